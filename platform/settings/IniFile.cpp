@@ -1,0 +1,220 @@
+#include "platform/settings/IniFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPalette>
+#include <QSaveFile>
+
+#include "platform/text/Encoding.h"
+
+namespace qor::settings {
+
+namespace {
+
+bool sameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString keyLine(const QString& key, const QString& value) { return key + QLatin1Char('=') + value; }
+
+}  // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) { reload(); }
+
+void IniFile::reload() {
+  lines_.clear();
+  QFile file(path_);
+  if (file.open(QIODevice::ReadOnly)) parse(text::decodeUtf8OrGb18030(file.readAll()));
+}
+
+void IniFile::parse(const QString& text) {
+  QString section;
+  QStringList rows = text.split(QLatin1Char('\n'));
+  if (!rows.isEmpty() && rows.last().isEmpty()) rows.removeLast();
+  for (QString row : rows) {
+    if (row.endsWith(QLatin1Char('\r'))) row.chop(1);
+    Line line{row, section, {}, {}, false};
+    const QString trimmed = row.trimmed();
+    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+      section = trimmed.mid(1, trimmed.size() - 2).trimmed();
+      line.section = section;
+      line.isHeader = true;
+    } else if (!trimmed.startsWith(QLatin1Char(';')) && trimmed.contains(QLatin1Char('='))) {
+      const qsizetype eq = row.indexOf(QLatin1Char('='));
+      line.key = row.left(eq).trimmed();
+      line.value = row.mid(eq + 1).trimmed();
+    }
+    // Anything else (blank, comment, malformed) is kept verbatim as a line without a key.
+    lines_.append(line);
+  }
+}
+
+bool IniFile::save() {
+  QString text;
+  for (const Line& line : lines_) text += line.text + QLatin1String("\r\n");
+  const bool existed = QFile::exists(path_);
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) {
+    error_ = file.errorString();
+    return false;
+  }
+  file.write(text.toUtf8());
+  if (ownerOnly_ || !existed)
+    file.setPermissions(ownerOnly_ ? QFile::ReadOwner | QFile::WriteOwner
+                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                         QFile::ReadOther);
+  if (!file.commit()) {
+    error_ = file.errorString();
+    return false;
+  }
+  error_.clear();
+  return true;
+}
+
+qsizetype IniFile::findKey(const QString& section, const QString& key) const {
+  for (qsizetype i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (!line.key.isEmpty() && sameName(line.section, section) && sameName(line.key, key))
+      return i;
+  }
+  return -1;
+}
+
+qsizetype IniFile::endOfSection(const QString& section) const {
+  qsizetype end = -1;
+  for (qsizetype i = 0; i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (!sameName(line.section, section)) continue;
+    // Trailing blank lines stay after the keys appended to a section.
+    if (line.isHeader || !line.text.trimmed().isEmpty()) end = i + 1;
+  }
+  return end;
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
+  const qsizetype i = findKey(section, key);
+  return i < 0 ? def : lines_[i].value;
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int def) const {
+  const QString value = readString(section, key);
+  bool ok = false;
+  const int number = value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                         ? int(value.mid(2).toUInt(&ok, 16))
+                         : value.toInt(&ok);
+  return ok ? number : def;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool def) const {
+  return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+QColor IniFile::readColor(const QString& section, const QString& key, int defaultColorValue) const {
+  return wincolor::toColor(readInteger(section, key, defaultColorValue));
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+  const qsizetype i = findKey(section, key);
+  if (i >= 0) {
+    if (lines_[i].value == value) return true;
+    lines_[i].value = value;
+    lines_[i].text = keyLine(lines_[i].key, value);
+  } else {
+    qsizetype at = endOfSection(section);
+    if (at < 0) {
+      if (!lines_.isEmpty() && !lines_.last().text.trimmed().isEmpty())
+        lines_.append(Line{{}, lines_.last().section, {}, {}, false});
+      lines_.append(Line{QLatin1Char('[') + section + QLatin1Char(']'), section, {}, {}, true});
+      at = lines_.size();
+    }
+    lines_.insert(at, Line{keyLine(key, value), section, key, value, false});
+  }
+  return save();
+}
+
+bool IniFile::writeInteger(const QString& section, const QString& key, int value) {
+  return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::writeBool(const QString& section, const QString& key, bool value) {
+  return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::writeColor(const QString& section, const QString& key, const QColor& value) {
+  return writeInteger(section, key, wincolor::fromColor(value));
+}
+
+bool IniFile::hasSection(const QString& section) const {
+  for (const Line& line : lines_)
+    if (line.isHeader && sameName(line.section, section)) return true;
+  return false;
+}
+
+bool IniFile::hasKey(const QString& section, const QString& key) const {
+  return findKey(section, key) >= 0;
+}
+
+QStringList IniFile::sections() const {
+  QStringList names;
+  for (const Line& line : lines_)
+    if (line.isHeader && !names.contains(line.section, Qt::CaseInsensitive))
+      names << line.section;
+  return names;
+}
+
+QStringList IniFile::keys(const QString& section) const {
+  QStringList names;
+  for (const Line& line : lines_)
+    if (!line.key.isEmpty() && sameName(line.section, section) &&
+        !names.contains(line.key, Qt::CaseInsensitive))
+      names << line.key;
+  return names;
+}
+
+bool IniFile::deleteKey(const QString& section, const QString& key) {
+  const qsizetype i = findKey(section, key);
+  if (i < 0) return true;
+  lines_.removeAt(i);
+  return save();
+}
+
+bool IniFile::eraseSection(const QString& section) {
+  const auto before = lines_.size();
+  lines_.removeIf([&](const Line& line) {
+    return !line.section.isEmpty() && sameName(line.section, section);
+  });
+  return lines_.size() == before || save();
+}
+
+namespace wincolor {
+
+namespace {
+// System colour indexes of Windows mapped to the palette roles that stand for them.
+QColor systemColor(int index) {
+  const QPalette palette = QApplication::palette();
+  switch (index) {
+    case 5: return palette.color(QPalette::Base);             // window
+    case 8: return palette.color(QPalette::Text);             // window text
+    case 12: return palette.color(QPalette::Dark);            // application workspace
+    case 13: return palette.color(QPalette::Highlight);       // highlight
+    case 14: return palette.color(QPalette::HighlightedText);
+    case 15: return palette.color(QPalette::Button);          // button face
+    case 18: return palette.color(QPalette::ButtonText);
+    default: return palette.color(QPalette::Window);
+  }
+}
+}  // namespace
+
+QColor toColor(int value) {
+  const auto bits = quint32(value);
+  if ((bits & 0xFF000000u) != 0) return systemColor(int(bits & 0xFFu));
+  return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+int fromColor(const QColor& color) {
+  return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+}  // namespace wincolor
+
+}  // namespace qor::settings

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qor::settings {
+
+// The settings files of the programs ("qor2000.ini" and its siblings): INI text whose
+// section and key names compare without case. Keys keep their file order, and a write
+// changes only its own line, so comments, unknown keys and malformed lines survive
+// untouched. Reads UTF-8 (with or without byte-order mark) or GB18030; writes UTF-8.
+// Every write is saved at once, atomically (a temporary file renamed over the old one),
+// as the settings are shared with other copies of the program.
+class IniFile {
+ public:
+  explicit IniFile(QString path);
+
+  const QString& path() const { return path_; }
+  // Files holding passwords are created readable by their owner only.
+  void setPrivate(bool ownerOnly) { ownerOnly_ = ownerOnly; }
+  // Rereads the file; a missing file is an empty one.
+  void reload();
+  // Writes the file now; false with errorString() when it cannot be written.
+  bool save();
+  QString errorString() const { return error_; }
+
+  QString readString(const QString& section, const QString& key, const QString& def = {}) const;
+  // A value that is not an integer reads as the default.
+  int readInteger(const QString& section, const QString& key, int def) const;
+  // Booleans are stored as 1/0; any other integer is true, a non-integer the default.
+  bool readBool(const QString& section, const QString& key, bool def) const;
+  // Colours are stored as the integer form of a Windows colour (0x00BBGGRR, or a system
+  // colour with the high byte set).
+  QColor readColor(const QString& section, const QString& key, int defaultColorValue) const;
+
+  bool writeString(const QString& section, const QString& key, const QString& value);
+  bool writeInteger(const QString& section, const QString& key, int value);
+  bool writeBool(const QString& section, const QString& key, bool value);
+  bool writeColor(const QString& section, const QString& key, const QColor& value);
+
+  bool hasSection(const QString& section) const;
+  bool hasKey(const QString& section, const QString& key) const;
+  QStringList sections() const;
+  QStringList keys(const QString& section) const;
+  bool deleteKey(const QString& section, const QString& key);
+  bool eraseSection(const QString& section);
+
+ private:
+  struct Line {
+    QString text;     // the line as read or last written
+    QString section;  // section the line belongs to
+    QString key;      // empty unless this is a key=value line
+    QString value;
+    bool isHeader = false;
+  };
+
+  qsizetype findKey(const QString& section, const QString& key) const;
+  qsizetype endOfSection(const QString& section) const;  // -1 when absent
+  void parse(const QString& text);
+
+  QString path_;
+  QList<Line> lines_;
+  QString error_;
+  bool ownerOnly_ = false;
+};
+
+// Windows colour integers (0x00BBGGRR; system colours 0xFF0000nn).
+namespace wincolor {
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlack = 0;
+constexpr int kBtnFace = int(0xFF00000F);
+constexpr int kWindow = int(0xFF000005);
+constexpr int kAppWorkSpace = int(0xFF00000C);
+
+QColor toColor(int value);
+int fromColor(const QColor& color);
+}  // namespace wincolor
+
+}  // namespace qor::settings

@@ -1,0 +1,55 @@
+#include "platform/text/Encoding.h"
+
+#include <QStringDecoder>
+#include <cerrno>
+#include <iconv.h>
+
+namespace qor::text {
+
+namespace {
+
+// Runs iconv over the whole input; characters it cannot convert are skipped so that a
+// damaged byte never stops the rest of a file from being read.
+QByteArray convert(const char* to, const char* from, const QByteArray& input) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  QByteArray output(input.size() * 4 + 16, Qt::Uninitialized);
+  char* in = const_cast<char*>(input.constData());
+  size_t inLeft = size_t(input.size());
+  char* out = output.data();
+  size_t outLeft = size_t(output.size());
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &out, &outLeft) != size_t(-1)) break;
+    if (errno == E2BIG) {
+      const qsizetype used = out - output.data();
+      output.resize(output.size() * 2);
+      out = output.data() + used;
+      outLeft = size_t(output.size() - used);
+    } else {  // EILSEQ or EINVAL: skip one byte
+      ++in;
+      --inLeft;
+    }
+  }
+  output.truncate(out - output.data());
+  iconv_close(cd);
+  return output;
+}
+
+}  // namespace
+
+QByteArray toGb18030(const QString& text) { return convert("GB18030", "UTF-8", text.toUtf8()); }
+
+QString fromGb18030(const QByteArray& bytes) {
+  return QString::fromUtf8(convert("UTF-8", "GB18030", bytes));
+}
+
+QString decodeUtf8OrGb18030(const QByteArray& bytes) {
+  static const QByteArray bom("\xEF\xBB\xBF");
+  if (bytes.startsWith(bom)) return QString::fromUtf8(bytes.mid(bom.size()));
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  if (!utf8.hasError()) return text;
+  return fromGb18030(bytes);
+}
+
+}  // namespace qor::text

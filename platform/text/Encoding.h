@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qor::text {
+
+// Chinese text in the ANSI code page of the original files (GB2312 and its supersets).
+// GB18030 covers all of Unicode, so encoding never loses a character.
+QByteArray toGb18030(const QString& text);
+QString fromGb18030(const QByteArray& bytes);
+
+// Decodes bytes of a text file that may be UTF-8 (with or without a byte-order mark) or
+// GB18030: valid UTF-8 is taken as UTF-8, anything else as GB18030.
+QString decodeUtf8OrGb18030(const QByteArray& bytes);
+
+}  // namespace qor::text

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, runs and tests with.
+# Idempotent and non-interactive; works as root or through sudo.
+set -euo pipefail
+
+packages=(
+  # build
+  build-essential cmake ninja-build ccache pkg-config git
+  # Qt 6: widgets, sql drivers, printing, charts, network, multimedia
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
+  libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
+  # engines and foreign sources
+  libsqlite3-dev sqlite3 libpq-dev postgresql unixodbc-dev tdsodbc
+  mdbtools mdbtools-dev libshp-dev libfreexl-dev pxlib-dev
+  # barcodes, office files, hashes, encodings
+  libzint-dev libxlsxwriter-dev libzip-dev libpugixml-dev libsodium-dev libicu-dev
+  # fonts for Chinese on screen and in PDFs
+  fonts-noto-cjk
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils zbar-tools xdg-utils
+)
+
+if [ "$(id -u)" -eq 0 ]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
