@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qor::data {
+class Connection;
+}
+namespace qor::settings {
+class IniFile;
+}
+namespace qor::ui {
+class Prompter;
+}
+
+namespace qor::core {
+
+// The title the programs show and store when a library has none of its own.
+inline const QString kDefaultAppTitle = QStringLiteral("办公设备管理系统");
+
+// Who is logged in. Levels: 0 system user (unrestricted), 1 administrative user,
+// 2 department user, 3 ordinary user; 3 also while nobody is logged in.
+struct UserState {
+  QString userName;
+  int level = 3;
+  QString group;  // the user's department
+  bool locked = false;
+  QString clockText;
+  QString programFolder;
+};
+
+// What is connected, as the windows need to know it to build their statements.
+struct ConnectionState {
+  bool libraryOpen = false;  // a library or bare library is open (and a user logged in)
+  bool bareLibrary = false;  // the database has no usys_system table
+  bool serverMode = false;   // a server library (SQL Server or PostgreSQL)
+  bool jetLibrary = true;    // cleared when the start-up server connection is used
+  QString quoteOpen;         // identifier quote pair for table names ("[" "]" for a workbook)
+  QString quoteClose;
+};
+
+// The application being opened or worked in, filled by the dispatch before a window opens.
+struct CurrentApp {
+  QString title;
+  int number = 0;  // usys_system.id
+  QString mainTable;
+  QString fieldList;
+  int pageCount = 1;
+  QString pageCaption;
+  QString pageField;
+  QString recordHint;
+  QString groupHint;
+  QString postStatement;  // DDLSQL
+  QString postMessage;    // DDLHint
+  QString queryFields;
+  QString deptField;      // DeptidName
+  QString baseFilter;
+  QString statFilter;
+  QStringList groupFields;
+  bool groupShowsCounts = false;
+  QString codedGroupField;
+  bool formOrGrid = false;
+};
+
+// The process-wide state of the platform: one instance owned by the program and handed to
+// windows and services, so that nothing hides in globals and a test builds any state.
+struct AppContext {
+  data::Connection* connection = nullptr;  // the shared library connection
+  settings::IniFile* settings = nullptr;   // qor2000.ini
+  ui::Prompter* prompter = nullptr;
+  UserState user;
+  ConnectionState state;
+  CurrentApp app;
+  QStringList arguments;  // command-line arguments after the program name
+};
+
+}  // namespace qor::core
