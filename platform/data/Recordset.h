@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+
+namespace qor::data {
+
+class Connection;
+
+enum class RecordState { Inactive, Browse, Edit, Insert };
+// A stable row identity across filter and sort; -1 for none.
+using Bookmark = qint64;
+
+// The rows of a statement loaded into memory, with the semantics of a VCL dataset:
+// a current record, edit states written back to the base table, events, bookmarks, and a
+// client-side filter and sort.
+class Recordset : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Recordset(Connection& connection, QObject* parent = nullptr);
+  ~Recordset() override;
+
+  // command
+  void setSql(const QString& sql, const Params& params = {});
+  QString sql() const;
+  // Loads all rows; throws DataError.
+  void open();
+  void close();
+  // Keeps filter and sort and tries to keep the position by key.
+  void requery();
+  bool isOpen() const;
+
+  // The base table written back to: found in "select ... from <one table>", keys from its
+  // primary key. Other statements are read-only unless these are set.
+  QString baseTable() const;
+  void setBaseTable(const QString& table);
+  QStringList keyFields() const;
+  void setKeyFields(const QStringList& fields);
+  // Open, base table known, not read-only.
+  bool canModify() const;
+
+  // fields
+  int fieldCount() const;
+  const Field& field(int index) const;
+  Field& field(int index);
+  // Without case; -1 when absent.
+  int fieldIndex(const QString& name) const;
+  // Before open; the values are set in the CalcFields handler.
+  void addCalculatedField(const Field& field);
+
+  // navigation over the visible (filtered, sorted) rows; recNo counts from 1, 0 when empty
+  int recordCount() const;
+  int recNo() const;
+  void setRecNo(int recNo);
+  bool bof() const;
+  bool eof() const;
+  bool isEmpty() const;
+  void first();
+  void last();
+  void next();
+  void prior();
+
+  // values of the current record (the edited values in Edit/Insert)
+  QVariant value(int field) const;
+  QVariant value(const QString& name) const;
+  // Only in Edit/Insert or in the CalcFields handler; throws DataError otherwise.
+  void setValue(int field, const QVariant& value);
+  void setValue(const QString& name, const QVariant& value);
+  QVariant oldValue(int field) const;
+  QString displayText(int field) const;
+  // For grid models: no cursor move.
+  QVariant valueAt(int visibleRow, int field) const;
+  Bookmark bookmarkAt(int visibleRow) const;
+
+  // editing, written back by key (else by all original values); a write touching no row
+  // throws DataError
+  RecordState state() const;
+  void edit();
+  void append();
+  void insert();
+  void post();
+  void cancel();
+  void remove();
+  void setReadOnly(bool locked);
+  bool isReadOnly() const;
+
+  // events: a guard returning false cancels the operation silently
+  void setBeforeInsert(std::function<bool()> guard);
+  void setBeforeEdit(std::function<bool()> guard);
+  void setBeforePost(std::function<bool()> guard);
+  void setBeforeDelete(std::function<bool()> guard);
+  void setOnNewRecord(std::function<void()> handler);
+  void setOnCalcFields(std::function<void()> handler);
+
+  // bookmarks; false when the row is gone or filtered out
+  Bookmark bookmark() const;
+  bool gotoBookmark(Bookmark bookmark);
+
+  // Counted; signals are held back and one dataChanged follows the last enable.
+  void disableControls();
+  void enableControls();
+  bool controlsDisabled() const;
+
+  // filter and sort never re-query; recordCount follows them
+  // Throws DataError on a syntax error and leaves the filter unchanged.
+  void setFilter(const QString& adoFilter);
+  QString filter() const;
+  void setFiltered(bool on);
+  bool isFiltered() const;
+  // "a ASC, b DESC": stable, nulls first ascending.
+  void setSort(const QString& sort);
+  QString sort() const;
+  bool locate(const QString& fieldName, const QVariant& value, bool caseInsensitive = true,
+              bool partialKey = false);
+
+ signals:
+  void afterScroll();
+  void stateChanged();
+  // Rows added, removed or changed; filter or sort changed.
+  void dataChanged();
+  void afterOpen();
+  void afterClose();
+  void afterPost();
+  void afterDelete();
+
+ private:
+  struct Private;
+  std::unique_ptr<Private> d;
+};
+
+}  // namespace qor::data

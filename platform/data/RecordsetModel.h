@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <memory>
+#include <optional>
+
+namespace qor::data {
+
+class Recordset;
+
+// A Recordset shown in QTableView-based grids: one column per visible field, DisplayRole
+// the display text, EditRole the value; edits go through the Recordset (edit, setValue,
+// post).
+class RecordsetModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum class FooterKind { None, Sum, Average, Count };
+
+  explicit RecordsetModel(Recordset& recordset, QObject* parent = nullptr);
+  ~RecordsetModel() override;
+
+  Recordset& recordset() const;
+  // The field shown in a column.
+  int fieldIndexOfColumn(int column) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // The display label of the field.
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+
+  // The title-click sort marker of a column; nullopt clears it.
+  void setSortIndicator(int column, std::optional<Qt::SortOrder> order);
+  std::optional<Qt::SortOrder> sortIndicator(int column) const;
+
+  void setFooter(int column, FooterKind kind);
+  FooterKind footer(int column) const;
+  // Computed from the visible rows; null for FooterKind::None.
+  QVariant footerValue(int column) const;
+
+ private:
+  struct Private;
+  std::unique_ptr<Private> d;
+};
+
+}  // namespace qor::data

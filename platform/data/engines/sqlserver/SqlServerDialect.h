@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/data/Dialect.h"
+
+namespace qor::data {
+
+class SqlServerDialect : public Dialect {
+ public:
+  Engine engine() const override { return Engine::SqlServer; }
+  QString dateLiteral(const QDate& date) const override;
+  QString dateTimeLiteral(const QDateTime& dateTime) const override;
+  QString limitQuery(const QString& selectWithoutSelectWord, int rows) const override;
+  QString concat(const QString& a, const QString& b) const override;
+
+ protected:
+  QString quoteIdentifier(const QString& identifier) const override;
+  QString identityPrimaryKeyType() const override;
+  const QHash<QString, QString>& typeRenames() const override;
+};
+
+}  // namespace qor::data
