@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace qor::data::filter {
+
+enum class CompareOp { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Like, IsNull, IsNotNull };
+
+// One clause "field op value". The literal holds a qlonglong or double for numbers, a
+// QString for text (the case-folded pattern for LIKE), a QDate or QDateTime for #dates#,
+// and nothing for the null tests.
+struct Comparison {
+  int fieldSlot = -1;  // index into the expression's list of field names
+  CompareOp op = CompareOp::Equal;
+  QVariant literal;
+};
+
+// A node of the parsed filter: a clause, or AND/OR over two sub-trees.
+struct Node {
+  enum class Kind { Compare, And, Or };
+  Kind kind = Kind::Compare;
+  Comparison comparison;
+  std::unique_ptr<Node> left;
+  std::unique_ptr<Node> right;
+};
+
+}  // namespace qor::data::filter
