@@ -1,0 +1,29 @@
+#include "core/records/FilterMacros.h"
+
+#include <QDate>
+
+#include "core/library/AppContext.h"
+
+namespace qor::core {
+
+QString ExpandFilterMacros(const AppContext& context, const QString& text) {
+  const QString userMacro = QStringLiteral("UserName");
+  const QString dateMacro = QStringLiteral("&Now");
+  QString result = text;
+  const int userAt = result.indexOf(userMacro);
+  if (userAt >= 0) {
+    // The name becomes a quoted literal of the filter, so its own quotes are doubled.
+    QString name = context.user.userName;
+    name.replace(u'\'', QStringLiteral("''"));
+    result.remove(userAt, userMacro.size());
+    result += u'\'' + name + u'\'';
+  }
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  while (result.contains(dateMacro)) {
+    const int at = result.indexOf(dateMacro, 0, Qt::CaseInsensitive);
+    result.replace(at, dateMacro.size(), today);
+  }
+  return result;
+}
+
+}  // namespace qor::core

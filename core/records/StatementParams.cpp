@@ -1,0 +1,31 @@
+#include "core/records/StatementParams.h"
+
+#include "core/library/AppContext.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+
+namespace qor::core {
+
+void GetParamNames(const QString& statement, QStringList& names) {
+  for (int colon = statement.indexOf(u':'); colon >= 0; colon = statement.indexOf(u':', colon + 1)) {
+    const int start = colon + 1;
+    int end = statement.indexOf(u',', start);
+    if (end < 0) end = statement.indexOf(QStringLiteral("where"), start);
+    if (end < 0) end = statement.size();
+    names.append(statement.mid(start, end - start).trimmed());
+  }
+}
+
+bool ExecWithParams(const AppContext& context, const QString& statement, const QStringList& names,
+                    const QStringList& values) {
+  data::Params params;
+  for (int i = 0; i < names.size() && i < values.size(); ++i) params.append({names[i], values[i]});
+  try {
+    context.connection->exec(statement, params);
+    return true;
+  } catch (const data::DataError&) {
+    return false;
+  }
+}
+
+}  // namespace qor::core

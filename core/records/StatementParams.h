@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qor::core {
+
+struct AppContext;
+
+// The parameter names of a statement, appended to names: for every ":" the text after it up
+// to the next "," or, when no "," follows, up to the next "where" (the rest when neither
+// follows), trimmed. Used on the post statement (DDLSQL) of an application.
+void GetParamNames(const QString& statement, QStringList& names);
+
+// Runs the statement with each named parameter set to the value at the same position;
+// false when the statement fails.
+bool ExecWithParams(const AppContext& context, const QString& statement, const QStringList& names,
+                    const QStringList& values);
+
+}  // namespace qor::core
