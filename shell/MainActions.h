@@ -1,0 +1,31 @@
+#pragma once
+
+class QAction;
+class QMainWindow;
+class QToolBar;
+
+namespace qor::shell {
+
+// The main window's named commands (each a QAction with the object name used by tests
+// and the other windows) and the menus and toolbar that show them.
+struct MainActions {
+  QAction* actOpen = nullptr;            // "打开"
+  QAction* actClose = nullptr;           // "关闭"
+  QAction* actNewLibrary = nullptr;      // "新建资源库", shown but always disabled
+  QAction* actConnectDb = nullptr;       // "连接数据库..."
+  QAction* actOpenNetApp = nullptr;      // "打开或建立网络应用..."
+  QAction* actReLogin = nullptr;         // "重新登录"
+  QAction* actLock = nullptr;            // "锁定应用(&L)..."
+  QAction* actChangePassword = nullptr;  // "更改密码(&C)..."
+  QAction* actExit = nullptr;            // "退出"
+  QAction* actHideMain = nullptr;        // "隐藏主窗口(&H)"
+  QAction* actShowMain = nullptr;        // "显示主窗口(&D)"
+  QToolBar* standardToolBar = nullptr;
+
+  // Creates the actions in the window and lays out the menu bar and toolbar.
+  void create(QMainWindow* window);
+  // Enables the commands that need an open library (and a logged-in user).
+  void setLibraryState(bool libraryOpen);
+};
+
+}  // namespace qor::shell
