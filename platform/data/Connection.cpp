@@ -43,7 +43,7 @@ QVariant boundValue(Engine engine, const QVariant& value) {
     case QMetaType::QDateTime:
       if (engine == Engine::SQLite)
         return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
-      if (engine == Engine::PostgreSQL)
+      if (engine == Engine::PostgreSQL)  // QPSQL would send it converted to UTC
         return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz");
       return value;
     default:

@@ -63,6 +63,9 @@ Pairs parsePairs(const QString& text) {
       value = text.mid(pos, (end < 0 ? n : end) - pos).trimmed();
       pos = end < 0 ? n : end;
     }
+    // "Extended Properties=Driver={...};UID=;..." names the ODBC driver without brackets.
+    if (open != '[' && key.compare("Extended Properties", Qt::CaseInsensitive) == 0)
+      nested += parsePairs(value);
     if (!key.isEmpty()) pairs.append({key, value});
     i = pos + 1;
   }
@@ -117,6 +120,14 @@ Engine engineOf(const Pairs& pairs, const QString& text) {
   if (is("SQLOLEDB")) return Engine::SqlServer;
   if (provider.compare("PostgreSQL", Qt::CaseInsensitive) == 0) return Engine::PostgreSQL;
   throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(provider));
+}
+
+// An inserted value that would end its pair early (or lose its blanks) goes in quotes;
+// every ordinary value is written as it is.
+QString adoValue(const QString& value) {
+  const bool needsQuotes = value.contains(';') || value.startsWith('"') ||
+                           value.startsWith('\'') || value != value.trimmed();
+  return needsQuotes ? '"' + QString(value).replace('"', "\"\"") + '"' : value;
 }
 
 }  // namespace
@@ -178,44 +189,44 @@ int ConnectionString::port() const {
 }
 
 QString ConnectionString::libraryFile(const QString& path, const QString& password) {
-  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + path +
-         ";Persist Security Info=False;Jet OLEDB:Database Password=" + password;
+  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + adoValue(path) +
+         ";Persist Security Info=False;Jet OLEDB:Database Password=" + adoValue(password);
 }
 
 QString ConnectionString::sqlServer(const QString& server, const QString& database,
                                     const QString& user, const QString& password) {
-  return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + user + ";Password=" +
-         password + ";Initial Catalog=" + database + ";Data Source=" + server;
+  return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + adoValue(user) + ";Password=" +
+         adoValue(password) + ";Initial Catalog=" + adoValue(database) + ";Data Source=" + adoValue(server);
 }
 
 QString ConnectionString::sqlServerStartup(const QString& server, const QString& database,
                                            const QString& user, const QString& password) {
-  return "Provider=SQLOLEDB.1;Password=" + password + ";Persist Security Info=True;User ID=" +
-         user + ";Initial Catalog=" + database + ";Data Source=" + server +
+  return "Provider=SQLOLEDB.1;Password=" + adoValue(password) + ";Persist Security Info=True;User ID=" +
+         adoValue(user) + ";Initial Catalog=" + adoValue(database) + ";Data Source=" + adoValue(server) +
          ";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
          "Use Encryption for Data=False;Tag with column collation when possible=False";
 }
 
 QString ConnectionString::postgres(const QString& host, int port, const QString& database,
                                    const QString& user, const QString& password) {
-  return "Provider=PostgreSQL;Host=" + host + ";Port=" + QString::number(port) +
-         ";Database=" + database + ";User ID=" + user + ";Password=" + password;
+  return "Provider=PostgreSQL;Host=" + adoValue(host) + ";Port=" + QString::number(port) +
+         ";Database=" + adoValue(database) + ";User ID=" + adoValue(user) + ";Password=" + adoValue(password);
 }
 
 QString ConnectionString::dBaseFolder(const QString& folder) {
   return "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=[CollatingSequence="
-         "ASCII;DBQ=" + folder + ";DefaultDir=" + folder +
+         "ASCII;DBQ=" + adoValue(folder) + ";DefaultDir=" + adoValue(folder) +
          ";Deleted=0;Driver={Microsoft dBase Driver (*.dbf)};FIL=dBase 5.0;]";
 }
 
 QString ConnectionString::foxProFolder(const QString& folder) {
   return "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver={Microsoft "
-         "Visual FoxPro Driver};UID=;SourceDB=" + folder +
+         "Visual FoxPro Driver};UID=;SourceDB=" + adoValue(folder) +
          ";SourceType=DBF;Exclusive=No;BackgroundFetch=Yes;Collate=Machine;Null=Yes;Deleted=Yes;";
 }
 
 QString ConnectionString::dBaseDialogFolder(const QString& folder) {
-  return "Provider=MSDASQL.1;Driver=Microsoft Visual FoxPro Driver; SourceDb=" + folder +
+  return "Provider=MSDASQL.1;Driver=Microsoft Visual FoxPro Driver; SourceDb=" + adoValue(folder) +
          "; SourceType=DBF";
 }
 
@@ -225,9 +236,9 @@ QString ConnectionString::paradoxDsn() {
 
 QString ConnectionString::excelWorkbook(const QString& path) {
   return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended Properties=Excel "
-         "8.0 ;Data Source=" + path;
+         "8.0 ;Data Source=" + adoValue(path);
 }
 
-QString ConnectionString::fileDsn(const QString& path) { return "filedsn=" + path; }
+QString ConnectionString::fileDsn(const QString& path) { return "filedsn=" + adoValue(path); }
 
 }  // namespace qor::data

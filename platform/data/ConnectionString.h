@@ -29,6 +29,9 @@ class ConnectionString {
   QString password() const;
   int port() const;  // 0 when not given
 
+  // Builders, each writing the string the windows use. A value holding ';' (or blanks at
+  // its ends, or a leading quote) goes in double quotes so that it reads back whole.
+
   // The library file (and the Access file opened with a typed password).
   static QString libraryFile(const QString& path, const QString& password);
   // The connection dialog's SQL Server string.

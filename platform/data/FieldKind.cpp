@@ -64,7 +64,9 @@ FieldKind kindByAffinity(const QString& word) {
 }
 
 QList<int> sizeArguments(const QString& declaredType) {
-  static const QRegularExpression pattern(R"(\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))");
+  // The numbers of "int IDENTITY(1,1)" are no size.
+  static const QRegularExpression pattern(R"(^[^(]*?\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))");
+  if (declaredType.contains("identity", Qt::CaseInsensitive)) return {};
   const QRegularExpressionMatch match = pattern.match(declaredType);
   QList<int> numbers;
   if (!match.hasMatch()) return numbers;
