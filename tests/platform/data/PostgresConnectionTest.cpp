@@ -65,6 +65,7 @@ TEST_F(PostgresConnection, ScriptTypesAndParametersWork) {
                 .toDateTime(), born);
   EXPECT_EQ(db.scalar("select day from usys_dict where " + d.yearOf("day") + " = 2006").toDate(),
             QDate(2006, 3, 4));
+  EXPECT_EQ(db.scalar("select :n * 10 + :n", {{"n", 3}}).toInt(), 33);
   EXPECT_TRUE(db.tableExists("USYS_DICT"));
   EXPECT_EQ(db.columns("usys_dict"), QStringList({"id", "isnull", "born", "day", "title"}));
 }

@@ -96,6 +96,17 @@ TEST_F(SqliteConnection, NamedParametersAndIsoDates) {
   EXPECT_EQ(db.scalar("select count(*) from t where Title = :t and Day = :d",
                       {{"t", "打印机"}, {"d", QDate(2006, 3, 4)}}).toInt(), 1);
   EXPECT_FALSE(db.scalar("select Title from t where Title = :t", {{"t", "none"}}).isValid());
+  EXPECT_EQ(db.scalar("select :n * 10 + :n", {{"n", 3}}).toInt(), 33);
+}
+
+TEST(Connection, SqlServerIsReachedThroughFreeTds) {
+  Connection db;
+  const QString message = errorOf([&] {
+    db.open(ConnectionString::sqlServer("127.0.0.1,9", "yey", "sa", "pw"));
+  });
+  EXPECT_NE(message, "no error");
+  EXPECT_FALSE(message.contains("Driver not loaded")) << message.toStdString();
+  EXPECT_FALSE(db.isOpen());
 }
 
 TEST_F(SqliteConnection, ScriptTypesThroughTheDialectMakeWorkingTables) {
