@@ -95,7 +95,7 @@ Engine engineOfJetFile(const QString& path) {
   return file.read(16) == QByteArray("SQLite format 3", 16) ? Engine::SQLite : Engine::Access;
 }
 
-Engine engineOfOdbcSource(const Pairs& pairs, const QString& text) {
+Engine engineOfOdbcSource(const Pairs& pairs, const QString& provider) {
   const QString driver = lookUp(pairs, "Driver");
   if (driver.contains("dBase", Qt::CaseInsensitive)) return Engine::DBase;
   if (driver.contains("FoxPro", Qt::CaseInsensitive)) return Engine::FoxPro;
@@ -104,10 +104,10 @@ Engine engineOfOdbcSource(const Pairs& pairs, const QString& text) {
   if (dsn.compare("ProdoxDBFile", Qt::CaseInsensitive) == 0) return Engine::Paradox;
   if (!dsn.isEmpty() || !driver.isEmpty() || !lookUp(pairs, "filedsn").isEmpty())
     return Engine::Odbc;
-  throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(text));
+  throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(provider));
 }
 
-Engine engineOf(const Pairs& pairs, const QString& text) {
+Engine engineOf(const Pairs& pairs) {
   const QString provider = lookUp(pairs, "Provider");
   auto is = [&](const char* name) { return provider.startsWith(name, Qt::CaseInsensitive); };
   if (is("Microsoft.Jet.OLEDB") || is("Microsoft.ACE.OLEDB")) {
@@ -116,7 +116,8 @@ Engine engineOf(const Pairs& pairs, const QString& text) {
     return engineOfJetFile(lookUp(pairs, "Data Source"));
   }
   // Without a provider OLE DB takes the ODBC one, as for "filedsn=..." and "DSN=...".
-  if (provider.isEmpty() || is("MSDASQL")) return engineOfOdbcSource(pairs, text);
+  if (provider.isEmpty() || is("MSDASQL"))
+    return engineOfOdbcSource(pairs, provider.isEmpty() ? QStringLiteral("MSDASQL") : provider);
   if (is("SQLOLEDB")) return Engine::SqlServer;
   if (provider.compare("PostgreSQL", Qt::CaseInsensitive) == 0) return Engine::PostgreSQL;
   throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(provider));
@@ -136,7 +137,7 @@ ConnectionString ConnectionString::parse(const QString& text) {
   ConnectionString result;
   result.text_ = text;
   result.pairs_ = parsePairs(text);
-  result.engine_ = engineOf(result.pairs_, text);
+  result.engine_ = engineOf(result.pairs_);
   return result;
 }
 

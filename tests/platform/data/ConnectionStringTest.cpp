@@ -119,10 +119,17 @@ TEST(ConnectionString, KeysCompareWithoutCaseAndBracketedPropertiesAreRead) {
 }
 
 TEST(ConnectionString, UnknownProviderIsRefusedByName) {
-  try {
-    ConnectionString::parse("Provider=OraOLEDB.Oracle;Data Source=orcl");
-    FAIL() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_EQ(e.message(), "不支持的数据提供程序: OraOLEDB.Oracle");
+  const QList<QPair<QString, QString>> cases = {
+      {"Provider=OraOLEDB.Oracle;Data Source=orcl", "不支持的数据提供程序: OraOLEDB.Oracle"},
+      // no source for the default ODBC provider; the password is not shown
+      {"User ID=sa;Password=secret", "不支持的数据提供程序: MSDASQL"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      ConnectionString::parse(text);
+      ADD_FAILURE() << "no error for " << text.toStdString();
+    } catch (const DataError& e) {
+      EXPECT_EQ(e.message(), message);
+    }
   }
 }
