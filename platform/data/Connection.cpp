@@ -144,6 +144,7 @@ Connection::~Connection() { close(); }
 void Connection::open(const QString& connectionString) {
   close();
   const ConnectionString cs = ConnectionString::parse(connectionString);
+  d->engine = cs.engine();
   try {
     switch (cs.engine()) {
       case Engine::SQLite: d->openSqlite(cs); break;
@@ -156,7 +157,6 @@ void Connection::open(const QString& connectionString) {
     throw;
   }
   d->text = connectionString;
-  d->engine = cs.engine();
 }
 
 void Connection::close() {
