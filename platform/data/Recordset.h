@@ -126,6 +126,8 @@ class Recordset : public QObject {
   void stateChanged();
   // Rows added, removed or changed; filter or sort changed.
   void dataChanged();
+  // A value of the record being edited or inserted changed (held back like the others).
+  void fieldChanged(int field);
   void afterOpen();
   void afterClose();
   void afterPost();

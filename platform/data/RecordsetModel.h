@@ -39,8 +39,20 @@ class RecordsetModel : public QAbstractTableModel {
 
   void setFooter(int column, FooterKind kind);
   FooterKind footer(int column) const;
-  // Computed from the visible rows; null for FooterKind::None.
+  // Computed from the visible rows over the non-null values (Sum, Average, Count); null
+  // for FooterKind::None and for the average of no values.
   QVariant footerValue(int column) const;
+
+  // Re-reads the fields' visibility and labels after a window changed them.
+  void refreshFields();
+
+ signals:
+  // The Recordset's current record moved to this row (-1: none).
+  void currentRowChanged(int row);
+  // The rows or their values changed, so the footer values must be drawn again.
+  void footersChanged();
+  // A write made through setData failed; the message is the engine's (shown by the grid).
+  void writeFailed(const QString& message);
 
  private:
   struct Private;

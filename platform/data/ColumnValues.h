@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringConverter>
+#include <QStringView>
+#include <QVariant>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/data/FieldKind.h"
+
+namespace qor::data {
+
+// The values of one Recordset column for every loaded row, kept by kind (integers, reals,
+// one text pool, ...) rather than as a QVariant per cell, so that a million rows load fast,
+// stay compact and sort without allocating. A cell whose value does not fit the column's
+// kind (SQLite lets any column hold anything) is kept aside as it came.
+class ColumnValues {
+ public:
+  // How values are kept and handed out; follows the field kind.
+  enum class CellType { Int, LongLong, Bool, Double, Text, Date, Time, DateTime, Bytes, Variant };
+  static CellType cellTypeFor(FieldKind kind);
+
+  explicit ColumnValues(CellType type);
+  CellType cellType() const { return type_; }
+  int size() const { return static_cast<int>(state_.size()); }
+  void reserve(int rows);
+
+  // Appending as the engines deliver values; each converts to the column's kind.
+  void appendNull();
+  void appendInteger(qint64 value);
+  void appendReal(double value);
+  void appendUtf8(const char* text, int length);
+  void appendBytes(const void* data, int length);
+  void append(const QVariant& value);
+
+  bool isNull(int row) const { return state_[row] == Null; }
+  QVariant value(int row) const;
+  void setValue(int row, const QVariant& value);
+
+  // Orders two rows of this column: nulls first, text without case. Returns <0, 0, >0.
+  int compare(int rowA, int rowB) const;
+
+ private:
+  enum State : quint8 { Present, Null, Foreign };
+  struct TextRef {
+    quint32 offset;
+    quint32 length;
+  };
+
+  void pushDefault();
+  void storeForeign(int row, const QVariant& value);
+  bool storeInteger(int row, qint64 value);
+  bool storeReal(int row, double value);
+  bool storeText(int row, QStringView text);
+  bool storeVariant(int row, const QVariant& value);
+  QStringView textAt(int row) const;
+
+  CellType type_;
+  std::vector<State> state_;
+  std::vector<qint64> integers_;   // Int, LongLong, Bool, Date (Julian day), Time (ms), DateTime (ms)
+  std::vector<double> reals_;      // Double
+  std::vector<TextRef> texts_;     // Text, in pool_
+  std::vector<char16_t> pool_;
+  std::vector<QByteArray> bytes_;  // Bytes
+  std::vector<QVariant> variants_; // Variant
+  std::unordered_map<int, QVariant> foreign_;
+  QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+};
+
+// Case-insensitive ordering of two texts, fast for ASCII; <0, 0, >0.
+int compareTextWithoutCase(QStringView a, QStringView b);
+
+}  // namespace qor::data

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace qor::data {
+
+// The rows a Recordset shows and in which order: its rows in their natural order (as
+// loaded, new rows where they were inserted), narrowed by the filter and ordered by the
+// sort. Rows are the storage rows, which never change number, so they serve as bookmarks.
+class RecordView {
+ public:
+  void reset(int rowCount);
+  // Rebuilds the visible rows from the natural order; keep/less may be empty (all rows,
+  // natural order). The sort is stable.
+  void apply(const std::function<bool(int row)>& keep, const std::function<bool(int a, int b)>& less);
+
+  int size() const { return static_cast<int>(visible_.size()); }
+  int rowAt(int position) const { return visible_[position]; }
+  // The position of a row, -1 when it is gone or filtered out.
+  int positionOf(int row) const;
+  // Shows a new row at a position (size() appends) and places it in the natural order
+  // before the row now shown there.
+  void insert(int row, int position);
+  void remove(int row);
+
+ private:
+  std::vector<int> natural_;
+  std::vector<int> visible_;
+  mutable std::vector<int> positions_;  // row -> position, rebuilt on demand
+  mutable bool positionsValid_ = false;
+};
+
+}  // namespace qor::data

@@ -1,0 +1,668 @@
+#include "platform/data/Recordset.h"
+
+#include <optional>
+
+#include "platform/data/BaseTableDetector.h"
+#include "platform/data/ColumnValues.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/FilterExpression.h"
+#include "platform/data/RecordView.h"
+#include "platform/data/RowLoader.h"
+#include "platform/data/RowWriter.h"
+#include "platform/data/SortKeys.h"
+#include "platform/data/TableKeys.h"
+
+namespace qor::data {
+
+namespace {
+
+[[noreturn]] void fail(const QString& message) { throw DataError(message); }
+
+bool isEditing(RecordState state) { return state == RecordState::Edit || state == RecordState::Insert; }
+
+// Field settings the windows make after opening survive a requery.
+void carryDisplaySettings(const std::vector<Field>& from, std::vector<Field>& to) {
+  for (Field& field : to) {
+    for (const Field& old : from) {
+      if (old.name.compare(field.name, Qt::CaseInsensitive) != 0) continue;
+      field.visible = old.visible;
+      field.displayLabel = old.displayLabel;
+      field.displayWidth = old.displayWidth;
+      field.displayFormat = old.displayFormat;
+      field.editFormat = old.editFormat;
+      field.readOnly = old.readOnly;
+      break;
+    }
+  }
+}
+
+// A value converted the way the field's column stores it (a typed "12" for an Integer
+// field becomes 12); a value the column cannot take stays as given.
+QVariant asStored(FieldKind kind, const QVariant& value) {
+  ColumnValues cell(ColumnValues::cellTypeFor(kind));
+  cell.append(value);
+  return cell.value(0);
+}
+
+}  // namespace
+
+struct Recordset::Private {
+  Recordset& q;
+  Connection& connection;
+  QString sql;
+  Params params;
+  RecordState state = RecordState::Inactive;
+
+  std::vector<Field> fields;
+  std::vector<Field> calculatedFields;
+  std::vector<ColumnValues> columns;
+  int storedRows = 0;
+  RecordView view;
+  int cursor = -1;  // position in the view; -1 when empty
+  bool bof = true;
+  bool eof = true;
+
+  std::vector<QVariant> buffer;  // the record being edited or inserted
+  bool modified = false;
+  int calculatingRow = -1;
+
+  QString baseTable;
+  bool baseTableGiven = false;
+  QStringList keyFields;
+  bool keyFieldsGiven = false;
+  bool readOnly = false;
+
+  QString filterText;
+  std::optional<FilterExpression> filter;
+  bool filtered = false;
+  QString sortText;
+  QList<SortKey> sortKeys;
+
+  std::function<bool()> beforeInsert, beforeEdit, beforePost, beforeDelete;
+  std::function<void()> onNewRecord, onCalcFields;
+
+  int disableCount = 0;
+  bool heldScroll = false;
+  bool heldState = false;
+
+  Private(Recordset& owner, Connection& c) : q(owner), connection(c) {}
+
+  // ---- notifications, held back while controls are disabled
+  void notifyScroll() {
+    if (disableCount > 0) heldScroll = true;
+    else emit q.afterScroll();
+  }
+  void notifyState() {
+    if (disableCount > 0) heldState = true;
+    else emit q.stateChanged();
+  }
+  void notifyData() {
+    if (disableCount == 0) emit q.dataChanged();
+  }
+
+  // ---- checks
+  void requireOpen() const {
+    if (state == RecordState::Inactive) fail(QStringLiteral("不能在已关闭的数据集上执行此操作"));
+  }
+  void requireModifiable() const {
+    requireOpen();
+    if (!q.canModify()) fail(QStringLiteral("不能修改只读数据集"));
+  }
+  void requireField(int index) const {
+    if (index < 0 || index >= static_cast<int>(fields.size()))
+      fail(QStringLiteral("字段索引超出范围: %1").arg(index));
+  }
+  int requireFieldNamed(const QString& name) const {
+    const int index = q.fieldIndex(name);
+    if (index < 0) fail(QStringLiteral("找不到字段“%1”").arg(name));
+    return index;
+  }
+
+  int currentRow() const { return cursor >= 0 ? view.rowAt(cursor) : -1; }
+
+  std::vector<QVariant> storedValues(int row) const {
+    std::vector<QVariant> values;
+    values.reserve(columns.size());
+    for (const ColumnValues& column : columns) values.push_back(column.value(row));
+    return values;
+  }
+
+  void store(int row, const std::vector<QVariant>& values) {
+    for (size_t i = 0; i < columns.size(); ++i)
+      if (!fields[i].calculated) columns[i].setValue(row, values[i]);
+  }
+
+  // ---- loading
+  void load() {
+    LoadedRows rows = loadRows(connection, sql, params);
+    if (!baseTableGiven) baseTable = detectBaseTable(sql);
+    if (!baseTable.isEmpty()) applyTableKeys(rows.fields);
+    for (Field field : calculatedFields) {
+      field.calculated = true;
+      rows.fields.push_back(field);
+      rows.columns.emplace_back(ColumnValues::CellType::Variant);
+      for (int row = 0; row < rows.rowCount; ++row) rows.columns.back().appendNull();
+    }
+    carryDisplaySettings(fields, rows.fields);
+    fields = std::move(rows.fields);
+    columns = std::move(rows.columns);
+    storedRows = rows.rowCount;
+    view.reset(storedRows);
+    for (int row = 0; row < storedRows; ++row) calculate(row);
+  }
+
+  void applyTableKeys(std::vector<Field>& loaded) {
+    const TableKeys keys = readTableKeys(connection, baseTable);
+    const auto present = [&](const QString& name) {
+      return std::any_of(loaded.begin(), loaded.end(), [&](const Field& f) {
+        return f.name.compare(name, Qt::CaseInsensitive) == 0;
+      });
+    };
+    if (!keyFieldsGiven)
+      keyFields = std::all_of(keys.primaryKey.begin(), keys.primaryKey.end(), present)
+                      ? keys.primaryKey : QStringList();
+    for (Field& field : loaded) {
+      if (!keys.autoIncrement.contains(field.name, Qt::CaseInsensitive)) continue;
+      field.kind = FieldKind::AutoInc;
+      field.readOnly = true;
+    }
+  }
+
+  void calculate(int row) {
+    if (!onCalcFields || calculatedFields.empty()) return;
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (fields[i].calculated) columns[i].setValue(row, QVariant());
+    calculatingRow = row;
+    try {
+      onCalcFields();
+    } catch (...) {
+      calculatingRow = -1;
+      throw;
+    }
+    calculatingRow = -1;
+  }
+
+  // ---- filter and sort
+  int indexForExpression(const QString& name) const { return q.fieldIndex(name); }
+
+  std::vector<std::pair<int, bool>> resolveSort(const QList<SortKey>& keys) const {
+    std::vector<std::pair<int, bool>> resolved;
+    for (const SortKey& key : keys) resolved.emplace_back(requireFieldNamed(key.fieldName), key.descending);
+    return resolved;
+  }
+
+  void rebuildView() {
+    std::function<bool(int)> keep;
+    if (filtered && filter && !filter->isEmpty()) {
+      filter->bind([this](const QString& name) { return indexForExpression(name); });
+      keep = [this](int row) {
+        return filter->matches([this, row](int field) { return columns[field].value(row); });
+      };
+    }
+    std::function<bool(int, int)> less;
+    if (!sortKeys.isEmpty()) {
+      less = [this, keys = resolveSort(sortKeys)](int a, int b) {
+        for (const auto& [field, descending] : keys) {
+          const int order = columns[field].compare(a, b);
+          if (order != 0) return descending ? order > 0 : order < 0;
+        }
+        return false;
+      };
+    }
+    view.apply(keep, less);
+  }
+
+  // ---- navigation
+  void moveTo(int position, bool atBof, bool atEof) {
+    const bool moved = position != cursor;
+    cursor = position;
+    bof = atBof;
+    eof = atEof;
+    if (moved || atBof || atEof) notifyScroll();
+  }
+  void moveToFirst() { moveTo(view.size() > 0 ? 0 : -1, true, view.size() == 0); }
+
+  // Leaves Edit/Insert before the cursor moves: posts a modified record, drops an untouched
+  // one. False when a BeforePost handler kept the record in editing.
+  bool leaveEditing() {
+    if (!isEditing(state)) return true;
+    if (modified) q.post();
+    else q.cancel();
+    return !isEditing(state);
+  }
+
+  // ---- editing
+  void beginInsert(int position) {
+    requireModifiable();
+    if (!leaveEditing()) return;
+    if (beforeInsert && !beforeInsert()) return;
+    for (ColumnValues& column : columns) column.appendNull();
+    const int row = storedRows++;
+    view.insert(row, position);
+    buffer.assign(fields.size(), QVariant());
+    modified = false;
+    state = RecordState::Insert;
+    cursor = position;
+    bof = eof = false;
+    notifyState();
+    notifyData();
+    notifyScroll();
+    if (onNewRecord) onNewRecord();
+  }
+
+  void endEditing() {
+    state = RecordState::Browse;
+    buffer.clear();
+    modified = false;
+    notifyState();
+  }
+
+  RowWriter writer() const { return RowWriter(connection, baseTable, keyFields); }
+};
+
+Recordset::Recordset(Connection& connection, QObject* parent)
+    : QObject(parent), d(std::make_unique<Private>(*this, connection)) {}
+
+Recordset::~Recordset() = default;
+
+// ---- command
+
+void Recordset::setSql(const QString& sql, const Params& params) {
+  d->sql = sql;
+  d->params = params;
+}
+
+QString Recordset::sql() const { return d->sql; }
+
+void Recordset::open() {
+  if (isOpen()) return;
+  d->load();
+  d->state = RecordState::Browse;
+  try {
+    d->rebuildView();
+  } catch (...) {
+    close();
+    throw;
+  }
+  d->cursor = -1;
+  d->notifyState();
+  emit afterOpen();
+  d->notifyData();
+  d->moveToFirst();
+}
+
+void Recordset::close() {
+  if (!isOpen()) return;
+  d->state = RecordState::Inactive;
+  d->buffer.clear();
+  d->modified = false;
+  d->fields.clear();
+  d->columns.clear();
+  d->storedRows = 0;
+  d->view.reset(0);
+  d->cursor = -1;
+  d->bof = d->eof = true;
+  d->notifyState();
+  emit afterClose();
+  d->notifyData();
+}
+
+void Recordset::requery() {
+  if (!isOpen()) {
+    open();
+    return;
+  }
+  if (!d->leaveEditing()) return;
+  const int keptRecNo = recNo();
+  const QStringList keys = isEmpty() ? QStringList() : d->keyFields;
+  std::vector<QVariant> keyValues;
+  for (const QString& key : keys) keyValues.push_back(value(key));
+  d->load();
+  d->rebuildView();
+  d->cursor = -1;
+  d->notifyData();
+  if (!keys.isEmpty()) {
+    std::vector<int> keyIndexes;
+    for (const QString& key : keys) keyIndexes.push_back(fieldIndex(key));
+    for (int position = 0; position < d->view.size(); ++position) {
+      const int row = d->view.rowAt(position);
+      bool same = true;
+      for (size_t k = 0; k < keyIndexes.size() && same; ++k)
+        same = d->columns[keyIndexes[k]].value(row) == keyValues[k];
+      if (same) {
+        d->moveTo(position, false, false);
+        return;
+      }
+    }
+  }
+  if (d->view.size() == 0) d->moveToFirst();
+  else d->moveTo(std::clamp(keptRecNo, 1, d->view.size()) - 1, false, false);
+}
+
+bool Recordset::isOpen() const { return d->state != RecordState::Inactive; }
+
+// ---- base table
+
+QString Recordset::baseTable() const { return d->baseTable; }
+
+void Recordset::setBaseTable(const QString& table) {
+  d->baseTable = table;
+  d->baseTableGiven = true;
+}
+
+QStringList Recordset::keyFields() const { return d->keyFields; }
+
+void Recordset::setKeyFields(const QStringList& fields) {
+  d->keyFields = fields;
+  d->keyFieldsGiven = true;
+}
+
+bool Recordset::canModify() const { return isOpen() && !d->baseTable.isEmpty() && !d->readOnly; }
+
+// ---- fields
+
+int Recordset::fieldCount() const { return static_cast<int>(d->fields.size()); }
+
+const Field& Recordset::field(int index) const {
+  d->requireField(index);
+  return d->fields[index];
+}
+
+Field& Recordset::field(int index) {
+  d->requireField(index);
+  return d->fields[index];
+}
+
+int Recordset::fieldIndex(const QString& name) const {
+  for (size_t i = 0; i < d->fields.size(); ++i)
+    if (d->fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  return -1;
+}
+
+void Recordset::addCalculatedField(const Field& field) {
+  if (isOpen()) fail(QStringLiteral("不能在已打开的数据集上执行此操作"));
+  d->calculatedFields.push_back(field);
+}
+
+// ---- navigation
+
+int Recordset::recordCount() const { return d->view.size(); }
+
+int Recordset::recNo() const { return d->cursor + 1; }
+
+void Recordset::setRecNo(int recNo) {
+  d->requireOpen();
+  if (recNo < 1 || recNo > d->view.size() || recNo == this->recNo()) return;
+  if (!d->leaveEditing()) return;
+  d->moveTo(recNo - 1, false, false);
+}
+
+bool Recordset::bof() const { return d->bof; }
+bool Recordset::eof() const { return d->eof; }
+bool Recordset::isEmpty() const { return d->view.size() == 0; }
+
+void Recordset::first() {
+  d->requireOpen();
+  if (d->leaveEditing()) d->moveToFirst();
+}
+
+void Recordset::last() {
+  d->requireOpen();
+  if (d->leaveEditing()) d->moveTo(d->view.size() - 1, d->view.size() == 0, true);
+}
+
+void Recordset::next() {
+  d->requireOpen();
+  if (!d->leaveEditing()) return;
+  if (d->cursor + 1 < d->view.size()) d->moveTo(d->cursor + 1, false, false);
+  else d->eof = true;
+}
+
+void Recordset::prior() {
+  d->requireOpen();
+  if (!d->leaveEditing()) return;
+  if (d->cursor > 0) d->moveTo(d->cursor - 1, false, false);
+  else d->bof = true;
+}
+
+// ---- values
+
+QVariant Recordset::value(int field) const {
+  d->requireField(field);
+  if (d->calculatingRow >= 0) return d->columns[field].value(d->calculatingRow);
+  if (isEditing(d->state)) return d->buffer[field];
+  const int row = d->currentRow();
+  return row >= 0 ? d->columns[field].value(row) : QVariant();
+}
+
+QVariant Recordset::value(const QString& name) const { return value(d->requireFieldNamed(name)); }
+
+void Recordset::setValue(int field, const QVariant& value) {
+  d->requireField(field);
+  const Field& target = d->fields[field];
+  if (d->calculatingRow >= 0 && target.calculated) {
+    d->columns[field].setValue(d->calculatingRow, value);
+    return;
+  }
+  if (!isEditing(d->state)) fail(QStringLiteral("数据集不处于编辑或插入模式"));
+  if (target.calculated || target.readOnly) fail(QStringLiteral("字段 '%1' 不能修改").arg(target.name));
+  d->buffer[field] = asStored(target.kind, value);
+  d->modified = true;
+  if (d->disableCount == 0) emit fieldChanged(field);
+}
+
+void Recordset::setValue(const QString& name, const QVariant& value) {
+  setValue(d->requireFieldNamed(name), value);
+}
+
+QVariant Recordset::oldValue(int field) const {
+  d->requireField(field);
+  if (d->state == RecordState::Insert) return {};
+  const int row = d->currentRow();
+  return row >= 0 ? d->columns[field].value(row) : QVariant();
+}
+
+QString Recordset::displayText(int field) const { return formatFieldValue(this->field(field), value(field)); }
+
+QVariant Recordset::valueAt(int visibleRow, int field) const {
+  d->requireField(field);
+  if (visibleRow < 0 || visibleRow >= d->view.size()) return {};
+  if (isEditing(d->state) && visibleRow == d->cursor) return d->buffer[field];
+  return d->columns[field].value(d->view.rowAt(visibleRow));
+}
+
+Bookmark Recordset::bookmarkAt(int visibleRow) const {
+  return visibleRow >= 0 && visibleRow < d->view.size() ? d->view.rowAt(visibleRow) : -1;
+}
+
+// ---- editing
+
+RecordState Recordset::state() const { return d->state; }
+
+void Recordset::edit() {
+  if (isEditing(d->state)) return;
+  d->requireModifiable();
+  if (isEmpty()) {
+    insert();
+    return;
+  }
+  if (d->beforeEdit && !d->beforeEdit()) return;
+  d->buffer = d->storedValues(d->currentRow());
+  d->modified = false;
+  d->state = RecordState::Edit;
+  d->notifyState();
+}
+
+void Recordset::append() {
+  d->requireModifiable();
+  d->beginInsert(d->view.size());
+}
+
+void Recordset::insert() {
+  d->requireModifiable();
+  d->beginInsert(std::max(d->cursor, 0));
+}
+
+void Recordset::post() {
+  d->requireOpen();
+  if (!isEditing(d->state)) return;
+  if (d->beforePost && !d->beforePost()) return;
+  const int row = d->currentRow();
+  if (d->state == RecordState::Edit) {
+    if (d->modified) d->writer().update(d->fields, d->storedValues(row), d->buffer);
+    d->store(row, d->buffer);
+  } else {
+    d->store(row, d->writer().insert(d->fields, d->buffer));
+  }
+  d->calculate(row);
+  d->endEditing();
+  emit afterPost();
+  d->notifyData();
+}
+
+void Recordset::cancel() {
+  if (!isEditing(d->state)) return;
+  const bool inserting = d->state == RecordState::Insert;
+  const int position = d->cursor;
+  if (inserting) d->view.remove(d->currentRow());
+  d->endEditing();
+  d->notifyData();
+  if (!inserting) return;
+  d->cursor = -1;
+  if (d->view.size() == 0) d->moveToFirst();
+  else d->moveTo(std::min(position, d->view.size() - 1), false, false);
+}
+
+void Recordset::remove() {
+  d->requireOpen();
+  if (d->state == RecordState::Insert) {
+    cancel();
+    return;
+  }
+  d->requireModifiable();
+  if (isEmpty()) fail(QStringLiteral("不能在空数据集上执行此操作"));
+  if (d->beforeDelete && !d->beforeDelete()) return;
+  const int row = d->currentRow();
+  d->writer().remove(d->fields, d->storedValues(row));
+  if (d->state == RecordState::Edit) d->endEditing();
+  const int position = d->cursor;
+  d->view.remove(row);
+  emit afterDelete();
+  d->notifyData();
+  const int size = d->view.size();
+  d->cursor = -1;
+  if (size == 0) d->moveToFirst();
+  else d->moveTo(std::min(position, size - 1), false, position >= size);
+}
+
+void Recordset::setReadOnly(bool locked) { d->readOnly = locked; }
+bool Recordset::isReadOnly() const { return d->readOnly; }
+
+// ---- events
+
+void Recordset::setBeforeInsert(std::function<bool()> guard) { d->beforeInsert = std::move(guard); }
+void Recordset::setBeforeEdit(std::function<bool()> guard) { d->beforeEdit = std::move(guard); }
+void Recordset::setBeforePost(std::function<bool()> guard) { d->beforePost = std::move(guard); }
+void Recordset::setBeforeDelete(std::function<bool()> guard) { d->beforeDelete = std::move(guard); }
+void Recordset::setOnNewRecord(std::function<void()> handler) { d->onNewRecord = std::move(handler); }
+void Recordset::setOnCalcFields(std::function<void()> handler) { d->onCalcFields = std::move(handler); }
+
+// ---- bookmarks
+
+Bookmark Recordset::bookmark() const { return d->currentRow(); }
+
+bool Recordset::gotoBookmark(Bookmark bookmark) {
+  d->requireOpen();
+  const int position = bookmark >= 0 && bookmark < d->storedRows ? d->view.positionOf(static_cast<int>(bookmark)) : -1;
+  if (position < 0 || !d->leaveEditing()) return false;
+  d->moveTo(position, false, false);
+  return true;
+}
+
+// ---- controls
+
+void Recordset::disableControls() { ++d->disableCount; }
+
+void Recordset::enableControls() {
+  if (d->disableCount == 0 || --d->disableCount > 0) return;
+  if (std::exchange(d->heldState, false)) emit stateChanged();
+  emit dataChanged();
+  if (std::exchange(d->heldScroll, false)) emit afterScroll();
+}
+
+bool Recordset::controlsDisabled() const { return d->disableCount > 0; }
+
+// ---- filter and sort
+
+void Recordset::setFilter(const QString& adoFilter) {
+  FilterExpression parsed = FilterExpression::parse(adoFilter);
+  if (isOpen()) parsed.bind([this](const QString& name) { return d->indexForExpression(name); });
+  if (d->filtered && isOpen() && !d->leaveEditing()) return;
+  d->filterText = adoFilter;
+  d->filter = std::move(parsed);
+  if (d->filtered && isOpen()) {
+    d->rebuildView();
+    d->notifyData();
+    d->cursor = -1;
+    d->moveToFirst();
+  }
+}
+
+QString Recordset::filter() const { return d->filterText; }
+
+void Recordset::setFiltered(bool on) {
+  if (d->filtered == on) return;
+  if (isOpen() && !d->leaveEditing()) return;
+  d->filtered = on;
+  if (!isOpen()) return;
+  d->rebuildView();
+  d->notifyData();
+  d->cursor = -1;
+  d->moveToFirst();
+}
+
+bool Recordset::isFiltered() const { return d->filtered; }
+
+void Recordset::setSort(const QString& sort) {
+  const QList<SortKey> keys = parseSortKeys(sort);
+  if (isOpen()) d->resolveSort(keys);
+  if (isOpen() && !d->leaveEditing()) return;
+  d->sortText = sort;
+  d->sortKeys = keys;
+  if (!isOpen()) return;
+  const int row = d->currentRow();
+  d->rebuildView();
+  d->notifyData();
+  d->cursor = -1;
+  if (row >= 0) d->moveTo(d->view.positionOf(row), false, false);
+  else d->moveToFirst();
+}
+
+QString Recordset::sort() const { return d->sortText; }
+
+bool Recordset::locate(const QString& fieldName, const QVariant& value, bool caseInsensitive,
+                       bool partialKey) {
+  d->requireOpen();
+  const int field = d->requireFieldNamed(fieldName);
+  const ColumnValues& column = d->columns[field];
+  const bool text = column.cellType() == ColumnValues::CellType::Text;
+  const QString soughtText = value.toString();
+  const QVariant sought = asStored(d->fields[field].kind, value);
+  const Qt::CaseSensitivity sensitivity = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  for (int position = 0; position < d->view.size(); ++position) {
+    const QVariant candidate = column.value(d->view.rowAt(position));
+    bool found;
+    if (candidate.isNull() || sought.isNull()) found = candidate.isNull() && sought.isNull();
+    else if (text && partialKey) found = candidate.toString().startsWith(soughtText, sensitivity);
+    else if (text) found = candidate.toString().compare(soughtText, sensitivity) == 0;
+    else found = candidate == sought;
+    if (!found) continue;
+    if (!d->leaveEditing()) return false;
+    d->moveTo(position, false, false);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qor::data

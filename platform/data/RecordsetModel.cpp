@@ -1,0 +1,190 @@
+#include "platform/data/RecordsetModel.h"
+
+#include <QHash>
+#include <vector>
+
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::data {
+
+struct RecordsetModel::Private {
+  Recordset& recordset;
+  std::vector<int> shownFields;  // column -> field
+  QHash<int, Qt::SortOrder> sortIndicators;  // by field
+  QHash<int, FooterKind> footers;            // by field
+  mutable QHash<int, QVariant> footerCache;  // by field
+
+  explicit Private(Recordset& r) : recordset(r) {}
+
+  void readFields() {
+    shownFields.clear();
+    for (int i = 0; i < recordset.fieldCount(); ++i)
+      if (recordset.field(i).visible) shownFields.push_back(i);
+  }
+
+  int fieldOf(int column) const {
+    return column >= 0 && column < static_cast<int>(shownFields.size()) ? shownFields[column] : -1;
+  }
+
+  // Over the non-null values of the visible rows; whole-number fields sum exactly.
+  QVariant aggregate(int field, FooterKind kind) const {
+    const FieldKind fieldKind = recordset.field(field).kind;
+    const bool whole = fieldKind == FieldKind::Smallint || fieldKind == FieldKind::Integer ||
+                       fieldKind == FieldKind::Word || fieldKind == FieldKind::AutoInc ||
+                       fieldKind == FieldKind::Largeint;
+    qint64 wholeSum = 0;
+    double sum = 0;
+    int count = 0;
+    for (int row = 0; row < recordset.recordCount(); ++row) {
+      const QVariant value = recordset.valueAt(row, field);
+      if (value.isNull()) continue;
+      ++count;
+      if (whole) wholeSum += value.toLongLong();
+      else sum += value.toDouble();
+    }
+    if (whole) sum = static_cast<double>(wholeSum);
+    switch (kind) {
+      case FooterKind::Count: return count;
+      case FooterKind::Sum: return whole ? QVariant(wholeSum) : QVariant(sum);
+      case FooterKind::Average: return count ? QVariant(sum / count) : QVariant();
+      case FooterKind::None: break;
+    }
+    return {};
+  }
+};
+
+RecordsetModel::RecordsetModel(Recordset& recordset, QObject* parent)
+    : QAbstractTableModel(parent), d(std::make_unique<Private>(recordset)) {
+  d->readFields();
+  connect(&recordset, &Recordset::dataChanged, this, [this] {
+    beginResetModel();
+    d->readFields();
+    d->footerCache.clear();
+    endResetModel();
+    emit footersChanged();
+  });
+  connect(&recordset, &Recordset::fieldChanged, this, [this](int field) {
+    const int row = d->recordset.recNo() - 1;
+    for (int column = 0; column < columnCount(); ++column)
+      if (d->fieldOf(column) == field) emit dataChanged(index(row, column), index(row, column));
+    d->footerCache.clear();
+    emit footersChanged();
+  });
+  connect(&recordset, &Recordset::afterScroll, this,
+          [this] { emit currentRowChanged(d->recordset.recNo() - 1); });
+}
+
+RecordsetModel::~RecordsetModel() = default;
+
+Recordset& RecordsetModel::recordset() const { return d->recordset; }
+
+int RecordsetModel::fieldIndexOfColumn(int column) const { return d->fieldOf(column); }
+
+void RecordsetModel::refreshFields() {
+  beginResetModel();
+  d->readFields();
+  endResetModel();
+}
+
+int RecordsetModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : d->recordset.recordCount();
+}
+
+int RecordsetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(d->shownFields.size());
+}
+
+QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
+  const int field = d->fieldOf(index.column());
+  if (!index.isValid() || field < 0) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return formatFieldValue(d->recordset.field(field), d->recordset.valueAt(index.row(), field));
+    case Qt::EditRole:
+      return d->recordset.valueAt(index.row(), field);
+    default:
+      return {};
+  }
+}
+
+bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  const int field = d->fieldOf(index.column());
+  if (!index.isValid() || field < 0 || role != Qt::EditRole) return false;
+  Recordset& rs = d->recordset;
+  const bool editingThisRow = rs.state() != RecordState::Browse && rs.recNo() == index.row() + 1;
+  try {
+    if (editingThisRow) {
+      rs.setValue(field, value);  // the record is posted when the grid leaves it
+      return true;
+    }
+    rs.setRecNo(index.row() + 1);
+    rs.edit();
+    if (rs.state() != RecordState::Edit) return false;  // a BeforeEdit handler declined
+    rs.setValue(field, value);
+    rs.post();
+    return rs.state() == RecordState::Browse;
+  } catch (const DataError& error) {
+    if (!editingThisRow) rs.cancel();
+    emit writeFailed(error.message());
+    return false;
+  }
+}
+
+Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  const int field = d->fieldOf(index.column());
+  if (field >= 0 && d->recordset.canModify() && !d->recordset.field(field).readOnly &&
+      !d->recordset.field(field).calculated)
+    flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  const int field = d->fieldOf(section);
+  if (orientation != Qt::Horizontal || field < 0) return QAbstractTableModel::headerData(section, orientation, role);
+  if (role == Qt::DisplayRole) {
+    const Field& f = d->recordset.field(field);
+    return f.displayLabel.isEmpty() ? f.name : f.displayLabel;
+  }
+  if (role == Qt::InitialSortOrderRole && d->sortIndicators.contains(field))
+    return static_cast<int>(d->sortIndicators.value(field));
+  return {};
+}
+
+void RecordsetModel::setSortIndicator(int column, std::optional<Qt::SortOrder> order) {
+  const int field = d->fieldOf(column);
+  if (field < 0) return;
+  if (order) d->sortIndicators.insert(field, *order);
+  else d->sortIndicators.remove(field);
+  emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+std::optional<Qt::SortOrder> RecordsetModel::sortIndicator(int column) const {
+  const int field = d->fieldOf(column);
+  if (!d->sortIndicators.contains(field)) return std::nullopt;
+  return d->sortIndicators.value(field);
+}
+
+void RecordsetModel::setFooter(int column, FooterKind kind) {
+  const int field = d->fieldOf(column);
+  if (field < 0) return;
+  d->footers.insert(field, kind);
+  d->footerCache.remove(field);
+  emit footersChanged();
+}
+
+RecordsetModel::FooterKind RecordsetModel::footer(int column) const {
+  return d->footers.value(d->fieldOf(column), FooterKind::None);
+}
+
+QVariant RecordsetModel::footerValue(int column) const {
+  const int field = d->fieldOf(column);
+  const FooterKind kind = d->footers.value(field, FooterKind::None);
+  if (field < 0 || kind == FooterKind::None) return {};
+  auto cached = d->footerCache.find(field);
+  if (cached == d->footerCache.end()) cached = d->footerCache.insert(field, d->aggregate(field, kind));
+  return cached.value();
+}
+
+}  // namespace qor::data

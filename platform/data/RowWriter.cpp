@@ -1,0 +1,107 @@
+#include "platform/data/RowWriter.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/RowLoader.h"
+
+namespace qor::data {
+
+namespace {
+
+bool differs(const QVariant& a, const QVariant& b) {
+  if (a.isNull() || b.isNull()) return a.isNull() != b.isNull();
+  return a != b;
+}
+
+bool isColumn(const Field& field) { return !field.calculated; }
+
+}  // namespace
+
+RowWriter::RowWriter(Connection& connection, QString table, QStringList keyFields)
+    : connection_(connection), table_(std::move(table)), keyFields_(std::move(keyFields)) {}
+
+QString RowWriter::rowNotFoundMessage() {
+  return QStringLiteral("无法为更新定位行。一些值可能已在最后一次读取后已更改。");
+}
+
+QString RowWriter::rowCondition(const std::vector<Field>& fields,
+                                const std::vector<QVariant>& original, Params& params) const {
+  const Dialect& dialect = connection_.dialect();
+  const bool byKey = !keyFields_.isEmpty();
+  QStringList terms;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const Field& field = fields[i];
+    if (!isColumn(field)) continue;
+    if (byKey ? !keyFields_.contains(field.name, Qt::CaseInsensitive) : isBlobKind(field.kind))
+      continue;
+    const QString column = dialect.quote(field.name);
+    if (original[i].isNull()) {
+      terms.append(column + QStringLiteral(" IS NULL"));
+    } else {
+      const QString name = QStringLiteral("w%1").arg(i);
+      terms.append(QStringLiteral("%1 = :%2").arg(column, name));
+      params.append({name, original[i]});
+    }
+  }
+  return terms.join(QStringLiteral(" AND "));
+}
+
+void RowWriter::update(const std::vector<Field>& fields, const std::vector<QVariant>& original,
+                       const std::vector<QVariant>& current) {
+  const Dialect& dialect = connection_.dialect();
+  Params params;
+  QStringList assignments;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (!isColumn(fields[i]) || !differs(original[i], current[i])) continue;
+    const QString name = QStringLiteral("v%1").arg(i);
+    assignments.append(QStringLiteral("%1 = :%2").arg(dialect.quote(fields[i].name), name));
+    params.append({name, current[i]});
+  }
+  if (assignments.isEmpty()) return;
+  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                          .arg(dialect.quote(table_), assignments.join(QStringLiteral(", ")),
+                               rowCondition(fields, original, params));
+  if (connection_.exec(sql, params) == 0) throw DataError(rowNotFoundMessage());
+}
+
+void RowWriter::remove(const std::vector<Field>& fields, const std::vector<QVariant>& original) {
+  Params params;
+  const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
+                          .arg(connection_.dialect().quote(table_), rowCondition(fields, original, params));
+  if (connection_.exec(sql, params) == 0) throw DataError(rowNotFoundMessage());
+}
+
+std::vector<QVariant> RowWriter::insert(const std::vector<Field>& fields, std::vector<QVariant> values) {
+  const Dialect& dialect = connection_.dialect();
+  Params params;
+  QStringList columns, placeholders, everyColumn;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (!isColumn(fields[i])) continue;
+    everyColumn.append(dialect.quote(fields[i].name));
+    if (values[i].isNull()) continue;  // left to the column's default
+    const QString name = QStringLiteral("v%1").arg(i);
+    columns.append(dialect.quote(fields[i].name));
+    placeholders.append(u':' + name);
+    params.append({name, values[i]});
+  }
+  QString sql = QStringLiteral("INSERT INTO %1 ").arg(dialect.quote(table_));
+  sql += columns.isEmpty() ? QStringLiteral("DEFAULT VALUES")
+                           : QStringLiteral("(%1) VALUES (%2)")
+                                 .arg(columns.join(QStringLiteral(", ")),
+                                      placeholders.join(QStringLiteral(", ")));
+  // SQLite and PostgreSQL hand the stored row back, with its number and defaults.
+  if (connection_.engine() != Engine::SQLite && connection_.engine() != Engine::PostgreSQL) {
+    connection_.exec(sql, params);
+    return values;
+  }
+  if (!everyColumn.isEmpty()) sql += QStringLiteral(" RETURNING ") + everyColumn.join(QStringLiteral(", "));
+  const LoadedRows stored = loadRows(connection_, sql, params);
+  if (stored.rowCount == 0) return values;
+  int column = 0;
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (isColumn(fields[i])) values[i] = stored.columns[column++].value(0);
+  return values;
+}
+
+}  // namespace qor::data

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+#include "platform/data/Field.h"
+#include "platform/data/Params.h"
+
+namespace qor::data {
+
+class Connection;
+
+// Writes a Recordset's edits back to its base table with bound values and quoted names.
+// A row is found by its key fields, or by all its original values (NULL-safe) when there
+// is no key. Failures, and a change that finds no row, throw DataError.
+class RowWriter {
+ public:
+  RowWriter(Connection& connection, QString table, QStringList keyFields);
+
+  // The calculated fields take no part; values are indexed like fields.
+  void update(const std::vector<Field>& fields, const std::vector<QVariant>& original,
+              const std::vector<QVariant>& current);
+  // The row as stored, with the engine's own numbering and defaults where it can read
+  // them back; the other values as given.
+  std::vector<QVariant> insert(const std::vector<Field>& fields, std::vector<QVariant> values);
+  void remove(const std::vector<Field>& fields, const std::vector<QVariant>& original);
+
+  // ADO's own words for an update or delete whose row is gone or changed.
+  static QString rowNotFoundMessage();
+
+ private:
+  QString rowCondition(const std::vector<Field>& fields, const std::vector<QVariant>& original,
+                       Params& params) const;
+
+  Connection& connection_;
+  QString table_;
+  QStringList keyFields_;
+};
+
+}  // namespace qor::data
