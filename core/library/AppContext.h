@@ -37,6 +37,7 @@ struct ConnectionState {
   bool jetLibrary = true;    // cleared when the start-up server connection is used
   QString quoteOpen;         // identifier quote pair for table names ("[" "]" for a workbook)
   QString quoteClose;
+  QString paradoxFolder;     // folder of an open Paradox source (its tables are its .db files)
 };
 
 // The application being opened or worked in, filled by the dispatch before a window opens.

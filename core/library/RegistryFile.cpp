@@ -1,0 +1,56 @@
+#include "core/library/RegistryFile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "core/util/Scramble.h"
+
+namespace qor::core {
+
+namespace {
+
+const QString kUser = QStringLiteral("HKEY_CURRENT_USER\\");
+const QString kClasses = QStringLiteral("HKEY_CLASSES_ROOT\\");
+const QString kDefault = QStringLiteral("@");
+
+// Where Windows keeps its system files; here the per-user configuration folder.
+QString windowsFolder() {
+  return QDir::toNativeSeparators(
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+}  // namespace
+
+RegistryFile::RegistryFile(const QString& path) : ini_(path) { ini_.setPrivate(true); }
+
+bool RegistryFile::writeLastConnection(const QString& subKey, const QString& server,
+                                       const QString& database, const QString& user,
+                                       const QString& password) {
+  const QString key = kUser + "Software\\QOR2000\\" + subKey;
+  return ini_.writeString(key, "SERVERNAME", server) &&
+         ini_.writeString(key, "DATABASENAME", database) &&
+         ini_.writeString(key, "username", user) &&
+         ini_.writeString(key, "password", util::scramble(password));
+}
+
+bool RegistryFile::registerFileAssociation(const QString& programPath) {
+  const QString program = QDir::toNativeSeparators(programPath);
+  return ini_.writeString(kClasses + ".qor", kDefault, "qor_auto_file") &&
+         ini_.writeString(kClasses + "qor_auto_file\\shell\\open\\command", kDefault,
+                          '"' + program + "\" \"%1\"") &&
+         ini_.writeString(kClasses + "qor_auto_file\\defaulticon", kDefault, program + ",0");
+}
+
+bool RegistryFile::registerParadoxDsn(const QString& folder) {
+  const QString sources = kUser + "Software\\Odbc\\ODbc.ini\\ODBC Data Sources";
+  const QString dsn = kUser + "Software\\Odbc\\ODbc.ini\\ProdoxDBFile";
+  return ini_.writeString(sources, "ProdoxDBFile", "Microsoft Paradox Driver (*.db )") &&
+         ini_.writeString(dsn, "driver", windowsFolder() + "\\SYSTEM\\odbcjt32.dll") &&
+         ini_.writeString(dsn, "DefaultDir", folder) &&
+         ini_.writeString(dsn, "FIL", "Paradox 5.X;") &&
+         ini_.writeInteger(dsn, "DriverId", 538) &&
+         ini_.writeInteger(dsn, "SafeTransactions", 0) &&
+         ini_.writeString(dsn, "UID", "Administrator");
+}
+
+}  // namespace qor::core

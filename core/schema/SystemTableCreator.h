@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qor::data {
+class Connection;
+}
+
+namespace qor::core {
+
+// Builds the metadata tables of an empty library on the connection, one statement at a
+// time, with the admin user right after usys_Users. The first statement the engine
+// rejects stops the script and is thrown as CreationScriptError; so a library that
+// already holds some of the tables stops at the first of them. On PostgreSQL the
+// server-side functions the system's SQL uses are installed first.
+void createSystemTables(data::Connection& connection);
+
+}  // namespace qor::core

@@ -1,0 +1,46 @@
+#include "support/LibraryFixture.h"
+
+#include "core/library/DatabaseSettings.h"
+#include "core/library/ProgramFolder.h"
+#include "core/schema/SystemTableCreator.h"
+#include "platform/data/ConnectionString.h"
+#include "support/PgTestDatabase.h"
+
+namespace qor::test {
+
+LibraryFixture::LibraryFixture(Kind kind, Tables tables)
+    : settings_(core::settingsFilePath(dir_.path())) {
+  context_.connection = &connection_;
+  context_.settings = &settings_;
+  context_.prompter = &prompter_;
+  context_.user.programFolder = dir_.path();
+  if (kind == Kind::PostgreSQL) {
+    pg_ = std::make_unique<PgTestDatabase>();
+    if (!pg_->available()) {
+      available_ = false;
+      skipReason_ = pg_->skipReason();
+      return;
+    }
+    connectionString_ = pg_->connectionString();
+    context_.state.serverMode = true;
+    context_.state.jetLibrary = false;
+  } else {
+    connectionString_ = data::ConnectionString::libraryFile(dir_.file("library.qor"),
+                                                            core::libraryPassword(settings_));
+  }
+  connection_.open(connectionString_);
+  if (tables == Tables::Created) core::createSystemTables(connection_);
+}
+
+LibraryFixture::~LibraryFixture() { connection_.close(); }
+
+void LibraryTest::SetUp() {
+  library = std::make_unique<LibraryFixture>(GetParam());
+  if (!library->available()) GTEST_SKIP() << library->skipReason().toStdString();
+}
+
+std::string libraryKindName(const ::testing::TestParamInfo<LibraryFixture::Kind>& info) {
+  return info.param == LibraryFixture::Kind::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+}  // namespace qor::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "core/library/AppContext.h"
+#include "platform/data/Connection.h"
+#include "platform/settings/IniFile.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+namespace qor::test {
+
+class PgTestDatabase;
+
+// A fresh resource library for one test: an SQLite ".qor" file in a temporary program
+// folder, or a throw-away PostgreSQL database, connected and (unless asked otherwise)
+// built by the creation script. The context has the connection, the folder's
+// "qor2000.ini" and a scripted prompter wired in.
+class LibraryFixture {
+ public:
+  enum class Kind { SQLite, PostgreSQL };
+  enum class Tables { Created, None };
+
+  explicit LibraryFixture(Kind kind = Kind::SQLite, Tables tables = Tables::Created);
+  ~LibraryFixture();
+
+  // False when a PostgreSQL library was asked for and no server is configured.
+  bool available() const { return available_; }
+  QString skipReason() const { return skipReason_; }
+
+  core::AppContext& context() { return context_; }
+  data::Connection& connection() { return connection_; }
+  settings::IniFile& settings() { return settings_; }
+  ScriptedPrompter& prompter() { return prompter_; }
+  QString folder() const { return dir_.path(); }      // the program folder
+  QString connectionString() const { return connectionString_; }
+
+ private:
+  TempDir dir_;
+  std::unique_ptr<PgTestDatabase> pg_;
+  data::Connection connection_;
+  settings::IniFile settings_;
+  ScriptedPrompter prompter_;
+  core::AppContext context_;
+  QString connectionString_;
+  bool available_ = true;
+  QString skipReason_;
+};
+
+// Tests run once per engine: TEST_P(MyTest, ...) with
+// INSTANTIATE_TEST_SUITE_P(Engines, MyTest, kLibraryKinds, libraryKindName);
+class LibraryTest : public ::testing::TestWithParam<LibraryFixture::Kind> {
+ protected:
+  void SetUp() override;
+  std::unique_ptr<LibraryFixture> library;
+};
+
+inline const auto kLibraryKinds =
+    ::testing::Values(LibraryFixture::Kind::SQLite, LibraryFixture::Kind::PostgreSQL);
+std::string libraryKindName(const ::testing::TestParamInfo<LibraryFixture::Kind>& info);
+
+}  // namespace qor::test
