@@ -12,6 +12,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
 #include "platform/data/engines/postgres/PostgresFunctions.h"
 #include "platform/data/engines/sqlite/SqliteFunctions.h"
 #include "platform/data/engines/sqlserver/FreeTdsConnectionText.h"
@@ -199,6 +200,13 @@ int Connection::exec(const QString& sql, const Params& params) {
 QVariant Connection::scalar(const QString& sql, const Params& params) {
   QSqlQuery query = d->run(sql, params);
   return query.next() ? query.value(0) : QVariant();
+}
+
+std::unique_ptr<Recordset> Connection::query(const QString& sql, const Params& params) {
+  auto recordset = std::make_unique<Recordset>(*this);
+  recordset->setSql(sql, params);
+  recordset->open();
+  return recordset;
 }
 
 // SQLite takes the write lock at the start, so a transaction waits its turn (busy timeout)

@@ -8,6 +8,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
 #include "support/TempDir.h"
 
 using qor::data::Connection;
@@ -97,6 +98,11 @@ TEST_F(SqliteConnection, NamedParametersAndIsoDates) {
                       {{"t", "打印机"}, {"d", QDate(2006, 3, 4)}}).toInt(), 1);
   EXPECT_FALSE(db.scalar("select Title from t where Title = :t", {{"t", "none"}}).isValid());
   EXPECT_EQ(db.scalar("select :n * 10 + :n", {{"n", 3}}).toInt(), 33);
+
+  const auto found = db.query("select Title from t where Day = :d", {{"d", QDate(2006, 3, 4)}});
+  EXPECT_TRUE(found->isOpen());
+  ASSERT_EQ(found->recordCount(), 1);
+  EXPECT_EQ(found->value("Title").toString(), "打印机");
 }
 
 TEST(Connection, SqlServerIsReachedThroughFreeTds) {
