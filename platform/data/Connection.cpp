@@ -9,6 +9,7 @@
 #include <atomic>
 #include <sqlite3.h>
 
+#include "platform/data/BoundValue.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
@@ -30,26 +31,6 @@ QString uniqueConnectionName() {
 QString engineText(const QSqlError& error) {
   const QString text = error.databaseText().trimmed();
   return text.isEmpty() ? error.text().trimmed() : text;
-}
-
-// SQLite has no date types: dates travel as the ISO text the libraries store. PostgreSQL
-// gets timestamps as plain text too, so no time zone is added on the way.
-QVariant boundValue(Engine engine, const QVariant& value) {
-  if (value.isNull()) return value;
-  switch (value.typeId()) {
-    case QMetaType::QDate:
-      return engine == Engine::SQLite ? QVariant(value.toDate().toString("yyyy-MM-dd")) : value;
-    case QMetaType::QTime:
-      return engine == Engine::SQLite ? QVariant(value.toTime().toString("HH:mm:ss")) : value;
-    case QMetaType::QDateTime:
-      if (engine == Engine::SQLite)
-        return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
-      if (engine == Engine::PostgreSQL)  // QPSQL would send it converted to UTC
-        return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz");
-      return value;
-    default:
-      return value;
-  }
 }
 
 sqlite3* sqliteHandle(const QSqlDatabase& db) {

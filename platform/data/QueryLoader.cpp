@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "platform/data/BoundValue.h"
 #include "platform/data/DataError.h"
 
 namespace qor::data {
@@ -42,11 +43,12 @@ Field describeField(const QSqlField& column) {
 
 }  // namespace
 
-LoadedRows loadWithQuery(const QSqlDatabase& db, const QString& sql, const Params& params) {
+LoadedRows loadWithQuery(const QSqlDatabase& db, Engine engine, const QString& sql,
+                         const Params& params) {
   QSqlQuery query(db);
   query.setForwardOnly(true);
   if (!query.prepare(sql)) throw DataError(query.lastError().text());
-  for (const auto& [name, value] : params) query.bindValue(u':' + name, value);
+  for (const auto& [name, value] : params) query.bindValue(u':' + name, boundValue(engine, value));
   if (!query.exec()) throw DataError(query.lastError().text());
 
   LoadedRows rows;

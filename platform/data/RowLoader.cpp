@@ -25,7 +25,7 @@ LoadedRows loadRows(const Connection& connection, const QString& sql, const Para
   if (!connection.isOpen()) throw DataError(QStringLiteral("数据库连接未打开"));
   if (connection.engine() == Engine::SQLite)
     return loadWithSqlite(sqliteHandle(connection), sql, params);
-  return loadWithQuery(connection.database(), sql, params);
+  return loadWithQuery(connection.database(), connection.engine(), sql, params);
 }
 
 }  // namespace qor::data

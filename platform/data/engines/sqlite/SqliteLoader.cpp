@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/data/DataError.h"
-#include "platform/data/engines/sqlite/SqliteValue.h"
+#include "platform/data/BoundValue.h"
 
 namespace qor::data {
 
@@ -19,13 +19,13 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
 [[noreturn]] void fail(sqlite3* db) { throw DataError(QString::fromUtf8(sqlite3_errmsg(db))); }
 
 void bindParameter(sqlite3* db, sqlite3_stmt* statement, int index, const QVariant& given) {
-  const QVariant value = sqliteStorageValue(given);
+  const QVariant value = boundValue(Engine::SQLite, given);
   int rc = SQLITE_OK;
   switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
     case QMetaType::UnknownType:
       rc = sqlite3_bind_null(statement, index);
       break;
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
     case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
     case QMetaType::Long: case QMetaType::ULong:
       rc = sqlite3_bind_int64(statement, index, value.toLongLong());

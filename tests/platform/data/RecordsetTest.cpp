@@ -1,0 +1,292 @@
+#include <QDate>
+#include <gtest/gtest.h>
+
+#include "platform/data/DataError.h"
+#include "platform/data/RowWriter.h"
+#include "tests/platform/data/RecordsetEngines.h"
+
+using qor::data::Bookmark;
+using qor::data::Connection;
+using qor::data::DataError;
+using qor::data::Engine;
+using qor::data::Field;
+using qor::data::FieldKind;
+using qor::data::RecordState;
+using qor::data::Recordset;
+using qor::data::RowWriter;
+using qor::test::RecordsetEngines;
+
+namespace {
+
+QStringList names(Recordset& rs) {
+  QStringList result;
+  for (int row = 0; row < rs.recordCount(); ++row) result << rs.valueAt(row, rs.fieldIndex("name")).toString();
+  return result;
+}
+
+// The stored rows, read through a second recordset so nothing cached can answer.
+QStringList storedNames(Connection& db) {
+  Recordset check(db);
+  check.setSql("select name from goods order by id");
+  check.open();
+  return names(check);
+}
+
+using RecordsetOnEngine = RecordsetEngines;
+
+TEST_P(RecordsetOnEngine, OpensWithKindsValuesAndNavigation) {
+  createGoods();
+  auto rs = open("select * from goods where qty >= :least order by id", {{"least", 5}});
+  EXPECT_EQ(rs->field(rs->fieldIndex("ID")).kind, FieldKind::AutoInc);
+  EXPECT_EQ(rs->field(rs->fieldIndex("name")).kind, FieldKind::String);
+  EXPECT_EQ(rs->field(rs->fieldIndex("name")).size, 20);
+  EXPECT_EQ(rs->field(rs->fieldIndex("qty")).kind, FieldKind::Integer);
+  EXPECT_EQ(rs->field(rs->fieldIndex("made")).kind, FieldKind::Date);
+  EXPECT_EQ(rs->baseTable(), "goods");
+  EXPECT_EQ(rs->keyFields(), QStringList{"id"});
+  EXPECT_TRUE(rs->canModify());
+
+  ASSERT_EQ(rs->recordCount(), 3);
+  EXPECT_TRUE(rs->bof());
+  EXPECT_EQ(rs->recNo(), 1);
+  EXPECT_EQ(rs->value("made"), QVariant(QDate(2024, 1, 2)));
+  EXPECT_DOUBLE_EQ(rs->value("price").toDouble(), 1.5);
+  QStringList visited;
+  for (rs->first(); !rs->eof(); rs->next()) visited << rs->value("name").toString();
+  EXPECT_EQ(visited, (QStringList{"bolt", "nut", "gear"}));
+  EXPECT_EQ(rs->recNo(), 3);
+  EXPECT_TRUE(rs->value("made").isNull());
+  rs->setRecNo(2);
+  EXPECT_EQ(rs->value("name"), "nut");
+  EXPECT_FALSE(rs->bof() || rs->eof());
+}
+
+TEST_P(RecordsetOnEngine, EditsAreWrittenBackAndEventsCanCancel) {
+  createGoods();
+  auto rs = open("select * from goods order by id");
+  bool allowEdit = false, allowPost = false, allowDelete = false, allowInsert = false;
+  rs->setBeforeEdit([&] { return allowEdit; });
+  rs->setBeforePost([&] { return allowPost; });
+  rs->setBeforeDelete([&] { return allowDelete; });
+  rs->setBeforeInsert([&] { return allowInsert; });
+  rs->setOnNewRecord([&] { rs->setValue("qty", 1); });
+
+  rs->edit();
+  EXPECT_EQ(rs->state(), RecordState::Browse) << "BeforeEdit declined";
+  allowEdit = true;
+  rs->edit();
+  rs->setValue("name", "bolt M8");
+  rs->post();
+  EXPECT_EQ(rs->state(), RecordState::Edit) << "BeforePost declined: still editing";
+  EXPECT_EQ(storedNames(db).first(), "bolt");
+  allowPost = true;
+  rs->post();
+  EXPECT_EQ(rs->state(), RecordState::Browse);
+  EXPECT_EQ(storedNames(db), (QStringList{"bolt M8", "nut", "gear"}));
+
+  rs->edit();
+  rs->setValue("name", "discarded");
+  rs->cancel();
+  EXPECT_EQ(rs->value("name"), "bolt M8");
+
+  rs->append();
+  EXPECT_EQ(rs->state(), RecordState::Browse) << "BeforeInsert declined";
+  allowInsert = true;
+  rs->append();
+  EXPECT_EQ(rs->recNo(), 4);
+  EXPECT_EQ(rs->value("qty"), 1) << "set by OnNewRecord";
+  rs->setValue("name", "washer");
+  rs->setValue("made", QDate(2025, 3, 4));
+  rs->post();
+  const QVariant newId = rs->value("id");
+  EXPECT_FALSE(newId.isNull()) << "the engine's number is read back";
+  EXPECT_EQ(db.scalar("select name from goods where id = :id", {{"id", newId}}), "washer");
+  EXPECT_EQ(db.scalar("select qty from goods where id = :id", {{"id", newId}}).toInt(), 1);
+
+  rs->first();
+  rs->remove();
+  EXPECT_EQ(rs->recordCount(), 4) << "BeforeDelete declined";
+  allowDelete = true;
+  rs->remove();
+  EXPECT_EQ(rs->recordCount(), 3);
+  EXPECT_EQ(rs->value("name"), "nut") << "the next record becomes current";
+  EXPECT_EQ(storedNames(db), (QStringList{"nut", "gear", "washer"}));
+
+  rs->insert();
+  rs->cancel();
+  EXPECT_EQ(rs->recordCount(), 3);
+  EXPECT_EQ(rs->value("name"), "nut");
+}
+
+TEST_P(RecordsetOnEngine, MovingAwayPostsAModifiedRecord) {
+  createGoods();
+  auto rs = open("select * from goods order by id");
+  rs->edit();
+  rs->setValue("qty", 11);
+  rs->next();
+  EXPECT_EQ(rs->state(), RecordState::Browse);
+  EXPECT_EQ(db.scalar("select qty from goods where name = 'bolt'").toInt(), 11);
+  EXPECT_THROW(rs->setValue("qty", 3), DataError) << "not editing";
+}
+
+TEST_P(RecordsetOnEngine, WriteTouchingNoRowIsAnError) {
+  createGoods();
+  auto rs = open("select * from goods order by id");
+  Connection other;
+  other.open(connectionString);
+  other.exec("delete from goods where name = 'bolt'");
+
+  rs->edit();
+  rs->setValue("qty", 99);
+  try {
+    rs->post();
+    FAIL() << "an update of a vanished row must fail";
+  } catch (const DataError& error) {
+    EXPECT_EQ(error.message(), RowWriter::rowNotFoundMessage());
+  }
+  EXPECT_EQ(rs->state(), RecordState::Edit) << "the edit is kept for the user";
+  rs->cancel();
+  EXPECT_THROW(rs->remove(), DataError);
+  EXPECT_EQ(rs->recordCount(), 3);
+}
+
+TEST_P(RecordsetOnEngine, WritesBackWithoutKeyByOriginalValues) {
+  db.exec("create table notes (title varchar(20), body varchar(50), stamp date)");
+  db.exec("insert into notes values ('a', null, '2024-05-06'), ('b', 'x', null), ('c', 'y', null)");
+  auto rs = open("select * from notes order by title");
+  EXPECT_TRUE(rs->keyFields().isEmpty());
+  ASSERT_TRUE(rs->canModify());
+
+  rs->edit();  // 'a' has a null body: found through IS NULL
+  rs->setValue("body", "filled");
+  rs->post();
+  EXPECT_EQ(db.scalar("select body from notes where title = 'a'"), "filled");
+  rs->next();
+  rs->remove();
+  EXPECT_EQ(db.scalar("select count(*) from notes").toInt(), 2);
+
+  Connection other;
+  other.open(connectionString);
+  other.exec("update notes set body = 'changed' where title = 'c'");
+  rs->edit();
+  rs->setValue("title", "c2");
+  EXPECT_THROW(rs->post(), DataError) << "the original values no longer match";
+}
+
+TEST_P(RecordsetOnEngine, FilterSortAndBookmarksWorkTogether) {
+  createGoods();
+  db.exec("insert into goods (name, qty, price) values ('Bracket', 7, 3.0), ('axle', 20, null)");
+  auto rs = open("select * from goods order by id");
+  rs->setRecNo(2);  // nut
+  const Bookmark nut = rs->bookmark();
+
+  rs->setSort("qty DESC, name");
+  EXPECT_EQ(names(*rs), (QStringList{"axle", "nut", "bolt", "Bracket", "gear"}));
+  EXPECT_EQ(rs->value("name"), "nut") << "the sort keeps the current record";
+
+  rs->setFilter("qty > 6 AND name LIKE 'b*'");
+  EXPECT_EQ(rs->recordCount(), 5) << "not applied until Filtered";
+  rs->setFiltered(true);
+  EXPECT_EQ(names(*rs), (QStringList{"bolt", "Bracket"}));
+  EXPECT_EQ(rs->recNo(), 1);
+  EXPECT_FALSE(rs->gotoBookmark(nut)) << "filtered out";
+
+  rs->setSort("price");
+  EXPECT_EQ(names(*rs), (QStringList{"bolt", "Bracket"}));
+  rs->setSort("name DESC");
+  EXPECT_EQ(names(*rs), (QStringList{"Bracket", "bolt"})) << "text compares without case";
+
+  rs->setFiltered(false);
+  EXPECT_EQ(rs->recordCount(), 5);
+  ASSERT_TRUE(rs->gotoBookmark(nut));
+  EXPECT_EQ(rs->value("name"), "nut");
+  rs->setSort("price");
+  EXPECT_TRUE(rs->valueAt(0, rs->fieldIndex("price")).isNull()) << "nulls first ascending";
+  EXPECT_EQ(names(*rs).mid(1), (QStringList{"nut", "bolt", "Bracket", "gear"}));
+  rs->setSort("");
+  EXPECT_EQ(names(*rs), (QStringList{"bolt", "nut", "gear", "Bracket", "axle"}));
+
+  EXPECT_THROW(rs->setFilter("qty >"), DataError);
+  EXPECT_EQ(rs->filter(), "qty > 6 AND name LIKE 'b*'") << "a bad filter leaves the old one";
+  EXPECT_THROW(rs->setSort("nothere"), DataError);
+
+  EXPECT_TRUE(rs->locate("NAME", "GE", true, true));
+  EXPECT_EQ(rs->value("name"), "gear");
+  EXPECT_FALSE(rs->locate("name", "GE", false, true));
+  EXPECT_EQ(rs->value("name"), "gear");
+  EXPECT_TRUE(rs->locate("qty", "20"));
+  EXPECT_EQ(rs->value("name"), "nut");
+}
+
+TEST_P(RecordsetOnEngine, StatementsWithAliasesAreReadOnly) {
+  createGoods();
+  auto rs = open("select name as bh, qty as sl from goods order by id");
+  EXPECT_TRUE(rs->baseTable().isEmpty());
+  EXPECT_FALSE(rs->canModify());
+  EXPECT_EQ(rs->value("bh"), "bolt");
+  EXPECT_THROW(rs->edit(), DataError);
+  EXPECT_THROW(rs->append(), DataError);
+
+  auto locked = open("select * from goods");
+  locked->setReadOnly(true);
+  EXPECT_FALSE(locked->canModify());
+  EXPECT_THROW(locked->remove(), DataError);
+}
+
+TEST_P(RecordsetOnEngine, CalculatedFieldsFollowTheirRecord) {
+  createGoods();
+  Recordset rs(db);
+  Field total;
+  total.name = "total";
+  total.kind = FieldKind::Float;
+  rs.addCalculatedField(total);
+  rs.setOnCalcFields([&] { rs.setValue("total", rs.value("qty").toInt() * rs.value("price").toDouble()); });
+  rs.setSql("select * from goods order by id");
+  rs.open();
+  EXPECT_DOUBLE_EQ(rs.value("total").toDouble(), 15.0);
+  rs.setSort("total DESC");
+  EXPECT_EQ(rs.value("name"), "bolt");
+  rs.first();
+  EXPECT_EQ(rs.value("name"), "gear");
+  rs.edit();
+  rs.setValue("qty", 1);
+  rs.post();
+  EXPECT_DOUBLE_EQ(rs.value("total").toDouble(), 12.0);
+  EXPECT_THROW(rs.setValue("total", 1), DataError) << "only the CalcFields handler sets it";
+}
+
+TEST_P(RecordsetOnEngine, DisabledControlsHoldSignalsBack) {
+  createGoods();
+  auto rs = open("select * from goods order by id");
+  int scrolls = 0, changes = 0;
+  QObject::connect(rs.get(), &Recordset::afterScroll, [&] { ++scrolls; });
+  QObject::connect(rs.get(), &Recordset::dataChanged, [&] { ++changes; });
+  rs->disableControls();
+  rs->disableControls();
+  for (rs->first(); !rs->eof(); rs->next()) {}
+  rs->setSort("name");
+  rs->enableControls();
+  EXPECT_TRUE(rs->controlsDisabled());
+  EXPECT_EQ(scrolls + changes, 0);
+  rs->enableControls();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(scrolls, 1);
+}
+
+TEST_P(RecordsetOnEngine, RequeryKeepsFilterSortAndPosition) {
+  createGoods();
+  auto rs = open("select * from goods");
+  rs->setSort("name");
+  rs->setFilter("qty >= 10");
+  rs->setFiltered(true);
+  rs->last();  // nut
+  db.exec("insert into goods (name, qty) values ('anchor', 30)");
+  rs->requery();
+  EXPECT_EQ(names(*rs), (QStringList{"anchor", "bolt", "nut"}));
+  EXPECT_EQ(rs->value("name"), "nut");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetOnEngine,
+                         ::testing::Values(Engine::SQLite, Engine::PostgreSQL), qor::test::engineName);
+
+}  // namespace
