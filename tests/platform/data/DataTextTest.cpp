@@ -1,0 +1,124 @@
+#include <QDate>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataText.h"
+#include "platform/data/Recordset.h"
+#include "platform/text/Encoding.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+using namespace qor::data;
+
+namespace {
+
+const char* const kColumns =
+    "(id INTEGER PRIMARY KEY AUTOINCREMENT, 名称 varchar(20), 数量 int, 单价 float, 购入 date, "
+    "说明 text, 照片 image)";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class DataText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    db.open(ConnectionString::libraryFile(dir.file("t.qor"), ""));
+    db.exec(QStringLiteral("create table 设备 %1").arg(kColumns));
+    db.exec(QStringLiteral("create table 新设备 %1").arg(kColumns));
+  }
+
+  QList<QVariantList> rowsOf(const QString& table) {
+    auto rs = db.query(QStringLiteral("select 名称, 数量, 单价, 购入, 说明, 照片 from %1 order by id").arg(table));
+    QList<QVariantList> rows;
+    for (rs->first(); !rs->eof(); rs->next()) {
+      QVariantList row;
+      for (int i = 0; i < rs->fieldCount(); ++i)
+        row.append(rs->value(i).isNull() ? QVariant() : rs->value(i));
+      rows.append(row);
+    }
+    return rows;
+  }
+
+  qor::test::TempDir dir;
+  Connection db;
+  qor::test::ScriptedPrompter prompter;
+};
+
+}  // namespace
+
+TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
+  const QString insert = QStringLiteral(
+      "insert into 设备 (名称, 数量, 单价, 购入, 说明, 照片) values (:n, :q, :p, :d, :m, :b)");
+  db.exec(insert, {{"n", "打印机"}, {"q", 2}, {"p", 1234.5}, {"d", QDate(2006, 3, 4)},
+                   {"m", "第一行\r\n第二行"}, {"b", QByteArray("\x01\x02", 2)}});
+  db.exec(insert, {{"n", "扫描仪"}, {"q", QVariant()}, {"p", 0.25}, {"d", QVariant()},
+                   {"m", QVariant()}, {"b", QVariant()}});
+
+  Recordset source(db);
+  source.setSql("select * from 设备");
+  source.open();
+  source.field(source.fieldIndex("名称")).displayLabel = "设备名称";
+  source.field(source.fieldIndex("单价")).displayFormat = "￥#,##0.00";
+  const QString path = dir.file("设备.csv");
+  ASSERT_TRUE(ExportDataText(source, path));
+  EXPECT_EQ(readFile(path), qor::text::toGb18030(
+                                "id,设备名称,数量,单价,购入,说明,照片\r\n"
+                                "1,打印机,2,1234.5,2006-03-04,第一行#第二行,\r\n"
+                                "2,扫描仪,,0.25,,,\r\n"));
+  EXPECT_TRUE(source.isOpen());
+
+  Recordset target(db);
+  target.setSql("select * from 新设备");
+  target.open();
+  target.field(target.fieldIndex("名称")).displayLabel = "设备名称";
+  EXPECT_EQ(ImportDataText(path, target, prompter), 2);
+  EXPECT_EQ(target.recordCount(), 2);
+  EXPECT_FALSE(target.controlsDisabled());
+  EXPECT_EQ(rowsOf("新设备"),
+            (QList<QVariantList>{
+                {"打印机", 2, 1234.5, QDate(2006, 3, 4), "第一行\r\n第二行", QVariant()},
+                {"扫描仪", QVariant(), 0.25, QVariant(), "", QVariant()}}));
+}
+
+TEST_F(DataText, ImportSkipsUnknownColumnsAndValuesThatDoNotFit) {
+  const QString path = dir.file("in.csv");
+  writeFile(path, QByteArray("名称,无此列,数量,说明\r\n"
+                             "\"激光,打印机\"x,abc,3,a#b\r\n"
+                             "扫描仪,,不是数字,c\n"));
+  Recordset target(db);
+  target.setSql("select * from 新设备");
+  EXPECT_EQ(ImportDataText(path, target, prompter), 2);
+  EXPECT_FALSE(target.isOpen());
+  EXPECT_EQ(rowsOf("新设备"),
+            (QList<QVariantList>{{"激光,打印机", 3, QVariant(), QVariant(), "a\r\nb", QVariant()},
+                                 {"扫描仪", QVariant(), QVariant(), QVariant(), "c", QVariant()}}));
+}
+
+TEST_F(DataText, ImportWithoutAnyMatchingNameWarnsAndImportsNothing) {
+  const QString path = dir.file("other.csv");
+  writeFile(path, qor::text::toGb18030("甲,乙\r\n1,2\r\n"));
+  prompter.expectMessage("系统提示", "导入的数据和当前表数据结构不同，导入失败！",
+                         qor::ui::Icon::Warning);
+  Recordset target(db);
+  target.setSql("select * from 新设备");
+  EXPECT_EQ(ImportDataText(path, target, prompter), 0);
+  EXPECT_EQ(rowsOf("新设备").size(), 0);
+}
+
+TEST_F(DataText, EmptyDatasetWritesNoFile) {
+  Recordset source(db);
+  source.setSql("select * from 设备");
+  EXPECT_FALSE(ExportDataText(source, dir.file("none.csv")));
+  EXPECT_FALSE(QFile::exists(dir.file("none.csv")));
+  EXPECT_FALSE(source.isOpen());
+}
