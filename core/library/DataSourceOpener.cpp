@@ -1,0 +1,91 @@
+#include "core/library/DataSourceOpener.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/library/AppContext.h"
+#include "core/library/ProgramFolder.h"
+#include "core/library/RegistryFile.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
+#include "platform/ui/Prompter.h"
+
+namespace qor::core {
+
+namespace {
+
+enum FilterIndex { kLibrary = 1, kAccess, kXBase, kFoxPro, kParadox, kExcel, kFileDsn };
+
+const QString kFilter = QStringLiteral(
+    "QOR2000库文件|*.qor|Access(*.mdb)|*.mdb|xBase(*.dbf)|*.dbf|VFoxPro(*.dbf)|*.dbf|"
+    "Paradox(*.db)|*.db|Excel(*.xls)|*.xls|数据链接(*.dsn)|*.dsn");
+
+QString folderOf(const QString& path) {
+  return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+}
+
+QString paradoxFolderOf(const QString& path) {
+  return folderOf(path) + QDir::separator();
+}
+
+// Connects; a password-protected Access file is asked for its password once.
+bool connect(AppContext& context, const QString& connectionString) {
+  data::Connection& connection = *context.connection;
+  try {
+    try {
+      connection.open(connectionString);
+    } catch (const data::DataError& error) {
+      if (error.message() != QLatin1String("密码无效。")) throw;
+      const QString password = context.prompter
+                                   ->inputText("系统提示", "输入数据库的密码:          ", {})
+                                   .value_or(QString());
+      connection.open(connectionString + password);
+    }
+    return true;
+  } catch (const data::DataError& error) {
+    context.prompter->error("系统提示", error.message());
+    return false;
+  }
+}
+
+}  // namespace
+
+QString dataSourceConnectionString(int filterIndex, const QString& path) {
+  using data::ConnectionString;
+  switch (filterIndex) {
+    case kAccess: return ConnectionString::libraryFile(path, {});
+    case kXBase: return ConnectionString::dBaseFolder(folderOf(path));
+    case kFoxPro: return ConnectionString::foxProFolder(folderOf(path));
+    case kParadox: return ConnectionString::paradoxDsn();
+    case kExcel: return ConnectionString::excelWorkbook(path);
+    case kFileDsn: return ConnectionString::fileDsn(path);
+    default: return {};
+  }
+}
+
+OpenedDataSource openDataSource(AppContext& context) {
+  ConnectionState& state = context.state;
+  state.bareLibrary = false;
+  state.quoteOpen.clear();
+  state.quoteClose.clear();
+  state.paradoxFolder.clear();
+  const auto choice = context.prompter->openFile("打开", context.user.programFolder, kFilter);
+  if (!choice) return {};
+  if (choice->filterIndex == kLibrary)
+    return {OpenedDataSource::Outcome::LibraryFile, choice->path};
+  if (choice->filterIndex == kParadox) {
+    state.paradoxFolder = paradoxFolderOf(choice->path);
+    RegistryFile(registryFilePath(context.user.programFolder))
+        .registerParadoxDsn(state.paradoxFolder);
+  }
+  if (choice->filterIndex == kExcel) {
+    state.quoteOpen = QStringLiteral("[");
+    state.quoteClose = QStringLiteral("]");
+  }
+  const QString connectionString = dataSourceConnectionString(choice->filterIndex, choice->path);
+  if (!connect(context, connectionString)) return {OpenedDataSource::Outcome::Failed, choice->path};
+  return {OpenedDataSource::Outcome::Connected, choice->path};
+}
+
+}  // namespace qor::core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace qor::core {
+
+struct AppContext;
+
+// What the "打开" command's file dialog led to.
+struct OpenedDataSource {
+  enum class Outcome {
+    Cancelled,    // the file dialog was cancelled
+    LibraryFile,  // a ".qor" file: the caller opens it as a library (with the login)
+    Connected,    // a plain data source is open on the shared connection: bare-library mode
+    Failed,       // the connection failed and the user has been told why
+  };
+  Outcome outcome = Outcome::Cancelled;
+  QString path;
+};
+
+// The connection string of a plain data source chosen in the "打开" dialog, by the dialog's
+// filter index (2 Access, 3 xBase, 4 Visual FoxPro, 5 Paradox, 6 Excel, 7 file DSN).
+QString dataSourceConnectionString(int filterIndex, const QString& path);
+
+// The "打开" command after the current library has been closed: clears the bare-library
+// flag and the identifier quotes, asks for the file and connects plain data sources
+// (registering the Paradox DSN first; "[" "]" quotes for a workbook). An Access file that
+// answers "密码无效。" is retried once with a password the user types.
+OpenedDataSource openDataSource(AppContext& context);
+
+}  // namespace qor::core

@@ -1,0 +1,68 @@
+#include "core/library/LibraryFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/library/AppContext.h"
+#include "core/library/DatabaseSettings.h"
+#include "core/schema/SystemTableCreator.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
+#include "platform/ui/Prompter.h"
+
+namespace qor::core {
+
+namespace {
+
+const QString kPrompt = QStringLiteral("系统提示");
+
+// A new library is an empty SQLite database with the library's connection string.
+bool createEmptyLibraryFile(const QString& path, const QString& password) {
+  try {
+    data::Connection creator;
+    creator.open(data::ConnectionString::libraryFile(path, password));
+    creator.close();
+    return QFileInfo::exists(path);
+  } catch (const data::DataError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void connectLibraryFile(data::Connection& connection, const QString& path,
+                        const QString& password) {
+  connection.close();
+  connection.open(data::ConnectionString::libraryFile(path, password));
+}
+
+bool createLibrary(AppContext& context) {
+  ui::Prompter& prompter = *context.prompter;
+  const auto choice =
+      prompter.saveFile("新建资源库", context.user.programFolder, "QOR文件|*.qor");
+  if (!choice) return false;
+  QString path = choice->path;
+  if (QFileInfo(path).suffix().toUpper() != QLatin1String("QOR")) path += ".qor";
+  if (QFile::exists(path)) {
+    prompter.message("错误", "数据文件已经存在!", ui::Icon::None, ui::Button::Ok);
+    return false;
+  }
+  const QString password = libraryPassword(*context.settings);
+  if (!createEmptyLibraryFile(path, password)) {
+    prompter.error(kPrompt, "数据文件创建失败!");
+    return false;
+  }
+  try {
+    connectLibraryFile(*context.connection, path, password);
+    createSystemTables(*context.connection);
+  } catch (const data::DataError& error) {
+    context.connection->close();
+    prompter.error(kPrompt, error.message());
+    return false;
+  }
+  prompter.inform(kPrompt, "资源库文件创建完成，欢迎使用!");
+  return true;
+}
+
+}  // namespace qor::core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace qor::data {
+class Connection;
+}
+
+namespace qor::core {
+
+struct AppContext;
+
+// Closes the connection and opens the library file on it with the library password.
+// Throws DataError with the engine's text.
+void connectLibraryFile(data::Connection& connection, const QString& path,
+                        const QString& password);
+
+// "新建资源库": asks for the new file in the program folder (".qor" appended when missing),
+// refuses an existing file, creates the library, connects the shared connection to it and
+// builds the metadata tables. Every outcome is told to the user; true when created.
+bool createLibrary(AppContext& context);
+
+}  // namespace qor::core

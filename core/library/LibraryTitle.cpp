@@ -1,0 +1,42 @@
+#include "core/library/LibraryTitle.h"
+
+#include <QFileInfo>
+
+#include "core/library/AppContext.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::core {
+
+namespace {
+
+QString setupTable(const data::Connection& connection) {
+  return connection.dialect().quote(QStringLiteral("usys_setup"));
+}
+
+}  // namespace
+
+QString readLibraryTitle(data::Connection& connection) {
+  data::Recordset rows(connection);
+  rows.setSql("select *  from  " + setupTable(connection));
+  rows.open();
+  if (rows.isEmpty()) return kDefaultAppTitle;
+  return rows.value(0).toString().trimmed();
+}
+
+void writeLibraryTitle(data::Connection& connection, const QString& title) {
+  connection.exec("delete  from  " + setupTable(connection));
+  connection.exec("insert into " + setupTable(connection) + " values(:HostTitle)",
+                  {{"HostTitle", title}});
+}
+
+QString libraryCaption(const QString& title, const QString& libraryPath) {
+  if (!title.isEmpty()) return title;
+  QString name = QFileInfo(libraryPath).fileName();
+  const qsizetype at = name.indexOf(QLatin1String(".QOR"), 0, Qt::CaseInsensitive);
+  if (at >= 0) name.remove(at, 4);
+  return name;
+}
+
+}  // namespace qor::core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace qor::data {
+class Connection;
+}
+
+namespace qor::core {
+
+// The title stored in usys_setup (trimmed); the default application title when the table
+// holds no row. Throws DataError when the table cannot be read.
+QString readLibraryTitle(data::Connection& connection);
+
+// Replaces the stored title. The title travels as a bound parameter, so any text
+// (quotes included) is stored as typed. Throws DataError.
+void writeLibraryTitle(data::Connection& connection, const QString& title);
+
+// The main window's caption for an open library file: its title, or when that is empty the
+// file name with its first ".QOR" (any case) removed.
+QString libraryCaption(const QString& title, const QString& libraryPath);
+
+}  // namespace qor::core

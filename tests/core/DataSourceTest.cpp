@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/library/DataSourceOpener.h"
+#include "core/library/ProgramFolder.h"
+#include "core/library/TfrmDataLink.h"
+#include "platform/data/ConnectionString.h"
+#include "support/LibraryFixture.h"
+
+using namespace qor;
+using namespace qor::core;
+using qor::test::LibraryFixture;
+using Outcome = OpenedDataSource::Outcome;
+
+TEST(DataLink, BuildsTheConnectionStringOfEachKind) {
+  struct Case {
+    DataLinkFields fields;
+    QString expected;
+  } cases[] = {
+      {{DataLinkKind::SQLiteFile, "/d/a.qor"},
+       "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/d/a.qor;Persist Security Info=False;"
+       "Jet OLEDB:Database Password="},
+      {{DataLinkKind::PostgreSQL, {}, "db.local", "yey", "u", "p"},
+       "Provider=PostgreSQL;Host=db.local;Port=5432;Database=yey;User ID=u;Password=p"},
+      {{DataLinkKind::PostgreSQL, {}, "db.local:6543", "yey", "u", ""},
+       "Provider=PostgreSQL;Host=db.local;Port=6543;Database=yey;User ID=u;Password="},
+      {{DataLinkKind::SqlServer, {}, "srv", "yey", "sa", "p"},
+       data::ConnectionString::sqlServer("srv", "yey", "sa", "p")},
+      {{DataLinkKind::OdbcDsn, {}, {}, {}, "u", "p", "仓库"}, "DSN=仓库;UID=u;PWD=p"},
+      {{DataLinkKind::OdbcDsn, {}, {}, {}, {}, {}, "/d/x.DSN"}, "filedsn=/d/x.DSN"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dataLinkConnectionString(c.fields), c.expected) << c.expected.toStdString();
+}
+
+TEST(DataLink, DialogEnablesTheFieldsOfTheChosenKind) {
+  LibraryFixture fixture;
+  TfrmDataLink dialog(fixture.prompter());
+  auto* kind = dialog.findChild<QComboBox*>("cboKind");
+  ASSERT_NE(kind, nullptr);
+  EXPECT_TRUE(dialog.findChild<QLineEdit*>("edtFile")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QLineEdit*>("edtServer")->isEnabled());
+  kind->setCurrentIndex(int(DataLinkKind::PostgreSQL));
+  EXPECT_FALSE(dialog.findChild<QLineEdit*>("edtFile")->isEnabled());
+  dialog.findChild<QLineEdit*>("edtServer")->setText("h:1");
+  dialog.findChild<QLineEdit*>("edtDatabase")->setText("d");
+  EXPECT_EQ(dialog.connectionString(),
+            "Provider=PostgreSQL;Host=h;Port=1;Database=d;User ID=;Password=");
+}
+
+TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {
+  LibraryFixture fixture;
+  fixture.context().state.bareLibrary = true;
+  fixture.prompter().expectOpenFile({}, std::nullopt);
+  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Cancelled);
+  EXPECT_FALSE(fixture.context().state.bareLibrary);
+  fixture.prompter().expectOpenFile({}, ui::FileChoice{"/d/Sales.qor", 1});
+  const OpenedDataSource opened = openDataSource(fixture.context());
+  EXPECT_EQ(opened.outcome, Outcome::LibraryFile);
+  EXPECT_EQ(opened.path, "/d/Sales.qor");
+  EXPECT_EQ(fixture.prompter().asked().last().text,
+            "QOR2000库文件|*.qor|Access(*.mdb)|*.mdb|xBase(*.dbf)|*.dbf|VFoxPro(*.dbf)|*.dbf|"
+            "Paradox(*.db)|*.db|Excel(*.xls)|*.xls|数据链接(*.dsn)|*.dsn");
+}
+
+TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
+  LibraryFixture fixture;
+  LibraryFixture other;
+  const QString path = data::ConnectionString::parse(other.connectionString()).path();
+  other.connection().close();
+  fixture.prompter().expectOpenFile({}, ui::FileChoice{path, 2});
+  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Connected);
+  EXPECT_TRUE(fixture.connection().connectionString().contains(path));
+
+  fixture.prompter()
+      .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/表.xls", 6})
+      .expectMessage("系统提示", {}, ui::Icon::Error);
+  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Failed);
+  EXPECT_EQ(fixture.context().state.quoteOpen, "[");
+
+  fixture.prompter()
+      .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/px/客户.db", 5})
+      .expectMessage("系统提示", {}, ui::Icon::Error);
+  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Failed);
+  EXPECT_TRUE(fixture.context().state.quoteOpen.isEmpty());
+  settings::IniFile registry(registryFilePath(fixture.folder()));
+  EXPECT_EQ(registry.readString("HKEY_CURRENT_USER\\Software\\Odbc\\ODbc.ini\\ProdoxDBFile",
+                                "DefaultDir"),
+            fixture.context().state.paradoxFolder);
+  EXPECT_TRUE(fixture.context().state.paradoxFolder.endsWith("/px/"));
+}

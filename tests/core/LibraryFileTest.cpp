@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/library/LibraryFile.h"
+#include "core/library/LibraryTitle.h"
+#include "core/schema/CreationScript.h"
+#include "support/LibraryFixture.h"
+
+using namespace qor;
+using namespace qor::core;
+using qor::test::LibraryFixture;
+using qor::ui::Icon;
+
+namespace {
+
+QByteArray headOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(15) : QByteArray();
+}
+
+}  // namespace
+
+TEST(CreateLibrary, BuildsANewSqliteLibraryWithTheSuffixAppended) {
+  LibraryFixture fixture(LibraryFixture::Kind::SQLite, LibraryFixture::Tables::None);
+  const QString chosen = fixture.folder() + "/账目";
+  fixture.prompter()
+      .expectSaveFile("新建资源库", ui::FileChoice{chosen, 1})
+      .expectMessage("系统提示", "资源库文件创建完成，欢迎使用!", Icon::Information);
+  ASSERT_TRUE(createLibrary(fixture.context()));
+  EXPECT_EQ(fixture.prompter().asked().first().initial, fixture.folder());
+  EXPECT_EQ(headOf(chosen + ".qor"), QByteArray("SQLite format 3"));
+  data::Connection& connection = fixture.connection();
+  EXPECT_TRUE(connection.connectionString().contains(chosen + ".qor"));
+  for (const TableLayout& table : creationScriptTables())
+    EXPECT_TRUE(connection.tableExists(table.name)) << table.name.toStdString();
+}
+
+TEST(CreateLibrary, RefusesAnExistingFileAndChangesNothing) {
+  LibraryFixture fixture;
+  const QString existing = fixture.folder() + "/旧库.QOR";
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+  }
+  const QString before = fixture.connection().connectionString();
+  fixture.prompter()
+      .expectSaveFile("新建资源库", ui::FileChoice{existing, 1})
+      .expectMessage("错误", "数据文件已经存在!", Icon::None);
+  EXPECT_FALSE(createLibrary(fixture.context()));
+  EXPECT_EQ(headOf(existing), QByteArray("keep me"));
+  EXPECT_EQ(fixture.connection().connectionString(), before);
+  EXPECT_TRUE(fixture.connection().isOpen());
+
+  fixture.prompter().expectSaveFile("新建资源库", std::nullopt);
+  EXPECT_FALSE(createLibrary(fixture.context()));
+}
+
+TEST(LibraryCaption, TitleElseFileNameWithoutTheSuffix) {
+  struct Case {
+    const char* title;
+    const char* path;
+    const char* caption;
+  } cases[] = {{"设备台账", "/data/Sales.QOR", "设备台账"},
+               {"", "/data/Sales.QOR", "Sales"},
+               {"", "/data/sales.qor", "sales"},
+               {"", "/data/a.qor.bak", "a.bak"},
+               {"", "/data/plain", "plain"}};
+  for (const Case& c : cases) EXPECT_EQ(libraryCaption(c.title, c.path), c.caption) << c.path;
+}
+
+class LibraryTitleTest : public test::LibraryTest {};
+
+TEST_P(LibraryTitleTest, EmptySetupGivesTheDefaultTitleAndAnEmptyRowTheFileName) {
+  data::Connection& connection = library->connection();
+  EXPECT_EQ(readLibraryTitle(connection), kDefaultAppTitle);
+  writeLibraryTitle(connection, "");
+  EXPECT_EQ(libraryCaption(readLibraryTitle(connection), "/data/Sales.QOR"), "Sales");
+}
+
+TEST_P(LibraryTitleTest, TitleWithQuotesRoundTripsAndReplacesTheOldOne) {
+  data::Connection& connection = library->connection();
+  writeLibraryTitle(connection, "旧标题");
+  writeLibraryTitle(connection, "O'Brien's \"设备\" 台账 ");
+  EXPECT_EQ(readLibraryTitle(connection), "O'Brien's \"设备\" 台账");
+  EXPECT_EQ(connection.scalar("select count(*) from usys_setup").toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LibraryTitleTest, test::kLibraryKinds, test::libraryKindName);
