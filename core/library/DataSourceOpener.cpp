@@ -37,9 +37,8 @@ bool connect(AppContext& context, const QString& connectionString) {
       connection.open(connectionString);
     } catch (const data::DataError& error) {
       if (error.message() != QLatin1String("密码无效。")) throw;
-      const QString password = context.prompter
-                                   ->inputText("系统提示", "输入数据库的密码:          ", {})
-                                   .value_or(QString());
+      const auto typed = context.prompter->inputText("系统提示", "输入数据库的密码:          ", {});
+      const QString password = typed.value_or(QString());
       connection.open(connectionString + password);
     }
     return true;
@@ -76,8 +75,9 @@ OpenedDataSource openDataSource(AppContext& context) {
     return {OpenedDataSource::Outcome::LibraryFile, choice->path};
   if (choice->filterIndex == kParadox) {
     state.paradoxFolder = paradoxFolderOf(choice->path);
-    RegistryFile(registryFilePath(context.user.programFolder))
-        .registerParadoxDsn(state.paradoxFolder);
+    RegistryFile registry(registryFilePath(context.user.programFolder));
+    if (!registry.registerParadoxDsn(state.paradoxFolder))
+      context.prompter->warn("系统提示", registry.ini().errorString());
   }
   if (choice->filterIndex == kExcel) {
     state.quoteOpen = QStringLiteral("[");

@@ -112,8 +112,8 @@ void TfrmDataLink::cboKindChange() {
 }
 
 void TfrmDataLink::btnBrowseClick() {
-  const auto choice =
-      prompter_.openFile("选择数据文件", {}, "SQLite 数据库(*.qor;*.db;*.sqlite)|*.qor;*.db;*.sqlite|所有文件(*.*)|*.*");
+  const auto choice = prompter_.openFile(
+      "选择数据文件", {}, "SQLite 数据库(*.qor;*.db;*.sqlite)|*.qor;*.db;*.sqlite|所有文件(*.*)|*.*");
   if (choice) edtFile_->setText(choice->path);
 }
 

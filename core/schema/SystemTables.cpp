@@ -4,10 +4,10 @@ namespace qor::core {
 
 const QStringList& systemTables() {
   static const QStringList names = {
-      "usys_system",   "usys_dict",    "usys_Users",      "usys_orderlist", "usys_displist",
-      "usys_dotab",    "usys_dotab1",  "usys_dispfield",  "usys_xlstab",    "usys_xlstab1",
-      "usys_mastdetail", "usys_usergroup", "usys_log",    "usys_online",    "usys_inform",
-      "usys_inform1",  "usys_download", "usys_setup",     "usys_everyday"};
+      "usys_system",     "usys_dict",      "usys_Users",    "usys_orderlist", "usys_displist",
+      "usys_dotab",      "usys_dotab1",    "usys_dispfield", "usys_xlstab",   "usys_xlstab1",
+      "usys_mastdetail", "usys_usergroup", "usys_log",      "usys_online",    "usys_inform",
+      "usys_inform1",    "usys_download",  "usys_setup",    "usys_everyday"};
   return names;
 }
 
