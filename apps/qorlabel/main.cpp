@@ -1,11 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "labeltool/LabelToolApp.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("qorlabel"));
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("办公设备管理"));
-  window.show();
-  return QApplication::exec();
+  return qor::labeltool::runLabelTool(app);
 }

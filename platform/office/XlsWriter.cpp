@@ -291,7 +291,8 @@ void XlsWriter::setCell(int row, int column, const QVariant& value) {
     d->outOfRange = true;
     return;
   }
-  if (value.isNull())
+  // Empty text is an empty cell: an empty shared string is legal but trips some readers.
+  if (value.isNull() || (!isNumber(value) && value.toString().isEmpty()))
     d->cells.remove({row, column});
   else
     d->cells.insert({row, column}, value);

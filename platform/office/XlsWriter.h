@@ -10,7 +10,7 @@ namespace qor::office {
 // Writes a one-sheet Excel 97-2003 workbook (".xls", BIFF8 inside an OLE2 compound
 // file). Text cells go to the shared string table as UTF-16, numbers (integers and
 // floating point values) become number cells, any other value is written as its text;
-// a null value leaves the cell empty. One sheet holds at most 65536 rows × 256 columns,
+// a null value or empty text leaves the cell empty. One sheet holds at most 65536 rows × 256 columns,
 // and the whole workbook stream must stay under kMaxCompoundStreamSize (about 6.7 MB);
 // save() fails with a message beyond either limit.
 class XlsWriter {

@@ -23,6 +23,8 @@ TEST(XlsWriter, WritesTextAndNumbersThatAnIndependentReaderReadsBack) {
   writer.setCell(2, 0, QStringLiteral("SB-002"));
   writer.setCell(2, 1, 12.25);
   writer.setCell(2, 2, QVariant());  // stays empty
+  writer.setCell(3, 0, QString());   // so does empty text
+  writer.setCell(3, 1, 0);
   writer.setColumnWidth(0, 14);
   ASSERT_TRUE(writer.save(dir.file("a.xls"))) << writer.errorString().toStdString();
 
@@ -32,6 +34,7 @@ TEST(XlsWriter, WritesTextAndNumbersThatAnIndependentReaderReadsBack) {
       {QStringLiteral("设备编号"), QStringLiteral("单价"), QStringLiteral("备注")},
       {QStringLiteral("SB-001"), QStringLiteral("3500"), QStringLiteral(" 带空格 ")},
       {QStringLiteral("SB-002"), QStringLiteral("12.25"), QString()},
+      {QString(), QStringLiteral("0"), QString()},
   };
   EXPECT_EQ(sheet.rows, expected);
 }

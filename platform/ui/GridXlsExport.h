@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class QTableView;
+
+namespace qor::ui {
+
+// Saves what a grid shows as an .xls workbook: the column titles in the first row, then
+// every row of the grid's model in its current order, columns in their on-screen order
+// (hidden columns left out). Numbers stay numbers; everything else is the shown text.
+// False with a message in `error` when the file cannot be written.
+bool exportGridToXls(const QTableView& grid, const QString& path, QString* error);
+
+}  // namespace qor::ui

@@ -1,0 +1,283 @@
+#include "labeltool/TfrmBarCode.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTest>
+
+#include "EquipmentLibrary.h"
+#include "platform/data/RecordsetModel.h"
+#include "support/PdfTools.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+#include "support/XlsReadBack.h"
+
+using qor::labeltool::TfrmBarCode;
+using qor::test::EquipmentRow;
+using qor::ui::Button;
+using qor::ui::Icon;
+
+namespace {
+
+const QString kPassword = QStringLiteral("40925316");
+
+QStringList sorted(QStringList list) {
+  list.sort();
+  return list;
+}
+
+QStringList items(const QComboBox& list) {
+  QStringList values;
+  for (int i = 0; i < list.count(); ++i) values << list.itemText(i);
+  return values;
+}
+
+class BarCodeWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rows = qor::test::demoEquipment();
+    qor::test::createEquipmentLibrary(dir.path(), rows);
+  }
+
+  std::unique_ptr<TfrmBarCode> openWindow() {
+    auto window = std::make_unique<TfrmBarCode>(dir.path(), kPassword, prompter);
+    window->show();
+    return window;
+  }
+
+  static QComboBox& list(TfrmBarCode& window, const char* name) {
+    return *window.findChild<QComboBox*>(QLatin1String(name));
+  }
+  static QTableView& grid(TfrmBarCode& window) {
+    return *window.findChild<QTableView*>(QStringLiteral("DBGridEh1"));
+  }
+  static void choose(TfrmBarCode& window, const char* name, const QString& value) {
+    QComboBox& box = list(window, name);
+    box.setCurrentIndex(box.findText(value));
+    ASSERT_GE(box.currentIndex(), 0) << value.toStdString();
+  }
+  static void click(TfrmBarCode& window, const char* button) {
+    window.findChild<QPushButton*>(QLatin1String(button))->click();
+  }
+  // The values of one column as the grid lists them.
+  static QStringList column(TfrmBarCode& window, int c) {
+    const QAbstractItemModel* model = grid(window).model();
+    QStringList values;
+    for (int r = 0; r < model->rowCount(); ++r) values << model->index(r, c).data().toString();
+    return values;
+  }
+  QStringList numbersWhere(const std::function<bool(const EquipmentRow&)>& keep) const {
+    QStringList numbers;
+    for (const EquipmentRow& row : rows)
+      if (keep(row)) numbers << row.number;
+    return numbers;
+  }
+  void copyShippedReport() {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_SOURCE_DIR "/labeltool/bgsb.frm"),
+                            dir.file("bgsb.frm")));
+  }
+
+  qor::test::TempDir dir;
+  QList<EquipmentRow> rows;
+  qor::test::ScriptedPrompter prompter;
+};
+
+}  // namespace
+
+TEST_F(BarCodeWindow, OpensTheListWithItsTitlesAndFillsTheChoiceLists) {
+  auto window = openWindow();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("办公设备条码打印输出管理"));
+  const QAbstractItemModel* model = grid(*window).model();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->rowCount(), rows.size());
+  QStringList titles;
+  QList<int> widths;
+  for (int c = 0; c < model->columnCount(); ++c) {
+    titles << model->headerData(c, Qt::Horizontal).toString();
+    widths << grid(*window).columnWidth(c);
+  }
+  EXPECT_EQ(titles, (QStringList{"设备编号", "资产名称", "类别", "部门", "使用情况", "存放地点",
+                                 "保管员"}));
+  EXPECT_EQ(widths, (QList<int>{102, 121, 84, 77, 86, 110, 118}));
+
+  // Blank and all-space values are not offered; values with blanks keep them.
+  EXPECT_EQ(sorted(items(list(*window, "fl"))), sorted({"电脑", "打印机", "复印机"}));
+  EXPECT_EQ(sorted(items(list(*window, "bm"))), sorted({"财务部", " 办公室 ", "技术'部"}));
+  EXPECT_EQ(sorted(items(list(*window, "state"))), sorted({"在用", "闲置"}));
+  for (const char* name : {"fl", "bm", "state"})
+    EXPECT_EQ(list(*window, name).currentIndex(), -1) << name;
+}
+
+TEST_F(BarCodeWindow, QueryNarrowsTheListToTheChosenValues) {
+  auto window = openWindow();
+  const auto listed = [&] { return sorted(column(*window, 0)); };
+
+  click(*window, "btnQuery");
+  EXPECT_EQ(listed(), sorted(numbersWhere([](const EquipmentRow&) { return true; })));
+
+  choose(*window, "state", QStringLiteral("闲置"));
+  click(*window, "btnQuery");
+  EXPECT_EQ(listed(), sorted(numbersWhere([](const EquipmentRow& r) { return r.state == "闲置"; })));
+
+  choose(*window, "bm", QStringLiteral(" 办公室 "));
+  click(*window, "btnQuery");
+  EXPECT_EQ(listed(), sorted(numbersWhere([](const EquipmentRow& r) {
+              return r.department == " 办公室 " && r.state == "闲置";
+            })));
+
+  // A value with a quote filters like any other.
+  choose(*window, "bm", QStringLiteral("技术'部"));
+  choose(*window, "fl", QStringLiteral("电脑"));
+  click(*window, "btnQuery");
+  const QStringList quoted = numbersWhere([](const EquipmentRow& r) {
+    return r.category == "电脑" && r.department == "技术'部" && r.state == "闲置";
+  });
+  ASSERT_FALSE(quoted.isEmpty());
+  EXPECT_EQ(listed(), sorted(quoted));
+
+  // Text typed over a chosen entry, or typed alone, adds no condition.
+  list(*window, "fl").setEditText(QStringLiteral("电"));
+  list(*window, "bm").setCurrentIndex(-1);
+  list(*window, "bm").setEditText(QStringLiteral("财务部"));
+  click(*window, "btnQuery");
+  EXPECT_EQ(listed(), sorted(numbersWhere([](const EquipmentRow& r) { return r.state == "闲置"; })));
+}
+
+TEST_F(BarCodeWindow, TitleClicksSortAscendingThenDescendingThenAscending) {
+  auto window = openWindow();
+  QHeaderView* titles = grid(*window).horizontalHeader();
+  const auto clickTitle = [&](int c) {
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                      QPoint(titles->sectionViewportPosition(c) + 10, titles->height() / 2));
+  };
+  const QStringList ascending = sorted(column(*window, 0));
+  QStringList descending = ascending;
+  std::reverse(descending.begin(), descending.end());
+  auto* model = qobject_cast<qor::data::RecordsetModel*>(grid(*window).model());
+  ASSERT_NE(model, nullptr);
+
+  clickTitle(0);
+  EXPECT_EQ(column(*window, 0), ascending);
+  EXPECT_EQ(model->sortIndicator(0), Qt::AscendingOrder);
+  clickTitle(0);
+  EXPECT_EQ(column(*window, 0), descending);
+  EXPECT_EQ(model->sortIndicator(0), Qt::DescendingOrder);
+  clickTitle(0);
+  EXPECT_EQ(column(*window, 0), ascending);
+  EXPECT_EQ(model->sortIndicator(0), Qt::AscendingOrder);
+
+  // Another column starts ascending again and takes the marker.
+  clickTitle(1);
+  EXPECT_EQ(model->sortIndicator(0), std::nullopt);
+  EXPECT_EQ(model->sortIndicator(1), Qt::AscendingOrder);
+}
+
+TEST_F(BarCodeWindow, ExportWritesTheListedRowsInListOrderAndOffersToOpenThem) {
+  auto window = openWindow();
+  choose(*window, "bm", QStringLiteral("财务部"));
+  click(*window, "btnQuery");
+  window->DBGridEh1TitleBtnClick(0);
+  window->DBGridEh1TitleBtnClick(0);  // descending
+
+  const QString chosen = dir.file("设备清单.txt");
+  const QString written = chosen + QStringLiteral(".xls");
+  QString opened;
+  window->setFileOpener([&](const QString& path) { opened = path; });
+  prompter.expectSaveFile({}, qor::ui::FileChoice{chosen, 1})
+      .expectMessage(QStringLiteral("系统提示！"), written + QStringLiteral("文件已生成!打开吗？"),
+                     Icon::Information, Button::Yes);
+  click(*window, "btnExcel");
+  ASSERT_TRUE(prompter.done());
+  EXPECT_EQ(prompter.asked().first().text, QStringLiteral("Excel文档(*.xls)|*.xls"));
+  EXPECT_EQ(opened, written);
+
+  QList<QStringList> expected = {
+      {"设备编号", "资产名称", "类别", "部门", "使用情况", "存放地点", "保管员"}};
+  const QAbstractItemModel* model = grid(*window).model();
+  for (int r = 0; r < model->rowCount(); ++r) {
+    QStringList row;
+    for (int c = 0; c < model->columnCount(); ++c) row << model->index(r, c).data().toString();
+    expected << row;
+  }
+  ASSERT_EQ(expected.size(), 11);
+  EXPECT_EQ(qor::test::readXlsFirstSheet(written).rows, expected);
+
+  // Where LibreOffice is installed, it must open the workbook too.
+  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (!office.isEmpty()) {
+    QProcess convert;
+    convert.start(office, {"--headless", "--convert-to", "csv", "--outdir", dir.path(), written});
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    QFile csv(dir.file("设备清单.txt.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(csv.readLine()).startsWith(QStringLiteral("设备编号,资产名称")));
+  }
+}
+
+TEST_F(BarCodeWindow, ExportThatCannotWriteShowsTheErrorAndAsksNothingMore) {
+  auto window = openWindow();
+  prompter.expectSaveFile({}, qor::ui::FileChoice{dir.file("no/such/folder/a.xls"), 1})
+      .expectMessage(QStringLiteral("qorlabel"), {}, Icon::Error);
+  click(*window, "btnExcel");
+  EXPECT_FALSE(QFile::exists(dir.file("no/such/folder/a.xls")));
+}
+
+TEST_F(BarCodeWindow, PrintWithoutTheReportFileWarnsAndOpensNoPreview) {
+  auto window = openWindow();
+  prompter.expectMessage(QStringLiteral("系统提示"), QStringLiteral("报表文件bgsb.frm未发现错误!"),
+                         Icon::Warning);
+  click(*window, "btnPrint");
+  EXPECT_EQ(window->findChild<QPrintPreviewDialog*>(), nullptr);
+}
+
+TEST_F(BarCodeWindow, PrintPreviewShowsOnePageForEveryTwentyFourListedRows) {
+  copyShippedReport();
+  auto window = openWindow();
+  const auto previewPages = [&] {
+    click(*window, "btnPrint");
+    auto* preview = window->findChild<QPrintPreviewDialog*>(QStringLiteral("labelPreview"));
+    if (!preview) return -1;
+    QCoreApplication::processEvents();
+    const int pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return pages;
+  };
+  EXPECT_EQ(previewPages(), 2);  // 30 rows
+  choose(*window, "bm", QStringLiteral("财务部"));
+  click(*window, "btnQuery");
+  EXPECT_EQ(previewPages(), 1);  // 10 rows
+}
+
+TEST_F(BarCodeWindow, LabelPdfCarriesADecodableBarcodeForEveryListedRow) {
+  copyShippedReport();
+  auto window = openWindow();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.file("labels.pdf"));
+  ASSERT_TRUE(window->printLabels(printer));
+
+  EXPECT_EQ(qor::test::pdfPageCount(dir.file("labels.pdf")), (rows.size() + 23) / 24);
+  EXPECT_EQ(sorted(qor::test::pdfBarcodes(dir.file("labels.pdf"))),
+            sorted(numbersWhere([](const EquipmentRow&) { return true; })));
+}
+
+TEST(BarCodeWindowWithoutLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
+  qor::test::TempDir dir;
+  qor::test::ScriptedPrompter prompter;
+  prompter.expectMessage(QStringLiteral("qorlabel"), {}, Icon::Error);
+  TfrmBarCode window(dir.path(), kPassword, prompter);
+  EXPECT_TRUE(prompter.done());
+  EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("DBGridEh1"))->model(), nullptr);
+  EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("fl"))->count(), 0);
+  EXPECT_FALSE(QFile::exists(dir.file("办公设备.qor")));
+}
