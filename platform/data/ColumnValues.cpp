@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -109,15 +110,8 @@ int compareTextWithoutCase(QStringView a, QStringView b) {
   const char16_t* pa = a.utf16();
   const char16_t* pb = b.utf16();
   for (qsizetype i = 0; i < common; ++i) {
-    char16_t ca = pa[i], cb = pb[i];
-    if (ca == cb) continue;
-    if (ca < 0x80 && cb < 0x80) {
-      if (ca >= u'A' && ca <= u'Z') ca += 32;
-      if (cb >= u'A' && cb <= u'Z') cb += 32;
-    } else {
-      ca = QChar::toCaseFolded(ca);
-      cb = QChar::toCaseFolded(cb);
-    }
+    if (pa[i] == pb[i]) continue;
+    const char16_t ca = foldedUnit(pa[i]), cb = foldedUnit(pb[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   return threeWay(a.size(), b.size());
@@ -415,6 +409,29 @@ int ColumnValues::compare(int rowA, int rowB) const {
   if (order == QPartialOrdering::Greater) return 1;
   if (order == QPartialOrdering::Equivalent) return 0;
   return compareTextWithoutCase(va.toString(), vb.toString());
+}
+
+ColumnValues::OrderKey ColumnValues::orderKey(int row) const {
+  if (!foreign_.empty()) return {{}, false};
+  if (state_[row] == Null) return {{}, true};
+  constexpr quint64 signBit = quint64(1) << 63;
+  switch (type_) {
+    case CellType::Text: {
+      const QStringView text = textAt(row);
+      const auto unit = [&](int i) -> quint64 { return i < text.size() ? foldedUnit(text[i].unicode()) : 0; };
+      OrderKey key{{1 + (unit(0) << 32 | unit(1) << 16 | unit(2))}, text.size() <= 15};
+      for (int i = 3; i < 15; ++i) key.words[1 + (i - 3) / 4] = key.words[1 + (i - 3) / 4] << 16 | unit(i);
+      return key;
+    }
+    case CellType::Double: {
+      const quint64 bits = std::bit_cast<quint64>(reals_[row]);
+      return {{1, (bits & signBit) ? ~bits : bits | signBit}, true};
+    }
+    case CellType::Bytes: case CellType::Variant:
+      return {{}, false};
+    default:
+      return {{1, static_cast<quint64>(integers_[row]) ^ signBit}, true};
+  }
 }
 
 }  // namespace qor::data

@@ -4,6 +4,7 @@
 #include <QStringConverter>
 #include <QStringView>
 #include <QVariant>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,16 @@ class ColumnValues {
 
   // Orders two rows of this column: nulls first, text without case. Returns <0, 0, >0.
   int compare(int rowA, int rowB) const;
+  // Orders like compare() as far as it goes: a smaller key means an earlier row; equal
+  // keys mean equal rows only when both are complete. Numbers are complete, texts of up
+  // to fifteen code units too (longer ones keep their first fifteen, folded). Nulls are
+  // all zero and complete; every cell is zero and incomplete when cells of other kinds
+  // are kept aside.
+  struct OrderKey {
+    std::array<quint64, 4> words;
+    bool complete;
+  };
+  OrderKey orderKey(int row) const;
 
  private:
   enum State : quint8 { Present, Null, Foreign };
@@ -68,6 +79,12 @@ class ColumnValues {
   std::unordered_map<int, QVariant> foreign_;
   QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };
+
+// The code unit a text comparison without case sees.
+inline char16_t foldedUnit(char16_t unit) {
+  if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? unit + 32 : unit;
+  return QChar::toCaseFolded(unit);
+}
 
 // Case-insensitive ordering of two texts, fast for ASCII; <0, 0, >0.
 int compareTextWithoutCase(QStringView a, QStringView b);

@@ -12,14 +12,15 @@ void RecordView::reset(int rowCount) {
   positionsValid_ = false;
 }
 
-void RecordView::apply(const std::function<bool(int)>& keep, const std::function<bool(int, int)>& less) {
+void RecordView::apply(const std::function<bool(int)>& keep,
+                       const std::function<void(std::vector<int>&)>& order) {
   if (keep) {
     visible_.clear();
     std::copy_if(natural_.begin(), natural_.end(), std::back_inserter(visible_), keep);
   } else {
     visible_ = natural_;
   }
-  if (less) std::stable_sort(visible_.begin(), visible_.end(), less);
+  if (order) order(visible_);
   positionsValid_ = false;
 }
 

@@ -11,9 +11,10 @@ namespace qor::data {
 class RecordView {
  public:
   void reset(int rowCount);
-  // Rebuilds the visible rows from the natural order; keep/less may be empty (all rows,
-  // natural order). The sort is stable.
-  void apply(const std::function<bool(int row)>& keep, const std::function<bool(int a, int b)>& less);
+  // Rebuilds the visible rows from the natural order: the rows kept, then put in order;
+  // either may be empty (all rows, natural order).
+  void apply(const std::function<bool(int row)>& keep,
+             const std::function<void(std::vector<int>& rows)>& order);
 
   int size() const { return static_cast<int>(visible_.size()); }
   int rowAt(int position) const { return visible_[position]; }

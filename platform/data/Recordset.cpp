@@ -9,6 +9,7 @@
 #include "platform/data/FilterExpression.h"
 #include "platform/data/RecordView.h"
 #include "platform/data/RowLoader.h"
+#include "platform/data/RowSorter.h"
 #include "platform/data/RowWriter.h"
 #include "platform/data/SortKeys.h"
 #include "platform/data/TableKeys.h"
@@ -186,9 +187,9 @@ struct Recordset::Private {
   // ---- filter and sort
   int indexForExpression(const QString& name) const { return q.fieldIndex(name); }
 
-  std::vector<std::pair<int, bool>> resolveSort(const QList<SortKey>& keys) const {
-    std::vector<std::pair<int, bool>> resolved;
-    for (const SortKey& key : keys) resolved.emplace_back(requireFieldNamed(key.fieldName), key.descending);
+  std::vector<SortColumn> resolveSort(const QList<SortKey>& keys) const {
+    std::vector<SortColumn> resolved;
+    for (const SortKey& key : keys) resolved.push_back({requireFieldNamed(key.fieldName), key.descending});
     return resolved;
   }
 
@@ -200,17 +201,10 @@ struct Recordset::Private {
         return filter->matches([this, row](int field) { return columns[field].value(row); });
       };
     }
-    std::function<bool(int, int)> less;
-    if (!sortKeys.isEmpty()) {
-      less = [this, keys = resolveSort(sortKeys)](int a, int b) {
-        for (const auto& [field, descending] : keys) {
-          const int order = columns[field].compare(a, b);
-          if (order != 0) return descending ? order > 0 : order < 0;
-        }
-        return false;
-      };
-    }
-    view.apply(keep, less);
+    std::function<void(std::vector<int>&)> order;
+    if (!sortKeys.isEmpty())
+      order = [this, keys = resolveSort(sortKeys)](std::vector<int>& rows) { sortRows(rows, columns, keys); };
+    view.apply(keep, order);
   }
 
   // ---- navigation
