@@ -440,7 +440,7 @@ void Recordset::setValue(int field, const QVariant& value) {
     return;
   }
   if (!isEditing(d->state)) fail(QStringLiteral("数据集不处于编辑或插入模式"));
-  if (target.calculated || target.readOnly) fail(QStringLiteral("字段 '%1' 不能修改").arg(target.name));
+  if (target.calculated || target.readOnly) fail(QStringLiteral("字段“%1”不能修改").arg(target.name));
   d->buffer[field] = asStored(target.kind, value);
   d->modified = true;
   if (d->disableCount == 0) emit fieldChanged(field);
@@ -488,15 +488,9 @@ void Recordset::edit() {
   d->notifyState();
 }
 
-void Recordset::append() {
-  d->requireModifiable();
-  d->beginInsert(d->view.size());
-}
+void Recordset::append() { d->beginInsert(d->view.size()); }
 
-void Recordset::insert() {
-  d->requireModifiable();
-  d->beginInsert(std::max(d->cursor, 0));
-}
+void Recordset::insert() { d->beginInsert(std::max(d->cursor, 0)); }
 
 void Recordset::post() {
   d->requireOpen();
