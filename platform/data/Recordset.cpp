@@ -562,8 +562,9 @@ Bookmark Recordset::bookmark() const { return d->currentRow(); }
 
 bool Recordset::gotoBookmark(Bookmark bookmark) {
   d->requireOpen();
+  if (!d->leaveEditing()) return false;
   const int position = bookmark >= 0 && bookmark < d->storedRows ? d->view.positionOf(static_cast<int>(bookmark)) : -1;
-  if (position < 0 || !d->leaveEditing()) return false;
+  if (position < 0) return false;
   d->moveTo(position, false, false);
   return true;
 }
@@ -633,6 +634,7 @@ bool Recordset::locate(const QString& fieldName, const QVariant& value, bool cas
                        bool partialKey) {
   d->requireOpen();
   const int field = d->requireFieldNamed(fieldName);
+  if (!d->leaveEditing()) return false;
   const ColumnValues& column = d->columns[field];
   const bool text = column.cellType() == ColumnValues::CellType::Text;
   const QString soughtText = value.toString();
@@ -646,7 +648,6 @@ bool Recordset::locate(const QString& fieldName, const QVariant& value, bool cas
     else if (text) found = candidate.toString().compare(soughtText, sensitivity) == 0;
     else found = candidate == sought;
     if (!found) continue;
-    if (!d->leaveEditing()) return false;
     d->moveTo(position, false, false);
     return true;
   }

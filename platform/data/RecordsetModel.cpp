@@ -8,6 +8,12 @@
 
 namespace qor::data {
 
+namespace {
+
+bool isEditing(RecordState state) { return state == RecordState::Edit || state == RecordState::Insert; }
+
+}  // namespace
+
 struct RecordsetModel::Private {
   Recordset& recordset;
   std::vector<int> shownFields;  // column -> field
@@ -112,13 +118,15 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
   const int field = d->fieldOf(index.column());
   if (!index.isValid() || field < 0 || role != Qt::EditRole) return false;
   Recordset& rs = d->recordset;
-  const bool editingThisRow = rs.state() != RecordState::Browse && rs.recNo() == index.row() + 1;
+  const bool editingThisRow = isEditing(rs.state()) && rs.recNo() == index.row() + 1;
   try {
     if (editingThisRow) {
       rs.setValue(field, value);  // the record is posted when the grid leaves it
       return true;
     }
-    rs.setRecNo(index.row() + 1);
+    // By bookmark: leaving another record being inserted may shift the rows.
+    if (!rs.gotoBookmark(rs.bookmarkAt(index.row()))) return false;
+    if (isEditing(rs.state())) return false;  // a BeforePost handler kept another record
     rs.edit();
     if (rs.state() != RecordState::Edit) return false;  // a BeforeEdit handler declined
     rs.setValue(field, value);

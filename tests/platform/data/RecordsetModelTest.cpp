@@ -86,6 +86,12 @@ TEST_F(RecordsetModelTest, EditsGoThroughTheRecordset) {
   EXPECT_EQ(rs.state(), RecordState::Browse);
   EXPECT_EQ(db.scalar("select name from goods where id = 2"), "nut M6");
 
+  rs.insert();  // an untouched new row before nut, dropped when the grid edits another row
+  ASSERT_EQ(model.rowCount(), 5);
+  ASSERT_TRUE(model.setData(model.index(3, 2), 7));  // gear, below the new row
+  EXPECT_EQ(model.rowCount(), 4);
+  EXPECT_EQ(db.scalar("select qty from goods where id = 3").toInt(), 7);
+
   QString failure;
   QObject::connect(&model, &RecordsetModel::writeFailed, [&](const QString& message) { failure = message; });
   Connection other;
