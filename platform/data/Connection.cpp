@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
 
@@ -167,8 +168,12 @@ bool Connection::tableExists(const QString& name) const {
 }
 
 QStringList Connection::columns(const QString& table) const {
-  d->requireOpen();
-  const QSqlRecord record = d->db.record(table);
+  // The driver looks the table up by its exact spelling; names here compare without case.
+  const QStringList known = tables();
+  const auto spelled = std::find_if(known.begin(), known.end(), [&](const QString& name) {
+    return name.compare(table, Qt::CaseInsensitive) == 0;
+  });
+  const QSqlRecord record = d->db.record(spelled != known.end() ? *spelled : table);
   QStringList names;
   for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
   return names;

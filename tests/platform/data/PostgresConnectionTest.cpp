@@ -67,7 +67,7 @@ TEST_F(PostgresConnection, ScriptTypesAndParametersWork) {
             QDate(2006, 3, 4));
   EXPECT_EQ(db.scalar("select :n * 10 + :n", {{"n", 3}}).toInt(), 33);
   EXPECT_TRUE(db.tableExists("USYS_DICT"));
-  EXPECT_EQ(db.columns("usys_dict"), QStringList({"id", "isnull", "born", "day", "title"}));
+  EXPECT_EQ(db.columns("USYS_Dict"), QStringList({"id", "isnull", "born", "day", "title"}));
 }
 
 TEST_F(PostgresConnection, ServerFunctionsMatchTheSqliteOnes) {
