@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja
-cmake --build build --target qordesk qorlabel
+cmake --build build --target qordesk qorlabel qordemo
+if [ ! -f "build/apps/办公设备.qor" ]; then
+  build/scripts/demo/qordemo build/apps
+fi
 cd build/apps
 exec ./qordesk "$@"

@@ -24,7 +24,7 @@ TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
 TEST(WindowsFonts, SettingsFontNamesMapToInstalledFonts) {
   qor::shell::substituteWindowsFonts();
   const QStringList families = QFontDatabase::families();
-  for (const QString windowsName : {QStringLiteral("宋体"), QStringLiteral("MS Sans Serif")}) {
+  for (const QString& windowsName : {QStringLiteral("宋体"), QStringLiteral("MS Sans Serif")}) {
     const QStringList substitutes = QFont::substitutes(windowsName);
     ASSERT_FALSE(substitutes.isEmpty()) << windowsName.toStdString();
     for (const QString& font : substitutes)

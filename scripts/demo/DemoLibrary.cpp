@@ -1,0 +1,126 @@
+#include "DemoLibrary.h"
+
+#include <QDate>
+
+#include "EquipmentRegister.h"
+#include "core/library/LibraryFile.h"
+#include "core/library/LibraryTitle.h"
+#include "core/schema/SystemTableCreator.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Params.h"
+#include "platform/settings/IniFile.h"
+
+namespace qor::demo {
+
+namespace {
+
+const QString kTable = QStringLiteral("设备管理");
+const QString kAdmin = QStringLiteral("admin");
+// The register is dated as shipped, so every build makes the same library.
+const QDate kCreated(2024, 1, 2);
+
+void createRegisterTable(data::Connection& connection) {
+  const data::Dialect& dialect = connection.dialect();
+  QStringList columns;
+  for (const Column& column : equipmentColumns())
+    columns << dialect.quote(QString::fromUtf8(column.name)) + QLatin1Char(' ') +
+                   dialect.columnType(QString::fromUtf8(column.type)) + QStringLiteral(" NULL");
+  columns.first().replace(QStringLiteral(" NULL"), QStringLiteral(" NOT NULL PRIMARY KEY"));
+  connection.exec(QStringLiteral("create table ") + dialect.quote(kTable) + QStringLiteral(" (") +
+                  columns.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}
+
+QVariant dateOrNull(const QDate& date) { return date.isValid() ? QVariant(date) : QVariant(); }
+
+void insertRows(data::Connection& connection, int count) {
+  const data::Dialect& dialect = connection.dialect();
+  QStringList names;
+  QStringList placeholders;
+  for (qsizetype i = 0; i < equipmentColumns().size(); ++i) {
+    names << dialect.quote(QString::fromUtf8(equipmentColumns()[i].name));
+    placeholders << QStringLiteral(":p%1").arg(i);
+  }
+  const QString insert = QStringLiteral("insert into ") + dialect.quote(kTable) +
+                         QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                         QStringLiteral(") values (") + placeholders.join(QLatin1Char(',')) +
+                         QLatin1Char(')');
+  connection.beginTransaction();
+  for (const Equipment& item : generateEquipment(count, 2019)) {
+    const QVariantList values = {item.code,       item.name,       item.model,
+                                 item.brand,      item.category,   item.department,
+                                 item.state,      item.place,      item.user,
+                                 item.bought,     item.price,      item.supplier,
+                                 dateOrNull(item.warrantyUntil), item.remark};
+    data::Params params;
+    for (qsizetype i = 0; i < values.size(); ++i)
+      params.append({QStringLiteral("p%1").arg(i), values[i]});
+    connection.exec(insert, params);
+  }
+  connection.commit();
+}
+
+// A directory at the top of the tree holding the grid application over the register.
+void addApplicationNodes(data::Connection& connection) {
+  connection.exec(
+      QStringLiteral("insert into usys_system(parent,child,AppTitle,Flag,OrderID,dispID,Owner,"
+                     "CreatePerson,CreateDate,ShareFlag) values "
+                     "(:parent,:child,:title,:flag,0,:disp,:owner,:owner,:created,:shared)"),
+      {{"parent", "0"}, {"child", "1"}, {"title", "设备资产"}, {"flag", ""}, {"disp", 0},
+       {"owner", kAdmin}, {"created", kCreated}, {"shared", true}});
+  connection.exec(
+      QStringLiteral("insert into usys_system(parent,child,AppTitle,FirstTable,FirstFieldlist,"
+                     "Flag,OrderID,dispID,UserName,Owner,CreatePerson,CreateDate,Description,"
+                     "ShareFlag,ShortCut,CountFlag,ExtTable,GroupRecn,GroupCoding) values "
+                     "(:parent,:child,:title,:table,:fields,:flag,0,:disp,:owner,:owner,:owner,"
+                     ":created,:description,:shared,:shortcut,:no,:no,:no,:no)"),
+      {{"parent", "1"}, {"child", "2"}, {"title", kTable}, {"table", kTable}, {"fields", ""},
+       {"flag", "1"}, {"disp", 1}, {"owner", kAdmin}, {"created", kCreated},
+       {"description", "办公设备的登记、分配与使用情况"}, {"shared", true},
+       {"shortcut", true}, {"no", false}});
+}
+
+// Captions of every column; value lists and statistics for the classifying ones, a sum
+// footer for the price.
+void addDictionary(data::Connection& connection) {
+  const QHash<QString, QStringList> valueLists = {{"分类", equipmentCategories()},
+                                                  {"部门", equipmentDepartments()},
+                                                  {"使用状况", equipmentStates()}};
+  for (const Column& column : equipmentColumns()) {
+    const QString name = QString::fromUtf8(column.name);
+    const bool listed = valueLists.contains(name);
+    connection.exec(
+        QStringLiteral("insert into usys_dict(EField,Type,Cfield,TableName,IsDefine,Range,"
+                       "CountFlag,fvtSum) values "
+                       "(:field,:type,:caption,:title,:source,:range,:count,:sum)"),
+        {{"field", name},
+         {"type", QString::fromUtf8(column.dictType)},
+         {"caption", QString::fromUtf8(column.caption)},
+         {"title", kTable},
+         {"source", listed ? QVariant(1) : QVariant()},
+         {"range", listed ? QVariant(valueLists[name].join(QStringLiteral("\r\n"))) : QVariant()},
+         {"count", listed},
+         {"sum", name == QStringLiteral("单价")}});
+  }
+}
+
+}  // namespace
+
+void createDemoLibrary(const QString& path, const QString& password, int rows) {
+  data::Connection connection;
+  core::connectLibraryFile(connection, path, password);
+  core::createSystemTables(connection);
+  core::writeLibraryTitle(connection, kRegisterTitle);
+  createRegisterTable(connection);
+  insertRows(connection, rows);
+  addApplicationNodes(connection);
+  addDictionary(connection);
+  connection.close();
+}
+
+void writeDemoSettings(settings::IniFile& ini) {
+  ini.writeString(QStringLiteral("qor2000"), QStringLiteral("AppTitle"), kRegisterTitle);
+  ini.writeString(QStringLiteral("Login"), QStringLiteral("UserName"), kAdmin);
+}
+
+}  // namespace qor::demo

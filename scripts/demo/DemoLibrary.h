@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace qor::settings {
+class IniFile;
+}
+
+namespace qor::demo {
+
+// The title of the office-equipment register, as library title and window caption.
+inline const QString kRegisterTitle = QStringLiteral("办公设备管理系统");
+inline const QString kLibraryFileName = QStringLiteral("办公设备.qor");
+
+// Builds the demo library at `path`: the metadata tables, the register table 设备管理 with
+// `rows` generated items, a directory with the grid application "设备管理" and the
+// dictionary captions and value lists of its columns. Throws the data layer's error.
+void createDemoLibrary(const QString& path, const QString& password, int rows);
+
+// The settings of the register: its caption and admin as the user offered at login.
+void writeDemoSettings(settings::IniFile& ini);
+
+}  // namespace qor::demo

@@ -1,0 +1,51 @@
+#include "shell/DeskProgram.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+#include "core/library/AppContext.h"
+#include "core/library/ProgramFolder.h"
+#include "core/library/TDModule.h"
+#include "platform/settings/IniFile.h"
+#include "platform/ui/Prompter.h"
+#include "shell/SingleInstance.h"
+#include "shell/TfrmMain.h"
+#include "shell/WindowsFonts.h"
+
+namespace qor::shell {
+
+int runDesk(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("qordesk"));
+  const QString programFolder = core::programFolder();
+  settings::IniFile settings(core::settingsFilePath(programFolder));
+
+  std::unique_ptr<SingleInstance> instance;
+  if (settings.readBool(QStringLiteral("qor2000"), QStringLiteral("Mutex"), false)) {
+    instance = std::make_unique<SingleInstance>(QStringLiteral("QOR2000_TOOLS"));
+    if (!instance->acquired()) return 0;
+  }
+  const QIcon icon(QDir(programFolder).filePath(QStringLiteral("qor.ico")));
+  if (!icon.availableSizes().isEmpty()) QApplication::setWindowIcon(icon);
+  substituteWindowsFonts();
+  QApplication::setApplicationDisplayName(QStringLiteral("QOR2005通用信息管理平台"));
+
+  core::TDModule dataModule;
+  ui::WidgetPrompter prompter;
+  core::AppContext context;
+  context.connection = &dataModule.ADOConnection();
+  context.settings = &settings;
+  context.prompter = &prompter;
+  context.user.programFolder = programFolder;
+  context.arguments = QApplication::arguments().mid(1);
+
+  TfrmMain window(context);
+  QObject::connect(&window, &TfrmMain::programEndRequested, &application,
+                   [] { QCoreApplication::exit(0); });
+  window.show();
+  window.activateWindow();
+  return QApplication::exec();
+}
+
+}  // namespace qor::shell

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "shell/MainActions.h"
+
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QTimer;
+
+namespace qor::core {
+struct AppContext;
+}
+
+namespace qor::shell {
+
+class MainStatusBar;
+class MainTrayIcon;
+class NoticeTimer;
+
+// The main window: the MDI frame of the application windows, the navigation panel, the
+// command menus and the status bar; it carries the program from "no library" through
+// login to "logged in" and back.
+class TfrmMain : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TfrmMain(core::AppContext& context, QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  const MainActions& actions() const { return actions_; }
+  MainStatusBar* statusPanels() const { return StatusBar1; }
+  QMdiArea* mdiArea() const { return MdiArea; }
+  QDockWidget* navigationPanel() const { return NavigationPanel; }
+  NoticeTimer* noticeTimer() const { return noticeTimer_; }
+  QTimer* clockTimer() const { return Timer1; }
+
+ signals:
+  // A failed or cancelled login asked the program to end (UserCancel).
+  void programEndRequested();
+
+ public slots:
+  // Runs when the window is activated while no library is open: opens the library the
+  // command line or the working folder selects (once per program run).
+  void FormActivate();
+  // Opens a ".qor" library and logs a user in; failures are reported, never thrown.
+  void openLibraryFile(const QString& path);
+  // "重新登录": logs the current user out and shows the login dialog. True when a user
+  // logged in.
+  bool reLogin();
+  // "关闭": asks, then closes the library. True when closed.
+  bool closeLibrary();
+  void lockApplication();
+  void changePassword();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private slots:
+  void actOpenExecute();
+  void actConnectDbExecute();
+  void actOpenNetAppExecute();
+  void Timer1Timer();
+
+ private:
+  void buildWindow();
+  void applyCaption();
+  void openAtStart();
+  void connectStartupServer();
+  bool runReLogin();
+  void loggedIn();
+  void enterBareLibrary();
+  bool closeProject();
+  void shutLibrary();
+  void openConnectedLibrary();
+  void showLibraryConnected();
+  void setNavigationVisible(bool visible);
+  void showWaitPanel(const QString& text);
+  void hideWaitPanel();
+  void showDateAndTime();
+  void setUserPanel();
+
+  core::AppContext& context_;
+  MainActions actions_;
+  QMdiArea* MdiArea = nullptr;
+  QDockWidget* NavigationPanel = nullptr;
+  MainStatusBar* StatusBar1 = nullptr;
+  QLabel* WaitPanel = nullptr;
+  QTimer* Timer1 = nullptr;
+  NoticeTimer* noticeTimer_ = nullptr;
+  std::unique_ptr<MainTrayIcon> trayIcon_;
+  bool askOnExit_ = true;
+  bool startOpenDone_ = false;
+  bool activating_ = false;
+};
+
+}  // namespace qor::shell

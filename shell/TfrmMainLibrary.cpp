@@ -1,0 +1,206 @@
+// The library side of the main window: opening, login, lock and close.
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QMdiArea>
+#include <QTimer>
+
+#include "core/library/AppContext.h"
+#include "core/library/DataSourceOpener.h"
+#include "core/library/DatabaseSettings.h"
+#include "core/library/LibraryFile.h"
+#include "core/library/LibraryTitle.h"
+#include "core/library/TfrmConnectdb.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+#include "platform/settings/IniFile.h"
+#include "platform/ui/Prompter.h"
+#include "platform/ui/WaitCursor.h"
+#include "shell/ActivityLog.h"
+#include "shell/GuardedAction.h"
+#include "shell/MainStatusBar.h"
+#include "shell/NoticeTimer.h"
+#include "shell/OnlineTable.h"
+#include "shell/TfrmLogin.h"
+#include "shell/TfrmMain.h"
+#include "shell/TfrmPassword.h"
+
+namespace qor::shell {
+
+namespace {
+const QString kPrompt = QStringLiteral("系统提示");
+}
+
+void TfrmMain::openLibraryFile(const QString& path) {
+  data::Connection& connection = *context_.connection;
+  StatusBar1->setPanelText(MainStatusBar::Message, QStringLiteral("正在连接系统，请稍等!"));
+  try {
+    core::connectLibraryFile(connection, path, core::libraryPassword(*context_.settings));
+    context_.state.bareLibrary = false;
+    runReLogin();
+  } catch (const data::DataError&) {
+    const QString failed = QStringLiteral("打开资源库文件失败!");
+    StatusBar1->setPanelText(MainStatusBar::Message, failed);
+    context_.prompter->error(kPrompt, failed);
+    connection.close();
+    setWindowTitle(core::kDefaultAppTitle);
+    return;
+  }
+  if (connection.isOpen()) {
+    runGuarded(*context_.prompter, [&] {
+      setWindowTitle(core::libraryCaption(core::readLibraryTitle(connection), path));
+    });
+  }
+}
+
+bool TfrmMain::reLogin() {
+  bool loggedInNow = false;
+  runGuarded(*context_.prompter, [&] { loggedInNow = runReLogin(); });
+  return loggedInNow;
+}
+
+bool TfrmMain::runReLogin() {
+  setNavigationVisible(false);
+  writeLog(context_, QStringLiteral("重新登录"));
+  noticeTimer_->stop();
+  markOffline(context_);
+  MdiArea->closeAllSubWindows();
+  bool endsProgram = false;
+  const bool loggedInNow = showLoginDialog(context_, TfrmLogin::Mode::Login, this, &endsProgram);
+  if (endsProgram) {
+    emit programEndRequested();
+    return false;
+  }
+  if (loggedInNow)
+    loggedIn();
+  else
+    closeLibrary();
+  setUserPanel();
+  return loggedInNow;
+}
+
+void TfrmMain::loggedIn() {
+  context_.connection->query(QStringLiteral("select * from usys_system"));
+  showWaitPanel(QStringLiteral("正在装入资源，请稍等..."));
+  context_.state.libraryOpen = true;
+  Timer1->start(1);
+  noticeTimer_->start();
+  writeLog(context_, QStringLiteral("进入"));
+  markOnline(context_);
+  hideWaitPanel();
+  showLibraryConnected();
+  StatusBar1->setPanelText(MainStatusBar::Message, QStringLiteral("欢迎使用本系统!"));
+}
+
+void TfrmMain::showLibraryConnected() {
+  actions_.actOpen->setEnabled(false);
+  actions_.actNewLibrary->setEnabled(false);
+  actions_.actClose->setEnabled(true);
+  actions_.setLibraryState(true);
+  setNavigationVisible(true);
+}
+
+bool TfrmMain::closeLibrary() {
+  if (!context_.prompter->confirm(kPrompt, QStringLiteral("是否关闭当前资源库?"))) return false;
+  shutLibrary();
+  return true;
+}
+
+void TfrmMain::shutLibrary() {
+  if (QMdiSubWindow* active = MdiArea->activeSubWindow()) {
+    active->close();
+    StatusBar1->setPanelText(MainStatusBar::ActiveWindow, QString());
+  }
+  StatusBar1->setPanelText(MainStatusBar::User, QStringLiteral("        用户未登录"));
+  context_.state.libraryOpen = false;
+  context_.state.bareLibrary = false;
+  Timer1->stop();
+  noticeTimer_->stop();
+  context_.user.userName.clear();
+  setNavigationVisible(false);
+  actions_.actOpen->setEnabled(true);
+  actions_.actClose->setEnabled(false);
+  actions_.setLibraryState(false);
+  setWindowTitle(core::kDefaultAppTitle);
+  actions_.standardToolBar->show();
+  menuBar()->show();
+  context_.connection->close();
+}
+
+void TfrmMain::lockApplication() {
+  if (context_.user.userName.isEmpty() || context_.user.locked) return;
+  context_.user.locked = true;
+  runGuarded(*context_.prompter,
+             [this] { showLoginDialog(context_, TfrmLogin::Mode::Unlock, this); });
+  context_.user.locked = false;
+}
+
+void TfrmMain::changePassword() { showPasswordDialog(context_, context_.user.userName, this); }
+
+void TfrmMain::actOpenExecute() {
+  if (context_.connection->isOpen() && !closeLibrary()) return;
+  const core::OpenedDataSource opened = core::openDataSource(context_);
+  if (opened.outcome == core::OpenedDataSource::Outcome::LibraryFile)
+    openLibraryFile(opened.path);
+  else if (opened.outcome == core::OpenedDataSource::Outcome::Connected)
+    enterBareLibrary();
+}
+
+bool TfrmMain::closeProject() {
+  if (!context_.connection->isOpen()) return true;
+  if (!context_.prompter->confirm(kPrompt, QStringLiteral("确认要关闭当前项目吗?"))) return false;
+  shutLibrary();
+  return true;
+}
+
+void TfrmMain::actConnectDbExecute() {
+  if (!closeProject()) return;
+  if (core::TfrmConnectdb::connectDatabase(context_, true, this)) enterBareLibrary();
+}
+
+void TfrmMain::actOpenNetAppExecute() {
+  if (!closeProject()) return;
+  if (core::TfrmConnectdb::connectDatabase(context_, false, this)) openConnectedLibrary();
+}
+
+void TfrmMain::connectStartupServer() {
+  data::Connection& connection = *context_.connection;
+  context_.state.jetLibrary = false;
+  const QString connecting = QStringLiteral("正在连接Server数据库，请稍等...");
+  showWaitPanel(connecting);
+  StatusBar1->setPanelText(MainStatusBar::Message, connecting);
+  bool connected = false;
+  {
+    ui::WaitCursor wait;
+    try {
+      connection.close();
+      connection.open(core::startupServerConnectionString(*context_.settings));
+      connected = true;
+    } catch (const data::DataError&) {
+      // The connection dialog below lets the user correct the server.
+    }
+  }
+  hideWaitPanel();
+  if (!connected) connected = core::TfrmConnectdb::connectDatabase(context_, false, this);
+  if (connected) openConnectedLibrary();
+}
+
+void TfrmMain::openConnectedLibrary() {
+  context_.state.bareLibrary = !context_.connection->tableExists(QStringLiteral("usys_system"));
+  context_.state.libraryOpen = true;
+  if (context_.state.bareLibrary)
+    enterBareLibrary();
+  else
+    reLogin();
+}
+
+void TfrmMain::enterBareLibrary() {
+  context_.state.bareLibrary = true;
+  context_.state.libraryOpen = true;
+  showLibraryConnected();
+  actions_.setLibraryState(false);
+}
+
+}  // namespace qor::shell

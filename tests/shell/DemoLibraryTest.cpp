@@ -1,0 +1,73 @@
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "DemoLibrary.h"
+#include "EquipmentRegister.h"
+#include "core/library/DatabaseSettings.h"
+#include "core/library/LibraryFile.h"
+#include "core/library/LibraryTitle.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
+#include "platform/settings/IniFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+TEST(DemoLibrary, HoldsTheRegisterAndItsGridApplication) {
+  qor::test::TempDir dir;
+  qor::settings::IniFile ini(dir.file("qor2000.ini"));
+  const QString path = dir.file(qor::demo::kLibraryFileName);
+  qor::demo::createDemoLibrary(path, qor::core::libraryPassword(ini), 300);
+
+  qor::data::Connection connection;
+  qor::core::connectLibraryFile(connection, path, qor::core::libraryPassword(ini));
+  EXPECT_EQ(connection.scalar("select count(*) from 设备管理").toInt(), 300);
+  EXPECT_EQ(qor::core::readLibraryTitle(connection), QString("办公设备管理系统"));
+  const auto app =
+      connection.query("select * from usys_system where AppTitle=:t", {{"t", "设备管理"}});
+  ASSERT_EQ(app->recordCount(), 1);
+  EXPECT_EQ(app->value("Flag").toString(), QString("1"));
+  EXPECT_EQ(app->value("FirstTable").toString(), QString("设备管理"));
+  const QString parent = app->value("parent").toString();
+  EXPECT_EQ(connection
+                .scalar("select count(*) from usys_system where child=:p and (Flag is null or Flag='')",
+                        {{"p", parent}})
+                .toInt(),
+            1);
+  EXPECT_EQ(connection.scalar("select Cfield from usys_dict where TableName='设备管理' and EField='单价'")
+                .toString(),
+            QString("单价(元)"));
+  EXPECT_EQ(connection.scalar("select count(*) from usys_Users").toInt(), 1);
+  EXPECT_GT(connection.scalar("select count(*) from 设备管理 where 使用状况='在用'").toInt(), 150);
+}
+
+TEST(DemoLibrary, RowsAreRealisticAndTheSameOnEveryRun) {
+  const auto items = qor::demo::generateEquipment(400, 7);
+  const auto again = qor::demo::generateEquipment(400, 7);
+  const QRegularExpression code("^BG20(1[6-9]|2[0-4])-\\d{4}$");
+  QSet<QString> codes;
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const auto& item = items[i];
+    EXPECT_EQ(item.code, again[i].code);
+    EXPECT_TRUE(code.match(item.code).hasMatch()) << item.code.toStdString();
+    EXPECT_EQ(item.code.mid(2, 4).toInt(), item.bought.year());
+    codes.insert(item.code);
+    EXPECT_GT(item.price, 0);
+    EXPECT_TRUE(qor::demo::equipmentStates().contains(item.state));
+    EXPECT_EQ(item.user.isEmpty(), item.state != "在用") << item.code.toStdString();
+  }
+  EXPECT_EQ(codes.size(), items.size());
+}
+
+TEST(DemoSettings, CaptionAndLoginUserOfTheRegister) {
+  qor::test::TempDir dir;
+  qor::settings::IniFile ini(dir.file("qor2000.ini"));
+  ini.writeString("Message", "Time", "5");
+  qor::demo::writeDemoSettings(ini);
+  qor::settings::IniFile reread(dir.file("qor2000.ini"));
+  EXPECT_EQ(reread.readString("qor2000", "AppTitle"), QString("办公设备管理系统"));
+  EXPECT_EQ(reread.readString("Login", "UserName"), QString("admin"));
+  EXPECT_EQ(reread.readString("Message", "Time"), QString("5"));
+}
+
+}  // namespace

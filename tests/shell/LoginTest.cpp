@@ -1,0 +1,171 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "core/library/UserPasswords.h"
+#include "platform/data/DataError.h"
+#include "shell/OnlineTable.h"
+#include "shell/TfrmLogin.h"
+#include "shell/UserAccounts.h"
+
+using qor::shell::TfrmLogin;
+using qor::ui::Button;
+using qor::ui::Icon;
+
+namespace {
+
+const QString kRefused =
+    "系统无法让您登录。请确定您的用户名，然后再次输入密码。密码必须使用正确的大小写。"
+    "请确定是否因为疏忽而按下了Caps Lock。";
+
+class Login : public ::testing::Test {
+ protected:
+  void addUser(const QString& uid, const QVariant& pwd, const QString& level = "1",
+               const QString& group = "财务部") {
+    f.connection.exec("insert into usys_Users(uid,pwd,ulevel,ugroup) values(:u,:p,:l,:g)",
+                      {{"u", uid}, {"p", pwd}, {"l", level}, {"g", group}});
+  }
+  void type(TfrmLogin& dialog, const QString& name, const QString& password) {
+    dialog.findChild<QLineEdit*>("UName")->setText(name);
+    dialog.findChild<QLineEdit*>("Password")->setText(password);
+    dialog.findChild<QPushButton*>("btnOk")->click();
+  }
+
+  qor::test::ShellFixture f;
+};
+
+TEST_F(Login, MissingUsersTableIsRebuiltWhenTheDialogOpens) {
+  f.connection.exec("drop table usys_Users");
+  TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+  auto* users = dialog.findChild<QComboBox*>("ComboUser");
+  ASSERT_TRUE(users->isVisibleTo(&dialog));
+  QStringList names;
+  for (int i = 0; i < users->count(); ++i) names << users->itemText(i);
+  EXPECT_EQ(names, QStringList({"admin", "user", "guest"}));
+}
+
+TEST_F(Login, ListOffersTheUsersAndPreselectsTheLastOne) {
+  f.ini.writeString("Login", "UserName", "admin");
+  f.context.user.userName.clear();
+  TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+  EXPECT_EQ(dialog.findChild<QComboBox*>("ComboUser")->currentText(), QString("admin"));
+  EXPECT_FALSE(dialog.findChild<QLineEdit*>("UName")->isVisibleTo(&dialog));
+}
+
+TEST_F(Login, TwoFailuresThenTheRightPasswordLogsIn) {
+  f.connection.exec("update usys_Users set pwd=:p where uid='admin'",
+                    {{"p", qor::core::hashPassword("secret")}});
+  f.prompter.expectMessage("登录消息", kRefused, Icon::Warning)
+      .expectMessage("登录消息", kRefused, Icon::Warning);
+  TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+  dialog.show();
+  type(dialog, "admin", "wrong");
+  type(dialog, "admin", "");
+  EXPECT_TRUE(dialog.isVisible());
+  type(dialog, "admin", "secret");
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(f.context.user.userName, QString("admin"));
+  EXPECT_EQ(f.context.user.level, 0);
+  EXPECT_EQ(f.ini.readString("Login", "UserName"), QString("admin"));
+}
+
+TEST_F(Login, ThirdFailureEndsTheDialogAndUserCancelEndsTheProgram) {
+  for (const bool userCancel : {false, true}) {
+    f.ini.writeBool("qor2000", "UserCancel", userCancel);
+    f.prompter.expectMessage("登录消息", kRefused, Icon::Warning)
+        .expectMessage("登录消息", kRefused, Icon::Warning)
+        .expectMessage("登录消息", kRefused, Icon::Warning)
+        .expectMessage("登录消息", "登录失败，请于管理员联系!", Icon::Warning);
+    TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+    dialog.show();
+    for (int i = 0; i < 3; ++i) type(dialog, "admin", "wrong");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.endsProgram(), userCancel);
+  }
+}
+
+TEST_F(Login, CheckFollowsStoredPasswordAndExactName) {
+  addUser("clerk", QVariant(QMetaType(QMetaType::QString)));  // NULL password
+  addUser("boss", qor::core::hashPassword("pw"));
+  struct Case {
+    const char* name;
+    const char* password;
+    bool loggedIn;
+  } cases[] = {
+      {"clerk", "", true},   {"clerk", "x", false}, {"boss", "", false},
+      {"boss", "pw", true},  {"Admin", "", false},  {"admin", "", true},
+      {"", "", false},       {"nobody", "", false},
+  };
+  for (const Case& c : cases) {
+    f.context.user.userName = "before";
+    f.context.user.level = 3;
+    f.context.user.group = "g";
+    const bool result = qor::shell::checkLogin(f.context, c.name, c.password);
+    EXPECT_EQ(result, c.loggedIn) << c.name << "/" << c.password;
+    if (!c.loggedIn) {
+      EXPECT_EQ(f.context.user.userName, QString("before")) << c.name;
+      EXPECT_EQ(f.context.user.level, 3) << c.name;
+      EXPECT_EQ(f.context.user.group, QString("g")) << c.name;
+    } else {
+      EXPECT_EQ(f.context.user.userName, QString(c.name));
+    }
+  }
+}
+
+TEST_F(Login, CancelWritesTheLogAndRebuildsAMissingLogTable) {
+  f.connection.exec("drop table usys_log");
+  f.context.user.userName = "admin";
+  TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+  dialog.show();
+  dialog.findChild<QPushButton*>("btnCancel")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_TRUE(f.context.user.userName.isEmpty());
+  EXPECT_EQ(f.count("select count(*) from usys_log where 类型='取消登录' and 用户='admin'"), 1);
+}
+
+TEST_F(Login, LockScreenCannotBeCancelledAndOpensWithTheUsersPassword) {
+  f.connection.exec("update usys_Users set pwd=:p where uid='admin'",
+                    {{"p", qor::core::hashPassword("secret")}});
+  f.context.user.userName = "admin";
+  TfrmLogin dialog(f.context, TfrmLogin::Mode::Unlock);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), QString("解除应用锁定"));
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("btnCancel")->isEnabled());
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("btnPass")->isVisible());
+  EXPECT_FALSE(dialog.findChild<QComboBox*>("ComboUser")->isEnabled());
+  dialog.reject();  // Escape or the window's close
+  dialog.close();
+  EXPECT_TRUE(dialog.isVisible());
+
+  f.prompter.expectMessage("应用已琐定",
+                           "密码不正确，请重新输入密码。密码的字母必须使用正确的大小写。"
+                           "请确定是否因为疏忽而按下了Caps Lock",
+                           Icon::Error);
+  type(dialog, "admin", "wrong");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(dialog.findChild<QLineEdit*>("Password")->text().isEmpty());
+  type(dialog, "admin", "secret");
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(Login, OnlineRowCountsLoginsAcrossCopiesOfTheProgram) {
+  qor::test::ScriptedPrompter otherPrompter;
+  auto other = f.another(otherPrompter);
+  const QString rows = "select count(*) from usys_online where 用户='admin'";
+  const QString logins = "select 登录次数 from usys_online where 用户='admin'";
+  f.context.user.userName = "admin";
+  qor::shell::markOnline(f.context);
+  EXPECT_EQ(f.count(rows), 1);
+  EXPECT_EQ(f.count(logins), 1);
+  other->user.userName = "admin";
+  qor::shell::markOnline(*other);
+  EXPECT_EQ(f.count(rows), 1);
+  EXPECT_EQ(f.count(logins), 2);
+  qor::shell::markOffline(*other);
+  EXPECT_EQ(f.count("select count(*) from usys_online where 在线情况=0"), 1);
+}
+
+}  // namespace

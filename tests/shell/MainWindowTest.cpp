@@ -1,0 +1,141 @@
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "shell/MainStatusBar.h"
+#include "shell/NoticeTimer.h"
+#include "shell/TfrmLogin.h"
+#include "shell/TfrmMain.h"
+
+using qor::shell::MainStatusBar;
+using qor::shell::TfrmLogin;
+using qor::shell::TfrmMain;
+using qor::ui::Button;
+using qor::ui::Icon;
+
+namespace {
+
+// Logs in through the dialog the way a user does: picks the name, types the password.
+void loginAs(const QString& name, const QString& password) {
+  qor::test::whenModal<TfrmLogin>([=](TfrmLogin* dialog) {
+    auto* users = dialog->findChild<QComboBox*>("ComboUser");
+    users->setCurrentIndex(users->findText(name));
+    emit users->activated(users->currentIndex());
+    dialog->findChild<QLineEdit*>("Password")->setText(password);
+    dialog->findChild<QPushButton*>("btnOk")->click();
+  });
+}
+
+void cancelLogin() {
+  qor::test::whenModal<TfrmLogin>(
+      [](TfrmLogin* dialog) { dialog->findChild<QPushButton*>("btnCancel")->click(); });
+}
+
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() {
+    f.ini.writeString("qor2000", "AppTitle", "设备台账");
+    f.context.arguments = {f.libraryPath()};
+  }
+  QString panel(TfrmMain& window, MainStatusBar::Panel p) {
+    return window.statusPanels()->panelText(p);
+  }
+  int logRows(const QString& kind) {
+    return f.count("select count(*) from usys_log where 类型=:k", {{"k", kind}});
+  }
+
+  qor::test::ShellFixture f;
+};
+
+TEST_F(MainWindow, StartsWithoutLibraryAndTheSettingsCaption) {
+  f.context.arguments.clear();
+  TfrmMain window(f.context);
+  EXPECT_EQ(window.windowTitle(), QString("设备台账"));
+  EXPECT_EQ(window.navigationPanel()->windowTitle(), QString("资源中心"));
+  EXPECT_EQ(panel(window, MainStatusBar::Message), QString("请选择要打开的资源库!"));
+  EXPECT_FALSE(window.actions().actNewLibrary->isEnabled());
+  EXPECT_FALSE(window.actions().actLock->isEnabled());
+  EXPECT_FALSE(window.actions().actClose->isEnabled());
+  EXPECT_TRUE(window.actions().actOpen->isEnabled());
+  EXPECT_TRUE(window.actions().actConnectDb->isEnabled());
+  EXPECT_EQ(f.context.user.level, 3);
+  EXPECT_EQ(f.context.user.userName, QString("系统管理员"));
+}
+
+TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
+  TfrmMain window(f.context);
+  window.show();
+  loginAs("admin", "");
+  window.FormActivate();
+
+  ASSERT_TRUE(f.context.state.libraryOpen);
+  EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
+  EXPECT_EQ(panel(window, MainStatusBar::User), QString("        admin"));
+  EXPECT_EQ(panel(window, MainStatusBar::Message), QString("欢迎使用本系统!"));
+  EXPECT_TRUE(panel(window, MainStatusBar::DateTime).contains("年"));
+  EXPECT_TRUE(window.clockTimer()->isActive());
+  EXPECT_TRUE(window.noticeTimer()->isActive());
+  EXPECT_TRUE(window.navigationPanel()->isVisible());
+  EXPECT_FALSE(window.actions().actOpen->isEnabled());
+  EXPECT_TRUE(window.actions().actLock->isEnabled());
+  EXPECT_EQ(logRows("重新登录"), 1);
+  EXPECT_EQ(logRows("进入"), 1);
+  EXPECT_EQ(f.count("select 登录次数 from usys_online where 用户='admin'"), 1);
+
+  bool lockedWhileShown = false;
+  qor::test::whenModal<TfrmLogin>([&](TfrmLogin* dialog) {
+    lockedWhileShown = f.context.user.locked;
+    EXPECT_EQ(dialog->windowTitle(), QString("解除应用锁定"));
+    dialog->findChild<QPushButton*>("btnOk")->click();
+  });
+  window.actions().actLock->trigger();
+  EXPECT_TRUE(lockedWhileShown);
+  EXPECT_FALSE(f.context.user.locked);
+
+  loginAs("admin", "");
+  window.actions().actReLogin->trigger();
+  EXPECT_TRUE(f.context.state.libraryOpen);
+  EXPECT_EQ(logRows("重新登录"), 2);
+  EXPECT_EQ(f.count("select 登录次数 from usys_online where 用户='admin'"), 2);
+
+  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", Icon::Question, Button::Yes);
+  window.actions().actClose->trigger();
+  EXPECT_FALSE(f.context.state.libraryOpen);
+  EXPECT_FALSE(f.connection.isOpen());
+  EXPECT_TRUE(f.context.user.userName.isEmpty());
+  EXPECT_FALSE(window.clockTimer()->isActive());
+  EXPECT_FALSE(window.noticeTimer()->isActive());
+  EXPECT_EQ(panel(window, MainStatusBar::User), QString("        用户未登录"));
+  EXPECT_TRUE(window.actions().actOpen->isEnabled());
+  EXPECT_FALSE(window.actions().actLock->isEnabled());
+  EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
+}
+
+TEST_F(MainWindow, CancelledLoginAtStartLeavesNoLibraryAndIsNotRepeated) {
+  TfrmMain window(f.context);
+  cancelLogin();
+  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", Icon::Question, Button::Yes);
+  window.FormActivate();
+  EXPECT_FALSE(f.context.state.libraryOpen);
+  EXPECT_FALSE(f.connection.isOpen());
+  window.FormActivate();  // a later activation asks nothing
+  EXPECT_FALSE(f.connection.isOpen());
+}
+
+TEST_F(MainWindow, ExitAsksFirstWhenTheSettingsSaySo) {
+  TfrmMain window(f.context);
+  window.show();
+  f.prompter.expectMessage("系统提示", "是否确定退出应用?", Icon::Question, Button::No);
+  window.close();
+  EXPECT_TRUE(window.isVisible());
+  f.prompter.expectMessage("系统提示", "是否确定退出应用?", Icon::Question, Button::Yes);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
