@@ -25,6 +25,19 @@ QString RowWriter::rowNotFoundMessage() {
   return QStringLiteral("无法为更新定位行。一些值可能已在最后一次读取后已更改。");
 }
 
+QString RowWriter::tooManyRowsMessage() {
+  return QStringLiteral("键列信息不足或不正确。更新影响了过多的行。");
+}
+
+// Without a key, identical rows cannot be told apart: a change that would reach more than
+// one of them is refused before anything is written.
+void RowWriter::requireSingleRow(const QString& condition, const Params& params) const {
+  if (!keyFields_.isEmpty()) return;
+  const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                          .arg(connection_.dialect().quote(table_), condition);
+  if (connection_.scalar(sql, params).toLongLong() > 1) throw DataError(tooManyRowsMessage());
+}
+
 QString RowWriter::rowCondition(const std::vector<Field>& fields,
                                 const std::vector<QVariant>& original, Params& params) const {
   const Dialect& dialect = connection_.dialect();
@@ -59,16 +72,22 @@ void RowWriter::update(const std::vector<Field>& fields, const std::vector<QVari
     params.append({name, current[i]});
   }
   if (assignments.isEmpty()) return;
+  Params whereParams;
+  const QString condition = rowCondition(fields, original, whereParams);
+  requireSingleRow(condition, whereParams);
+  params.append(whereParams);
   const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                           .arg(dialect.quote(table_), assignments.join(QStringLiteral(", ")),
-                               rowCondition(fields, original, params));
+                               condition);
   if (connection_.exec(sql, params) == 0) throw DataError(rowNotFoundMessage());
 }
 
 void RowWriter::remove(const std::vector<Field>& fields, const std::vector<QVariant>& original) {
   Params params;
+  const QString condition = rowCondition(fields, original, params);
+  requireSingleRow(condition, params);
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
-                          .arg(connection_.dialect().quote(table_), rowCondition(fields, original, params));
+                          .arg(connection_.dialect().quote(table_), condition);
   if (connection_.exec(sql, params) == 0) throw DataError(rowNotFoundMessage());
 }
 

@@ -14,7 +14,8 @@ class Connection;
 
 // Writes a Recordset's edits back to its base table with bound values and quoted names.
 // A row is found by its key fields, or by all its original values (NULL-safe) when there
-// is no key. Failures, and a change that finds no row, throw DataError.
+// is no key. Failures, a change that finds no row, and a keyless change that would reach
+// several identical rows throw DataError.
 class RowWriter {
  public:
   RowWriter(Connection& connection, QString table, QStringList keyFields);
@@ -29,10 +30,13 @@ class RowWriter {
 
   // ADO's own words for an update or delete whose row is gone or changed.
   static QString rowNotFoundMessage();
+  // ADO's own words for a keyless change that matches more than one row.
+  static QString tooManyRowsMessage();
 
  private:
   QString rowCondition(const std::vector<Field>& fields, const std::vector<QVariant>& original,
                        Params& params) const;
+  void requireSingleRow(const QString& condition, const Params& params) const;
 
   Connection& connection_;
   QString table_;

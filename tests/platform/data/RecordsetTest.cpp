@@ -173,6 +173,24 @@ TEST_P(RecordsetOnEngine, WritesBackWithoutKeyByOriginalValues) {
   EXPECT_THROW(rs->post(), DataError) << "the original values no longer match";
 }
 
+TEST_P(RecordsetOnEngine, KeylessChangeOfIdenticalRowsIsRefused) {
+  db.exec("create table pairs (title varchar(20), qty integer)");
+  db.exec("insert into pairs values ('same', 1), ('same', 1), ('other', 2)");
+  auto rs = open("select * from pairs order by title desc");
+  rs->edit();
+  rs->setValue("qty", 5);
+  try {
+    rs->post();
+    FAIL() << "a keyless update reaching two rows must fail";
+  } catch (const DataError& error) {
+    EXPECT_EQ(error.message(), RowWriter::tooManyRowsMessage());
+  }
+  rs->cancel();
+  EXPECT_THROW(rs->remove(), DataError);
+  EXPECT_EQ(db.scalar("select count(*) from pairs where title = 'same' and qty = 1").toInt(), 2)
+      << "nothing was changed";
+}
+
 TEST_P(RecordsetOnEngine, FilterSortAndBookmarksWorkTogether) {
   createGoods();
   db.exec("insert into goods (name, qty, price) values ('Bracket', 7, 3.0), ('axle', 20, null)");
