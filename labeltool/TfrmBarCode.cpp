@@ -29,6 +29,7 @@
 #include "platform/ui/GridFindDialog.h"
 #include "platform/ui/GridXlsExport.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/RowIndicatorHeader.h"
 
 namespace qor::labeltool {
 
@@ -129,9 +130,8 @@ void TfrmBarCode::buildWindow() {
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setShowGrid(true);
-  grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid_->verticalHeader()->setFixedWidth(16);  // the row indicator column
-  grid_->verticalHeader()->setDefaultSectionSize(18);
+  auto* indicator = new ui::RowIndicatorHeader(*grid_);
+  indicator->setDefaultSectionSize(18);
   QHeaderView* titles = grid_->horizontalHeader();
   titles->setSectionsClickable(true);
   titles->setSectionResizeMode(QHeaderView::Interactive);
@@ -196,6 +196,7 @@ bool TfrmBarCode::openEquipment() {
   }
   model_ = new data::RecordsetModel(*equipment_, this);
   grid_->setModel(model_);
+  if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
   for (int c = 0; c < model_->columnCount(); ++c) {
     const QString alias = equipment_->field(model_->fieldIndexOfColumn(c)).name;
     for (const EquipmentColumn& column : equipmentColumns())
@@ -261,8 +262,11 @@ void TfrmBarCode::DBGridEh1TitleBtnClick(int column) {
   const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
   for (int c = 0; c < model_->columnCount(); ++c)
     model_->setSortIndicator(c, c == column ? std::optional(order) : std::nullopt);
+  // Qt draws an ascending indicator as a down arrow; this grid's marker points up after
+  // an ascending sort and down after a descending one.
   grid_->horizontalHeader()->setSortIndicatorShown(true);
-  grid_->horizontalHeader()->setSortIndicator(column, order);
+  grid_->horizontalHeader()->setSortIndicator(
+      column, descending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 std::shared_ptr<report::LabelSheet> TfrmBarCode::prepareLabelSheet() {

@@ -165,12 +165,18 @@ TEST_F(BarCodeWindow, TitleClicksSortAscendingThenDescendingThenAscending) {
   auto* model = qobject_cast<qor::data::RecordsetModel*>(grid(*window).model());
   ASSERT_NE(model, nullptr);
 
+  // The marker points up after an ascending sort: Qt's up arrow is its "descending".
+  const auto shownMarker = [&] {
+    return titles->sortIndicatorOrder() == Qt::DescendingOrder ? "up" : "down";
+  };
   clickTitle(0);
   EXPECT_EQ(column(*window, 0), ascending);
   EXPECT_EQ(model->sortIndicator(0), Qt::AscendingOrder);
+  EXPECT_STREQ(shownMarker(), "up");
   clickTitle(0);
   EXPECT_EQ(column(*window, 0), descending);
   EXPECT_EQ(model->sortIndicator(0), Qt::DescendingOrder);
+  EXPECT_STREQ(shownMarker(), "down");
   clickTitle(0);
   EXPECT_EQ(column(*window, 0), ascending);
   EXPECT_EQ(model->sortIndicator(0), Qt::AscendingOrder);
