@@ -127,6 +127,18 @@ TEST_F(MainWindow, CancelledLoginAtStartLeavesNoLibraryAndIsNotRepeated) {
   EXPECT_FALSE(f.connection.isOpen());
 }
 
+TEST_F(MainWindow, CancelledLoginEndsTheProgramWhenUserCancelIsSet) {
+  f.ini.writeBool("qor2000", "UserCancel", true);
+  TfrmMain window(f.context);
+  bool endRequested = false;
+  QObject::connect(&window, &TfrmMain::programEndRequested, [&] { endRequested = true; });
+  cancelLogin();
+  window.FormActivate();
+  EXPECT_TRUE(endRequested);
+  EXPECT_FALSE(f.context.state.libraryOpen);
+  EXPECT_EQ(f.count("select count(*) from usys_log where 类型='取消登录'"), 1);
+}
+
 TEST_F(MainWindow, ExitAsksFirstWhenTheSettingsSaySo) {
   TfrmMain window(f.context);
   window.show();
