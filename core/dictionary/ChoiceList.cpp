@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include "core/util/PaddingAndQuoting.h"
 #include "platform/data/Field.h"
 
 namespace qor::core {
@@ -25,7 +26,7 @@ QString lookupChoiceList(const QList<LookupRow>& rows, bool twoFields, int codeW
     const QString key = row.first.toLower();
     if (seen.contains(key)) continue;
     seen.insert(key);
-    lines.append(twoFields ? row.first.leftJustified(codeWidth, u' ') + u'|' + row.second
+    lines.append(twoFields ? util::PadRightBlanks(row.first, codeWidth) + u'|' + row.second
                            : row.first);
   }
   if (pickGridEntry && !lines.isEmpty()) lines.prepend(kPickGridEntry);

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "core/library/AppContext.h"
+#include "core/util/PaddingAndQuoting.h"
 
 namespace qor::core {
 
@@ -12,11 +13,8 @@ QString ExpandFilterMacros(const AppContext& context, const QString& text) {
   QString result = text;
   const int userAt = result.indexOf(userMacro);
   if (userAt >= 0) {
-    // The name becomes a quoted literal of the filter, so its own quotes are doubled.
-    QString name = context.user.userName;
-    name.replace(u'\'', QStringLiteral("''"));
     result.remove(userAt, userMacro.size());
-    result += u'\'' + name + u'\'';
+    result += u'\'' + util::QuoteSqlText(context.user.userName) + u'\'';
   }
   const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
   while (result.contains(dateMacro)) {

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "core/util/PaddingAndQuoting.h"
+
 namespace qor::core {
 namespace {
 
@@ -65,7 +67,7 @@ QString NextCode(const QString& value) {
   const int number = value.toInt(&isInteger);
   const QString next =
       isInteger ? QString::number(qint64(number) + 1) : incrementedRuns(value);
-  return next.rightJustified(value.size(), u'0');
+  return util::PadLeftZeros(next, value.size());
 }
 
 }  // namespace qor::core

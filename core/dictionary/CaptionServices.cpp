@@ -1,0 +1,55 @@
+#include "core/dictionary/CaptionServices.h"
+
+#include "core/dictionary/Captions.h"
+#include "core/dictionary/LibrarySql.h"
+#include "core/library/AppContext.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::core {
+namespace {
+
+// Field names are compared without case, as the library's names are everywhere.
+const char* const kFieldOfApp =
+    " from {usys_dict} where lower({EField})=lower(:HostFieldName) and {TableName}=:HostApptitle";
+
+data::Params fieldOfApp(const QString& appTitle, const QString& fieldName) {
+  return {{QStringLiteral("HostFieldName"), fieldName}, {QStringLiteral("HostApptitle"), appTitle}};
+}
+
+}  // namespace
+
+QString GetFieldCaption(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  if (context.state.bareLibrary) return fieldName;
+  try {
+    const QVariant cfield = sharedConnection(context).scalar(
+        librarySql(context, QStringLiteral("select {CField}") + kFieldOfApp),
+        fieldOfApp(appTitle, fieldName));
+    return fieldCaption(cfield.toString(), fieldName);
+  } catch (const data::DataError&) {
+    return QString();
+  }
+}
+
+QString GetGridTitle(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  const auto row = firstRow(
+      context, librarySql(context, QStringLiteral("select {GridTitleCaption},{CField}") + kFieldOfApp),
+      fieldOfApp(appTitle, fieldName));
+  if (!row) return gridTitle(QString(), QString(), fieldName);
+  return gridTitle(row->at(0).toString(), row->at(1).toString(), fieldName);
+}
+
+CaptionMap GetCaptionMap(const AppContext& context, const QString& appTitle) {
+  CaptionMap map;
+  forEachRow(context,
+             librarySql(context, QStringLiteral("select {CField},{EField} from {usys_dict} where {TableName}=:HostApptitle")),
+             {{QStringLiteral("HostApptitle"), appTitle}}, [&](const data::Recordset& row) {
+               const QString caption = row.value(0).toString().trimmed();
+               const QString field = row.value(1).toString().trimmed();
+               if (caption != field) map.append({field, caption});
+             });
+  return map;
+}
+
+}  // namespace qor::core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace qor::core {
+
+struct AppContext;
+
+// Field captions of an application from its dictionary rows (public rows never caption).
+
+// Cfield as stored, or the field name when Cfield is blank or the field has no row; the
+// field name in a bare library; empty when the dictionary cannot be read.
+QString GetFieldCaption(const AppContext& context, const QString& appTitle, const QString& fieldName);
+
+// The grid column title: GridTitleCaption, else Cfield, else the field name (all trimmed).
+QString GetGridTitle(const AppContext& context, const QString& appTitle, const QString& fieldName);
+
+// (field, caption) for every row whose trimmed caption differs from its trimmed field name.
+using CaptionMap = QList<QPair<QString, QString>>;
+CaptionMap GetCaptionMap(const AppContext& context, const QString& appTitle);
+
+}  // namespace qor::core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace qor::core {
+
+struct AppContext;
+
+// Changes to dictionary and template rows that follow the renaming of an application, and
+// the rows registered for a table that has none. Errors reach the caller.
+
+// TableName old -> new in a metadata table (usys_dict).
+void RenameTableNameRefs(const AppContext& context, const QString& metaTable, const QString& oldTitle,
+                         const QString& newTitle);
+
+// AppName old -> new in a metadata table (usys_dotab, usys_xlstab).
+void RenameAppNameRefs(const AppContext& context, const QString& metaTable, const QString& oldTitle,
+                       const QString& newTitle);
+
+// Appends a dictionary row under the table's own name for every character field of the
+// table: value source 1 (value list) and every flag false, ready for the value-list window.
+void RegisterTextFields(const AppContext& context, const QString& tableName);
+
+}  // namespace qor::core

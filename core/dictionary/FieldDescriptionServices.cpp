@@ -1,0 +1,81 @@
+#include "core/dictionary/FieldDescriptionServices.h"
+
+#include <QStringList>
+
+#include "core/dictionary/LibrarySql.h"
+#include "core/library/AppContext.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::core {
+namespace {
+
+// Field names are compared without case, as the library's names are everywhere.
+const char* const kWhereFieldOfApp =
+    " where {TableName}=:Tablestr and lower({EField})=lower(:HostFieldName)";
+
+data::Params fieldOfApp(const QString& appTitle, const QString& fieldName) {
+  return {{QStringLiteral("Tablestr"), appTitle}, {QStringLiteral("HostFieldName"), fieldName}};
+}
+
+QString columnText(const data::Recordset& row, const char* column) {
+  const int index = row.fieldIndex(QLatin1String(column));
+  return index < 0 ? QString() : row.value(index).toString();
+}
+
+}  // namespace
+
+QString GetValueList(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  const auto row = firstRow(
+      context, librarySql(context, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
+      fieldOfApp(appTitle, fieldName));
+  return row ? row->at(0).toString().trimmed() : QString();
+}
+
+QString GetValueListLines(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  QStringList lists;
+  forEachRow(context,
+             librarySql(context, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
+             fieldOfApp(appTitle, fieldName),
+             [&](const data::Recordset& row) { lists.append(row.value(0).toString().trimmed()); });
+  return lists.join(QStringLiteral("\r\n"));
+}
+
+LookupSource GetLookupSource(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  // "select *": a dictionary rebuilt by its repair statement has no FromTableSQL column.
+  const auto rows = sharedConnection(context).query(
+      librarySql(context, QStringLiteral("select * from {usys_dict} where {TableName}=:Tablestr "
+                                         "and lower({EField})=lower(:HostFieldName) "
+                                         "and {IsDefine}=:hostIsDefine")),
+      fieldOfApp(appTitle, fieldName) + data::Params{{QStringLiteral("hostIsDefine"), 0}});
+  if (rows->isEmpty()) return {};
+  rows->first();
+  return {columnText(*rows, "FromTable"), columnText(*rows, "FromFieldName"),
+          columnText(*rows, "FromTableSQL")};
+}
+
+bool IsDocFileField(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  try {
+    const auto row = firstRow(
+        context, librarySql(context, QStringLiteral("Select {DocFile} from {usys_dict}\n") + kWhereFieldOfApp),
+        fieldOfApp(appTitle, fieldName));
+    return row && row->at(0).toBool();
+  } catch (const data::DataError&) {
+    return false;
+  }
+}
+
+bool IsFieldDescribed(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  return hasRow(context,
+                librarySql(context, QStringLiteral("Select {EField} from {usys_dict}\n") + kWhereFieldOfApp),
+                fieldOfApp(appTitle, fieldName));
+}
+
+bool AppHasDictionary(const AppContext& context, const QString& appTitle) {
+  return hasRow(context,
+                librarySql(context, QStringLiteral("Select {EField} from {usys_dict}\nwhere {TableName}=:Tablestr")),
+                {{QStringLiteral("Tablestr"), appTitle}});
+}
+
+}  // namespace qor::core

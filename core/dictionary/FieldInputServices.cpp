@@ -1,0 +1,75 @@
+#include "core/dictionary/FieldInputServices.h"
+
+#include "core/dictionary/ChoiceList.h"
+#include "core/dictionary/LibrarySql.h"
+#include "core/library/AppContext.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::core {
+namespace {
+
+enum Column { IsDefine, FromTable, FromFieldName, Range, ChooseInput, MaxValue, MinValue, Radio,
+              ReadOnly, ChooseGrid, FromTableSql };
+
+// Reads the look-up table into the choice list; a statement that fails leaves the list empty.
+void readLookupTable(const AppContext& context, const QString& table, const QString& fieldSpec,
+                     const QString& condition, FieldInput& input) {
+  const QString fields = quotedNames(context, fieldSpec);
+  const QString sql = QStringLiteral("Select ") + fields + QStringLiteral(" from ") +
+                      quotedName(context, table) + u'\n' + condition +
+                      QStringLiteral("\n order by ") + fields;
+  std::unique_ptr<data::Recordset> rows;
+  try {
+    rows = sharedConnection(context).query(sql);
+  } catch (const data::DataError&) {
+    return;
+  }
+  input.fromLookupTable = true;
+  const bool twoFields = rows->fieldCount() > 1;
+  QList<LookupRow> lookupRows;
+  for (rows->first(); !rows->eof(); rows->next())
+    lookupRows.append({rows->value(0).toString(), twoFields ? rows->value(1).toString() : QString()});
+  input.choiceList =
+      lookupChoiceList(lookupRows, twoFields, codeWidth(rows->field(0)), input.pickGridEntry);
+}
+
+}  // namespace
+
+FieldInput GetFieldInputRule(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+  FieldInput input;
+  try {
+    const auto row = firstRow(
+        context,
+        librarySql(context, QStringLiteral(
+            "Select {isDefine},{FromTable},{FromFieldName},{Range},{chooseInput},{MaxValue},"
+            "{MinValue},{radio},{readonly},{choosegrid},{FromTableSQL} from {usys_dict}\n"
+            "where {TableName}=:Tablestr and lower({EField})=lower(:HostFieldName)")),
+        {{QStringLiteral("Tablestr"), appTitle}, {QStringLiteral("HostFieldName"), fieldName}});
+    if (!row) return input;
+    const QVariantList& v = *row;
+    const QString condition = lookupCondition(v[FromTableSql].toString());
+    input.pickGridEntry = v[ChooseGrid].toBool();
+    if (!v[IsDefine].isNull()) {
+      const int source = v[IsDefine].toInt();
+      if (source == int(ValueSource::ValueList)) {
+        input.choiceList = v[Range].toString().trimmed();
+      } else if (source == int(ValueSource::NumericRange)) {
+        input.rule.setRange(v[MinValue].toDouble(), v[MaxValue].toDouble());
+      } else if (source == int(ValueSource::LookupTable) && !v[FromTable].toString().trimmed().isEmpty()) {
+        readLookupTable(context, v[FromTable].toString().trimmed(), v[FromFieldName].toString().trimmed(),
+                        condition, input);
+      }
+      input.rule.chooseInput = v[ChooseInput].toBool();
+      if (source == int(ValueSource::LookupTable) || source == int(ValueSource::ValueList))
+        input.rule.radio = v[Radio].toBool();
+    }
+    input.readOnly = v[ReadOnly].toBool();
+  } catch (const data::DataError&) {
+    // What was found so far stands.
+  }
+  return input;
+}
+
+}  // namespace qor::core

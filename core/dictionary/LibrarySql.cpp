@@ -1,0 +1,77 @@
+#include "core/dictionary/LibrarySql.h"
+
+#include <QRegularExpression>
+
+#include "core/library/AppContext.h"
+#include "core/util/PaddingAndQuoting.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::core {
+
+data::Connection& sharedConnection(const AppContext& context) {
+  Q_ASSERT(context.connection);
+  return *context.connection;
+}
+
+QString librarySql(const AppContext& context, const QString& statement) {
+  static const QRegularExpression name(QStringLiteral("\\{([^{}]+)\\}"));
+  const data::Dialect& dialect = sharedConnection(context).dialect();
+  QString result;
+  qsizetype done = 0;
+  for (auto it = name.globalMatch(statement); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    result += statement.mid(done, match.capturedStart() - done);
+    result += dialect.quote(match.captured(1));
+    done = match.capturedEnd();
+  }
+  return result + statement.mid(done);
+}
+
+QString quotedName(const AppContext& context, const QString& identifier) {
+  return sharedConnection(context).dialect().quote(identifier.trimmed());
+}
+
+QString quotedNames(const AppContext& context, const QString& commaSeparatedNames) {
+  QStringList names;
+  for (const QString& name : commaSeparatedNames.split(u','))
+    names.append(quotedName(context, name));
+  return names.join(u',');
+}
+
+QString flagIsSet(const AppContext& context, const QString& column) {
+  const data::Dialect& dialect = sharedConnection(context).dialect();
+  return dialect.flagIsSet(dialect.quote(column));
+}
+
+void forEachRow(const AppContext& context, const QString& sql, const data::Params& params,
+                const std::function<void(const data::Recordset& row)>& visit) {
+  const std::unique_ptr<data::Recordset> rows = sharedConnection(context).query(sql, params);
+  for (rows->first(); !rows->eof(); rows->next()) visit(*rows);
+}
+
+std::optional<QVariantList> firstRow(const AppContext& context, const QString& sql,
+                                     const data::Params& params) {
+  const std::unique_ptr<data::Recordset> rows = sharedConnection(context).query(sql, params);
+  if (rows->isEmpty()) return std::nullopt;
+  rows->first();
+  QVariantList values;
+  for (int i = 0; i < rows->fieldCount(); ++i) values.append(rows->value(i));
+  return values;
+}
+
+bool hasRow(const AppContext& context, const QString& sql, const data::Params& params) {
+  return !sharedConnection(context).query(sql, params)->isEmpty();
+}
+
+bool isListedField(const QString& field, const QString& fieldList) {
+  if (fieldList.isEmpty()) return false;
+  return fieldList.split(u',').contains(field);
+}
+
+QString textLiteral(const QString& value) {
+  return u'\'' + util::QuoteSqlText(value) + u'\'';
+}
+
+}  // namespace qor::core

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+
+namespace qor::core {
+
+struct AppContext;
+
+// The statistics and footer fields of an application (application rows only).
+
+// The application has a grouping field for the statistics functions (CountFlag); false when
+// the dictionary cannot be read.
+bool AppHasStatFields(const AppContext& context, const QString& appTitle);
+
+// Whether any column asks for a sum, average or count footer; what was found before a
+// database error stands.
+struct FooterKinds {
+  bool hasSum = false;
+  bool hasAvg = false;
+  bool hasCount = false;
+};
+FooterKinds GetFooterKinds(const AppContext& context, const QString& appTitle);
+
+// The fields with each kind of footer; what was found before a database error stands.
+struct FooterFields {
+  QStringList sum;
+  QStringList avg;
+  QStringList count;
+};
+FooterFields GetFooterFields(const AppContext& context, const QString& appTitle);
+
+// The grouping fields of the statistics functions, captions and names as stored, in row
+// order; empty in a bare library. Errors reach the caller.
+struct StatFields {
+  QStringList captions;
+  QStringList fields;
+};
+StatFields GetStatFields(const AppContext& context, const QString& appTitle);
+
+// The date-and-time grouping fields that carry age bands (a value list). Errors reach the caller.
+QStringList GetDateStatFields(const AppContext& context, const QString& appTitle);
+
+}  // namespace qor::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace qor::core {
+
+struct AppContext;
+
+// The current maximum of a field as text (empty when the table has no value), the base of
+// the next automatic code. The rows considered: those whose keyField equals keyValue (and
+// that meet extraCondition, a condition text, when given); else those meeting extraCondition;
+// else, for a level 0 or 1 user in an application with a department field, the user's
+// department; else all. Errors reach the caller, which may try other keys.
+QString GetMaxValue(const AppContext& context, const QString& keyField, const QString& table,
+                    const QString& field, const QString& extraCondition, const QVariant& keyValue);
+
+}  // namespace qor::core
