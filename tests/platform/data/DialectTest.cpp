@@ -19,7 +19,7 @@ struct Expected {
 
 TEST(Dialect, WritesEachEnginesForms) {
   const QList<Expected> engines = {
-      {Engine::SQLite, "\"IsNull\"", "1", "\"x\"<>0", "'2006-03-04'", "'2006-03-04 10:05:06'",
+      {Engine::SQLite, "`IsNull`", "1", "`x`<>0", "'2006-03-04'", "'2006-03-04 10:05:06'",
        "select a from t limit 5", "year(d)", "getdate()", "(a || b)",
        "INTEGER PRIMARY KEY AUTOINCREMENT", "bit", "DateTime", "image", "text", "varchar(20)",
        "money"},
@@ -58,7 +58,7 @@ TEST(Dialect, WritesEachEnginesForms) {
 }
 
 TEST(Dialect, QuotesEmbeddedQuoteCharacters) {
-  EXPECT_EQ(Dialect::forEngine(Engine::SQLite).quote("a\"b"), "\"a\"\"b\"");
+  EXPECT_EQ(Dialect::forEngine(Engine::SQLite).quote("a`b"), "`a``b`");
   EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).quote("A\"B"), "\"a\"\"b\"");
   EXPECT_EQ(Dialect::forEngine(Engine::SqlServer).quote("a]b"), "[a]]b]");
   EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).columnType("nvarchar(30)"), "varchar(30)");

@@ -6,8 +6,10 @@ QString SqliteDialect::flagIsSet(const QString& quotedColumn) const {
   return quotedColumn + "<>0";
 }
 
+// Backticks, not double quotes: SQLite reads a double-quoted name that matches no column as a
+// text, so a statement naming a missing field would run instead of failing.
 QString SqliteDialect::quoteIdentifier(const QString& identifier) const {
-  return '"' + QString(identifier).replace('"', "\"\"") + '"';
+  return '`' + QString(identifier).replace('`', "``") + '`';
 }
 
 QString SqliteDialect::identityPrimaryKeyType() const {
