@@ -21,10 +21,11 @@ bool IsValueFree(const AppContext& context, const QString& table, const QString&
 }
 
 bool FieldExists(const AppContext& context, const QString& table, const QString& field) {
-  // Asked of the catalogue: a statement naming a missing column is not an error on every
-  // engine (SQLite reads an unknown quoted name as a text).
   try {
-    return sharedConnection(context).columns(table).contains(field.trimmed(), Qt::CaseInsensitive);
+    sharedConnection(context).exec(QStringLiteral("select count(*) from ") + quotedName(context, table) +
+                                   QStringLiteral(" where ") + quotedName(context, field) +
+                                   QStringLiteral(" <>null"));
+    return true;
   } catch (const data::DataError&) {
     return false;
   }

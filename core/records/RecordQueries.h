@@ -22,7 +22,7 @@ struct AppContext;
 bool IsValueFree(const AppContext& context, const QString& table, const QString& field,
                  const QVariant& value, int* matchCount = nullptr);
 
-// The table has the field (names compared without case); false also when the table is missing.
+// A statement naming the field runs on the table; false when it fails (no such field or table).
 bool FieldExists(const AppContext& context, const QString& table, const QString& field);
 
 // Opens query (created on the shared connection when null) on the records whose field equals

@@ -21,25 +21,25 @@ struct NodeCondition {
   data::Params params;
 
   NodeCondition narrowed(const QString& quotedField, const QVariant& value) const {
-    NodeCondition next = *this;
     const QString name = QStringLiteral("HostNode") + QString::number(params.size() + 1);
-    next.text += (text.isEmpty() ? QStringLiteral("where ") : QStringLiteral(" and ")) + quotedField +
-                 QStringLiteral("=:") + name;
+    NodeCondition next = with(quotedField + QStringLiteral("=:") + name);
     next.params.append({name, value});
     return next;
   }
   NodeCondition narrowedToNull(const QString& quotedField) const {
+    return with(quotedField + QStringLiteral(" is null"));
+  }
+
+ private:
+  NodeCondition with(const QString& clause) const {
     NodeCondition next = *this;
-    next.text += (text.isEmpty() ? QStringLiteral("where ") : QStringLiteral(" and ")) + quotedField +
-                 QStringLiteral(" is null");
+    next.text += (text.isEmpty() ? QStringLiteral("where ") : QStringLiteral(" and ")) + clause;
     return next;
   }
 };
 
-// Every level lists its values in order, as the distinct values of the library engines always
-// came back sorted.
-
-// Builds the nodes of one tree from the context's filter, root caption and count flag.
+// Builds the nodes of one tree from the context's filter, root caption and count flag. Every
+// level lists its values in order, as the library engines' distinct values always came sorted.
 class TreeBuilder {
  public:
   TreeBuilder(const AppContext& context, QTreeWidget* tree, const QString& table)

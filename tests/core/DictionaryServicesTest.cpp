@@ -3,6 +3,7 @@
 #include "core/dictionary/ApplicationChecks.h"
 #include "core/dictionary/CaptionServices.h"
 #include "core/dictionary/DictionaryMaintenance.h"
+#include "core/dictionary/DisplayFormatServices.h"
 #include "core/dictionary/FieldDescriptionServices.h"
 #include "core/dictionary/FieldInputServices.h"
 #include "core/dictionary/FieldListServices.h"
@@ -10,6 +11,7 @@
 #include "core/library/AppContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
 #include "support/DictionaryFixture.h"
 #include "support/LibraryFixture.h"
 
@@ -43,6 +45,8 @@ TEST_P(DictionaryServices, RequiredFieldsTakePublicRowsByWholeFieldName) {
   dict->addField(kApp, "型号", {{"IsNull", false}});
   dict->addField(kApp, "价格", {});
   dict->addField("别的应用", "数量", {{"IsNull", true}});
+  dict->addField(QStringLiteral(""), "说明", {{"IsNull", true}});  // an empty title is public too
+  ASSERT_EQ(library->connection().scalar("select count(*) from usys_dict where tablename=''").toInt(), 1);
 
   const RequiredFields required = GetRequiredFields(context(), kApp, "编号,名称,型号,价格,数量,备注");
   ASSERT_EQ(required.fields.size(), required.captions.size());
@@ -50,7 +54,7 @@ TEST_P(DictionaryServices, RequiredFieldsTakePublicRowsByWholeFieldName) {
   for (int i = 0; i < required.fields.size(); ++i) captionOf[required.fields[i]] = required.captions[i];
   EXPECT_EQ(captionOf, (QMap<QString, QString>{{"编号", "设备编号"}, {"名称", "名称"}, {"备注", "公有说明"}}));
 
-  EXPECT_EQ(GetRequiredFields(context(), "别的应用", "数量,备注1").fields, QStringList{"数量"});
+  EXPECT_EQ(GetRequiredFields(context(), "别的应用", "数量,备注1,说明").fields, (QStringList{"数量", "说明"}));
   EXPECT_TRUE(GetRequiredFields(context(), kApp, "").fields.isEmpty());
 }
 
@@ -192,6 +196,30 @@ TEST_P(DictionaryServices, StatisticsAndFooters) {
   EXPECT_FALSE(AppHasStatFields(context(), "没有的应用"));
   EXPECT_FALSE(AppHasValueLists(context(), "别的应用"));
   EXPECT_FALSE(AppHasCodeTables(context(), kApp));
+}
+
+TEST_P(DictionaryServices, DisplayFormatsGoToNumericFieldsWithARow) {
+  dict->createTable("设备", {{"名称", "varchar(20)"}, {"价格", "float"}, {"数量", "integer"}, {"重量", "float"},
+                             {"编号", "integer"}});
+  dict->addField(kApp, "名称", {{"DisplayFormat", "123,456,789"}, {"Digit", "2"}});
+  dict->addField(kApp, "价格", {{"DisplayFormat", " ￥123,456,789 "}, {"Digit", "2"}});
+  dict->addField(kApp, "数量", {{"Digit", "3"}});
+  dict->addField(kApp, "重量", {{"Digit", "0"}});
+  qor::data::Recordset records(library->connection());
+  records.setSql("select * from 设备");
+  records.open();
+  for (int i = 0; i < records.fieldCount(); ++i) records.field(i).displayFormat = "kept";
+
+  ApplyDisplayFormats(context(), records, kApp);
+  const auto formats = [&](const char* name) {
+    const qor::data::Field& field = records.field(records.fieldIndex(name));
+    return field.displayFormat + " " + field.editFormat;
+  };
+  EXPECT_EQ(formats("名称"), "kept ");
+  EXPECT_EQ(formats("价格"), "￥###,###,### #");
+  EXPECT_EQ(formats("数量"), "#.000 #");
+  EXPECT_EQ(formats("重量"), "kept ");
+  EXPECT_EQ(formats("编号"), "kept ");
 }
 
 TEST_P(DictionaryServices, ApplicationChecks) {
