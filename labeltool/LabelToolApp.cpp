@@ -2,20 +2,18 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 
 #include "labeltool/LabelToolSettings.h"
 #include "labeltool/TfrmBarCode.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Skins.h"
+#include "platform/ui/WindowsFonts.h"
 
 namespace qor::labeltool {
 
 int runLabelTool(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("qorlabel"));
-  // The window asks for the Windows font 宋体; show Chinese through the installed CJK fonts.
-  QFont::insertSubstitutions(QStringLiteral("宋体"),
-                             {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")});
+  ui::substituteWindowsFonts();
   const LabelToolSettings settings = LabelToolSettings::read(LabelToolSettings::defaultPath());
   app.setStyleSheet(ui::skinStyleSheet(settings.skin));
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Prompter.h"
 #include "shell/SingleInstance.h"
 #include "shell/TfrmMain.h"
-#include "shell/WindowsFonts.h"
+#include "platform/ui/WindowsFonts.h"
 
 namespace qor::shell {
 
@@ -28,7 +28,7 @@ int runDesk(int argc, char** argv) {
   }
   const QIcon icon(QDir(programFolder).filePath(QStringLiteral("qor.ico")));
   if (!icon.availableSizes().isEmpty()) QApplication::setWindowIcon(icon);
-  substituteWindowsFonts();
+  ui::substituteWindowsFonts();
   QApplication::setApplicationDisplayName(QStringLiteral("QOR2005通用信息管理平台"));
 
   core::TDModule dataModule;

@@ -1,10 +1,10 @@
-#include "shell/WindowsFonts.h"
+#include "platform/ui/WindowsFonts.h"
 
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace qor::shell {
+namespace qor::ui {
 
 namespace {
 
@@ -41,4 +41,4 @@ void substituteWindowsFonts() {
   }
 }
 
-}  // namespace qor::shell
+}  // namespace qor::ui
