@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include "platform/office/CompoundFile.h"
+#include "platform/data/VariantTypes.h"
 
 namespace qor::office {
 
@@ -171,22 +172,6 @@ void writeSharedStrings(BiffStream& stream, const QStringList& strings, int tota
   stream.record(rec::ExtSst, index);
 }
 
-bool isNumber(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 struct XlsWriter::Private {
@@ -207,7 +192,7 @@ QByteArray XlsWriter::Private::workbookStream() const {
   for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
     lastRow = qMax(lastRow, it.key().first);
     lastColumn = qMax(lastColumn, it.key().second);
-    if (isNumber(it.value())) continue;
+    if (data::isNumberVariant(it.value())) continue;
     const QString text = it.value().toString();
     ++stringUses;
     if (!stringIndex.contains(text)) {
@@ -268,7 +253,7 @@ QByteArray XlsWriter::Private::workbookStream() const {
     add16(cell, quint16(it.key().first));
     add16(cell, quint16(it.key().second));
     add16(cell, kCellXf);
-    if (isNumber(it.value())) {
+    if (data::isNumberVariant(it.value())) {
       addDouble(cell, it.value().toDouble());
       stream.record(rec::Number, cell);
     } else {
@@ -292,7 +277,7 @@ void XlsWriter::setCell(int row, int column, const QVariant& value) {
     return;
   }
   // Empty text is an empty cell: an empty shared string is legal but trips some readers.
-  if (value.isNull() || (!isNumber(value) && value.toString().isEmpty()))
+  if (value.isNull() || (!data::isNumberVariant(value) && value.toString().isEmpty()))
     d->cells.remove({row, column});
   else
     d->cells.insert({row, column}, value);

@@ -3,27 +3,10 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "platform/data/VariantTypes.h"
 #include "platform/office/XlsWriter.h"
 
 namespace qor::ui {
-
-namespace {
-
-bool isNumber(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 bool exportGridToXls(const QTableView& grid, const QString& path, QString* error) {
   office::XlsWriter writer;
@@ -40,7 +23,7 @@ bool exportGridToXls(const QTableView& grid, const QString& path, QString* error
       const QModelIndex index = model->index(row, column);
       const QVariant value = model->data(index, Qt::EditRole);
       writer.setCell(row + 1, sheetColumn,
-                     isNumber(value) ? value : model->data(index, Qt::DisplayRole));
+                     data::isNumberVariant(value) ? value : model->data(index, Qt::DisplayRole));
     }
     ++sheetColumn;
   }

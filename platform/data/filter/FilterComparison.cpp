@@ -3,6 +3,7 @@
 
 #include "platform/data/DateParsing.h"
 #include "platform/data/filter/FilterEvaluator.h"
+#include "platform/data/VariantTypes.h"
 
 namespace qor::data::filter {
 
@@ -11,16 +12,8 @@ namespace {
 enum class Domain { Number, Boolean, Date, Time, Text };
 
 Domain domainOf(const QVariant& value) {
+  if (isNumberVariant(value)) return Domain::Number;
   switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return Domain::Number;
     case QMetaType::Bool:
       return Domain::Boolean;
     case QMetaType::QDate:
