@@ -1,8 +1,5 @@
 #include "core/records/StatementParams.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "core/library/AppContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
@@ -21,23 +18,11 @@ void GetParamNames(const QString& statement, QStringList& names) {
 
 bool ExecWithParams(const AppContext& context, const QString& statement, const QStringList& names,
                     const QStringList& values) {
-  // The engines' drivers take only ASCII letters, digits and "_" in parameter names, while a
-  // post statement names its parameters after the application's (often Chinese) fields: each
-  // is bound under a numbered stand-in, longer names first so that ":数量" is not taken for
-  // the start of ":数量2".
   const int count = int(qMin(names.size(), values.size()));
-  QList<int> order(count);
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a].size() > names[b].size(); });
-  QString sql = statement;
   data::Params params;
-  for (const int i : order) {
-    const QString standIn = QStringLiteral("HostParam%1").arg(i);
-    sql.replace(u':' + names[i], u':' + standIn);
-    params.append({standIn, values[i]});
-  }
+  for (int i = 0; i < count; ++i) params.append({names[i], values[i]});
   try {
-    context.connection->exec(sql, params);
+    context.connection->exec(statement, params);
     return true;
   } catch (const data::DataError&) {
     return false;

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "platform/data/BoundValue.h"
+#include "platform/data/PortableParameters.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
@@ -67,9 +68,10 @@ struct Connection::Private {
     if (params.isEmpty()) {
       ok = query.exec(sql);
     } else {
-      ok = query.prepare(sql);
+      const PortableStatement portable = withPortableParameterNames(sql, params);
+      ok = query.prepare(portable.sql);
       if (ok) {
-        for (const auto& [name, value] : params)
+        for (const auto& [name, value] : portable.params)
           query.bindValue(':' + name, boundValue(engine, value));
         ok = query.exec();
       }

@@ -7,6 +7,7 @@
 
 #include "platform/data/BoundValue.h"
 #include "platform/data/DataError.h"
+#include "platform/data/PortableParameters.h"
 
 namespace qor::data {
 
@@ -47,8 +48,10 @@ LoadedRows loadWithQuery(const QSqlDatabase& db, Engine engine, const QString& s
                          const Params& params) {
   QSqlQuery query(db);
   query.setForwardOnly(true);
-  if (!query.prepare(sql)) throw DataError(query.lastError().text());
-  for (const auto& [name, value] : params) query.bindValue(u':' + name, boundValue(engine, value));
+  const PortableStatement portable = withPortableParameterNames(sql, params);
+  if (!query.prepare(portable.sql)) throw DataError(query.lastError().text());
+  for (const auto& [name, value] : portable.params)
+    query.bindValue(u':' + name, boundValue(engine, value));
   if (!query.exec()) throw DataError(query.lastError().text());
 
   LoadedRows rows;
