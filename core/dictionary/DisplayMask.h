@@ -10,8 +10,10 @@ enum class FieldKind;
 
 namespace qor::core {
 
-// The edit format a numeric field gets whenever a display mask is set.
-inline const QString kNumberEditMask = QStringLiteral("#");
+// The edit format a numeric field gets whenever a display mask is set: the plain number
+// without currency sign or grouping, with all its decimals. An integer-only mask ("#")
+// would round 12.5 to "13" and blank a zero, and posting the edit would store that.
+inline const QString kNumberEditMask = QStringLiteral("0.###############");
 
 // The display mask for a dictionary DisplayFormat and Digit (number of decimals); nothing
 // when the field's formats are to stay as they are.

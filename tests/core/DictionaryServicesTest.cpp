@@ -4,11 +4,13 @@
 #include "core/dictionary/CaptionServices.h"
 #include "core/dictionary/DictionaryMaintenance.h"
 #include "core/dictionary/DisplayFormatServices.h"
+#include "core/dictionary/DisplayMask.h"
 #include "core/dictionary/FieldDescriptionServices.h"
 #include "core/dictionary/FieldInputServices.h"
 #include "core/dictionary/FieldListServices.h"
 #include "core/dictionary/StatisticsServices.h"
 #include "core/library/AppContext.h"
+#include "platform/data/Field.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -208,18 +210,31 @@ TEST_P(DictionaryServices, DisplayFormatsGoToNumericFieldsWithARow) {
   qor::data::Recordset records(library->connection());
   records.setSql("select * from 设备");
   records.open();
-  for (int i = 0; i < records.fieldCount(); ++i) records.field(i).displayFormat = "kept";
+  for (int i = 0; i < records.fieldCount(); ++i) {
+    records.field(i).displayFormat = "kept";
+    records.field(i).editFormat = "#";
+  }
 
   ApplyDisplayFormats(context(), records, kApp);
   const auto formats = [&](const char* name) {
     const qor::data::Field& field = records.field(records.fieldIndex(name));
     return field.displayFormat + " " + field.editFormat;
   };
-  EXPECT_EQ(formats("名称"), "kept ");
-  EXPECT_EQ(formats("价格"), "￥###,###,### #");
-  EXPECT_EQ(formats("数量"), "#.000 #");
-  EXPECT_EQ(formats("重量"), "kept ");
-  EXPECT_EQ(formats("编号"), "kept ");
+  EXPECT_EQ(formats("名称"), "kept #");
+  EXPECT_EQ(formats("价格"), "￥###,###,### " + kNumberEditMask);
+  EXPECT_EQ(formats("数量"), "#.000 " + kNumberEditMask);
+  EXPECT_EQ(formats("重量"), "kept #");
+  EXPECT_EQ(formats("编号"), "kept #");
+
+  // A masked price is edited with all its decimals, so posting it unchanged keeps them.
+  records.first();
+  records.edit();
+  records.setValue("价格", 1234.56);
+  const int price = records.fieldIndex("价格");
+  EXPECT_EQ(qor::data::formatFieldValue(records.field(price), records.value(price), true), "1234.56");
+  records.setValue("价格", 0);
+  EXPECT_EQ(qor::data::formatFieldValue(records.field(price), records.value(price), true), "0");
+  records.cancel();
 }
 
 TEST_P(DictionaryServices, ApplicationChecks) {
