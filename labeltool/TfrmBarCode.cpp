@@ -5,10 +5,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -97,6 +99,7 @@ void TfrmBarCode::buildWindow() {
   windowFont.setPixelSize(13);
   setFont(windowFont);
   resize(790, 525);
+  move(screen()->geometry().center() - rect().center());
 
   auto* central = new QWidget(this);
   auto* top = new QWidget(central);
@@ -196,7 +199,7 @@ bool TfrmBarCode::openEquipment() {
   }
   model_ = new data::RecordsetModel(*equipment_, this);
   grid_->setModel(model_);
-  if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
+  followCurrentRecord();
   for (int c = 0; c < model_->columnCount(); ++c) {
     const QString alias = equipment_->field(model_->fieldIndexOfColumn(c)).name;
     for (const EquipmentColumn& column : equipmentColumns())
@@ -204,6 +207,22 @@ bool TfrmBarCode::openEquipment() {
         grid_->setColumnWidth(c, column.width);
   }
   return true;
+}
+
+void TfrmBarCode::followCurrentRecord() {
+  // The grid's current row is the list's current record: a click moves the record, and a
+  // sort or filter (which rebuild the model) leaves the grid on the record the list kept.
+  const auto showRecord = [this](int row) {
+    if (row < 0) return;
+    const int column = grid_->currentIndex().isValid() ? grid_->currentIndex().column() : 0;
+    grid_->setCurrentIndex(model_->index(row, column));
+  };
+  connect(model_, &data::RecordsetModel::currentRowChanged, grid_, showRecord);
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, model_,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) equipment_->setRecNo(current.row() + 1);
+          });
+  showRecord(equipment_->recNo() - 1);
 }
 
 void TfrmBarCode::fillFilterLists() {
@@ -318,7 +337,8 @@ void TfrmBarCode::btnPrintClick() {
 
 void TfrmBarCode::btnExcelClick() {
   const auto chosen =
-      prompter_.saveFile(QString(), folder_, QStringLiteral("Excel文档(*.xls)|*.xls"));
+      prompter_.saveFile(QString(), folder_, QStringLiteral("Excel文档(*.xls)|*.xls"), 1, {},
+                         /*confirmOverwrite=*/false);
   if (!chosen) return;
   const QString path = withXlsExtension(chosen->path);
   QString error;

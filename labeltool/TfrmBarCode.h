@@ -53,6 +53,7 @@ class TfrmBarCode : public QMainWindow {
   void FormCreate();
   void buildWindow();
   bool openEquipment();
+  void followCurrentRecord();
   void fillFilterLists();
   void showDataError(const QString& message);
   std::optional<QString> chosenValue(const QComboBox& list) const;

@@ -89,9 +89,11 @@ std::optional<FileChoice> WidgetPrompter::openFile(const QString& caption, const
 
 std::optional<FileChoice> WidgetPrompter::saveFile(const QString& caption, const QString& folder,
                                                    const QString& filter, int filterIndex,
-                                                   const QString& defaultExtension) {
+                                                   const QString& defaultExtension,
+                                                   bool confirmOverwrite) {
   QFileDialog dialog(parent_, caption, folder, toQtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
   dialog.setDefaultSuffix(defaultExtension);
   dialog.selectNameFilter(nthQtFilter(filter, filterIndex));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -43,9 +43,11 @@ class Prompter {
                                            const QString& initial, bool masked = false) = 0;
   virtual std::optional<FileChoice> openFile(const QString& caption, const QString& folder,
                                              const QString& filter, int filterIndex = 1) = 0;
+  // `confirmOverwrite` false: choosing an existing file asks nothing before it is replaced.
   virtual std::optional<FileChoice> saveFile(const QString& caption, const QString& folder,
                                              const QString& filter, int filterIndex = 1,
-                                             const QString& defaultExtension = {}) = 0;
+                                             const QString& defaultExtension = {},
+                                             bool confirmOverwrite = true) = 0;
   virtual std::optional<QString> chooseFolder(const QString& caption, const QString& folder) = 0;
 
   // Shortcuts for the common boxes.
@@ -75,7 +77,8 @@ class WidgetPrompter final : public Prompter {
                                      const QString& filter, int filterIndex) override;
   std::optional<FileChoice> saveFile(const QString& caption, const QString& folder,
                                      const QString& filter, int filterIndex,
-                                     const QString& defaultExtension) override;
+                                     const QString& defaultExtension,
+                                     bool confirmOverwrite) override;
   std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override;
 
  private:

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -96,6 +97,12 @@ class BarCodeWindow : public ::testing::Test {
 TEST_F(BarCodeWindow, OpensTheListWithItsTitlesAndFillsTheChoiceLists) {
   auto window = openWindow();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("办公设备条码打印输出管理"));
+  EXPECT_EQ(window->size(), QSize(790, 525));
+  EXPECT_LE((window->frameGeometry().center() - window->screen()->geometry().center())
+                .manhattanLength(),
+            4);
+  EXPECT_EQ(window->focusWidget(), &grid(*window));
+  EXPECT_EQ(grid(*window).currentIndex().row(), 0);
   const QAbstractItemModel* model = grid(*window).model();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->rowCount(), rows.size());
@@ -134,6 +141,9 @@ TEST_F(BarCodeWindow, QueryNarrowsTheListToTheChosenValues) {
               return r.department == " 办公室 " && r.state == "闲置";
             })));
 
+  // The filtered list starts on its first row.
+  EXPECT_EQ(grid(*window).currentIndex().row(), 0);
+
   // A value with a quote filters like any other.
   choose(*window, "bm", QStringLiteral("技术'部"));
   choose(*window, "fl", QStringLiteral("电脑"));
@@ -169,14 +179,24 @@ TEST_F(BarCodeWindow, TitleClicksSortAscendingThenDescendingThenAscending) {
   const auto shownMarker = [&] {
     return titles->sortIndicatorOrder() == Qt::DescendingOrder ? "up" : "down";
   };
+  // The row the user is on stays the current row through every sort.
+  grid(*window).setCurrentIndex(model->index(4, 1));
+  const QString currentNumber = column(*window, 0).at(4);
+  const auto currentRowNumber = [&] {
+    const QModelIndex current = grid(*window).currentIndex();
+    return current.isValid() ? model->index(current.row(), 0).data().toString() : QString();
+  };
+
   clickTitle(0);
   EXPECT_EQ(column(*window, 0), ascending);
   EXPECT_EQ(model->sortIndicator(0), Qt::AscendingOrder);
   EXPECT_STREQ(shownMarker(), "up");
+  EXPECT_EQ(currentRowNumber(), currentNumber);
   clickTitle(0);
   EXPECT_EQ(column(*window, 0), descending);
   EXPECT_EQ(model->sortIndicator(0), Qt::DescendingOrder);
   EXPECT_STREQ(shownMarker(), "down");
+  EXPECT_EQ(currentRowNumber(), currentNumber);
   clickTitle(0);
   EXPECT_EQ(column(*window, 0), ascending);
   EXPECT_EQ(model->sortIndicator(0), Qt::AscendingOrder);
@@ -185,6 +205,7 @@ TEST_F(BarCodeWindow, TitleClicksSortAscendingThenDescendingThenAscending) {
   clickTitle(1);
   EXPECT_EQ(model->sortIndicator(0), std::nullopt);
   EXPECT_EQ(model->sortIndicator(1), Qt::AscendingOrder);
+  EXPECT_EQ(currentRowNumber(), currentNumber);
 }
 
 TEST_F(BarCodeWindow, ExportWritesTheListedRowsInListOrderAndOffersToOpenThem) {
@@ -196,6 +217,12 @@ TEST_F(BarCodeWindow, ExportWritesTheListedRowsInListOrderAndOffersToOpenThem) {
 
   const QString chosen = dir.file("设备清单.txt");
   const QString written = chosen + QStringLiteral(".xls");
+  {
+    // An earlier export of the same name is replaced without a question.
+    QFile earlier(written);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("old");
+  }
   QString opened;
   window->setFileOpener([&](const QString& path) { opened = path; });
   prompter.expectSaveFile({}, qor::ui::FileChoice{chosen, 1})
@@ -204,6 +231,7 @@ TEST_F(BarCodeWindow, ExportWritesTheListedRowsInListOrderAndOffersToOpenThem) {
   click(*window, "btnExcel");
   ASSERT_TRUE(prompter.done());
   EXPECT_EQ(prompter.asked().first().text, QStringLiteral("Excel文档(*.xls)|*.xls"));
+  EXPECT_FALSE(prompter.asked().first().confirmOverwrite);
   EXPECT_EQ(opened, written);
 
   QList<QStringList> expected = {

@@ -125,8 +125,10 @@ std::optional<ui::FileChoice> ScriptedPrompter::openFile(const QString& caption,
 std::optional<ui::FileChoice> ScriptedPrompter::saveFile(const QString& caption,
                                                          const QString& folder,
                                                          const QString& filter, int,
-                                                         const QString&) {
-  const auto step = take({AskKind::SaveFile, caption, filter, ui::Icon::None, {}, folder});
+                                                         const QString&,
+                                                         bool confirmOverwrite) {
+  const auto step =
+      take({AskKind::SaveFile, caption, filter, ui::Icon::None, {}, folder, confirmOverwrite});
   return step ? step->file : std::nullopt;
 }
 

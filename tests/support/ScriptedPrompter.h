@@ -19,6 +19,7 @@ struct Asked {
   ui::Icon icon = ui::Icon::None;
   ui::Buttons buttons;
   QString initial;  // input default or starting folder
+  bool confirmOverwrite = true;  // save dialogs: asks before replacing an existing file
 };
 
 // A Prompter that answers from a script and records every question. Each expectation
@@ -50,7 +51,8 @@ class ScriptedPrompter final : public ui::Prompter {
                                          const QString& filter, int filterIndex) override;
   std::optional<ui::FileChoice> saveFile(const QString& caption, const QString& folder,
                                          const QString& filter, int filterIndex,
-                                         const QString& defaultExtension) override;
+                                         const QString& defaultExtension,
+                                         bool confirmOverwrite) override;
   std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override;
 
  private:
