@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QPrintPreviewDialog>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include "EquipmentLibrary.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
 #include "platform/data/RecordsetModel.h"
 #include "support/PdfTools.h"
 #include "support/ScriptedPrompter.h"
@@ -305,13 +308,38 @@ TEST_F(BarCodeWindow, LabelPdfCarriesADecodableBarcodeForEveryListedRow) {
             sorted(numbersWhere([](const EquipmentRow&) { return true; })));
 }
 
-TEST(BarCodeWindowWithoutLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
-  qor::test::TempDir dir;
-  qor::test::ScriptedPrompter prompter;
-  prompter.expectMessage(QStringLiteral("qorlabel"), {}, Icon::Error);
-  TfrmBarCode window(dir.path(), kPassword, prompter);
-  EXPECT_TRUE(prompter.done());
-  EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("DBGridEh1"))->model(), nullptr);
-  EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("fl"))->count(), 0);
-  EXPECT_FALSE(QFile::exists(dir.file("办公设备.qor")));
+TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
+  const struct {
+    const char* library;
+    std::function<void(const QString& folder)> prepare;
+  } cases[] = {
+      {"missing", [](const QString&) {}},
+      {"without the equipment table",
+       [](const QString& folder) {
+         qor::data::Connection library;
+         library.open(qor::data::ConnectionString::libraryFile(
+             QDir(folder).filePath(QStringLiteral("办公设备.qor")), kPassword));
+         library.exec(QStringLiteral("create table 其他 (ID integer)"));
+       }},
+      {"not a database",
+       [](const QString& folder) {
+         QFile file(QDir(folder).filePath(QStringLiteral("办公设备.qor")));
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(QByteArray(4096, 'x'));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.library);
+    qor::test::TempDir dir;
+    c.prepare(dir.path());
+    const bool existed = QFile::exists(dir.file("办公设备.qor"));
+    qor::test::ScriptedPrompter prompter;
+    prompter.expectMessage(QStringLiteral("qorlabel"), {}, Icon::Error);
+    TfrmBarCode window(dir.path(), kPassword, prompter);
+    EXPECT_TRUE(prompter.done());
+    EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("DBGridEh1"))->model(), nullptr);
+    for (const char* name : {"fl", "bm", "state"})
+      EXPECT_EQ(window.findChild<QComboBox*>(QLatin1String(name))->count(), 0) << name;
+    EXPECT_EQ(QFile::exists(dir.file("办公设备.qor")), existed);
+  }
 }
