@@ -63,8 +63,11 @@ QString NextCode(const QString& value) {
   if (value.isEmpty()) return QStringLiteral("1");
   bool isInteger = false;
   // A 32-bit integer, as the codes were always counted; longer digit strings fall through
-  // to the run rule, where they form a single run.
+  // to the run rule, where they form a single run. A code padded with trailing blanks (as
+  // char columns hand it back) is no integer: its digits count on in place, so "0005  "
+  // gives "0006  " and not "000006".
   const int number = value.toInt(&isInteger);
+  if (value.back().isSpace()) isInteger = false;
   const QString next =
       isInteger ? QString::number(qint64(number) + 1) : incrementedRuns(value);
   return util::PadLeftZeros(next, value.size());

@@ -133,7 +133,10 @@ void BuildGroupTree(const AppContext& context, QTreeWidget* tree, const QString&
                                                      QStringLiteral("  ") + builder.filter().text +
                                                      QStringLiteral(" order by ") + first);
   QTreeWidgetItem* root = builder.addRoot(firstField);
-  for (const QVariant& v : values) listValues.removeAll(v.toString());
+  for (const QVariant& v : values) {
+    listValues.removeAll(v.toString());
+    listValues.removeAll(v.toString().trimmed());  // char columns hand back padded values
+  }
 
   for (const QVariant& v : values) {
     const QString firstText = v.toString().trimmed();

@@ -18,6 +18,7 @@ TEST(NextCode, FollowsTheCurrentMaximum) {
       {"A99B", "A100B"},
       {"12AB", "13AB"},
       {"ABC", "000"},
+      {"0005  ", "0006  "},  // a char column's padded code
       {"A1B2C3", "A1B2C4"},
       {"X-9", "X-10"},
       {"2147483647", "2147483648"},

@@ -149,6 +149,11 @@ TEST_P(RecordServices, GroupTreeListsValuesCountsAndListValuesWithoutRecords) {
   EXPECT_EQ(root->child(0)->data(0, kNodeSelectedImageRole).toInt(), kValueSelectedImage);
   EXPECT_EQ(root->child(2)->data(0, kNodeSelectedImageRole).toInt(), kListValueSelectedImage);
 
+  // A char column hands its values back padded; a list value with records still shows once.
+  dict->createTable("库存", {{"状态", "char(6)"}}, {{"在用"}, {"在用"}});
+  BuildGroupTree(context(), &tree, "库存", "状态", "", "");
+  EXPECT_EQ(captions(tree), (QStringList{"全部(2)", "  在用(2)", "  报废(0)", "  闲置(0)"}));
+
   context().app.groupShowsCounts = false;
   context().app.groupHint = "设备分类";
   context().app.baseFilter = "部门='办公室'";
