@@ -29,11 +29,11 @@ int runDesk(int argc, char** argv) {
   const QIcon icon(QDir(programFolder).filePath(QStringLiteral("qor.ico")));
   if (!icon.availableSizes().isEmpty()) QApplication::setWindowIcon(icon);
   ui::substituteWindowsFonts();
-  QApplication::setApplicationDisplayName(QStringLiteral("QOR2005通用信息管理平台"));
 
   core::TDModule dataModule;
   ui::WidgetPrompter prompter;
   core::AppContext context;
+  context.applicationTitle = QStringLiteral("QOR2005通用信息管理平台");
   context.connection = &dataModule.ADOConnection();
   context.settings = &settings;
   context.prompter = &prompter;

@@ -1,17 +1,16 @@
 #include "shell/GuardedAction.h"
 
-#include <QGuiApplication>
-
+#include "core/library/AppContext.h"
 #include "platform/data/DataError.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::shell {
 
-void runGuarded(ui::Prompter& prompter, const std::function<void()>& handler) {
+void runGuarded(core::AppContext& context, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const data::DataError& error) {
-    prompter.error(QGuiApplication::applicationDisplayName(), error.message());
+    context.prompter->error(context.applicationTitle, error.message());
   }
 }
 

@@ -152,7 +152,7 @@ void TfrmLogin::prepareUnlock() {
 void TfrmLogin::ComboUserChange() { UName->setText(ComboUser->currentText()); }
 
 void TfrmLogin::btnOkClick() {
-  runGuarded(*context_.prompter, [this] {
+  runGuarded(context_, [this] {
     if (checkLogin(context_, UName->text(), Password->text()))
       loggedIn();
     else
@@ -187,7 +187,7 @@ void TfrmLogin::loginFailed() {
 }
 
 void TfrmLogin::btnCancelClick() {
-  runGuarded(*context_.prompter, [this] {
+  runGuarded(context_, [this] {
     writeLogRepairing(context_, QStringLiteral("取消登录"));
   });
   context_.user.userName.clear();
@@ -214,7 +214,7 @@ void TfrmLogin::btnPassClick() {
     prompter.inform(kLoginMessage, QStringLiteral("输入用户名!"));
     return;
   }
-  runGuarded(prompter, [&] {
+  runGuarded(context_, [&] {
     if (userExists(context_, UName->text())) {
       showPasswordDialog(context_, UName->text(), this);
       return;

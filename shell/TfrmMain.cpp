@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,7 +123,7 @@ void TfrmMain::applyCaption() {
                                                   core::kDefaultAppTitle);
   if (caption.isEmpty()) caption = core::kDefaultAppTitle;
   setWindowTitle(caption);
-  QGuiApplication::setApplicationDisplayName(caption);
+  context_.applicationTitle = caption;
   NavigationPanel->setWindowTitle(
       context_.settings->readString(kQor2000, QStringLiteral("InfoPlat"), QStringLiteral("资源中心")));
 }

@@ -49,7 +49,7 @@ void TfrmMain::openLibraryFile(const QString& path) {
     return;
   }
   if (connection.isOpen()) {
-    runGuarded(*context_.prompter, [&] {
+    runGuarded(context_, [&] {
       setWindowTitle(core::libraryCaption(core::readLibraryTitle(connection), path));
     });
   }
@@ -57,7 +57,7 @@ void TfrmMain::openLibraryFile(const QString& path) {
 
 bool TfrmMain::reLogin() {
   bool loggedInNow = false;
-  runGuarded(*context_.prompter, [&] { loggedInNow = runReLogin(); });
+  runGuarded(context_, [&] { loggedInNow = runReLogin(); });
   return loggedInNow;
 }
 
@@ -132,7 +132,7 @@ void TfrmMain::shutLibrary() {
 void TfrmMain::lockApplication() {
   if (context_.user.userName.isEmpty() || context_.user.locked) return;
   context_.user.locked = true;
-  runGuarded(*context_.prompter,
+  runGuarded(context_,
              [this] { showLoginDialog(context_, TfrmLogin::Mode::Unlock, this); });
   context_.user.locked = false;
 }

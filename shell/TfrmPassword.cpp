@@ -64,7 +64,7 @@ TfrmPassword::TfrmPassword(core::AppContext& context, const QString& userName, Q
 }
 
 void TfrmPassword::btnOkClick() {
-  runGuarded(*context_.prompter, [this] { changePassword(); });
+  runGuarded(context_, [this] { changePassword(); });
 }
 
 void TfrmPassword::changePassword() {

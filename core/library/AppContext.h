@@ -66,6 +66,10 @@ struct CurrentApp {
 // The process-wide state of the platform: one instance owned by the program and handed to
 // windows and services, so that nothing hides in globals and a test builds any state.
 struct AppContext {
+  // The application title: the caption of error boxes that no window owns. Window
+  // captions are set on their own, so it is kept here rather than as Qt's application
+  // display name, which the window systems append to every window's caption.
+  QString applicationTitle;
   data::Connection* connection = nullptr;  // the shared library connection
   settings::IniFile* settings = nullptr;   // qor2000.ini
   ui::Prompter* prompter = nullptr;

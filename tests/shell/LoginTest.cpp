@@ -6,11 +6,14 @@
 #include "ShellFixture.h"
 #include "core/library/UserPasswords.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
 #include "shell/OnlineTable.h"
 #include "shell/TfrmLogin.h"
+#include "shell/TfrmMain.h"
 #include "shell/UserAccounts.h"
 
 using qor::shell::TfrmLogin;
+using qor::test::LibraryFixture;
 using qor::ui::Button;
 using qor::ui::Icon;
 
@@ -50,8 +53,10 @@ TEST_F(Login, ListOffersTheUsersAndPreselectsTheLastOne) {
   f.ini.writeString("Login", "UserName", "admin");
   f.context.user.userName.clear();
   TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+  dialog.show();
   EXPECT_EQ(dialog.findChild<QComboBox*>("ComboUser")->currentText(), QString("admin"));
   EXPECT_FALSE(dialog.findChild<QLineEdit*>("UName")->isVisibleTo(&dialog));
+  EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QLineEdit*>("Password"));
 }
 
 TEST_F(Login, TwoFailuresThenTheRightPasswordLogsIn) {
@@ -167,5 +172,74 @@ TEST_F(Login, OnlineRowCountsLoginsAcrossCopiesOfTheProgram) {
   qor::shell::markOffline(*other);
   EXPECT_EQ(f.count("select count(*) from usys_online where 在线情况=0"), 1);
 }
+
+// The login against the library's engine: the same dialog and window on SQLite and on a
+// PostgreSQL server library.
+class LoginOnEngine : public ::testing::TestWithParam<LibraryFixture::Kind> {
+ protected:
+  LoginOnEngine() : f(GetParam()) {}
+  void SetUp() override {
+    if (!f.library.available()) GTEST_SKIP() << f.library.skipReason().toStdString();
+  }
+  QString quoted(const QString& table) { return f.connection.dialect().quote(table); }
+
+  qor::test::ShellFixture f;
+};
+
+TEST_P(LoginOnEngine, MissingUsersTableIsRebuiltAndTheCheckFollowsNameAndPassword) {
+  f.connection.exec("drop table " + quoted("usys_Users"));
+  f.context.user.userName.clear();
+  TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+  auto* users = dialog.findChild<QComboBox*>("ComboUser");
+  QStringList names;
+  for (int i = 0; i < users->count(); ++i) names << users->itemText(i);
+  EXPECT_EQ(names, QStringList({"admin", "user", "guest"}));
+
+  f.connection.exec("insert into usys_Users(uid,pwd,ulevel,ugroup) values(:u,:p,'2',:g)",
+                    {{"u", "clerk"}, {"p", QVariant(QMetaType(QMetaType::QString))}, {"g", "财务部"}});
+  f.prompter.expectMessage("登录消息", kRefused, Icon::Warning)
+      .expectMessage("登录消息", kRefused, Icon::Warning);
+  dialog.show();
+  for (const char* name : {"Admin", "nobody"}) {
+    dialog.findChild<QLineEdit*>("UName")->setText(name);
+    dialog.findChild<QPushButton*>("btnOk")->click();
+  }
+  EXPECT_TRUE(f.context.user.userName.isEmpty());
+  EXPECT_EQ(f.context.user.level, 3);
+  dialog.findChild<QLineEdit*>("UName")->setText("clerk");
+  dialog.findChild<QPushButton*>("btnOk")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(f.context.user.userName, QString("clerk"));
+  EXPECT_EQ(f.context.user.level, 2);
+  EXPECT_EQ(f.context.user.group, QString("财务部"));
+}
+
+TEST_P(LoginOnEngine, EachLoginCountsOnTheOnlineRowAndIsLogged) {
+  qor::shell::TfrmMain window(f.context);
+  for (int login = 1; login <= 2; ++login) {
+    qor::test::whenModal<TfrmLogin>([](TfrmLogin* dialog) {
+      dialog->findChild<QLineEdit*>("UName")->setText("admin");
+      dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    ASSERT_TRUE(window.reLogin());
+    EXPECT_EQ(f.count("select count(*) from usys_online where 用户='admin'"), 1);
+    EXPECT_EQ(f.count("select 登录次数 from usys_online where 用户='admin'"), login);
+  }
+  EXPECT_TRUE(f.connection.scalar("select 在线情况 from usys_online").toBool());
+  EXPECT_EQ(f.count("select count(*) from usys_log where 类型='进入' and 用户='admin'"), 2);
+
+  // A cancelled login logs "取消登录", rebuilding a missing log table first.
+  qor::test::whenModal<TfrmLogin>([this](TfrmLogin* dialog) {
+    f.connection.exec("drop table " + quoted("usys_log"));
+    dialog->findChild<QPushButton*>("btnCancel")->click();
+  });
+  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", Icon::Question, Button::No);
+  EXPECT_FALSE(window.reLogin());
+  EXPECT_FALSE(f.connection.scalar("select 在线情况 from usys_online").toBool());
+  EXPECT_EQ(f.count("select count(*) from usys_log where 类型='取消登录'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LoginOnEngine, qor::test::kLibraryKinds,
+                         qor::test::libraryKindName);
 
 }  // namespace

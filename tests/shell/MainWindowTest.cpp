@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -56,6 +57,8 @@ TEST_F(MainWindow, StartsWithoutLibraryAndTheSettingsCaption) {
   f.context.arguments.clear();
   TfrmMain window(f.context);
   EXPECT_EQ(window.windowTitle(), QString("设备台账"));
+  // Qt's display name would be appended to every caption, dialogs' included.
+  EXPECT_NE(QGuiApplication::applicationDisplayName(), QString("设备台账"));
   EXPECT_EQ(window.navigationPanel()->windowTitle(), QString("资源中心"));
   EXPECT_EQ(panel(window, MainStatusBar::Message), QString("请选择要打开的资源库!"));
   EXPECT_FALSE(window.actions().actNewLibrary->isEnabled());
@@ -137,6 +140,14 @@ TEST_F(MainWindow, CancelledLoginEndsTheProgramWhenUserCancelIsSet) {
   EXPECT_TRUE(endRequested);
   EXPECT_FALSE(f.context.state.libraryOpen);
   EXPECT_EQ(f.count("select count(*) from usys_log where 类型='取消登录'"), 1);
+}
+
+TEST_F(MainWindow, FailingCommandIsReportedUnderTheApplicationTitle) {
+  TfrmMain window(f.context);
+  f.connection.exec("drop table usys_online");
+  f.prompter.expectMessage("设备台账", "", Icon::Error);
+  EXPECT_FALSE(window.reLogin());
+  EXPECT_TRUE(f.prompter.done());
 }
 
 TEST_F(MainWindow, ExitAsksFirstWhenTheSettingsSaySo) {

@@ -4,8 +4,9 @@
 
 namespace qor::test {
 
-ShellFixture::ShellFixture()
-    : context(library.context()),
+ShellFixture::ShellFixture(LibraryFixture::Kind kind)
+    : library(kind),
+      context(library.context()),
       connection(library.connection()),
       ini(library.settings()),
       prompter(library.prompter()) {}

@@ -11,11 +11,12 @@
 
 namespace qor::test {
 
-// A fresh SQLite library with the names the shell's tests use; `another()` opens a second
-// context on the same library, as a second copy of the program would.
+// A fresh library (SQLite unless asked otherwise) with the names the shell's tests use;
+// `another()` opens a second context on the same library, as a second copy of the program
+// would.
 class ShellFixture {
  public:
-  ShellFixture();
+  explicit ShellFixture(LibraryFixture::Kind kind = LibraryFixture::Kind::SQLite);
   ~ShellFixture();
 
   QString libraryPath() const;
