@@ -6,6 +6,7 @@
 #include "platform/data/ColumnValues.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
+#include "platform/data/FieldValueText.h"
 #include "platform/data/FilterExpression.h"
 #include "platform/data/RecordView.h"
 #include "platform/data/RowLoader.h"
@@ -441,7 +442,16 @@ void Recordset::setValue(int field, const QVariant& value) {
   }
   if (!isEditing(d->state)) fail(QStringLiteral("数据集不处于编辑或插入模式"));
   if (target.calculated || target.readOnly) fail(QStringLiteral("字段“%1”不能修改").arg(target.name));
-  d->buffer[field] = asStored(target.kind, value);
+  QVariant given = value;
+  // Text typed for a number, date or flag is read as such; text that is none is refused
+  // here rather than stored as it is (SQLite would keep "x" in an integer column).
+  if (given.typeId() == QMetaType::QString && !isTextKind(target.kind) && !isBlobKind(target.kind)) {
+    const auto converted = fieldValueFromText(target, given.toString());
+    if (!converted)
+      fail(QStringLiteral("“%1”不是字段“%2”的有效值").arg(given.toString(), target.name));
+    given = *converted;
+  }
+  d->buffer[field] = asStored(target.kind, given);
   d->modified = true;
   if (d->disableCount == 0) emit fieldChanged(field);
 }

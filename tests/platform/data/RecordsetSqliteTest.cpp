@@ -76,6 +76,24 @@ TEST_F(RecordsetOnSqlite, DatesAreWrittenAsIsoText) {
   EXPECT_EQ(rs.value("id").toInt(), 1);
 }
 
+TEST_F(RecordsetOnSqlite, TextForANumberIsReadAsOneOrRefused) {
+  db.exec("create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, qty integer, price float)");
+  Recordset rs(db);
+  rs.setSql("select * from goods");
+  rs.open();
+  rs.append();
+  rs.setValue("qty", " 12 ");
+  rs.setValue("price", "3.5");
+  try {
+    rs.setValue("qty", "x");
+    FAIL() << "text that is no number must not reach an integer column";
+  } catch (const DataError& error) {
+    EXPECT_EQ(error.message(), QString("“x”不是字段“qty”的有效值"));
+  }
+  rs.post();
+  EXPECT_EQ(db.scalar("select typeof(qty) || '|' || qty || '|' || price from goods"), "integer|12|3.5");
+}
+
 TEST_F(RecordsetOnSqlite, ASecondConnectionWritesBesideAnOpenRecordset) {
   db.exec("create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, name varchar(20), qty int)");
   db.exec("insert into goods (name, qty) values ('bolt', 1), ('nut', 2)");
