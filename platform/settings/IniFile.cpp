@@ -21,10 +21,20 @@ QString keyLine(const QString& key, const QString& value) { return key + QLatin1
 
 IniFile::IniFile(QString path) : path_(std::move(path)) { reload(); }
 
-void IniFile::reload() {
-  lines_.clear();
+bool IniFile::reload() {
   QFile file(path_);
-  if (file.open(QIODevice::ReadOnly)) parse(text::decodeUtf8OrGb18030(file.readAll()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (file.exists()) {
+      // Saving over a file that could not be read would drop every key in it.
+      error_ = file.errorString();
+      return false;
+    }
+    lines_.clear();
+    return true;
+  }
+  lines_.clear();
+  parse(text::decodeUtf8OrGb18030(file.readAll()));
+  return true;
 }
 
 void IniFile::parse(const QString& text) {
@@ -114,6 +124,7 @@ QColor IniFile::readColor(const QString& section, const QString& key, int defaul
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+  if (!reload()) return false;
   const qsizetype i = findKey(section, key);
   if (i >= 0) {
     if (lines_[i].value == value) return true;
@@ -172,6 +183,7 @@ QStringList IniFile::keys(const QString& section) const {
 }
 
 bool IniFile::deleteKey(const QString& section, const QString& key) {
+  if (!reload()) return false;
   const qsizetype i = findKey(section, key);
   if (i < 0) return true;
   lines_.removeAt(i);
@@ -179,6 +191,7 @@ bool IniFile::deleteKey(const QString& section, const QString& key) {
 }
 
 bool IniFile::eraseSection(const QString& section) {
+  if (!reload()) return false;
   const auto before = lines_.size();
   lines_.removeIf([&](const Line& line) {
     return !line.section.isEmpty() && sameName(line.section, section);

@@ -11,8 +11,9 @@ namespace qor::settings {
 // section and key names compare without case. Keys keep their file order, and a write
 // changes only its own line, so comments, unknown keys and malformed lines survive
 // untouched. Reads UTF-8 (with or without byte-order mark) or GB18030; writes UTF-8.
-// Every write is saved at once, atomically (a temporary file renamed over the old one),
-// as the settings are shared with other copies of the program.
+// Every write rereads the file and saves it at once, atomically (a temporary file renamed
+// over the old one), as the settings are shared with other copies of the program: a key
+// another copy wrote meanwhile is kept.
 class IniFile {
  public:
   explicit IniFile(QString path);
@@ -20,8 +21,9 @@ class IniFile {
   const QString& path() const { return path_; }
   // Files holding passwords are created readable by their owner only.
   void setPrivate(bool ownerOnly) { ownerOnly_ = ownerOnly; }
-  // Rereads the file; a missing file is an empty one.
-  void reload();
+  // Rereads the file; a missing file is an empty one. False with errorString() when the
+  // file exists but cannot be read (the keys read before stay).
+  bool reload();
   // Writes the file now; false with errorString() when it cannot be written.
   bool save();
   QString errorString() const { return error_; }

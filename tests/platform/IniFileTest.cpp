@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/settings/IniFile.h"
 #include "platform/text/Encoding.h"
 #include "support/TempDir.h"
@@ -90,6 +92,32 @@ TEST(IniFile, SavesAtomicallyAndPrivateFilesAreOwnerOnly) {
   }
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(IniFile(path).readString("database", "PASSWORD"), QString("x"));
+}
+
+TEST(IniFile, SaveReplacesTheFileInsteadOfRewritingIt) {
+  qor::test::TempDir dir;
+  const QString path = dir.file("qor2000.ini");
+  writeBytes(path, "[Login]\r\nSkinID=3\r\n");
+  // A second name for the old file keeps its content only when the save renames a new
+  // file into place; writing into the old file would change both names.
+  const QString oldName = dir.file("old.ini");
+  std::filesystem::create_hard_link(path.toStdString(), oldName.toStdString());
+  IniFile ini(path);
+  ASSERT_TRUE(ini.writeInteger("Login", "SkinID", 2));
+  EXPECT_EQ(readBytes(oldName), QByteArray("[Login]\r\nSkinID=3\r\n"));
+  EXPECT_EQ(readBytes(path), QByteArray("[Login]\r\nSkinID=2\r\n"));
+}
+
+TEST(IniFile, WritesKeepKeysAnotherCopyWroteMeanwhile) {
+  qor::test::TempDir dir;
+  const QString path = dir.file("qor2000.ini");
+  IniFile first(path);
+  IniFile second(path);
+  ASSERT_TRUE(first.writeString("Login", "UserName", "张三"));
+  ASSERT_TRUE(second.writeInteger("Login", "SkinID", 2));
+  ASSERT_TRUE(second.writeInteger("Message", "Time", 9));
+  ASSERT_TRUE(first.deleteKey("Message", "Time"));
+  EXPECT_EQ(readBytes(path), QByteArray("[Login]\r\nUserName=张三\r\nSkinID=2\r\n\r\n[Message]\r\n"));
 }
 
 TEST(IniFile, DeleteAndEraseKeepTheRest) {
