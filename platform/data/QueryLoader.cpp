@@ -13,9 +13,14 @@ namespace qor::data {
 
 namespace {
 
+// PostgreSQL type numbers whose kind the driver's Qt type does not tell: it reads int2 as
+// int and bpchar as plain text.
+constexpr int kPostgresSmallint = 21;
+constexpr int kPostgresFixedChar = 1042;
+
 // The kind of a result column from the type the driver reports; text without a length
 // is a memo, numbers with decimals are BCD.
-Field describeField(const QSqlField& column) {
+Field describeField(const QSqlField& column, Engine engine) {
   Field field;
   field.name = column.name();
   switch (column.metaType().id()) {
@@ -37,6 +42,10 @@ Field describeField(const QSqlField& column) {
       break;
     default: field.kind = FieldKind::Unknown; break;
   }
+  if (engine == Engine::PostgreSQL && column.typeID() == kPostgresSmallint)
+    field.kind = FieldKind::Smallint;
+  if (engine == Engine::PostgreSQL && column.typeID() == kPostgresFixedChar)
+    field.kind = FieldKind::FixedChar;
   field.readOnly = column.isAutoValue();
   if (field.readOnly) field.kind = FieldKind::AutoInc;
   return field;
@@ -57,7 +66,7 @@ LoadedRows loadWithQuery(const QSqlDatabase& db, Engine engine, const QString& s
   LoadedRows rows;
   const QSqlRecord record = query.record();
   for (int i = 0; i < record.count(); ++i) {
-    rows.fields.push_back(describeField(record.field(i)));
+    rows.fields.push_back(describeField(record.field(i), engine));
     rows.columns.emplace_back(ColumnValues::cellTypeFor(rows.fields.back().kind));
   }
   while (query.next()) {

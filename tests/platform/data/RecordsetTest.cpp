@@ -61,6 +61,20 @@ TEST_P(RecordsetOnEngine, OpensWithKindsValuesAndNavigation) {
   EXPECT_FALSE(rs->bof() || rs->eof());
 }
 
+TEST_P(RecordsetOnEngine, DeclaredTypesGiveTheSameKindsOnEachEngine) {
+  const auto& d = db.dialect();
+  db.exec("create table kinds (code " + d.columnType("char(4)") + ", n " + d.columnType("smallint") +
+          ", flag " + d.columnType("bit") + ", amount " + d.columnType("numeric(10,2)") +
+          ", memo " + d.columnType("text") + ", at " + d.columnType("datetime") + ")");
+  auto rs = open("select * from kinds");
+  const QList<std::pair<const char*, FieldKind>> expected = {
+      {"code", FieldKind::FixedChar}, {"n", FieldKind::Smallint}, {"flag", FieldKind::Boolean},
+      {"amount", FieldKind::BCD},     {"memo", FieldKind::Memo},  {"at", FieldKind::DateTime}};
+  for (const auto& [name, kind] : expected)
+    EXPECT_EQ(fieldKindName(rs->field(rs->fieldIndex(name)).kind).toStdString(), fieldKindName(kind).toStdString()) << name;
+  EXPECT_EQ(rs->field(rs->fieldIndex("code")).size, 4);
+}
+
 TEST_P(RecordsetOnEngine, EditsAreWrittenBackAndEventsCanCancel) {
   createGoods();
   auto rs = open("select * from goods order by id");
