@@ -115,6 +115,30 @@ TEST_F(DataText, ImportWithoutAnyMatchingNameWarnsAndImportsNothing) {
   EXPECT_EQ(rowsOf("新设备").size(), 0);
 }
 
+TEST_F(DataText, OnlyTheFirst1023HeaderNamesAreRead) {
+  // 名称 as column 1023 is read; as column 1024 it is past the cap, so nothing matches.
+  for (const int unknownBefore : {1022, 1023}) {
+    SCOPED_TRACE(unknownBefore);
+    QStringList header, values;
+    for (int i = 0; i < unknownBefore; ++i) {
+      header << QStringLiteral("无此列%1").arg(i);
+      values << QString();
+    }
+    header << "名称";
+    values << "打印机";
+    const QString path = dir.file("wide.csv");
+    writeFile(path, qor::text::toGb18030(header.join(',') + "\r\n" + values.join(',') + "\r\n"));
+    const bool pastTheCap = unknownBefore == 1023;
+    if (pastTheCap)
+      prompter.expectMessage("系统提示", "导入的数据和当前表数据结构不同，导入失败！",
+                             qor::ui::Icon::Warning);
+    Recordset target(db);
+    target.setSql("select * from 新设备");
+    EXPECT_EQ(ImportDataText(path, target, prompter), pastTheCap ? 0 : 1);
+  }
+  EXPECT_EQ(rowsOf("新设备").size(), 1);
+}
+
 TEST_F(DataText, EmptyDatasetWritesNoFile) {
   Recordset source(db);
   source.setSql("select * from 设备");
