@@ -1,5 +1,6 @@
 #include "core/library/LibraryFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,9 +32,15 @@ bool createEmptyLibraryFile(const QString& path, const QString& password) {
 
 }  // namespace
 
+void requireExistingFile(const QString& path) {
+  if (!QFileInfo::exists(path))
+    throw data::DataError(QStringLiteral("找不到文件“%1”").arg(QDir::toNativeSeparators(path)));
+}
+
 void connectLibraryFile(data::Connection& connection, const QString& path,
                         const QString& password) {
   connection.close();
+  requireExistingFile(path);
   connection.open(data::ConnectionString::libraryFile(path, password));
 }
 

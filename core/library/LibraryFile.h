@@ -10,8 +10,12 @@ namespace qor::core {
 
 struct AppContext;
 
-// Closes the connection and opens the library file on it with the library password.
-// Throws DataError with the engine's text.
+// Throws DataError "找不到文件“path”" when the library or Access file is missing: the data
+// layer would otherwise make a new empty database there, as it does for a new library.
+void requireExistingFile(const QString& path);
+
+// Closes the connection and opens the existing library file on it with the library
+// password. Throws DataError with the engine's text.
 void connectLibraryFile(data::Connection& connection, const QString& path,
                         const QString& password);
 

@@ -16,6 +16,7 @@
 #include "core/library/AppContext.h"
 #include "core/library/ConnectDriver.h"
 #include "core/library/DatabaseSettings.h"
+#include "core/library/LibraryFile.h"
 #include "core/library/ProgramFolder.h"
 #include "core/library/RegistryFile.h"
 #include "core/library/ServerAddress.h"
@@ -170,10 +171,17 @@ void TfrmConnectdb::btnFileClick() {
                             : QDir::toNativeSeparators(QFileInfo(choice->path).absolutePath()));
 }
 
+// The file or folder of a file driver, on the server when one is named.
+QString TfrmConnectdb::fileSourcePath() const {
+  const QString server = edtServer_->text();
+  const QString database = edtdatabase_->text();
+  return server.isEmpty() ? database : "\\\\" + server + "\\" + database;
+}
+
 QString TfrmConnectdb::connectionString() const {
   const QString server = edtServer_->text();
   const QString database = edtdatabase_->text();
-  const QString onServer = server.isEmpty() ? database : "\\\\" + server + "\\" + database;
+  const QString onServer = fileSourcePath();
   switch (driver()) {
     case ConnectDriver::SqlServer:
       return data::ConnectionString::sqlServer(server, database, edtUsername_->text(),
@@ -192,9 +200,10 @@ QString TfrmConnectdb::connectionString() const {
   return {};
 }
 
-bool TfrmConnectdb::connectTo(const QString& connectionString) {
+bool TfrmConnectdb::connectTo(const QString& connectionString, const QString& requiredFile) {
   try {
     context_.connection->close();
+    if (!requiredFile.isEmpty()) requireExistingFile(requiredFile);
     context_.connection->open(connectionString);
     return true;
   } catch (const data::DataError& error) {
@@ -227,7 +236,8 @@ void TfrmConnectdb::remember() {
 void TfrmConnectdb::btnOkClick() {
   if (isFileDriver(driver()) && !edtServer_->text().isEmpty())
     connectShare(edtServer_->text(), edtPassword_->text(), edtUsername_->text());
-  if (!connectTo(connectionString())) return;
+  const bool accessFile = driver() == ConnectDriver::Access;
+  if (!connectTo(connectionString(), accessFile ? fileSourcePath() : QString())) return;
   remember();
   if (isServerDriver(driver()) && chkDB_->isChecked()) {
     // An existing library stops the script at its first table, which is expected.

@@ -45,8 +45,10 @@ class TfrmConnectdb : public QDialog {
 
  private:
   ConnectDriver driver() const;
+  QString fileSourcePath() const;
   QString connectionString() const;
-  bool connectTo(const QString& connectionString);
+  // Connects; `requiredFile`, when given, must exist first (a typed Access file).
+  bool connectTo(const QString& connectionString, const QString& requiredFile = {});
   void remember();
   void noteServerMode();
 

@@ -3,10 +3,10 @@
 #include <QDate>
 
 #include "EquipmentRegister.h"
-#include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "core/schema/SystemTableCreator.h"
 #include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Params.h"
 #include "platform/settings/IniFile.h"
@@ -108,7 +108,8 @@ void addDictionary(data::Connection& connection) {
 
 void createDemoLibrary(const QString& path, const QString& password, int rows) {
   data::Connection connection;
-  core::connectLibraryFile(connection, path, password);
+  // Opening a library file that does not exist yet makes the new, empty database.
+  connection.open(data::ConnectionString::libraryFile(path, password));
   core::createSystemTables(connection);
   core::writeLibraryTitle(connection, kRegisterTitle);
   createRegisterTable(connection);

@@ -163,6 +163,17 @@ TEST(TfrmConnectdb, EngineErrorIsShownAndTheDialogStays) {
   EXPECT_FALSE(QFile::exists(registryFilePath(fixture.folder())));
 }
 
+TEST(TfrmConnectdb, MissingAccessFileIsReportedAndNotCreated) {
+  LibraryFixture fixture;
+  const QString missing = fixture.folder() + "/没有.mdb";
+  TfrmConnectdb dialog(fixture.context(), true);
+  fill(dialog, 1, "", missing, "", "");
+  fixture.prompter().expectMessage("系统提示", "找不到文件“" + missing + "”", ui::Icon::Error);
+  child<QPushButton>(dialog, "btnOk")->click();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(missing));
+}
+
 TEST(TfrmConnectdb, OtherSourceConnectsWhatTheDataLinkReturns) {
   LibraryFixture fixture;
   LibraryFixture other;

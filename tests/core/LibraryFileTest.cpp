@@ -5,6 +5,7 @@
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "core/schema/CreationScript.h"
+#include "platform/data/DataError.h"
 #include "support/LibraryFixture.h"
 
 using namespace qor;
@@ -55,6 +56,19 @@ TEST(CreateLibrary, RefusesAnExistingFileAndChangesNothing) {
 
   fixture.prompter().expectSaveFile("新建资源库", std::nullopt);
   EXPECT_FALSE(createLibrary(fixture.context()));
+}
+
+TEST(ConnectLibraryFile, MissingFileFailsAndIsNotCreated) {
+  LibraryFixture fixture;
+  const QString missing = fixture.folder() + "/缺少.qor";
+  try {
+    connectLibraryFile(fixture.connection(), missing, "40925316");
+    FAIL() << "a missing library was opened";
+  } catch (const data::DataError& error) {
+    EXPECT_TRUE(error.message().startsWith("找不到文件")) << error.message().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(missing));
+  EXPECT_FALSE(fixture.connection().isOpen());
 }
 
 TEST(LibraryCaption, TitleElseFileNameWithoutTheSuffix) {

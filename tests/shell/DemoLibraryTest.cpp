@@ -1,14 +1,23 @@
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "DemoLibrary.h"
 #include "EquipmentRegister.h"
+#include "ShellFixture.h"
+#include "core/library/AppContext.h"
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
+#include "shell/MainStatusBar.h"
+#include "shell/TfrmLogin.h"
+#include "shell/TfrmMain.h"
+#include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -68,6 +77,42 @@ TEST(DemoSettings, CaptionAndLoginUserOfTheRegister) {
   EXPECT_EQ(reread.readString("qor2000", "AppTitle"), QString("办公设备管理系统"));
   EXPECT_EQ(reread.readString("Login", "UserName"), QString("admin"));
   EXPECT_EQ(reread.readString("Message", "Time"), QString("5"));
+}
+
+// The program started in the demo's folder without arguments opens the one library there
+// and offers admin, who logs in with an empty password.
+TEST(DemoLibrary, OpensFromItsFolderAndLogsInAdmin) {
+  qor::test::TempDir dir;
+  qor::settings::IniFile ini(dir.file("qor2000.ini"));
+  qor::demo::createDemoLibrary(dir.file(qor::demo::kLibraryFileName),
+                               qor::core::libraryPassword(ini), 20);
+  qor::demo::writeDemoSettings(ini);
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+
+  qor::data::Connection connection;
+  qor::test::ScriptedPrompter prompter;
+  qor::core::AppContext context;
+  context.connection = &connection;
+  context.settings = &ini;
+  context.prompter = &prompter;
+  context.user.programFolder = dir.path();
+  {
+    qor::shell::TfrmMain window(context);
+    QString offered;
+    qor::test::whenModal<qor::shell::TfrmLogin>([&](qor::shell::TfrmLogin* dialog) {
+      offered = dialog->findChild<QComboBox*>("ComboUser")->currentText();
+      dialog->findChild<QPushButton*>("btnOk")->click();
+    });
+    window.FormActivate();
+    EXPECT_EQ(offered, QString("admin"));
+    EXPECT_TRUE(context.state.libraryOpen);
+    EXPECT_EQ(window.windowTitle(), qor::demo::kRegisterTitle);
+    EXPECT_EQ(window.statusPanels()->panelText(qor::shell::MainStatusBar::User),
+              QString("        admin"));
+  }
+  connection.close();
+  QDir::setCurrent(before);
 }
 
 }  // namespace

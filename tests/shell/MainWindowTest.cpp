@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,17 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   EXPECT_EQ(panel(window, MainStatusBar::User), QString("        用户未登录"));
   EXPECT_TRUE(window.actions().actOpen->isEnabled());
   EXPECT_FALSE(window.actions().actLock->isEnabled());
+  EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
+}
+
+TEST_F(MainWindow, MissingLibraryOnTheCommandLineFailsWithoutMakingTheFile) {
+  const QString missing = f.library.folder() + "/缺少.qor";
+  f.context.arguments = {missing};
+  TfrmMain window(f.context);
+  f.prompter.expectMessage("系统提示", "打开资源库文件失败!", Icon::Error);
+  window.FormActivate();
+  EXPECT_FALSE(f.connection.isOpen());
+  EXPECT_FALSE(QFile::exists(missing));
   EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
 }
 
