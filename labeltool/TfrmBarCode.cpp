@@ -14,7 +14,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -28,6 +27,7 @@
 #include "platform/data/RecordsetModel.h"
 #include "platform/report/LabelReport.h"
 #include "platform/report/LabelSheet.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/GridFindDialog.h"
 #include "platform/ui/GridXlsExport.h"
 #include "platform/ui/Prompter.h"
@@ -127,8 +127,9 @@ void TfrmBarCode::buildWindow() {
   connect(print, &QPushButton::clicked, this, &TfrmBarCode::btnPrintClick);
   connect(excel, &QPushButton::clicked, this, &TfrmBarCode::btnExcelClick);
 
-  grid_ = new QTableView(central);
+  grid_ = new ui::DataGrid(central);
   grid_->setObjectName(QStringLiteral("DBGridEh1"));
+  grid_->setFooterRowCount(1);  // one footer row, left blank
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);

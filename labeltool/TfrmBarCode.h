@@ -7,7 +7,6 @@
 
 class QComboBox;
 class QPrinter;
-class QTableView;
 
 namespace qor::data {
 class Connection;
@@ -20,8 +19,9 @@ class LabelSheet;
 }
 
 namespace qor::ui {
+class DataGrid;
 class Prompter;
-}
+}  // namespace qor::ui
 
 namespace qor::labeltool {
 
@@ -70,7 +70,7 @@ class TfrmBarCode : public QMainWindow {
   QComboBox* fl_ = nullptr;
   QComboBox* bm_ = nullptr;
   QComboBox* state_ = nullptr;
-  QTableView* grid_ = nullptr;
+  ui::DataGrid* grid_ = nullptr;
 };
 
 }  // namespace qor::labeltool

@@ -12,6 +12,11 @@ namespace {
 
 bool isEditing(RecordState state) { return state == RecordState::Edit || state == RecordState::Insert; }
 
+bool isWholeNumberKind(FieldKind kind) {
+  return kind == FieldKind::Smallint || kind == FieldKind::Integer || kind == FieldKind::Word ||
+         kind == FieldKind::AutoInc || kind == FieldKind::Largeint;
+}
+
 }  // namespace
 
 struct RecordsetModel::Private {
@@ -35,10 +40,7 @@ struct RecordsetModel::Private {
 
   // Over the non-null values of the visible rows; whole-number fields sum exactly.
   QVariant aggregate(int field, FooterKind kind) const {
-    const FieldKind fieldKind = recordset.field(field).kind;
-    const bool whole = fieldKind == FieldKind::Smallint || fieldKind == FieldKind::Integer ||
-                       fieldKind == FieldKind::Word || fieldKind == FieldKind::AutoInc ||
-                       fieldKind == FieldKind::Largeint;
+    const bool whole = isWholeNumberKind(recordset.field(field).kind);
     qint64 wholeSum = 0;
     double sum = 0;
     int count = 0;
@@ -193,6 +195,17 @@ QVariant RecordsetModel::footerValue(int column) const {
   auto cached = d->footerCache.find(field);
   if (cached == d->footerCache.end()) cached = d->footerCache.insert(field, d->aggregate(field, kind));
   return cached.value();
+}
+
+QString RecordsetModel::footerText(int column) const {
+  const QVariant value = footerValue(column);
+  if (value.isNull()) return {};
+  const FooterKind kind = footer(column);
+  if (kind == FooterKind::Count) return QString::number(value.toLongLong());
+  Field shown = d->recordset.field(d->fieldOf(column));
+  if (kind == FooterKind::Average && isWholeNumberKind(shown.kind))
+    shown.kind = FieldKind::Float;
+  return formatFieldValue(shown, value);
 }
 
 }  // namespace qor::data

@@ -42,6 +42,9 @@ class RecordsetModel : public QAbstractTableModel {
   // Computed from the visible rows over the non-null values (Sum, Average, Count); null
   // for FooterKind::None and for the average of no values.
   QVariant footerValue(int column) const;
+  // The footer value as a grid shows it: sums and averages in the field's display format
+  // (an average of whole numbers keeps its fraction), counts as plain numbers.
+  QString footerText(int column) const;
 
   // Re-reads the fields' visibility and labels after a window changed them.
   void refreshFields();

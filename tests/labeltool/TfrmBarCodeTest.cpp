@@ -20,6 +20,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/RecordsetModel.h"
+#include "platform/ui/DataGrid.h"
 #include "support/PdfTools.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -118,6 +119,12 @@ TEST_F(BarCodeWindow, OpensTheListWithItsTitlesAndFillsTheChoiceLists) {
   EXPECT_EQ(titles, (QStringList{"设备编号", "资产名称", "类别", "部门", "使用情况", "存放地点",
                                  "保管员"}));
   EXPECT_EQ(widths, (QList<int>{102, 121, 84, 77, 86, 110, 118}));
+  // One footer row, shown under the columns and empty.
+  auto* footed = qobject_cast<qor::ui::DataGrid*>(&grid(*window));
+  ASSERT_NE(footed, nullptr);
+  EXPECT_EQ(footed->footerRowCount(), 1);
+  EXPECT_FALSE(footed->footerCellRect(0, 0).isEmpty());
+  for (int c = 0; c < model->columnCount(); ++c) EXPECT_EQ(footed->footerText(0, c), QString());
 
   // Blank and all-space values are not offered; values with blanks keep them.
   EXPECT_EQ(sorted(items(list(*window, "fl"))), sorted({"电脑", "打印机", "复印机"}));
