@@ -4,15 +4,12 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/data/Connection.h"
-#include "platform/data/ConnectionString.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
-#include "support/TempDir.h"
+#include "support/SqliteLibrary.h"
 
 using qor::data::Connection;
-using qor::data::ConnectionString;
 using qor::data::Recordset;
 using qor::data::RecordsetModel;
 using qor::ui::DataGrid;
@@ -26,7 +23,6 @@ class DataGridTest : public ::testing::Test {
   static constexpr int kName = 1, kQty = 2, kPrice = 3;
 
   void SetUp() override {
-    db.open(ConnectionString::libraryFile(dir.file("lib.qor"), QString()));
     db.exec(
         "create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, name varchar(20), qty int, "
         "price float)");
@@ -62,8 +58,8 @@ class DataGridTest : public ::testing::Test {
     EXPECT_LE(inGrid.bottom(), strip->geometry().bottom());
   }
 
-  qor::test::TempDir dir;
-  Connection db;
+  qor::test::SqliteLibrary library;
+  Connection& db = library.db;
   Recordset rs{db};
   std::unique_ptr<RecordsetModel> model;
   DataGrid grid;

@@ -2,13 +2,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "platform/data/Connection.h"
-#include "platform/data/ConnectionString.h"
 #include "platform/data/DataText.h"
 #include "platform/data/Recordset.h"
 #include "platform/text/Encoding.h"
 #include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/SqliteLibrary.h"
 
 using namespace qor::data;
 
@@ -32,7 +30,6 @@ QByteArray readFile(const QString& path) {
 class DataText : public ::testing::Test {
  protected:
   void SetUp() override {
-    db.open(ConnectionString::libraryFile(dir.file("t.qor"), ""));
     db.exec(QStringLiteral("create table 设备 %1").arg(kColumns));
     db.exec(QStringLiteral("create table 新设备 %1").arg(kColumns));
   }
@@ -49,8 +46,9 @@ class DataText : public ::testing::Test {
     return rows;
   }
 
-  qor::test::TempDir dir;
-  Connection db;
+  qor::test::SqliteLibrary library;
+  Connection& db = library.db;
+  const qor::test::TempDir& dir = library.dir;
   qor::test::ScriptedPrompter prompter;
 };
 

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/data/Connection.h"
-#include "platform/data/ConnectionString.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/data/RowWriter.h"
-#include "support/TempDir.h"
+#include "support/SqliteLibrary.h"
 
 using qor::data::Connection;
-using qor::data::ConnectionString;
 using qor::data::RecordState;
 using qor::data::Recordset;
 using qor::data::RecordsetModel;
@@ -20,17 +17,14 @@ namespace {
 class RecordsetModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    text = ConnectionString::libraryFile(dir.file("lib.qor"), QString());
-    db.open(text);
     db.exec("create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, name varchar(20), qty int, price float)");
     db.exec("insert into goods (name, qty, price) values ('bolt', 10, 1234.5), ('nut', 20, 0.25), "
             "('gear', null, 12), ('axle', 4, null)");
     rs.setSql("select * from goods order by id");
     rs.open();
   }
-  qor::test::TempDir dir;
-  QString text;
-  Connection db;
+  qor::test::SqliteLibrary library;
+  Connection& db = library.db;
   Recordset rs{db};
 };
 
@@ -95,7 +89,7 @@ TEST_F(RecordsetModelTest, EditsGoThroughTheRecordset) {
   QString failure;
   QObject::connect(&model, &RecordsetModel::writeFailed, [&](const QString& message) { failure = message; });
   Connection other;
-  other.open(text);
+  other.open(library.connectionString);
   other.exec("delete from goods where id = 3");
   EXPECT_FALSE(model.setData(model.index(2, 1), "gone"));
   EXPECT_EQ(failure, RowWriter::rowNotFoundMessage());

@@ -3,14 +3,11 @@
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
-#include "platform/data/Connection.h"
-#include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
-#include "support/TempDir.h"
+#include "support/SqliteLibrary.h"
 
 using qor::data::Connection;
-using qor::data::ConnectionString;
 using qor::data::DataError;
 using qor::data::FieldKind;
 using qor::data::Recordset;
@@ -19,13 +16,8 @@ namespace {
 
 class RecordsetOnSqlite : public ::testing::Test {
  protected:
-  void SetUp() override {
-    text = ConnectionString::libraryFile(dir.file("lib.qor"), QString());
-    db.open(text);
-  }
-  qor::test::TempDir dir;
-  QString text;
-  Connection db;
+  qor::test::SqliteLibrary library;
+  Connection& db = library.db;
 };
 
 TEST_F(RecordsetOnSqlite, IsoTextBecomesDatesAndOddCellsStayAsStored) {
@@ -103,7 +95,7 @@ TEST_F(RecordsetOnSqlite, ASecondConnectionWritesBesideAnOpenRecordset) {
   rs.last();
 
   Connection other;
-  other.open(text);
+  other.open(library.connectionString);
   QElapsedTimer timer;
   timer.start();
   other.exec("update goods set qty = 20 where name = 'nut'");
