@@ -6,6 +6,7 @@
 #include "core/library/LibraryTitle.h"
 #include "core/schema/CreationScript.h"
 #include "platform/data/DataError.h"
+#include "support/FileContents.h"
 #include "support/LibraryFixture.h"
 
 using namespace qor;
@@ -40,11 +41,7 @@ TEST(CreateLibrary, BuildsANewSqliteLibraryWithTheSuffixAppended) {
 TEST(CreateLibrary, RefusesAnExistingFileAndChangesNothing) {
   LibraryFixture fixture;
   const QString existing = fixture.folder() + "/旧库.QOR";
-  {
-    QFile file(existing);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("keep me");
-  }
+  ASSERT_TRUE(qor::test::writeFile(existing, "keep me"));
   const QString before = fixture.connection().connectionString();
   fixture.prompter()
       .expectSaveFile("新建资源库", ui::FileChoice{existing, 1})

@@ -6,31 +6,19 @@
 
 #include "platform/settings/IniFile.h"
 #include "platform/text/Encoding.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 using qor::settings::IniFile;
-
-namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+using qor::test::readFile;
+using qor::test::writeFile;
 
 TEST(IniFile, NamesCompareWithoutCaseAndWritesKeepOtherLines) {
   qor::test::TempDir dir;
   const QString path = dir.file("qor2000.ini");
-  writeBytes(path,
-             "; settings\r\n[QOR2000]\r\nAppTitle=办公设备管理\r\nthis line is broken\r\n"
-             "Mutex=1\r\n\r\n[Login]\r\nUserName=系统管理员\r\n");
+  ASSERT_TRUE(writeFile(path,
+                        "; settings\r\n[QOR2000]\r\nAppTitle=办公设备管理\r\nthis line is broken\r\n"
+                        "Mutex=1\r\n\r\n[Login]\r\nUserName=系统管理员\r\n"));
   IniFile ini(path);
   EXPECT_EQ(ini.readString("qor2000", "apptitle"), QString("办公设备管理"));
   EXPECT_TRUE(ini.readBool("QOR2000", "MUTEX", false));
@@ -39,7 +27,7 @@ TEST(IniFile, NamesCompareWithoutCaseAndWritesKeepOtherLines) {
   ASSERT_TRUE(ini.writeString("qor2000", "MUTEX", "0"));
   ASSERT_TRUE(ini.writeInteger("login", "SkinID", 2));
   ASSERT_TRUE(ini.writeString("Message", "Time", "5"));
-  EXPECT_EQ(readBytes(path),
+  EXPECT_EQ(readFile(path),
             QByteArray("; settings\r\n[QOR2000]\r\nAppTitle=办公设备管理\r\nthis line is broken\r\n"
                        "Mutex=0\r\n\r\n[Login]\r\nUserName=系统管理员\r\nSkinID=2\r\n\r\n"
                        "[Message]\r\nTime=5\r\n"));
@@ -48,7 +36,7 @@ TEST(IniFile, NamesCompareWithoutCaseAndWritesKeepOtherLines) {
 TEST(IniFile, TypedReadsFallBackToDefaults) {
   qor::test::TempDir dir;
   const QString path = dir.file("a.ini");
-  writeBytes(path, "[s]\nn=12\nbad=abc\nb=0\nc=255\nface=-16777201\n=novalue\n[broken\n");
+  ASSERT_TRUE(writeFile(path, "[s]\nn=12\nbad=abc\nb=0\nc=255\nface=-16777201\n=novalue\n[broken\n"));
   IniFile ini(path);
   EXPECT_EQ(ini.readInteger("s", "n", 3), 12);
   EXPECT_EQ(ini.readInteger("s", "bad", 3), 3);
@@ -64,14 +52,14 @@ TEST(IniFile, TypedReadsFallBackToDefaults) {
 TEST(IniFile, ReadsGb18030AndUtf8WithBomAndWritesUtf8) {
   qor::test::TempDir dir;
   const QString gbPath = dir.file("gb.ini");
-  writeBytes(gbPath, qor::text::toGb18030("[Login]\r\nUserName=系统管理员\r\n"));
+  ASSERT_TRUE(writeFile(gbPath, qor::text::toGb18030("[Login]\r\nUserName=系统管理员\r\n")));
   IniFile gb(gbPath);
   EXPECT_EQ(gb.readString("login", "username"), QString("系统管理员"));
   ASSERT_TRUE(gb.writeString("Login", "SkinID", "3"));
-  EXPECT_EQ(QString::fromUtf8(readBytes(gbPath)), QString("[Login]\r\nUserName=系统管理员\r\nSkinID=3\r\n"));
+  EXPECT_EQ(QString::fromUtf8(readFile(gbPath)), QString("[Login]\r\nUserName=系统管理员\r\nSkinID=3\r\n"));
 
   const QString bomPath = dir.file("bom.ini");
-  writeBytes(bomPath, "\xEF\xBB\xBF[资源]\nInfoPlat=资源中心\n");
+  ASSERT_TRUE(writeFile(bomPath, "\xEF\xBB\xBF[资源]\nInfoPlat=资源中心\n"));
   EXPECT_EQ(IniFile(bomPath).readString("资源", "infoplat"), QString("资源中心"));
 }
 
@@ -97,15 +85,15 @@ TEST(IniFile, SavesAtomicallyAndPrivateFilesAreOwnerOnly) {
 TEST(IniFile, SaveReplacesTheFileInsteadOfRewritingIt) {
   qor::test::TempDir dir;
   const QString path = dir.file("qor2000.ini");
-  writeBytes(path, "[Login]\r\nSkinID=3\r\n");
+  ASSERT_TRUE(writeFile(path, "[Login]\r\nSkinID=3\r\n"));
   // A second name for the old file keeps its content only when the save renames a new
   // file into place; writing into the old file would change both names.
   const QString oldName = dir.file("old.ini");
   std::filesystem::create_hard_link(path.toStdString(), oldName.toStdString());
   IniFile ini(path);
   ASSERT_TRUE(ini.writeInteger("Login", "SkinID", 2));
-  EXPECT_EQ(readBytes(oldName), QByteArray("[Login]\r\nSkinID=3\r\n"));
-  EXPECT_EQ(readBytes(path), QByteArray("[Login]\r\nSkinID=2\r\n"));
+  EXPECT_EQ(readFile(oldName), QByteArray("[Login]\r\nSkinID=3\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("[Login]\r\nSkinID=2\r\n"));
 }
 
 TEST(IniFile, WritesKeepKeysAnotherCopyWroteMeanwhile) {
@@ -117,16 +105,16 @@ TEST(IniFile, WritesKeepKeysAnotherCopyWroteMeanwhile) {
   ASSERT_TRUE(second.writeInteger("Login", "SkinID", 2));
   ASSERT_TRUE(second.writeInteger("Message", "Time", 9));
   ASSERT_TRUE(first.deleteKey("Message", "Time"));
-  EXPECT_EQ(readBytes(path), QByteArray("[Login]\r\nUserName=张三\r\nSkinID=2\r\n\r\n[Message]\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("[Login]\r\nUserName=张三\r\nSkinID=2\r\n\r\n[Message]\r\n"));
 }
 
 TEST(IniFile, DeleteAndEraseKeepTheRest) {
   qor::test::TempDir dir;
   const QString path = dir.file("d.ini");
-  writeBytes(path, "[a]\nx=1\ny=2\n[b]\nz=3\n");
+  ASSERT_TRUE(writeFile(path, "[a]\nx=1\ny=2\n[b]\nz=3\n"));
   IniFile ini(path);
   ASSERT_TRUE(ini.deleteKey("A", "X"));
   ASSERT_TRUE(ini.eraseSection("B"));
-  EXPECT_EQ(readBytes(path), QByteArray("[a]\r\ny=2\r\n"));
+  EXPECT_EQ(readFile(path), QByteArray("[a]\r\ny=2\r\n"));
   EXPECT_EQ(ini.sections(), QStringList({"a"}));
 }

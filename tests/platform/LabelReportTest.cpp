@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPrinter>
 
+#include "support/FileContents.h"
 #include "support/PdfTools.h"
 #include "support/TempDir.h"
 
@@ -16,12 +16,6 @@ using qor::report::LabelSheet;
 namespace {
 
 const QString kShippedReport = QStringLiteral(QOR_SOURCE_DIR "/labeltool/bgsb.frm");
-
-void writeFile(const QString& path, const QString& text) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(text.toUtf8());
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ TEST(LabelReport, RefusesMissingAndMalformedFiles) {
   };
   for (const auto& c : cases) {
     const QString path = dir.file(QString::fromLatin1(c.name) + QStringLiteral(".frm"));
-    if (!c.text.isEmpty()) writeFile(path, c.text);
+    if (!c.text.isEmpty()) ASSERT_TRUE(qor::test::writeFile(path, c.text.toUtf8()));
     QString error;
     EXPECT_FALSE(LabelReport::load(path, &error)) << c.name;
     EXPECT_FALSE(error.isEmpty()) << c.name;
@@ -98,8 +92,8 @@ TEST(LabelSheet, PrintsOneDecodableBarcodePerRecordTwentyFourToAPage) {
 
 TEST(LabelSheet, ValueTheSymbologyCannotCarryFailsBeforePrinting) {
   qor::test::TempDir dir;
-  writeFile(dir.file("ean.frm"),
-            QStringLiteral("[Page]\nColumns=2\nRows=2\n[Barcode]\nField=bh\nSymbology=EAN13\n"));
+  ASSERT_TRUE(qor::test::writeFile(
+      dir.file("ean.frm"), "[Page]\nColumns=2\nRows=2\n[Barcode]\nField=bh\nSymbology=EAN13\n"));
   const auto report = LabelReport::load(dir.file("ean.frm"), nullptr);
   ASSERT_TRUE(report);
   LabelSheet sheet(*report, {{{QStringLiteral("bh"), QStringLiteral("SB-01")}}});

@@ -1,8 +1,8 @@
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 using qor::data::ConnectionString;
@@ -18,12 +18,6 @@ struct Row {
   QString path, server, database, user, password;
   int port = 0;
 };
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 }  // namespace
 
@@ -66,8 +60,8 @@ TEST(ConnectionString, EachSourceParsesToItsEngineAndValues) {
   qor::test::TempDir dir;
   const QString sqliteFile = dir.file("lib.qor");
   const QString jetFile = dir.file("old.mdb");
-  writeFile(sqliteFile, QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0'));
-  writeFile(jetFile, QByteArray("\0\1\0\0Standard Jet DB\0", 20));
+  ASSERT_TRUE(qor::test::writeFile(sqliteFile, QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0')));
+  ASSERT_TRUE(qor::test::writeFile(jetFile, QByteArray("\0\1\0\0Standard Jet DB\0", 20)));
   const QString missing = dir.file("new.qor");
 
   const QList<Row> rows = {

@@ -6,26 +6,18 @@
 #include "platform/data/Recordset.h"
 #include "platform/text/Encoding.h"
 #include "support/ScriptedPrompter.h"
+#include "support/FileContents.h"
 #include "support/SqliteLibrary.h"
 
 using namespace qor::data;
+using qor::test::readFile;
+using qor::test::writeFile;
 
 namespace {
 
 const char* const kColumns =
     "(id INTEGER PRIMARY KEY AUTOINCREMENT, 名称 varchar(20), 数量 int, 单价 float, 购入 date, "
     "说明 text, 照片 image)";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class DataText : public ::testing::Test {
  protected:
@@ -90,9 +82,9 @@ TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
 
 TEST_F(DataText, ImportSkipsUnknownColumnsAndValuesThatDoNotFit) {
   const QString path = dir.file("in.csv");
-  writeFile(path, QByteArray("名称,无此列,数量,说明\r\n"
-                             "\"激光,打印机\"x,abc,3,a#b\r\n"
-                             "扫描仪,,不是数字,c\n"));
+  ASSERT_TRUE(writeFile(path, QByteArray("名称,无此列,数量,说明\r\n"
+                                         "\"激光,打印机\"x,abc,3,a#b\r\n"
+                                         "扫描仪,,不是数字,c\n")));
   Recordset target(db);
   target.setSql("select * from 新设备");
   EXPECT_EQ(ImportDataText(path, target, prompter), 2);
@@ -104,7 +96,7 @@ TEST_F(DataText, ImportSkipsUnknownColumnsAndValuesThatDoNotFit) {
 
 TEST_F(DataText, ImportWithoutAnyMatchingNameWarnsAndImportsNothing) {
   const QString path = dir.file("other.csv");
-  writeFile(path, qor::text::toGb18030("甲,乙\r\n1,2\r\n"));
+  ASSERT_TRUE(writeFile(path, qor::text::toGb18030("甲,乙\r\n1,2\r\n")));
   prompter.expectMessage("系统提示", "导入的数据和当前表数据结构不同，导入失败！",
                          qor::ui::Icon::Warning);
   Recordset target(db);
@@ -125,7 +117,8 @@ TEST_F(DataText, OnlyTheFirst1023HeaderNamesAreRead) {
     header << "名称";
     values << "打印机";
     const QString path = dir.file("wide.csv");
-    writeFile(path, qor::text::toGb18030(header.join(',') + "\r\n" + values.join(',') + "\r\n"));
+    ASSERT_TRUE(
+        writeFile(path, qor::text::toGb18030(header.join(',') + "\r\n" + values.join(',') + "\r\n")));
     const bool pastTheCap = unknownBefore == 1023;
     if (pastTheCap)
       prompter.expectMessage("系统提示", "导入的数据和当前表数据结构不同，导入失败！",

@@ -9,6 +9,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "support/FileContents.h"
 #include "support/TempDir.h"
 
 using qor::data::Connection;
@@ -187,10 +188,7 @@ TEST_F(SqliteConnection, SecondWriterWaitsForTheFirstTransaction) {
 TEST(Connection, ForeignSourcesAreNotOpenedYet) {
   qor::test::TempDir dir;
   const QString mdb = dir.file("old.mdb");
-  QFile file(mdb);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(QByteArray("\0\1\0\0Standard Jet DB\0", 20));
-  file.close();
+  ASSERT_TRUE(qor::test::writeFile(mdb, QByteArray("\0\1\0\0Standard Jet DB\0", 20)));
   Connection db;
   EXPECT_EQ(errorOf([&] { db.open(ConnectionString::libraryFile(mdb, "")); }),
             "不支持的数据源: " + mdb);
