@@ -26,19 +26,16 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::core {
 
+using ui::named;
+
 namespace {
 
 const QString kPrompt = QStringLiteral("系统提示");
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
 
 bool isFileDriver(ConnectDriver driver) {
   return driver == ConnectDriver::Access || driver == ConnectDriver::DBase;

@@ -10,6 +10,7 @@
 
 #include "core/library/ServerAddress.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::core {
@@ -35,15 +36,7 @@ QString dataLinkConnectionString(const DataLinkFields& f) {
   return {};
 }
 
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
-
-}  // namespace
+using ui::named;
 
 TfrmDataLink::TfrmDataLink(ui::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
