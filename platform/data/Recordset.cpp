@@ -21,8 +21,6 @@ namespace {
 
 [[noreturn]] void fail(const QString& message) { throw DataError(message); }
 
-bool isEditing(RecordState state) { return state == RecordState::Edit || state == RecordState::Insert; }
-
 // Field settings the windows make after opening survive a requery.
 void carryDisplaySettings(const std::vector<Field>& from, std::vector<Field>& to) {
   for (Field& field : to) {

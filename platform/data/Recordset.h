@@ -15,6 +15,11 @@ namespace qor::data {
 class Connection;
 
 enum class RecordState { Inactive, Browse, Edit, Insert };
+// Edit and Insert: the current record's values sit in the edit buffer until post or cancel.
+inline bool isEditing(RecordState state) {
+  return state == RecordState::Edit || state == RecordState::Insert;
+}
+
 // A stable row identity across filter and sort; -1 for none.
 using Bookmark = qint64;
 

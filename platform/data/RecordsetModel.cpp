@@ -10,8 +10,6 @@ namespace qor::data {
 
 namespace {
 
-bool isEditing(RecordState state) { return state == RecordState::Edit || state == RecordState::Insert; }
-
 bool isWholeNumberKind(FieldKind kind) {
   return kind == FieldKind::Smallint || kind == FieldKind::Integer || kind == FieldKind::Word ||
          kind == FieldKind::AutoInc || kind == FieldKind::Largeint;
