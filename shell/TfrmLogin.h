@@ -27,7 +27,6 @@ class TfrmLogin : public QDialog {
 
   // True after a failed or cancelled login when the settings ask the program to end then.
   bool endsProgram() const { return endsProgram_; }
-  int failedAttempts() const { return failures_; }
 
   void reject() override;
 
