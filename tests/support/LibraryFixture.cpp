@@ -16,11 +16,7 @@ LibraryFixture::LibraryFixture(Kind kind, Tables tables)
   context_.user.programFolder = dir_.path();
   if (kind == Kind::PostgreSQL) {
     pg_ = std::make_unique<PgTestDatabase>();
-    if (!pg_->available()) {
-      available_ = false;
-      skipReason_ = pg_->skipReason();
-      return;
-    }
+    if (!pg_->available()) return;
     connectionString_ = pg_->connectionString();
     context_.state.serverMode = true;
     context_.state.jetLibrary = false;
@@ -33,6 +29,10 @@ LibraryFixture::LibraryFixture(Kind kind, Tables tables)
 }
 
 LibraryFixture::~LibraryFixture() { connection_.close(); }
+
+bool LibraryFixture::available() const { return !pg_ || pg_->available(); }
+
+QString LibraryFixture::skipReason() const { return pg_ ? pg_->skipReason() : QString(); }
 
 void LibraryTest::SetUp() {
   library = std::make_unique<LibraryFixture>(GetParam());

@@ -27,8 +27,8 @@ class LibraryFixture {
   ~LibraryFixture();
 
   // False when a PostgreSQL library was asked for and no server is configured.
-  bool available() const { return available_; }
-  QString skipReason() const { return skipReason_; }
+  bool available() const;
+  QString skipReason() const;
 
   core::AppContext& context() { return context_; }
   data::Connection& connection() { return connection_; }
@@ -45,8 +45,6 @@ class LibraryFixture {
   ScriptedPrompter prompter_;
   core::AppContext context_;
   QString connectionString_;
-  bool available_ = true;
-  QString skipReason_;
 };
 
 // Tests run once per engine: TEST_P(MyTest, ...) with
