@@ -5,7 +5,7 @@
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "core/schema/CreationScript.h"
-#include "platform/data/DataError.h"
+#include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/LibraryFixture.h"
 
@@ -58,12 +58,9 @@ TEST(CreateLibrary, RefusesAnExistingFileAndChangesNothing) {
 TEST(ConnectLibraryFile, MissingFileFailsAndIsNotCreated) {
   LibraryFixture fixture;
   const QString missing = fixture.folder() + "/缺少.qor";
-  try {
-    connectLibraryFile(fixture.connection(), missing, "40925316");
-    FAIL() << "a missing library was opened";
-  } catch (const data::DataError& error) {
-    EXPECT_TRUE(error.message().startsWith("找不到文件")) << error.message().toStdString();
-  }
+  const QString error =
+      test::errorOf([&] { connectLibraryFile(fixture.connection(), missing, "40925316"); });
+  ASSERT_TRUE(error.startsWith("找不到文件")) << error.toStdString();
   EXPECT_FALSE(QFile::exists(missing));
   EXPECT_FALSE(fixture.connection().isOpen());
 }

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/ConnectionString.h"
-#include "platform/data/DataError.h"
+#include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
 using qor::data::ConnectionString;
-using qor::data::DataError;
 using qor::data::Engine;
 
 namespace {
@@ -118,12 +117,6 @@ TEST(ConnectionString, UnknownProviderIsRefusedByName) {
       // no source for the default ODBC provider; the password is not shown
       {"User ID=sa;Password=secret", "不支持的数据提供程序: MSDASQL"},
   };
-  for (const auto& [text, message] : cases) {
-    try {
-      ConnectionString::parse(text);
-      ADD_FAILURE() << "no error for " << text.toStdString();
-    } catch (const DataError& e) {
-      EXPECT_EQ(e.message(), message);
-    }
-  }
+  for (const auto& [text, message] : cases)
+    EXPECT_EQ(qor::test::errorOf([&] { ConnectionString::parse(text); }), message) << text.toStdString();
 }

@@ -3,11 +3,11 @@
 #include <QVariantList>
 #include <gtest/gtest.h>
 
-#include "platform/data/DataError.h"
 #include "platform/data/FilterExpression.h"
+#include "support/ErrorOf.h"
 
-using qor::data::DataError;
 using qor::data::FilterExpression;
+using qor::test::errorOf;
 
 namespace {
 
@@ -33,15 +33,6 @@ QList<int> matchingRows(const QString& text) {
   for (int row = 0; row < kRows.size(); ++row)
     if (filter.matches([&](int field) { return kRows[row][field]; })) rows.append(row);
   return rows;
-}
-
-QString errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DataError& error) {
-    return error.message();
-  }
-  return QStringLiteral("(no error)");
 }
 
 }  // namespace

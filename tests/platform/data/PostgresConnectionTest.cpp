@@ -3,13 +3,13 @@
 #include <time.h>
 
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
+#include "support/ErrorOf.h"
 #include "support/PgTestDatabase.h"
 
 using qor::data::Connection;
-using qor::data::DataError;
 using qor::data::Engine;
+using qor::test::errorOf;
 
 namespace {
 
@@ -93,12 +93,8 @@ TEST_F(PostgresConnection, ServerFunctionsMatchTheSqliteOnes) {
 }
 
 TEST_F(PostgresConnection, ErrorsAndTransactions) {
-  try {
-    db.exec("select * from nosuch");
-    FAIL() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_TRUE(e.message().contains("relation \"nosuch\" does not exist")) << e.message().toStdString();
-  }
+  const QString error = errorOf([&] { db.exec("select * from nosuch"); });
+  ASSERT_TRUE(error.contains("relation \"nosuch\" does not exist")) << error.toStdString();
   db.exec("create table t (a int)");
   db.beginTransaction();
   db.exec("insert into t values (1)");

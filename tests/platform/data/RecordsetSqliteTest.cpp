@@ -5,12 +5,14 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
+#include "support/ErrorOf.h"
 #include "support/SqliteLibrary.h"
 
 using qor::data::Connection;
 using qor::data::DataError;
 using qor::data::FieldKind;
 using qor::data::Recordset;
+using qor::test::errorOf;
 
 namespace {
 
@@ -76,12 +78,8 @@ TEST_F(RecordsetOnSqlite, TextForANumberIsReadAsOneOrRefused) {
   rs.append();
   rs.setValue("qty", " 12 ");
   rs.setValue("price", "3.5");
-  try {
-    rs.setValue("qty", "x");
-    FAIL() << "text that is no number must not reach an integer column";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.message(), QString("“x”不是字段“qty”的有效值"));
-  }
+  ASSERT_EQ(errorOf([&] { rs.setValue("qty", "x"); }), QString("“x”不是字段“qty”的有效值"))
+      << "text that is no number must not reach an integer column";
   rs.post();
   EXPECT_EQ(db.scalar("select typeof(qty) || '|' || qty || '|' || price from goods"), "integer|12|3.5");
 }
@@ -116,12 +114,7 @@ TEST_F(RecordsetOnSqlite, ASecondConnectionWritesBesideAnOpenRecordset) {
 TEST_F(RecordsetOnSqlite, ErrorsCarrySqliteText) {
   Recordset rs(db);
   rs.setSql("select * from missing");
-  try {
-    rs.open();
-    FAIL() << "opening a missing table must fail";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.message(), "no such table: missing");
-  }
+  ASSERT_EQ(errorOf([&] { rs.open(); }), "no such table: missing") << "opening a missing table must fail";
   EXPECT_FALSE(rs.isOpen());
   EXPECT_THROW(rs.next(), DataError);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/RowWriter.h"
+#include "support/ErrorOf.h"
 #include "tests/platform/data/RecordsetEngines.h"
 
 using qor::data::Bookmark;
@@ -14,6 +15,7 @@ using qor::data::FieldKind;
 using qor::data::RecordState;
 using qor::data::Recordset;
 using qor::data::RowWriter;
+using qor::test::errorOf;
 using qor::test::RecordsetEngines;
 
 namespace {
@@ -152,12 +154,8 @@ TEST_P(RecordsetOnEngine, WriteTouchingNoRowIsAnError) {
 
   rs->edit();
   rs->setValue("qty", 99);
-  try {
-    rs->post();
-    FAIL() << "an update of a vanished row must fail";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.message(), RowWriter::rowNotFoundMessage());
-  }
+  ASSERT_EQ(errorOf([&] { rs->post(); }), RowWriter::rowNotFoundMessage())
+      << "an update of a vanished row must fail";
   EXPECT_EQ(rs->state(), RecordState::Edit) << "the edit is kept for the user";
   rs->cancel();
   EXPECT_THROW(rs->remove(), DataError);
@@ -193,12 +191,8 @@ TEST_P(RecordsetOnEngine, KeylessChangeOfIdenticalRowsIsRefused) {
   auto rs = open("select * from pairs order by title desc");
   rs->edit();
   rs->setValue("qty", 5);
-  try {
-    rs->post();
-    FAIL() << "a keyless update reaching two rows must fail";
-  } catch (const DataError& error) {
-    EXPECT_EQ(error.message(), RowWriter::tooManyRowsMessage());
-  }
+  ASSERT_EQ(errorOf([&] { rs->post(); }), RowWriter::tooManyRowsMessage())
+      << "a keyless update reaching two rows must fail";
   rs->cancel();
   EXPECT_THROW(rs->remove(), DataError);
   EXPECT_EQ(db.scalar("select count(*) from pairs where title = 'same' and qty = 1").toInt(), 2)

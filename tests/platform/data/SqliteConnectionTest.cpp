@@ -9,6 +9,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
@@ -16,19 +17,11 @@ using qor::data::Connection;
 using qor::data::ConnectionString;
 using qor::data::DataError;
 using qor::data::Engine;
+using qor::test::errorOf;
 
 namespace {
 
 QString libraryAt(const QString& path) { return ConnectionString::libraryFile(path, "40925316"); }
-
-QString errorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const DataError& e) {
-    return e.message();
-  }
-  return "no error";
-}
 
 class SqliteConnection : public ::testing::Test {
  protected:
