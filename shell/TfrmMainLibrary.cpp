@@ -1,5 +1,4 @@
 // The library side of the main window: opening, login, lock and close.
-#include <QDockWidget>
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QToolBar>

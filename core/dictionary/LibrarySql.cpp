@@ -1,6 +1,7 @@
 #include "core/dictionary/LibrarySql.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "core/library/AppContext.h"
 #include "core/util/PaddingAndQuoting.h"

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QTreeWidget>
 
 #include "core/dictionary/ChoiceList.h"

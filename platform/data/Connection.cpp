@@ -1,6 +1,5 @@
 #include "platform/data/Connection.h"
 
-#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>

@@ -1,7 +1,5 @@
 #include "platform/data/SortKeys.h"
 
-#include <QStringList>
-
 #include "platform/data/DataError.h"
 
 namespace qor::data {

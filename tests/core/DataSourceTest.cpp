@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "core/library/DataSourceOpener.h"
 #include "core/library/ProgramFolder.h"

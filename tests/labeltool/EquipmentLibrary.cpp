@@ -1,6 +1,5 @@
 #include "EquipmentLibrary.h"
 
-#include <QDate>
 #include <QDir>
 
 #include "platform/data/Connection.h"

@@ -1,4 +1,3 @@
-#include <QStringList>
 #include <QUuid>
 #include <gtest/gtest.h>
 
