@@ -5,12 +5,36 @@
 
 namespace qor::data {
 
+// What went wrong, so that callers catch only what they expect: a look-up that means
+// "no such column" must not read a lost connection or a locked file as that.
+enum class DataErrorKind {
+  Statement,       // the engine refused the statement (syntax, types, ...)
+  MissingObject,   // the statement names a table or column the library does not have
+  ConnectionLost,  // the connection is not open or the server went away
+  CannotOpen,      // the file or server cannot be opened (missing, not a database, damaged, denied)
+  Busy,            // another program holds the lock and kept it past the wait
+  ReadOnly,        // a write to a library that is open read-only
+  Constraint,      // a key, unique, not-null or check rule refused the row
+  RowChanged,      // the row was changed or deleted by someone else since it was read
+  NotSupported,    // the source cannot do this (a read-only format, an unknown source)
+  BadInput,        // a value or text given to the data layer is not valid
+};
+
 // Every failure of the data layer. The message is the engine's own text where the engine
-// gave one, so the windows can show it unchanged.
+// gave one, so the windows can show it unchanged; the native code is the engine's own
+// (SQLite's extended result code, PostgreSQL's SQLSTATE), empty when the failure is ours.
 class DataError : public std::runtime_error {
  public:
-  explicit DataError(const QString& message);
+  explicit DataError(const QString& message, DataErrorKind kind = DataErrorKind::Statement,
+                     const QString& nativeCode = {});
   QString message() const;
+  DataErrorKind kind() const { return kind_; }
+  QString nativeCode() const { return nativeCode_; }
+  bool is(DataErrorKind kind) const { return kind_ == kind; }
+
+ private:
+  DataErrorKind kind_;
+  QString nativeCode_;
 };
 
 }  // namespace qor::data

@@ -57,8 +57,9 @@ QString nthQtFilter(const QString& filter, int index) {
 }  // namespace
 
 Button WidgetPrompter::message(const QString& caption, const QString& text, Icon icon,
-                               Buttons buttons) {
+                               Buttons buttons, const QString& detail) {
   QMessageBox box(toQtIcon(icon), caption, text, QMessageBox::NoButton, parent_);
+  box.setInformativeText(detail);
   for (const auto& pair : kButtons)
     if (buttons.testFlag(pair.ours)) box.addButton(pair.qt);
   const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());

@@ -36,8 +36,9 @@ class Prompter {
  public:
   virtual ~Prompter() = default;
 
+  // `detail` is the cause behind the message (an engine's own words), shown under it.
   virtual Button message(const QString& caption, const QString& text, Icon icon,
-                         Buttons buttons = Button::Ok) = 0;
+                         Buttons buttons = Button::Ok, const QString& detail = {}) = 0;
   // Returns no value when the user cancels.
   virtual std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                            const QString& initial, bool masked = false) = 0;
@@ -69,8 +70,8 @@ class WidgetPrompter final : public Prompter {
  public:
   explicit WidgetPrompter(QWidget* parent = nullptr) : parent_(parent) {}
 
-  Button message(const QString& caption, const QString& text, Icon icon,
-                 Buttons buttons) override;
+  Button message(const QString& caption, const QString& text, Icon icon, Buttons buttons,
+                 const QString& detail) override;
   std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                    const QString& initial, bool masked) override;
   std::optional<FileChoice> openFile(const QString& caption, const QString& folder,

@@ -74,12 +74,29 @@ ScriptedPrompter& ScriptedPrompter::expectFolder(const QString& caption,
   return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::whileAsked(std::function<void()> action) {
+ScriptedPrompter::Step* ScriptedPrompter::lastStep(const char* what) {
   if (script_.isEmpty()) {
-    ADD_FAILURE() << "whileAsked needs an expectation before it";
-    return *this;
+    ADD_FAILURE() << what << " needs an expectation before it";
+    return nullptr;
   }
-  script_.last().action = std::move(action);
+  return &script_.last();
+}
+
+ScriptedPrompter& ScriptedPrompter::offering(ui::Buttons buttons) {
+  if (Step* step = lastStep("offering")) {
+    step->expected.buttons = buttons;
+    step->checkButtons = true;
+  }
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::withDetail(const QString& detail) {
+  if (Step* step = lastStep("withDetail")) step->expected.detail = detail;
+  return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::whileAsked(std::function<void()> action) {
+  if (Step* step = lastStep("whileAsked")) step->action = std::move(action);
   return *this;
 }
 
@@ -96,13 +113,18 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const Asked& asked)
   if (!want.text.isEmpty()) EXPECT_EQ(want.text, asked.text) << describe(asked);
   if (want.kind == AskKind::Message)
     EXPECT_EQ(int(want.icon), int(asked.icon)) << "icon of " << describe(asked);
+  if (step.checkButtons)
+    EXPECT_EQ(int(want.buttons), int(asked.buttons)) << "buttons of " << describe(asked);
+  if (!want.detail.isEmpty()) EXPECT_EQ(want.detail, asked.detail) << describe(asked);
   if (step.action) step.action();
   return step;
 }
 
 ui::Button ScriptedPrompter::message(const QString& caption, const QString& text, ui::Icon icon,
-                                     ui::Buttons buttons) {
-  const auto step = take({AskKind::Message, caption, text, icon, buttons, {}});
+                                     ui::Buttons buttons, const QString& detail) {
+  Asked asked{AskKind::Message, caption, text, icon, buttons, {}};
+  asked.detail = detail;
+  const auto step = take(asked);
   if (!step) return buttons.testFlag(ui::Button::Cancel) ? ui::Button::Cancel : ui::Button::No;
   if (buttons && !buttons.testFlag(step->button))
     ADD_FAILURE() << "scripted answer is not one of the offered buttons: " << describe(asked_.last());

@@ -20,12 +20,14 @@ struct Asked {
   ui::Buttons buttons;
   QString initial;  // input default or starting folder
   bool confirmOverwrite = true;  // save dialogs: asks before replacing an existing file
+  QString detail;  // messages: the cause shown under the text
 };
 
 // A Prompter that answers from a script and records every question. Each expectation
 // checks the kind, caption and text of the next question (an empty caption or text in
 // the expectation is not checked); a question beyond the script fails the test, and so
-// does a script left unconsumed when the prompter is destroyed.
+// does a script left unconsumed when the prompter is destroyed. `offering` and
+// `withDetail` add checks of the buttons and the detail text of the last expectation.
 class ScriptedPrompter final : public ui::Prompter {
  public:
   ~ScriptedPrompter() override;
@@ -37,6 +39,8 @@ class ScriptedPrompter final : public ui::Prompter {
   ScriptedPrompter& expectOpenFile(const QString& caption, std::optional<ui::FileChoice> answer);
   ScriptedPrompter& expectSaveFile(const QString& caption, std::optional<ui::FileChoice> answer);
   ScriptedPrompter& expectFolder(const QString& caption, std::optional<QString> answer);
+  ScriptedPrompter& offering(ui::Buttons buttons);
+  ScriptedPrompter& withDetail(const QString& detail);
   // Runs while the question is open, before it is answered (for example to check a window).
   ScriptedPrompter& whileAsked(std::function<void()> action);
 
@@ -44,7 +48,7 @@ class ScriptedPrompter final : public ui::Prompter {
   bool done() const { return script_.isEmpty(); }
 
   ui::Button message(const QString& caption, const QString& text, ui::Icon icon,
-                     ui::Buttons buttons) override;
+                     ui::Buttons buttons, const QString& detail) override;
   std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                    const QString& initial, bool masked) override;
   std::optional<ui::FileChoice> openFile(const QString& caption, const QString& folder,
@@ -62,7 +66,9 @@ class ScriptedPrompter final : public ui::Prompter {
     std::optional<QString> text;
     std::optional<ui::FileChoice> file;
     std::function<void()> action;
+    bool checkButtons = false;
   };
+  Step* lastStep(const char* what);
   // Records the question and takes the next step of the script when it matches.
   std::optional<Step> take(const Asked& asked);
 
