@@ -32,7 +32,9 @@ void FilterExpression::bind(const std::function<int(const QString& name)>& index
   QList<int> indexes;
   for (const QString& name : d->fieldNames) {
     const int index = indexOf(name);
-    if (index < 0) throw DataError(QStringLiteral("筛选条件错误: 找不到字段“%1”").arg(name));
+    if (index < 0)
+      throw DataError(QStringLiteral("筛选条件错误: 找不到字段“%1”").arg(name),
+                      DataErrorKind::BadInput);
     indexes.append(index);
   }
   if (d.use_count() > 1) d = std::make_shared<Private>(*d);

@@ -2,17 +2,17 @@
 
 namespace qor::data::filter {
 
+// Operands are tried in order and the first that decides the node ends the loop; only
+// parentheses recurse, and the parser bounds how deep they nest.
 bool evaluate(const Node& node, const SlotValue& valueOf) {
-  switch (node.kind) {
-    case Node::Kind::And:
-      return evaluate(*node.left, valueOf) && evaluate(*node.right, valueOf);
-    case Node::Kind::Or:
-      return evaluate(*node.left, valueOf) || evaluate(*node.right, valueOf);
-    case Node::Kind::Compare:
-      break;
+  if (node.kind == Node::Kind::Compare) {
+    const Comparison& clause = node.comparison;
+    return compareValue(valueOf(clause.fieldSlot), clause.op, clause.literal);
   }
-  const Comparison& clause = node.comparison;
-  return compareValue(valueOf(clause.fieldSlot), clause.op, clause.literal);
+  const bool decisive = node.kind == Node::Kind::Or;  // true ends an OR, false an AND
+  for (const auto& operand : node.operands)
+    if (evaluate(*operand, valueOf) == decisive) return decisive;
+  return !decisive;
 }
 
 bool matchesWildcard(const QString& text, const QString& foldedPattern) {

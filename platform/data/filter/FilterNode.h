@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 namespace qor::data::filter {
 
@@ -17,13 +18,14 @@ struct Comparison {
   QVariant literal;
 };
 
-// A node of the parsed filter: a clause, or AND/OR over two sub-trees.
+// A node of the parsed filter: a clause, or AND/OR over any number of operands. A chain
+// "a AND b AND c ..." is one node with all its terms side by side, so the tree is only as
+// deep as the parentheses nest, however many terms a filter strings together.
 struct Node {
   enum class Kind { Compare, And, Or };
   Kind kind = Kind::Compare;
   Comparison comparison;
-  std::unique_ptr<Node> left;
-  std::unique_ptr<Node> right;
+  std::vector<std::unique_ptr<Node>> operands;
 };
 
 }  // namespace qor::data::filter

@@ -1,5 +1,7 @@
 #include "platform/data/filter/FilterParser.h"
 
+#include <QHash>
+
 #include "platform/data/filter/FilterToken.h"
 
 namespace qor::data::filter {
@@ -39,31 +41,36 @@ class Parser {
     fail(QStringLiteral("应为%1，而不是“%2”").arg(what, current().text));
   }
 
-  static std::unique_ptr<Node> join(Node::Kind kind, std::unique_ptr<Node> left,
-                                    std::unique_ptr<Node> right) {
+  // Terms joined by one operator become the operands of a single node, read in a loop.
+  template <typename ReadOperand>
+  std::unique_ptr<Node> chain(TokenKind joiner, Node::Kind kind, ReadOperand readOperand) {
+    auto first = readOperand();
+    if (current().kind != joiner) return first;
     auto node = std::make_unique<Node>();
     node->kind = kind;
-    node->left = std::move(left);
-    node->right = std::move(right);
+    node->operands.push_back(std::move(first));
+    while (accept(joiner)) node->operands.push_back(readOperand());
     return node;
   }
 
   std::unique_ptr<Node> disjunction() {
-    auto node = conjunction();
-    while (accept(TokenKind::Or)) node = join(Node::Kind::Or, std::move(node), conjunction());
-    return node;
+    return chain(TokenKind::Or, Node::Kind::Or, [this] { return conjunction(); });
   }
 
   std::unique_ptr<Node> conjunction() {
-    auto node = primary();
-    while (accept(TokenKind::And)) node = join(Node::Kind::And, std::move(node), primary());
-    return node;
+    return chain(TokenKind::And, Node::Kind::And, [this] { return primary(); });
   }
 
+  // Each open parenthesis costs a few stack frames here and in the evaluator, so their
+  // nesting is bounded well below what the stack holds.
   std::unique_ptr<Node> primary() {
-    if (!accept(TokenKind::LeftParen)) return clause();
+    if (current().kind != TokenKind::LeftParen) return clause();
+    if (depth_ == kMaxNesting) fail(QStringLiteral("括号嵌套超过%1层").arg(kMaxNesting));
+    ++at_;
+    ++depth_;
     auto node = disjunction();
     if (!accept(TokenKind::RightParen)) expected(QStringLiteral("右括号“)”"));
+    --depth_;
     return node;
   }
 
@@ -107,15 +114,22 @@ class Parser {
   }
 
   int slotOf(const QString& name) {
-    for (int slot = 0; slot < fieldNames_.size(); ++slot)
-      if (fieldNames_[slot].compare(name, Qt::CaseInsensitive) == 0) return slot;
+    const QString key = name.toCaseFolded();
+    const auto found = slots_.constFind(key);
+    if (found != slots_.constEnd()) return found.value();
+    const int slot = int(fieldNames_.size());
     fieldNames_.append(name);
-    return int(fieldNames_.size()) - 1;
+    slots_.insert(key, slot);
+    return slot;
   }
+
+  static constexpr int kMaxNesting = 200;
 
   QList<Token> tokens_;
   qsizetype at_ = 0;
+  int depth_ = 0;
   QStringList fieldNames_;
+  QHash<QString, int> slots_;  // case-folded name -> slot
 };
 
 }  // namespace

@@ -5,10 +5,17 @@
 namespace qor::data::filter {
 
 void throwFilterError(int position, const QString& detail) {
-  throw DataError(QStringLiteral("筛选条件错误: 第%1个字符处%2").arg(position).arg(detail));
+  throw DataError(QStringLiteral("筛选条件错误: 第%1个字符处%2").arg(position).arg(detail),
+                  DataErrorKind::BadInput);
 }
 
 namespace {
+
+// A control character or a lone surrogate would not show in a message box: name its code.
+QString shown(QChar c) {
+  if (c.isPrint()) return QString(c);
+  return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
 
 bool startsName(QChar c) { return c.isLetter() || c == u'_'; }
 bool continuesName(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
@@ -57,7 +64,7 @@ class Tokenizer {
     if (c.isDigit() || ((c == u'-' || c == u'+' || c == u'.') && startsNumberAfterSign()))
       return number(start);
     if (startsName(c)) return word(start);
-    throwFilterError(int(start) + 1, QStringLiteral("有无法识别的字符“%1”").arg(c));
+    throwFilterError(int(start) + 1, QStringLiteral("有无法识别的字符“%1”").arg(shown(c)));
   }
 
   bool startsNumberAfterSign() const {
