@@ -7,6 +7,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldKind.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/TransactionGuard.h"
 
 namespace qor::core {
 namespace {
@@ -48,12 +49,14 @@ void RegisterTextFields(const AppContext& context, const QString& tableName) {
                                          "{AutoAdd},{isUnique},{readonly},{DocFile},{ChooseInput},{Radio},"
                                          "{CountFlag}) values (:Table,:Field,1,%1,%1,%1,%1,%1,%1,%1,%1)"))
           .arg(off);
+  data::TransactionGuard transaction(connection);
   for (int i = 0; i < table->fieldCount(); ++i) {
     const data::Field& field = table->field(i);
     if (!isCharacterField(field.kind)) continue;
     connection.exec(insert, {{QStringLiteral("Table"), tableName},
                              {QStringLiteral("Field"), field.name}});
   }
+  transaction.commit();
 }
 
 }  // namespace qor::core

@@ -6,6 +6,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/TransactionGuard.h"
 
 namespace qor::core {
 
@@ -26,9 +27,11 @@ QString readLibraryTitle(data::Connection& connection) {
 }
 
 void writeLibraryTitle(data::Connection& connection, const QString& title) {
+  data::TransactionGuard transaction(connection);
   connection.exec("delete  from  " + setupTable(connection));
   connection.exec("insert into " + setupTable(connection) + " values(:HostTitle)",
                   {{"HostTitle", title}});
+  transaction.commit();
 }
 
 QString libraryCaption(const QString& title, const QString& libraryPath) {

@@ -4,7 +4,7 @@ namespace qor::core {
 
 CreationScriptError::CreationScriptError(const data::DataError& cause, QString tableName,
                                          QString statement)
-    : data::DataError(cause.message()),
+    : data::DataError(cause.message(), cause.kind(), cause.nativeCode()),
       tableName_(std::move(tableName)),
       statement_(std::move(statement)) {}
 

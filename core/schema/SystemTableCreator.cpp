@@ -5,6 +5,7 @@
 #include "core/schema/TableStatement.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/TransactionGuard.h"
 
 namespace qor::core {
 
@@ -22,6 +23,7 @@ void run(data::Connection& connection, const QString& table, const QString& sql,
 }  // namespace
 
 void createSystemTables(data::Connection& connection) {
+  data::TransactionGuard transaction(connection);
   connection.installServerFunctions();
   const data::Dialect& dialect = connection.dialect();
   for (const TableLayout& table : creationScriptTables()) {
@@ -30,6 +32,7 @@ void createSystemTables(data::Connection& connection) {
       run(connection, table.name, insertUserStatement(table.name, dialect),
           insertUserParams(creationSeedUser()));
   }
+  transaction.commit();
 }
 
 }  // namespace qor::core

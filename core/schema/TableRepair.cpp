@@ -7,6 +7,7 @@
 #include "core/schema/TableLayout.h"
 #include "core/schema/TableStatement.h"
 #include "platform/data/Connection.h"
+#include "platform/data/TransactionGuard.h"
 
 namespace qor::core {
 
@@ -77,10 +78,13 @@ TableLayout repairLayout(const QString& tableName) {
 
 void repairTable(data::Connection& connection, const QString& tableName) {
   const TableLayout layout = repairLayout(tableName);
+  data::TransactionGuard transaction(connection);
   connection.exec(createTableStatement(layout, connection.dialect()));
-  if (layout.name != QLatin1String("usys_Users")) return;
-  const QString insert = insertUserStatement(layout.name, connection.dialect());
-  for (const UserSeedRow& row : repairSeedUsers()) connection.exec(insert, insertUserParams(row));
+  if (layout.name == QLatin1String("usys_Users")) {
+    const QString insert = insertUserStatement(layout.name, connection.dialect());
+    for (const UserSeedRow& row : repairSeedUsers()) connection.exec(insert, insertUserParams(row));
+  }
+  transaction.commit();
 }
 
 }  // namespace qor::core

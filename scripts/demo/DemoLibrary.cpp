@@ -1,14 +1,19 @@
 #include "DemoLibrary.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 
 #include "EquipmentRegister.h"
+#include "TemporaryLibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "core/schema/SystemTableCreator.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Params.h"
+#include "platform/data/TransactionGuard.h"
 #include "platform/settings/IniFile.h"
 
 namespace qor::demo {
@@ -33,7 +38,7 @@ void createRegisterTable(data::Connection& connection) {
 
 QVariant dateOrNull(const QDate& date) { return date.isValid() ? QVariant(date) : QVariant(); }
 
-void insertRows(data::Connection& connection, int count) {
+void insertRows(data::Connection& connection, const QList<Equipment>& items) {
   const data::Dialect& dialect = connection.dialect();
   QStringList names;
   QStringList placeholders;
@@ -45,8 +50,7 @@ void insertRows(data::Connection& connection, int count) {
                          QStringLiteral(" (") + names.join(QLatin1Char(',')) +
                          QStringLiteral(") values (") + placeholders.join(QLatin1Char(',')) +
                          QLatin1Char(')');
-  connection.beginTransaction();
-  for (const Equipment& item : generateEquipment(count, 2019)) {
+  for (const Equipment& item : items) {
     const QVariantList values = {item.code,       item.name,       item.model,
                                  item.brand,      item.category,   item.department,
                                  item.state,      item.place,      item.user,
@@ -57,7 +61,6 @@ void insertRows(data::Connection& connection, int count) {
       params.append({QStringLiteral("p%1").arg(i), values[i]});
     connection.exec(insert, params);
   }
-  connection.commit();
 }
 
 // A directory at the top of the tree holding the grid application over the register.
@@ -104,19 +107,37 @@ void addDictionary(data::Connection& connection) {
   }
 }
 
-}  // namespace
-
-void createDemoLibrary(const QString& path, const QString& password, int rows) {
+// The register, its application and its dictionary go in one transaction after the
+// metadata tables and the title, which are each written in one of their own.
+void buildLibrary(const QString& path, const QString& password, const QList<Equipment>& items) {
   data::Connection connection;
   // Opening a library file that does not exist yet makes the new, empty database.
   connection.open(data::ConnectionString::libraryFile(path, password));
   core::createSystemTables(connection);
   core::writeLibraryTitle(connection, kRegisterTitle);
+  data::TransactionGuard transaction(connection);
   createRegisterTable(connection);
-  insertRows(connection, rows);
+  insertRows(connection, items);
   addApplicationNodes(connection);
   addDictionary(connection);
+  transaction.commit();
   connection.close();
+}
+
+}  // namespace
+
+void createDemoLibrary(const QString& path, const QString& password, int rows) {
+  createDemoLibrary(path, password, generateEquipment(rows, 2019));
+}
+
+void createDemoLibrary(const QString& path, const QString& password, const QList<Equipment>& items) {
+  if (QFileInfo::exists(path))
+    throw data::DataError(
+        QStringLiteral("资源库文件“%1”已经存在").arg(QDir::toNativeSeparators(path)),
+        data::DataErrorKind::BadInput);
+  TemporaryLibraryFile file(path);
+  buildLibrary(file.path(), password, items);
+  file.moveIntoPlace();
 }
 
 void writeDemoSettings(settings::IniFile& ini) {

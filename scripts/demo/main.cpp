@@ -2,7 +2,6 @@
 // file in the folder (by default the folder of qordesk). An existing library is kept.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -31,7 +30,6 @@ int main(int argc, char** argv) {
   try {
     qor::demo::createDemoLibrary(path, qor::core::libraryPassword(ini), 360);
   } catch (const qor::data::DataError& error) {
-    QFile::remove(path);
     err << "qordemo: " << error.message() << "\n";
     return 1;
   }

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, FreshLibrary, test::kLibraryKinds, test::libra
 
 class CreationScriptRun : public ::testing::TestWithParam<LibraryFixture::Kind> {};
 
-TEST_P(CreationScriptRun, StopsAtTheFirstFailingStatementAndNamesIt) {
+TEST_P(CreationScriptRun, StopsAtTheFirstFailingStatementNamesItAndLeavesNothingBehind) {
   LibraryFixture library(GetParam(), LibraryFixture::Tables::None);
   if (!library.available()) GTEST_SKIP() << library.skipReason().toStdString();
   data::Connection& connection = library.connection();
@@ -124,10 +124,10 @@ TEST_P(CreationScriptRun, StopsAtTheFirstFailingStatementAndNamesIt) {
     EXPECT_TRUE(error.statement().startsWith("Create Table "));
     EXPECT_FALSE(error.message().isEmpty());
   }
-  EXPECT_TRUE(connection.tableExists("usys_dict"));
-  EXPECT_EQ(rowCount(connection, "usys_Users"), 1);
-  EXPECT_FALSE(connection.tableExists("usys_dotab1"));
-  EXPECT_FALSE(connection.tableExists("usys_everyday"));
+  // The tables made before usys_dotab, the admin user among them, are rolled back.
+  for (const char* table : {"usys_system", "usys_Users", "usys_dict", "usys_dotab1", "usys_everyday"})
+    EXPECT_FALSE(connection.tableExists(table)) << table;
+  EXPECT_EQ(connection.columns("usys_dotab"), QStringList{"x"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CreationScriptRun, test::kLibraryKinds, test::libraryKindName);

@@ -7,26 +7,34 @@
 #include "DemoLibrary.h"
 #include "EquipmentRegister.h"
 #include "ShellFixture.h"
+#include "TemporaryLibraryFile.h"
 #include "core/library/AppContext.h"
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
 #include "shell/MainStatusBar.h"
 #include "shell/TfrmLogin.h"
 #include "shell/TfrmMain.h"
+#include "support/FileContents.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
 namespace {
+
+QStringList filesIn(const qor::test::TempDir& dir) {
+  return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 TEST(DemoLibrary, HoldsTheRegisterAndItsGridApplication) {
   qor::test::TempDir dir;
   qor::settings::IniFile ini(dir.file("qor2000.ini"));
   const QString path = dir.file(qor::demo::kLibraryFileName);
   qor::demo::createDemoLibrary(path, qor::core::libraryPassword(ini), 300);
+  EXPECT_EQ(filesIn(dir), QStringList{qor::demo::kLibraryFileName});  // nothing half-built beside it
 
   qor::data::Connection connection;
   qor::core::connectLibraryFile(connection, path, qor::core::libraryPassword(ini));
@@ -48,6 +56,35 @@ TEST(DemoLibrary, HoldsTheRegisterAndItsGridApplication) {
             QString("单价(元)"));
   EXPECT_EQ(connection.scalar("select count(*) from usys_Users").toInt(), 1);
   EXPECT_GT(connection.scalar("select count(*) from 设备管理 where 使用状况='在用'").toInt(), 150);
+}
+
+// The register's key refuses the repeated item after the metadata tables, the title and
+// fifty rows were written.
+TEST(DemoLibrary, AFailureInTheMiddleLeavesNoLibraryAndNoTemporaryFile) {
+  qor::test::TempDir dir;
+  QList<qor::demo::Equipment> items = qor::demo::generateEquipment(50, 3);
+  items.append(items.first());
+  EXPECT_THROW(qor::demo::createDemoLibrary(dir.file(qor::demo::kLibraryFileName), {}, items),
+               qor::data::DataError);
+  EXPECT_EQ(filesIn(dir), QStringList());
+}
+
+TEST(DemoLibrary, AnExistingLibraryIsNeverReplaced) {
+  qor::test::TempDir dir;
+  const QString path = dir.file(qor::demo::kLibraryFileName);
+  ASSERT_TRUE(qor::test::writeFile(path, "kept"));
+  EXPECT_THROW(qor::demo::createDemoLibrary(path, {}, 5), qor::data::DataError);
+  EXPECT_EQ(qor::test::readFile(path), QByteArray("kept"));
+  EXPECT_EQ(filesIn(dir), QStringList{qor::demo::kLibraryFileName});
+
+  // A library that appears while the new one is being built stays as well.
+  {
+    qor::demo::TemporaryLibraryFile built(path);
+    ASSERT_TRUE(qor::test::writeFile(built.path(), "built"));
+    EXPECT_THROW(built.moveIntoPlace(), qor::data::DataError);
+  }
+  EXPECT_EQ(qor::test::readFile(path), QByteArray("kept"));
+  EXPECT_EQ(filesIn(dir), QStringList{qor::demo::kLibraryFileName});
 }
 
 TEST(DemoLibrary, RowsAreRealisticAndTheSameOnEveryRun) {
