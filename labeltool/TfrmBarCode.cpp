@@ -309,9 +309,10 @@ std::shared_ptr<report::LabelSheet> TfrmBarCode::prepareLabelSheet() {
     sheet = std::make_shared<report::LabelSheet>(*report, records);
     if (!sheet->prepare(&error)) sheet.reset();
   }
+  // The message is the program's own; what is wrong with the report goes in its detail.
   if (!sheet)
     prompter_.message(kPromptCaption, QStringLiteral("报表文件bgsb.frm未发现错误!"),
-                      ui::Icon::Warning, ui::Button::Ok);
+                      ui::Icon::Warning, ui::Button::Ok, error);
   return sheet;
 }
 
@@ -342,11 +343,12 @@ void TfrmBarCode::btnExcelClick() {
                          /*confirmOverwrite=*/false);
   if (!chosen) return;
   const QString path = withXlsExtension(chosen->path);
-  QString error;
-  if (!ui::exportGridToXls(*grid_, path, &error)) {
+  QString error, warning;
+  if (!ui::exportGridToXls(*grid_, path, &error, &warning)) {
     showDataError(error);
     return;
   }
+  if (!warning.isEmpty()) prompter_.message(kPromptCaption, warning, ui::Icon::Warning);
   if (prompter_.message(QStringLiteral("系统提示！"), path + QStringLiteral("文件已生成!打开吗？"),
                         ui::Icon::Information, ui::Button::Yes | ui::Button::No) ==
       ui::Button::Yes)

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QVariant>
 #include <QtEndian>
+#include <set>
 
 #include "platform/office/CompoundFile.h"
 #include "platform/data/VariantTypes.h"
@@ -180,6 +181,9 @@ struct XlsWriter::Private {
   QMap<int, double> columnWidths;
   QString error;
   bool outOfRange = false;
+  std::set<QPair<int, int>> cutCells;  // (row, column) of texts cut to a cell's size
+
+  QVariant cellValue(int row, int column, const QVariant& value);
 
   QByteArray workbookStream() const;
 };
@@ -276,11 +280,21 @@ void XlsWriter::setCell(int row, int column, const QVariant& value) {
     d->outOfRange = true;
     return;
   }
+  d->cutCells.erase({row, column});
   // Empty text is an empty cell: an empty shared string is legal but trips some readers.
   if (value.isNull() || (!data::isNumberVariant(value) && value.toString().isEmpty()))
     d->cells.remove({row, column});
   else
-    d->cells.insert({row, column}, value);
+    d->cells.insert({row, column}, d->cellValue(row, column, value));
+}
+
+QVariant XlsWriter::Private::cellValue(int row, int column, const QVariant& value) {
+  if (data::isNumberVariant(value)) return value;
+  const QString text = value.toString();
+  if (text.size() <= kMaxCellText) return value;
+  cutCells.insert({row, column});
+  const bool splitsPair = text.at(kMaxCellText - 1).isHighSurrogate();
+  return text.left(splitsPair ? kMaxCellText - 1 : kMaxCellText);
 }
 
 void XlsWriter::setColumnWidth(int column, double characters) {
@@ -309,5 +323,15 @@ bool XlsWriter::save(const QString& path) {
 }
 
 QString XlsWriter::errorString() const { return d->error; }
+
+QString XlsWriter::warningString() const {
+  if (d->cutCells.empty()) return {};
+  const auto [row, column] = *d->cutCells.begin();
+  return QStringLiteral("%1个单元格的文字超过Excel单元格的上限%2个字符，已截断保存(第一个在第%3行第%4列)。")
+      .arg(d->cutCells.size())
+      .arg(kMaxCellText)
+      .arg(row + 1)
+      .arg(column + 1);
+}
 
 }  // namespace qor::office

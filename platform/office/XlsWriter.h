@@ -10,11 +10,15 @@ namespace qor::office {
 // Writes a one-sheet Excel 97-2003 workbook (".xls", BIFF8 inside an OLE2 compound
 // file). Text cells go to the shared string table as UTF-16, numbers (integers and
 // floating point values) become number cells, any other value is written as its text;
-// a null value or empty text leaves the cell empty. One sheet holds at most 65536 rows × 256 columns,
+// a null value or empty text leaves the cell empty. A cell holds at most kMaxCellText
+// characters: longer text is cut to that length (never inside a surrogate pair) and
+// warningString() says so after the save. One sheet holds at most 65536 rows × 256 columns,
 // and the whole workbook stream must stay under kMaxCompoundStreamSize (about 6.7 MB);
 // save() fails with a message beyond either limit.
 class XlsWriter {
  public:
+  static constexpr int kMaxCellText = 32767;
+
   explicit XlsWriter(const QString& sheetName = QStringLiteral("Sheet1"));
   ~XlsWriter();
   XlsWriter(const XlsWriter&) = delete;
@@ -27,6 +31,9 @@ class XlsWriter {
   // Writes the file; false with errorString() when it cannot.
   bool save(const QString& path);
   QString errorString() const;
+  // After a successful save: what was written differently from what was set (cut texts),
+  // for the caller to tell the user once; empty when the file holds every value whole.
+  QString warningString() const;
 
  private:
   struct Private;

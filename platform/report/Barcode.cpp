@@ -43,6 +43,12 @@ std::optional<Symbology> symbologyFromName(const QString& name) {
   return std::nullopt;
 }
 
+QStringList symbologyNames() {
+  QStringList names;
+  for (const SymbologyName& entry : kSymbologies) names << QString::fromLatin1(entry.name);
+  return names;
+}
+
 std::optional<BarcodeShape> encodeBarcode(Symbology symbology, const QString& text,
                                           QString* error) {
   std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace qor::report {
@@ -11,6 +12,8 @@ namespace qor::report {
 // The barcode symbologies a label report may name (compared without case).
 enum class Symbology { Code128, Code39, Code93, Ean13, QrCode, DataMatrix, Pdf417 };
 std::optional<Symbology> symbologyFromName(const QString& name);
+// The names symbologyFromName() knows, in the order the report's notes list them.
+QStringList symbologyNames();
 
 // A barcode as dark rectangles in the symbol's own units, ready to be scaled onto any
 // device as vector shapes (no bitmap, so it prints sharp at any resolution).

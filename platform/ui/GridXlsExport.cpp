@@ -8,7 +8,8 @@
 
 namespace qor::ui {
 
-bool exportGridToXls(const QTableView& grid, const QString& path, QString* error) {
+bool exportGridToXls(const QTableView& grid, const QString& path, QString* error,
+                     QString* warning) {
   office::XlsWriter writer;
   const QAbstractItemModel* model = grid.model();
   const QHeaderView* header = grid.horizontalHeader();
@@ -27,7 +28,10 @@ bool exportGridToXls(const QTableView& grid, const QString& path, QString* error
     }
     ++sheetColumn;
   }
-  if (writer.save(path)) return true;
+  if (writer.save(path)) {
+    if (warning) *warning = writer.warningString();
+    return true;
+  }
   if (error) *error = writer.errorString();
   return false;
 }

@@ -9,7 +9,10 @@ namespace qor::ui {
 // Saves what a grid shows as an .xls workbook: the column titles in the first row, then
 // every row of the grid's model in its current order, columns in their on-screen order
 // (hidden columns left out). Numbers stay numbers; everything else is the shown text.
-// False with a message in `error` when the file cannot be written.
-bool exportGridToXls(const QTableView& grid, const QString& path, QString* error);
+// False with a message in `error` when the file cannot be written; after a successful
+// export `warning` holds what the file could not keep whole (texts longer than a cell
+// holds), or nothing.
+bool exportGridToXls(const QTableView& grid, const QString& path, QString* error,
+                     QString* warning = nullptr);
 
 }  // namespace qor::ui

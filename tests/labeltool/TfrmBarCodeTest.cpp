@@ -21,6 +21,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
+#include "support/FileContents.h"
 #include "support/PdfTools.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
@@ -267,6 +268,40 @@ TEST_F(BarCodeWindow, ExportWritesTheListedRowsInListOrderAndOffersToOpenThem) {
   }
 }
 
+TEST_F(BarCodeWindow, ExportCutsTextLongerThanACellAndSaysSoOnce) {
+  const QString longText = QString(QStringLiteral("长")).repeated(40000);
+  {
+    qor::data::Connection library;
+    library.open(qor::data::ConnectionString::libraryFile(dir.file("办公设备.qor"), kPassword));
+    library.exec(QStringLiteral("update 设备管理 set 存放地点 = :long where 设备编号 in (:a, :b)"),
+                 {{QStringLiteral("long"), longText},
+                  {QStringLiteral("a"), rows[3].number},
+                  {QStringLiteral("b"), rows[7].number}});
+  }
+  auto window = openWindow();
+  const int locationColumn = 5;
+  const QStringList locations = column(*window, locationColumn);
+  const int firstLong = int(locations.indexOf(longText));
+  ASSERT_GE(firstLong, 0);
+
+  const QString written = dir.file("long.xls");
+  prompter.expectSaveFile({}, qor::ui::FileChoice{written, 1})
+      .expectMessage(QStringLiteral("系统提示"),
+                     QStringLiteral("2个单元格的文字超过Excel单元格的上限32767个字符，已截断保存"
+                                    "(第一个在第%1行第6列)。")
+                         .arg(firstLong + 2),
+                     Icon::Warning)
+      .expectMessage(QStringLiteral("系统提示！"), written + QStringLiteral("文件已生成!打开吗？"),
+                     Icon::Information, Button::No);
+  click(*window, "btnExcel");
+  ASSERT_TRUE(prompter.done());
+
+  const auto sheet = qor::test::readXlsWithLibreOffice(written);
+  ASSERT_EQ(sheet.rows.size(), locations.size() + 1);
+  for (qsizetype r = 0; r < locations.size(); ++r)
+    EXPECT_EQ(sheet.rows[r + 1][locationColumn], locations[r].left(32767)) << r;
+}
+
 TEST_F(BarCodeWindow, ExportThatCannotWriteShowsTheErrorAndAsksNothingMore) {
   auto window = openWindow();
   prompter.expectSaveFile({}, qor::ui::FileChoice{dir.file("no/such/folder/a.xls"), 1})
@@ -279,6 +314,18 @@ TEST_F(BarCodeWindow, PrintWithoutTheReportFileWarnsAndOpensNoPreview) {
   auto window = openWindow();
   prompter.expectMessage(QStringLiteral("系统提示"), QStringLiteral("报表文件bgsb.frm未发现错误!"),
                          Icon::Warning);
+  click(*window, "btnPrint");
+  EXPECT_EQ(window->findChild<QPrintPreviewDialog*>(), nullptr);
+}
+
+TEST_F(BarCodeWindow, PrintWithAFaultyReportNamesTheKeyUnderTheWarning) {
+  ASSERT_TRUE(qor::test::writeFile(dir.file("bgsb.frm"), "[Page]\nColumns=65536\nRows=65536\n"));
+  auto window = openWindow();
+  prompter
+      .expectMessage(QStringLiteral("系统提示"), QStringLiteral("报表文件bgsb.frm未发现错误!"),
+                     Icon::Warning)
+      .withDetail(dir.file("bgsb.frm") +
+                  QStringLiteral(": [Page] Columns=65536 无效，应为1到100之间的整数"));
   click(*window, "btnPrint");
   EXPECT_EQ(window->findChild<QPrintPreviewDialog*>(), nullptr);
 }

@@ -37,26 +37,79 @@ TEST(LabelReport, ShippedReportDescribesThreeByEightA4Labels) {
   EXPECT_LE(report->marginTop + 8 * report->labelHeight + 7 * report->gapY, report->pageHeight);
 }
 
-TEST(LabelReport, RefusesMissingAndMalformedFiles) {
+TEST(LabelReport, MissingFileIsNamedInTheError) {
+  qor::test::TempDir dir;
+  QString error;
+  EXPECT_FALSE(LabelReport::load(dir.file("bgsb.frm"), &error));
+  EXPECT_TRUE(error.startsWith(dir.file("bgsb.frm") + QStringLiteral(": "))) << error.toStdString();
+}
+
+// Report files are edited by hand: every number is checked against what a sheet of labels
+// can be, and the error names the first faulty key.
+TEST(LabelReport, HostileReportsAreRefusedNamingTheKey) {
   qor::test::TempDir dir;
   const struct {
     const char* name;
-    QString text;  // empty: no file at all
+    QByteArray text;
+    const char* problem;
   } cases[] = {
-      {"missing file", {}},
-      {"no page section", QStringLiteral("[Barcode]\nField=bh\n")},
-      {"zero columns", QStringLiteral("[Page]\nColumns=0\n")},
-      {"width not a number", QStringLiteral("[Page]\nWidth=abc\n")},
-      {"unknown symbology", QStringLiteral("[Page]\n[Barcode]\nField=bh\nSymbology=Morse\n")},
-      {"barcode without field", QStringLiteral("[Page]\n[Barcode]\nSymbology=Code128\n")},
+      {"no page section", "[Barcode]\nField=bh\n", "缺少[Page]节"},
+      {"binary bytes", QByteArray("\0\xff\xfe[Page\n\x01=\x02", 12), "缺少[Page]节"},
+      {"65536 × 65536 labels", "[Page]\nColumns=65536\nRows=65536\n",
+       "[Page] Columns=65536 无效，应为1到100之间的整数"},
+      {"zero rows", "[Page]\nRows=0\n", "[Page] Rows=0 无效，应为1到100之间的整数"},
+      {"a fractional count", "[Page]\nColumns=2.5\n", "[Page] Columns=2.5 无效，应为1到100之间的整数"},
+      {"width not a number", "[Page]\nWidth=abc\n", "[Page] Width=abc 无效，应为0.1到2000之间的毫米数"},
+      {"width NaN", "[Page]\nWidth=nan\n", "[Page] Width=nan 无效，应为0.1到2000之间的毫米数"},
+      {"height infinite", "[Page]\nHeight=inf\n", "[Page] Height=inf 无效，应为0.1到2000之间的毫米数"},
+      {"height beyond any sheet", "[Page]\nHeight=1e308\n",
+       "[Page] Height=1e308 无效，应为0.1到2000之间的毫米数"},
+      {"zero label width", "[Page]\nLabelWidth=0\n",
+       "[Page] LabelWidth=0 无效，应为0.1到2000之间的毫米数"},
+      {"negative margin", "[Page]\nMarginLeft=-1\n",
+       "[Page] MarginLeft=-1 无效，应为0到2000之间的毫米数"},
+      {"hexadecimal gap", "[Page]\nGapY=0x10\n", "[Page] GapY=0x10 无效，应为0到2000之间的毫米数"},
+      {"gaps wider than the sheet", "[Page]\nWidth=210\nColumns=50\nGapX=5\n",
+       "[Page] 未给出LabelWidth，由Width、MarginLeft、Columns和GapX算出-0.7，"
+       "应为0.1到2000之间的毫米数"},
+      {"margins taller than the sheet", "[Page]\nHeight=100\nMarginTop=60\n",
+       "[Page] 未给出LabelHeight，由Height、MarginTop、Rows和GapY算出-20，"
+       "应为0.1到2000之间的毫米数"},
+      {"unknown symbology", "[Page]\n[Barcode]\nField=bh\nSymbology=Morse\n",
+       "[Barcode] Symbology=Morse 无效，应为Code128、Code39、Code93、EAN13、QRCode、DataMatrix、"
+       "PDF417之一"},
+      {"barcode without field", "[Page]\n[Barcode]\nSymbology=Code128\n",
+       "[Barcode] Field= 无效，应为条码所印的字段名"},
+      {"barcode right of the label", "[Page]\nLabelWidth=64\n[Barcode]\nField=bh\nLeft=70\n",
+       "[Barcode] 未给出Width，由标签宽度和Left算出-6，应为0.1到2000之间的毫米数"},
+      {"zero barcode font", "[Page]\n[Barcode]\nField=bh\nFontSize=0\n",
+       "[Barcode] FontSize=0 无效，应为1到200之间的磅数"},
+      {"huge text font", "[Page]\n[Text1]\nField=mc\nFontSize=100000\n",
+       "[Text1] FontSize=100000 无效，应为1到200之间的磅数"},
+      {"text above the label", "[Page]\n[Text2]\nField=mc\nTop=-5\n",
+       "[Text2] Top=-5 无效，应为0到2000之间的毫米数"},
+      {"the first of two faults", "[Page]\nWidth=0\nColumns=0\n",
+       "[Page] Width=0 无效，应为0.1到2000之间的毫米数"},
   };
   for (const auto& c : cases) {
-    const QString path = dir.file(QString::fromLatin1(c.name) + QStringLiteral(".frm"));
-    if (!c.text.isEmpty()) ASSERT_TRUE(qor::test::writeFile(path, c.text.toUtf8()));
+    const QString path = dir.file(QString::fromUtf8(c.name) + QStringLiteral(".frm"));
+    ASSERT_TRUE(qor::test::writeFile(path, c.text));
     QString error;
     EXPECT_FALSE(LabelReport::load(path, &error)) << c.name;
-    EXPECT_FALSE(error.isEmpty()) << c.name;
+    EXPECT_EQ(error, path + QStringLiteral(": ") + QString::fromUtf8(c.problem)) << c.name;
   }
+}
+
+TEST(LabelSheet, LargestSheetOfSmallestLabelsCountsItsPages) {
+  qor::test::TempDir dir;
+  ASSERT_TRUE(qor::test::writeFile(dir.file("dense.frm"),
+                                   "[Page]\nWidth=2000\nHeight=2000\nColumns=100\nRows=100\n"));
+  QString error;
+  const auto report = LabelReport::load(dir.file("dense.frm"), &error);
+  ASSERT_TRUE(report) << error.toStdString();
+  EXPECT_EQ(report->labelWidth, 20);
+  const QList<LabelRecord> records(10001, {{QStringLiteral("bh"), QStringLiteral("1")}});
+  EXPECT_EQ(LabelSheet(*report, records).pageCount(), 2);
 }
 
 // The PDF is checked by independent tools: poppler counts the pages, zbar reads the bars.

@@ -82,3 +82,47 @@ TEST(XlsWriter, RefusesWorkbooksBeyondItsLimits) {
     EXPECT_FALSE(QFile::exists(dir.file("outside.xls")));
   }
 }
+
+// A cell holds 32,767 characters: longer text is cut there (keeping a surrogate pair
+// whole), the cells after it stay intact, and the cut is reported once. Such texts span
+// many records of the string table, which FreeXL misreads, so LibreOffice reads them.
+TEST(XlsWriter, CutsTextLongerThanACellAndSaysSo) {
+  qor::test::TempDir dir;
+  const QString longText = QString(QStringLiteral("长")).repeated(40000);
+  const QString beyondSixteenBits = QString(QLatin1Char('x')).repeated(70000);
+  const QString pairAtTheLimit =
+      QString(QLatin1Char('y')).repeated(32766) + QStringLiteral("😀") + QStringLiteral("z");
+  const QString exactlyFull = QString(QLatin1Char('w')).repeated(32767);
+  XlsWriter writer;
+  writer.setCell(0, 0, QStringLiteral("说明"));
+  writer.setCell(1, 0, longText);
+  writer.setCell(1, 1, QStringLiteral("之后"));
+  writer.setCell(2, 0, beyondSixteenBits);
+  writer.setCell(2, 1, 42);
+  writer.setCell(3, 0, pairAtTheLimit);
+  writer.setCell(4, 0, exactlyFull);
+  writer.setCell(5, 0, longText);
+  writer.setCell(5, 0, QStringLiteral("改短"));  // replaced: not cut any more
+  ASSERT_TRUE(writer.save(dir.file("long.xls"))) << writer.errorString().toStdString();
+  EXPECT_EQ(writer.warningString(),
+            QStringLiteral("3个单元格的文字超过Excel单元格的上限32767个字符，已截断保存(第一个在第2行第1列)。"));
+
+  const qor::test::XlsSheet sheet = qor::test::readXlsWithLibreOffice(dir.file("long.xls"));
+  const QList<QStringList> expected = {
+      {QStringLiteral("说明"), QString()},
+      {longText.left(32767), QStringLiteral("之后")},
+      {beyondSixteenBits.left(32767), QStringLiteral("42")},
+      {pairAtTheLimit.left(32766), QString()},
+      {exactlyFull, QString()},
+      {QStringLiteral("改短"), QString()},
+  };
+  EXPECT_EQ(sheet.rows, expected);
+}
+
+TEST(XlsWriter, WholeValuesGiveNoWarning) {
+  qor::test::TempDir dir;
+  XlsWriter writer;
+  writer.setCell(0, 0, QString(QLatin1Char('w')).repeated(32767));
+  ASSERT_TRUE(writer.save(dir.file("full.xls")));
+  EXPECT_EQ(writer.warningString(), QString());
+}

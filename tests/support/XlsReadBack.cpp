@@ -3,7 +3,12 @@
 #include <freexl.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace qor::test {
 
@@ -22,7 +27,66 @@ QString cellText(const FreeXL_CellValue& cell) {
   }
 }
 
+// Comma-separated rows with fields in double quotes where they hold commas, quotes
+// (doubled) or line breaks.
+QList<QStringList> parseCsv(const QString& text) {
+  QList<QStringList> rows;
+  QStringList row;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c != u'"') field += c;
+      else if (i + 1 < text.size() && text[i + 1] == u'"') field += text[++i];
+      else quoted = false;
+    } else if (c == u'"') {
+      quoted = true;
+    } else if (c == u',') {
+      row << field;
+      field.clear();
+    } else if (c == u'\n') {
+      row << field;
+      field.clear();
+      rows << row;
+      row.clear();
+    } else if (c != u'\r') {
+      field += c;
+    }
+  }
+  if (!field.isEmpty() || !row.isEmpty()) rows << (row << field);
+  return rows;
+}
+
 }  // namespace
+
+XlsSheet readXlsWithLibreOffice(const QString& path) {
+  XlsSheet sheet;
+  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (office.isEmpty()) {
+    ADD_FAILURE() << "LibreOffice (soffice) is not installed";
+    return sheet;
+  }
+  QTemporaryDir out;
+  QProcess convert;
+  // A profile of its own, so a running LibreOffice of the user is not asked instead.
+  convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + out.filePath("profile"),
+                         QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                         QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                         QStringLiteral("--outdir"), out.path(), path});
+  if (!convert.waitForFinished(180000) || convert.exitCode() != 0) {
+    ADD_FAILURE() << "LibreOffice cannot convert " << path.toStdString() << ": "
+                  << convert.readAllStandardError().toStdString();
+    return sheet;
+  }
+  QFile csv(QDir(out.path()).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".csv")));
+  if (!csv.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "LibreOffice wrote no CSV for " << path.toStdString();
+    return sheet;
+  }
+  sheet.rows = parseCsv(QString::fromUtf8(csv.readAll()));
+  return sheet;
+}
 
 XlsSheet readXlsFirstSheet(const QString& path) {
   XlsSheet sheet;

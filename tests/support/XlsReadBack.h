@@ -15,4 +15,10 @@ struct XlsSheet {
 };
 XlsSheet readXlsFirstSheet(const QString& path);
 
+// The same through LibreOffice (the office suite users open exports with), converted
+// headless to UTF-8 CSV; the sheet name is not reported. Also reads texts longer than
+// FreeXL handles (it misreads strings spanning more than two BIFF records). Fails the
+// current test when LibreOffice is missing or cannot convert the file.
+XlsSheet readXlsWithLibreOffice(const QString& path);
+
 }  // namespace qor::test
