@@ -180,6 +180,10 @@ QStringList Connection::columns(const QString& table) const {
   return names;
 }
 
+bool Connection::hasColumn(const QString& table, const QString& column) const {
+  return columns(table).contains(column, Qt::CaseInsensitive);
+}
+
 int Connection::exec(const QString& sql, const Params& params) {
   return d->run(sql, params).numRowsAffected();
 }

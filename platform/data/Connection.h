@@ -40,6 +40,8 @@ class Connection {
   // Compared without case.
   bool tableExists(const QString& name) const;
   QStringList columns(const QString& table) const;
+  // Asks the catalogue; table and column compared without case. False for a missing table.
+  bool hasColumn(const QString& table, const QString& column) const;
 
   // Rows affected; throws DataError.
   int exec(const QString& sql, const Params& params = {});
