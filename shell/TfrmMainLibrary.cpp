@@ -10,7 +10,6 @@
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
-#include "core/library/TfrmConnectdb.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -25,6 +24,7 @@
 #include "shell/TfrmLogin.h"
 #include "shell/TfrmMain.h"
 #include "shell/TfrmPassword.h"
+#include "shell/windows/TfrmConnectdb.h"
 
 namespace qor::shell {
 
@@ -156,12 +156,14 @@ bool TfrmMain::closeProject() {
 
 void TfrmMain::actConnectDbExecute() {
   if (!closeProject()) return;
-  if (core::TfrmConnectdb::connectDatabase(context_, true, this)) enterBareLibrary();
+  if (TfrmConnectdb::connectDatabase(context_, TfrmConnectdb::Mode::AnySource, this))
+    enterBareLibrary();
 }
 
 void TfrmMain::actOpenNetAppExecute() {
   if (!closeProject()) return;
-  if (core::TfrmConnectdb::connectDatabase(context_, false, this)) openConnectedLibrary();
+  if (TfrmConnectdb::connectDatabase(context_, TfrmConnectdb::Mode::ServerLibrary, this))
+    openConnectedLibrary();
 }
 
 void TfrmMain::connectStartupServer() {
@@ -182,7 +184,8 @@ void TfrmMain::connectStartupServer() {
     }
   }
   hideWaitPanel();
-  if (!connected) connected = core::TfrmConnectdb::connectDatabase(context_, false, this);
+  if (!connected)
+    connected = TfrmConnectdb::connectDatabase(context_, TfrmConnectdb::Mode::ServerLibrary, this);
   if (connected) openConnectedLibrary();
 }
 

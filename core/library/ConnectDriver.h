@@ -16,4 +16,9 @@ inline bool isServerDriver(ConnectDriver driver) {
   return driver == ConnectDriver::SqlServer || driver == ConnectDriver::PostgreSQL;
 }
 
+// Access and dBase sources are a file or a folder, here or on a server's share.
+inline bool isFileDriver(ConnectDriver driver) {
+  return driver == ConnectDriver::Access || driver == ConnectDriver::DBase;
+}
+
 }  // namespace qor::core

@@ -32,9 +32,12 @@ bool createEmptyLibraryFile(const QString& path, const QString& password) {
 
 }  // namespace
 
+QString missingFileText(const QString& path) {
+  return QStringLiteral("找不到文件“%1”").arg(QDir::toNativeSeparators(path));
+}
+
 void requireExistingFile(const QString& path) {
-  if (!QFileInfo::exists(path))
-    throw data::DataError(QStringLiteral("找不到文件“%1”").arg(QDir::toNativeSeparators(path)));
+  if (!QFileInfo::exists(path)) throw data::DataError(missingFileText(path));
 }
 
 void connectLibraryFile(data::Connection& connection, const QString& path,

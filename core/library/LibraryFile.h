@@ -10,8 +10,11 @@ namespace qor::core {
 
 struct AppContext;
 
-// Throws DataError "找不到文件“path”" when the library or Access file is missing: the data
-// layer would otherwise make a new empty database there, as it does for a new library.
+// "找不到文件“path”": a library or database file that is not there.
+QString missingFileText(const QString& path);
+
+// Throws DataError with missingFileText when the library or Access file is missing: the
+// data layer would otherwise make a new empty database there, as it does for a new library.
 void requireExistingFile(const QString& path);
 
 // Closes the connection and opens the existing library file on it with the library

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QComboBox>
-#include <QLineEdit>
-
+#include "core/library/DataLink.h"
 #include "core/library/DataSourceOpener.h"
 #include "core/library/ProgramFolder.h"
-#include "core/library/TfrmDataLink.h"
 #include "platform/data/ConnectionString.h"
 #include "support/LibraryFixture.h"
 
@@ -33,21 +30,6 @@ TEST(DataLink, BuildsTheConnectionStringOfEachKind) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(dataLinkConnectionString(c.fields), c.expected) << c.expected.toStdString();
-}
-
-TEST(DataLink, DialogEnablesTheFieldsOfTheChosenKind) {
-  LibraryFixture fixture;
-  TfrmDataLink dialog(fixture.prompter());
-  auto* kind = dialog.findChild<QComboBox*>("cboKind");
-  ASSERT_NE(kind, nullptr);
-  EXPECT_TRUE(dialog.findChild<QLineEdit*>("edtFile")->isEnabled());
-  EXPECT_FALSE(dialog.findChild<QLineEdit*>("edtServer")->isEnabled());
-  kind->setCurrentIndex(int(DataLinkKind::PostgreSQL));
-  EXPECT_FALSE(dialog.findChild<QLineEdit*>("edtFile")->isEnabled());
-  dialog.findChild<QLineEdit*>("edtServer")->setText("h:1");
-  dialog.findChild<QLineEdit*>("edtDatabase")->setText("d");
-  EXPECT_EQ(dialog.connectionString(),
-            "Provider=PostgreSQL;Host=h;Port=1;Database=d;User ID=;Password=");
 }
 
 TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {

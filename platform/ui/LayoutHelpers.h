@@ -6,7 +6,7 @@
 class QFont;
 class QWidget;
 
-namespace qor::util {
+namespace qor::ui {
 
 // The width in pixels of text drawn in font.
 int GetTextWidth(const QString& text, const QFont& font);
@@ -20,4 +20,4 @@ int CompareControlPosition(const QWidget* a, const QWidget* b);
 // Columns without any width are returned unchanged.
 QList<int> FitGridColumns(const QList<int>& widths, int gridWidth);
 
-}  // namespace qor::util
+}  // namespace qor::ui

@@ -1,11 +1,11 @@
-#include "core/util/LayoutHelpers.h"
+#include "platform/ui/LayoutHelpers.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QWidget>
 #include <numeric>
 
-namespace qor::util {
+namespace qor::ui {
 
 namespace {
 constexpr int kGridChromeWidth = 40;
@@ -33,4 +33,4 @@ QList<int> FitGridColumns(const QList<int>& widths, int gridWidth) {
   return fitted;
 }
 
-}  // namespace qor::util
+}  // namespace qor::ui

@@ -10,9 +10,12 @@ class QLineEdit;
 class QPushButton;
 
 namespace qor::core {
-
 struct AppContext;
+struct ConnectionChoice;
 enum class ConnectDriver;
+}  // namespace qor::core
+
+namespace qor::shell {
 
 // The connection dialog ("连接数据库...", "打开或建立网络应用...", and the fallback of the
 // start-up server connection): connects the shared connection to a server library or a
@@ -20,14 +23,16 @@ enum class ConnectDriver;
 class TfrmConnectdb : public QDialog {
   Q_OBJECT
  public:
-  // bareLibraryMode: any driver may be chosen (the stored one is preselected); otherwise
-  // the dialog connects a server library.
-  TfrmConnectdb(AppContext& context, bool bareLibraryMode, QWidget* parent = nullptr);
+  enum class Mode {
+    AnySource,      // every driver; the one connected last time is preselected
+    ServerLibrary,  // SQL Server or PostgreSQL, whose library may be built here
+  };
+
+  TfrmConnectdb(core::AppContext& context, Mode mode, QWidget* parent = nullptr);
   ~TfrmConnectdb() override;
 
   // Creates the dialog, shows it modally and frees it; true when it connected.
-  static bool connectDatabase(AppContext& context, bool bareLibraryMode,
-                              QWidget* parent = nullptr);
+  static bool connectDatabase(core::AppContext& context, Mode mode, QWidget* parent = nullptr);
 
   // The data-link dialog behind "其他数据源..." (TfrmDataLink unless replaced): returns a
   // connection string, or nothing when cancelled.
@@ -44,26 +49,28 @@ class TfrmConnectdb : public QDialog {
   void btnOkClick();
 
  private:
-  ConnectDriver driver() const;
-  QString fileSourcePath() const;
-  QString connectionString() const;
+  void offerDrivers(int remembered);
+  core::ConnectDriver driver() const;
+  core::ConnectionChoice choice() const;
+  bool offersLibraryCreation() const;
   // Connects; `requiredFile`, when given, must exist first (a typed Access file).
   bool connectTo(const QString& connectionString, const QString& requiredFile = {});
+  bool createLibraryTables();
   void remember();
   void noteServerMode();
 
-  AppContext& context_;
-  bool bareLibraryMode_;
+  core::AppContext& context_;
+  Mode mode_;
   bool serverArgument_;
   DataLinkPrompt dataLinkPrompt_;
   QString dataLinkString_;
-  QComboBox* Driver_;
-  QLineEdit* edtServer_;
-  QLineEdit* edtdatabase_;
-  QLineEdit* edtUsername_;
-  QLineEdit* edtPassword_;
-  QPushButton* btnFile_;
-  QCheckBox* chkDB_;
+  QComboBox* driverBox_;
+  QLineEdit* serverEdit_;
+  QLineEdit* databaseEdit_;
+  QLineEdit* userEdit_;
+  QLineEdit* passwordEdit_;
+  QPushButton* fileButton_;
+  QCheckBox* createLibraryBox_;
 };
 
-}  // namespace qor::core
+}  // namespace qor::shell

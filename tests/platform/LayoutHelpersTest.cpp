@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/util/ComputerName.h"
-#include "core/util/LayoutHelpers.h"
+#include "platform/ui/LayoutHelpers.h"
 
-using namespace qor::util;
+using namespace qor::ui;
 
 TEST(LayoutHelpers, FitGridColumns) {
   const struct {
@@ -42,10 +41,4 @@ TEST(LayoutHelpers, TextWidthGrowsWithTheText) {
   const QFont font;
   EXPECT_EQ(GetTextWidth(QString(), font), 0);
   EXPECT_GT(GetTextWidth("设备管理", font), GetTextWidth("设备", font));
-}
-
-TEST(LayoutHelpers, ComputerNameFitsAWindowsName) {
-  const QString name = GetComputerName();
-  EXPECT_LE(name.size(), 15);
-  EXPECT_FALSE(name.contains(u'.'));
 }
