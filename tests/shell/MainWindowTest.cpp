@@ -1,9 +1,7 @@
 #include <QAction>
-#include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -21,17 +19,6 @@ using qor::ui::Button;
 using qor::ui::Icon;
 
 namespace {
-
-// Logs in through the dialog the way a user does: picks the name, types the password.
-void loginAs(const QString& name, const QString& password) {
-  qor::test::whenModal<TfrmLogin>([=](TfrmLogin* dialog) {
-    auto* users = dialog->findChild<QComboBox*>("ComboUser");
-    users->setCurrentIndex(users->findText(name));
-    emit users->activated(users->currentIndex());
-    dialog->findChild<QLineEdit*>("Password")->setText(password);
-    dialog->findChild<QPushButton*>("btnOk")->click();
-  });
-}
 
 void cancelLogin() {
   qor::test::whenModal<TfrmLogin>(
@@ -74,7 +61,7 @@ TEST_F(MainWindow, StartsWithoutLibraryAndTheSettingsCaption) {
 TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   TfrmMain window(f.context);
   window.show();
-  loginAs("admin", "");
+  qor::test::loginWhenAsked("admin", "");
   window.FormActivate();
 
   ASSERT_TRUE(f.context.state.libraryOpen);
@@ -101,7 +88,7 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   EXPECT_TRUE(lockedWhileShown);
   EXPECT_FALSE(f.context.user.locked);
 
-  loginAs("admin", "");
+  qor::test::loginWhenAsked("admin", "");
   window.actions().actReLogin->trigger();
   EXPECT_TRUE(f.context.state.libraryOpen);
   EXPECT_EQ(logRows("重新登录"), 2);

@@ -1,6 +1,11 @@
 #include "ShellFixture.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "platform/data/ConnectionString.h"
+#include "shell/TfrmLogin.h"
 
 namespace qor::test {
 
@@ -30,6 +35,16 @@ std::unique_ptr<core::AppContext> ShellFixture::another(ui::Prompter& otherPromp
 
 int ShellFixture::count(const QString& sql, const data::Params& params) {
   return connection.scalar(sql, params).toInt();
+}
+
+void loginWhenAsked(const QString& name, const QString& password) {
+  whenModal<shell::TfrmLogin>([=](shell::TfrmLogin* dialog) {
+    auto* users = dialog->findChild<QComboBox*>("ComboUser");
+    users->setCurrentIndex(users->findText(name));
+    emit users->activated(users->currentIndex());
+    dialog->findChild<QLineEdit*>("Password")->setText(password);
+    dialog->findChild<QPushButton*>("btnOk")->click();
+  });
 }
 
 }  // namespace qor::test

@@ -56,4 +56,8 @@ void whenModal(std::function<void(T*)> action) {
   poll->start();
 }
 
+// Logs in through the login dialog as soon as it opens, the way a user does: picks the name
+// from the list and types the password.
+void loginWhenAsked(const QString& name, const QString& password);
+
 }  // namespace qor::test
