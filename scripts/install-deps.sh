@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, runs and tests with.
+# Installs every Debian package the project builds, runs and tests with, and any further
+# packages named as arguments (scripts/fuzz.sh adds the fuzzing toolchain this way).
 # Idempotent and non-interactive; works as root or through sudo.
 set -euo pipefail
 
@@ -20,6 +21,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils zbar-tools xdg-utils
   libreoffice-calc-nogui
 )
+packages+=("$@")
 
 if [ "$(id -u)" -eq 0 ]; then sudo_cmd=(); else sudo_cmd=(sudo); fi
 

@@ -1,0 +1,14 @@
+[Page]
+Width=100
+Height=50
+Columns=2
+Rows=1
+[Barcode]
+Field=bh
+Symbology=EAN13
+ShowText=0
+[Text1]
+Field=mc
+Prefix=名称：
+Top=30
+Bold=1

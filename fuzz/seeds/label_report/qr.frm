@@ -1,0 +1,27 @@
+[Page]
+Width=210
+Height=297
+MarginLeft=7
+MarginTop=13.3
+Columns=3
+Rows=8
+LabelWidth=64
+LabelHeight=33.8
+GapX=2.5
+GapY=0
+Font=Noto Sans CJK SC
+Border=1
+[Barcode]
+Field=BH
+Symbology=QRCode
+Left=2
+Top=2
+Width=20
+Height=20
+FontSize=6
+[Text1]
+Field=mc
+Left=24
+Top=3
+Width=38
+FontSize=9
