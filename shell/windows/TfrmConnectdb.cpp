@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -71,8 +72,9 @@ TfrmConnectdb::TfrmConnectdb(core::AppContext& context, Mode mode, QWidget* pare
   passwordEdit_->setEchoMode(QLineEdit::Password);
   fileButton_ = named(new QPushButton("...", group), "btnFile");
   createLibraryBox_ = named(new QCheckBox("建立数据库应用", group), "chkDB");
-  auto* okButton = named(new QPushButton("确定(&O)", this), "btnOk");
-  auto* cancelButton = named(new QPushButton("取消(&C)", this), "btnCancel");
+  auto* buttons = new QDialogButtonBox(this);
+  auto* okButton = named(buttons->addButton("确定(&O)", QDialogButtonBox::AcceptRole), "btnOk");
+  named(buttons->addButton("取消(&C)", QDialogButtonBox::RejectRole), "btnCancel");
   okButton->setDefault(true);
 
   auto* databaseRow = new QHBoxLayout;
@@ -85,13 +87,9 @@ TfrmConnectdb::TfrmConnectdb(core::AppContext& context, Mode mode, QWidget* pare
   form->addRow("用户名:", userEdit_);
   form->addRow("密码:", passwordEdit_);
   form->addRow(createLibraryBox_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(okButton);
-  buttons->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
-  layout->addLayout(buttons);
+  layout->addWidget(buttons);
 
   const core::DatabaseSettings remembered = core::readDatabaseSettings(*context.settings);
   serverEdit_->setText(remembered.serverName);
@@ -105,7 +103,7 @@ TfrmConnectdb::TfrmConnectdb(core::AppContext& context, Mode mode, QWidget* pare
   connect(driverBox_, &QComboBox::activated, this, &TfrmConnectdb::DriverSelect);
   connect(fileButton_, &QPushButton::clicked, this, &TfrmConnectdb::btnFileClick);
   connect(okButton, &QPushButton::clicked, this, &TfrmConnectdb::btnOkClick);
-  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 TfrmConnectdb::~TfrmConnectdb() = default;
