@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "ConnectDialogInput.h"
@@ -135,13 +136,38 @@ TEST(TfrmConnectdb, ServerLibraryPreselectsTheServerDriverUsedLastTime) {
   }
 }
 
-TEST(TfrmConnectdb, FileButtonFillsTheDatabaseField) {
-  LibraryFixture fixture;
-  TfrmConnectdb dialog(fixture.context(), Mode::AnySource);
-  ASSERT_TRUE(test::chooseDriver(dialog, "Dbase 文件"));
-  fixture.prompter().expectOpenFile("选择数据文件", ui::FileChoice{"/data/dbf/设备.dbf", 2});
-  child<QPushButton>(dialog, "btnFile")->click();
-  EXPECT_EQ(child<QLineEdit>(dialog, "edtdatabase")->text(), "/data/dbf");
+// The file of "MS Access" or the folder of "Dbase 文件" is chosen through "..." or by
+// double-clicking the database field; a server's database is typed.
+TEST(TfrmConnectdb, FileDriversChooseTheirDatabaseInAFileDialog) {
+  const struct {
+    QString driver;
+    bool byDoubleClick;
+    QString chosen;  // empty: no file dialog opens
+    QString database;
+  } cases[] = {
+      {"Dbase 文件", false, "/data/dbf/设备.dbf", "/data/dbf"},
+      {"MS Access", true, "/data/设备.mdb", "/data/设备.mdb"},
+      {"PostgreSQL", true, "", "yey"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver.toStdString());
+    LibraryFixture fixture;
+    fixture.settings().writeString("DATABASE", "DATABASENAME", "yey");
+    TfrmConnectdb dialog(fixture.context(), Mode::AnySource);
+    dialog.show();
+    ASSERT_TRUE(test::chooseDriver(dialog, c.driver));
+    if (!c.chosen.isEmpty())
+      fixture.prompter().expectOpenFile("选择数据文件", ui::FileChoice{c.chosen, 1});
+    auto* database = child<QLineEdit>(dialog, "edtdatabase");
+    if (c.byDoubleClick)
+      QTest::mouseDClick(database, Qt::LeftButton);
+    else
+      child<QPushButton>(dialog, "btnFile")->click();
+    EXPECT_EQ(database->text(), c.database);
+    if (!c.chosen.isEmpty())
+      EXPECT_EQ(fixture.prompter().asked().last().text,
+                "MS Access(*.mdb)|*.mdb|Dbase(*.dbf)|*.dbf");
+  }
 }
 
 TEST(TfrmConnectdb, OkOnALibraryFileRemembersTheConnection) {
