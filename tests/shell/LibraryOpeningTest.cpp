@@ -43,11 +43,19 @@ struct DialogInput {
 struct SeenDialog {
   bool driverListEnabled = false;
   QString preselectedDriver;
+  bool waitPanelShown = false;  // the main window's wait panel, over the dialog
+  QString statusMessage;        // the main window's first status panel
 };
 void connectWhenAsked(const DialogInput& input, SeenDialog* seen = nullptr) {
   qor::test::whenModal<TfrmConnectdb>([=](TfrmConnectdb* dialog) {
     auto* driverList = dialog->findChild<QComboBox*>("Driver");
-    if (seen) *seen = {driverList->isEnabled(), driverList->currentText()};
+    if (seen) {
+      auto* window = qobject_cast<TfrmMain*>(dialog->parentWidget());
+      ASSERT_NE(window, nullptr);
+      *seen = {driverList->isEnabled(), driverList->currentText(),
+               !window->findChild<QLabel*>("WaitPanel")->isHidden(),
+               window->statusPanels()->panelText(qor::shell::MainStatusBar::Message)};
+    }
     ASSERT_TRUE(qor::test::chooseDriver(*dialog, input.driver)) << input.driver.toStdString();
     qor::test::typeConnection(*dialog, input.fields);
     if (input.createLibrary) {
@@ -283,6 +291,8 @@ TEST_P(ServerLibraryOpening, FailedStartupConnectionFallsBackToTheDialog) {
   if (holdsLibrary()) qor::test::loginWhenAsked("admin", "");
   window.FormActivate();
   EXPECT_EQ(seen.preselectedDriver, "PostgreSQL");
+  EXPECT_FALSE(seen.waitPanelShown);
+  EXPECT_EQ(seen.statusMessage, "正在连接Server数据库，请稍等...");
   expectOpened(window);
 }
 
