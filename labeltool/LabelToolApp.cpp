@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "labeltool/LabelToolSettings.h"
-#include "labeltool/TfrmBarCode.h"
+#include "labeltool/windows/TfrmBarCode.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Skins.h"
 #include "platform/ui/WindowsFonts.h"

@@ -10,7 +10,7 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/Prompter.h"
 #include "shell/SingleInstance.h"
-#include "shell/TfrmMain.h"
+#include "shell/windows/TfrmMain.h"
 #include "platform/ui/WindowsFonts.h"
 
 namespace qor::shell {

@@ -9,8 +9,8 @@
 #include "ShellFixture.h"
 #include "core/util/Scramble.h"
 #include "platform/data/ConnectionString.h"
-#include "shell/MainStatusBar.h"
-#include "shell/TfrmMain.h"
+#include "shell/windows/MainStatusBar.h"
+#include "shell/windows/TfrmMain.h"
 #include "shell/windows/TfrmConnectdb.h"
 
 using qor::shell::TfrmConnectdb;

@@ -8,8 +8,8 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "shell/OnlineTable.h"
-#include "shell/TfrmLogin.h"
-#include "shell/TfrmMain.h"
+#include "shell/windows/TfrmLogin.h"
+#include "shell/windows/TfrmMain.h"
 #include "shell/UserAccounts.h"
 
 using qor::shell::TfrmLogin;

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
-#include "shell/MainStatusBar.h"
+#include "shell/windows/MainStatusBar.h"
 #include "shell/NoticeTimer.h"
-#include "shell/TfrmLogin.h"
-#include "shell/TfrmMain.h"
+#include "shell/windows/TfrmLogin.h"
+#include "shell/windows/TfrmMain.h"
 
 using qor::shell::MainStatusBar;
 using qor::shell::TfrmLogin;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
-#include "shell/TfrmPassword.h"
+#include "shell/windows/TfrmPassword.h"
 #include "shell/UserAccounts.h"
 
 using qor::shell::TfrmPassword;

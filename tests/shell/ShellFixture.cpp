@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/data/ConnectionString.h"
-#include "shell/TfrmLogin.h"
+#include "shell/windows/TfrmLogin.h"
 
 namespace qor::test {
 

@@ -1,4 +1,4 @@
-#include "labeltool/TfrmBarCode.h"
+#include "labeltool/windows/TfrmBarCode.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -18,13 +18,13 @@
 #include "platform/ui/WaitCursor.h"
 #include "shell/ActivityLog.h"
 #include "shell/GuardedAction.h"
-#include "shell/MainStatusBar.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
-#include "shell/TfrmLogin.h"
-#include "shell/TfrmMain.h"
-#include "shell/TfrmPassword.h"
+#include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmConnectdb.h"
+#include "shell/windows/TfrmLogin.h"
+#include "shell/windows/TfrmMain.h"
+#include "shell/windows/TfrmPassword.h"
 
 namespace qor::shell {
 

@@ -1,4 +1,4 @@
-#include "shell/MainStatusBar.h"
+#include "shell/windows/MainStatusBar.h"
 
 #include <QLabel>
 #include <QStyle>

@@ -1,4 +1,4 @@
-#include "shell/TfrmMain.h"
+#include "shell/windows/TfrmMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,8 +19,8 @@
 #include "platform/settings/IniFile.h"
 #include "platform/ui/Prompter.h"
 #include "shell/ClockText.h"
-#include "shell/MainStatusBar.h"
-#include "shell/MainTrayIcon.h"
+#include "shell/windows/MainStatusBar.h"
+#include "shell/windows/MainTrayIcon.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
 

@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "shell/MainActions.h"
+#include "shell/windows/MainActions.h"
 
 class QDockWidget;
 class QLabel;

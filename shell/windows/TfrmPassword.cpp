@@ -1,4 +1,4 @@
-#include "shell/TfrmPassword.h"
+#include "shell/windows/TfrmPassword.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

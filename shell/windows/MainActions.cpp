@@ -1,4 +1,4 @@
-#include "shell/MainActions.h"
+#include "shell/windows/MainActions.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "shell/MainTrayIcon.h"
+#include "shell/windows/MainTrayIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "shell/MainActions.h"
+#include "shell/windows/MainActions.h"
 
 namespace qor::shell {
 

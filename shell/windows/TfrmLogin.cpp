@@ -1,4 +1,4 @@
-#include "shell/TfrmLogin.h"
+#include "shell/windows/TfrmLogin.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,7 +19,7 @@
 #include "platform/ui/Prompter.h"
 #include "shell/ActivityLog.h"
 #include "shell/GuardedAction.h"
-#include "shell/TfrmPassword.h"
+#include "shell/windows/TfrmPassword.h"
 #include "shell/UserAccounts.h"
 
 namespace qor::shell {
