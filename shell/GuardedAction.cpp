@@ -10,7 +10,9 @@ void runGuarded(core::AppContext& context, const std::function<void()>& handler)
   try {
     handler();
   } catch (const data::DataError& error) {
-    context.prompter->error(context.applicationTitle, error.message());
+    context.prompter->message(context.applicationTitle,
+                              QStringLiteral("操作未能完成：数据库报告了错误。"), ui::Icon::Error,
+                              ui::Button::Ok, error.message());
   }
 }
 

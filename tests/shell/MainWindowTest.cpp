@@ -144,7 +144,9 @@ TEST_F(MainWindow, CancelledLoginEndsTheProgramWhenUserCancelIsSet) {
 TEST_F(MainWindow, FailingCommandIsReportedUnderTheApplicationTitle) {
   TfrmMain window(f.context);
   f.connection.exec("drop table usys_online");
-  f.prompter.expectMessage("设备台账", "", Icon::Error);
+  f.prompter.expectMessage("设备台账", "操作未能完成：数据库报告了错误。", Icon::Error)
+      .offering(Button::Ok)
+      .withDetail("no such table: usys_online");
   EXPECT_FALSE(window.reLogin());
   EXPECT_TRUE(f.prompter.done());
 }
