@@ -110,11 +110,11 @@ void TfrmBarCode::buildWindow() {
   icon->setGeometry(4, 4, 32, 32);
   icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
   addLabel(top, QStringLiteral("分类"), 43);
-  fl_ = filterList(top, QStringLiteral("fl"), 75);
+  categoryList_ = filterList(top, QStringLiteral("fl"), 75);
   addLabel(top, QStringLiteral("部门"), 173);
-  bm_ = filterList(top, QStringLiteral("bm"), 203);
+  departmentList_ = filterList(top, QStringLiteral("bm"), 203);
   addLabel(top, QStringLiteral("使用情况"), 299);
-  state_ = filterList(top, QStringLiteral("state"), 354);
+  stateList_ = filterList(top, QStringLiteral("state"), 354);
   auto* query = button(top, QStringLiteral("btnQuery"), QStringLiteral("查询"),
                        glyph(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView), 472);
   auto* print = button(top, QStringLiteral("btnPrint"), QStringLiteral("打印"),
@@ -231,7 +231,7 @@ void TfrmBarCode::fillFilterLists() {
   try {
     lists.open(connection_->connectionString());
     const std::pair<QComboBox*, QString> sources[] = {
-        {fl_, kCategoryListSql}, {bm_, kDepartmentListSql}, {state_, kStateListSql}};
+        {categoryList_, kCategoryListSql}, {departmentList_, kDepartmentListSql}, {stateList_, kStateListSql}};
     for (const auto& [list, sql] : sources) {
       list->clear();
       data::Recordset values(lists);
@@ -259,7 +259,7 @@ void TfrmBarCode::btnQueryClick() {
   if (!equipment_ || !equipment_->isOpen()) return;
   try {
     equipment_->setFilter(
-        equipmentFilter(chosenValue(*fl_), chosenValue(*bm_), chosenValue(*state_)));
+        equipmentFilter(chosenValue(*categoryList_), chosenValue(*departmentList_), chosenValue(*stateList_)));
     equipment_->setFiltered(true);
   } catch (const data::DataError& e) {
     showDataError(e.message());
@@ -340,7 +340,7 @@ void TfrmBarCode::btnPrintClick() {
 void TfrmBarCode::btnExcelClick() {
   const auto chosen =
       prompter_.saveFile(QString(), folder_, QStringLiteral("Excel文档(*.xls)|*.xls"), 1, {},
-                         /*confirmOverwrite=*/false);
+                         ui::ExistingFile::Replace);
   if (!chosen) return;
   const QString path = withXlsExtension(chosen->path);
   QString error, warning;

@@ -67,9 +67,9 @@ class TfrmBarCode : public QMainWindow {
   std::unique_ptr<data::Connection> connection_;
   std::unique_ptr<data::Recordset> equipment_;
   data::RecordsetModel* model_ = nullptr;
-  QComboBox* fl_ = nullptr;
-  QComboBox* bm_ = nullptr;
-  QComboBox* state_ = nullptr;
+  QComboBox* categoryList_ = nullptr;
+  QComboBox* departmentList_ = nullptr;
+  QComboBox* stateList_ = nullptr;
   ui::DataGrid* grid_ = nullptr;
 };
 

@@ -15,16 +15,17 @@ namespace qor::ui {
 
 GridFindDialog::GridFindDialog(QTableView& grid, Prompter& prompter, QWidget* parent)
     : QDialog(parent), grid_(grid), prompter_(prompter) {
+  setObjectName(QStringLiteral("frmGridFind"));
   setWindowTitle(QStringLiteral("查找"));
-  text_ = new QLineEdit(this);
-  text_->setObjectName(QStringLiteral("edtFindText"));
-  column_ = new QComboBox(this);
-  column_->setObjectName(QStringLiteral("cbFindColumn"));
-  column_->addItem(QStringLiteral("所有列"), -1);
+  findText_ = new QLineEdit(this);
+  findText_->setObjectName(QStringLiteral("edtFindText"));
+  columnList_ = new QComboBox(this);
+  columnList_->setObjectName(QStringLiteral("cbFindColumn"));
+  columnList_->addItem(QStringLiteral("所有列"), -1);
   if (const QAbstractItemModel* model = grid.model()) {
     for (int c = 0; c < model->columnCount(); ++c)
       if (!grid.isColumnHidden(c))
-        column_->addItem(model->headerData(c, Qt::Horizontal).toString(), c);
+        columnList_->addItem(model->headerData(c, Qt::Horizontal).toString(), c);
   }
   wholeValue_ = new QCheckBox(QStringLiteral("整个字段匹配"), this);
   wholeValue_->setObjectName(QStringLiteral("chkWholeValue"));
@@ -37,8 +38,8 @@ GridFindDialog::GridFindDialog(QTableView& grid, Prompter& prompter, QWidget* pa
   closeButton->setObjectName(QStringLiteral("btnClose"));
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("查找内容:"), text_);
-  form->addRow(QStringLiteral("查找范围:"), column_);
+  form->addRow(QStringLiteral("查找内容:"), findText_);
+  form->addRow(QStringLiteral("查找范围:"), columnList_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(findButton);
@@ -56,16 +57,16 @@ GridFindDialog::GridFindDialog(QTableView& grid, Prompter& prompter, QWidget* pa
 bool GridFindDialog::matches(int row, int column) const {
   const QString shown = grid_.model()->index(row, column).data(Qt::DisplayRole).toString();
   const Qt::CaseSensitivity cs = matchCase_->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  return wholeValue_->isChecked() ? shown.compare(text_->text(), cs) == 0
-                                  : shown.contains(text_->text(), cs);
+  return wholeValue_->isChecked() ? shown.compare(findText_->text(), cs) == 0
+                                  : shown.contains(findText_->text(), cs);
 }
 
 bool GridFindDialog::findNext() {
   const QAbstractItemModel* model = grid_.model();
   const int rows = model ? model->rowCount() : 0;
-  const int wanted = column_->currentData().toInt();
+  const int wanted = columnList_->currentData().toInt();
   const int start = grid_.currentIndex().isValid() ? grid_.currentIndex().row() : -1;
-  for (int step = 1; step <= rows && !text_->text().isEmpty(); ++step) {
+  for (int step = 1; step <= rows && !findText_->text().isEmpty(); ++step) {
     const int row = (start + step) % rows;
     for (int column = 0; column < model->columnCount(); ++column) {
       if ((wanted >= 0 && column != wanted) || grid_.isColumnHidden(column)) continue;
@@ -75,7 +76,7 @@ bool GridFindDialog::findNext() {
       return true;
     }
   }
-  prompter_.inform(QStringLiteral("查找"), QStringLiteral("找不到\"%1\"。").arg(text_->text()));
+  prompter_.inform(QStringLiteral("查找"), QStringLiteral("找不到\"%1\"。").arg(findText_->text()));
   return false;
 }
 

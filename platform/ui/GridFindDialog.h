@@ -28,8 +28,8 @@ class GridFindDialog : public QDialog {
 
   QTableView& grid_;
   Prompter& prompter_;
-  QLineEdit* text_;
-  QComboBox* column_;
+  QLineEdit* findText_;
+  QComboBox* columnList_;
   QCheckBox* wholeValue_;
   QCheckBox* matchCase_;
 };

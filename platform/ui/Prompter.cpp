@@ -71,10 +71,10 @@ Button WidgetPrompter::message(const QString& caption, const QString& text, Icon
 }
 
 std::optional<QString> WidgetPrompter::inputText(const QString& caption, const QString& prompt,
-                                                 const QString& initial, bool masked) {
+                                                 const QString& initial, Echo echo) {
   bool ok = false;
   const QString text = QInputDialog::getText(parent_, caption, prompt,
-                                             masked ? QLineEdit::Password : QLineEdit::Normal,
+                                             echo == Echo::Masked ? QLineEdit::Password : QLineEdit::Normal,
                                              initial, &ok);
   if (!ok) return std::nullopt;
   return text;
@@ -91,10 +91,10 @@ std::optional<FileChoice> WidgetPrompter::openFile(const QString& caption, const
 std::optional<FileChoice> WidgetPrompter::saveFile(const QString& caption, const QString& folder,
                                                    const QString& filter, int filterIndex,
                                                    const QString& defaultExtension,
-                                                   bool confirmOverwrite) {
+                                                   ExistingFile existing) {
   QFileDialog dialog(parent_, caption, folder, toQtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, existing == ExistingFile::Replace);
   dialog.setDefaultSuffix(defaultExtension);
   dialog.selectNameFilter(nthQtFilter(filter, filterIndex));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

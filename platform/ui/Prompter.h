@@ -23,6 +23,12 @@ enum class Button {
 Q_DECLARE_FLAGS(Buttons, Button)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Buttons)
 
+// How an input box shows what is typed.
+enum class Echo { Plain, Masked };
+
+// What a save dialog does when the chosen file exists: ask first, or replace it silently.
+enum class ExistingFile { Ask, Replace };
+
 // A file-dialog filter in the "caption|pattern|caption|pattern" form the windows use;
 // the chosen index counts from 1 as the windows expect.
 struct FileChoice {
@@ -41,14 +47,13 @@ class Prompter {
                          Buttons buttons = Button::Ok, const QString& detail = {}) = 0;
   // Returns no value when the user cancels.
   virtual std::optional<QString> inputText(const QString& caption, const QString& prompt,
-                                           const QString& initial, bool masked = false) = 0;
+                                           const QString& initial, Echo echo = Echo::Plain) = 0;
   virtual std::optional<FileChoice> openFile(const QString& caption, const QString& folder,
                                              const QString& filter, int filterIndex = 1) = 0;
-  // `confirmOverwrite` false: choosing an existing file asks nothing before it is replaced.
   virtual std::optional<FileChoice> saveFile(const QString& caption, const QString& folder,
                                              const QString& filter, int filterIndex = 1,
                                              const QString& defaultExtension = {},
-                                             bool confirmOverwrite = true) = 0;
+                                             ExistingFile existing = ExistingFile::Ask) = 0;
   virtual std::optional<QString> chooseFolder(const QString& caption, const QString& folder) = 0;
 
   // Shortcuts for the common boxes.
@@ -73,13 +78,13 @@ class WidgetPrompter final : public Prompter {
   Button message(const QString& caption, const QString& text, Icon icon, Buttons buttons,
                  const QString& detail) override;
   std::optional<QString> inputText(const QString& caption, const QString& prompt,
-                                   const QString& initial, bool masked) override;
+                                   const QString& initial, Echo echo) override;
   std::optional<FileChoice> openFile(const QString& caption, const QString& folder,
                                      const QString& filter, int filterIndex) override;
   std::optional<FileChoice> saveFile(const QString& caption, const QString& folder,
                                      const QString& filter, int filterIndex,
                                      const QString& defaultExtension,
-                                     bool confirmOverwrite) override;
+                                     ExistingFile existing) override;
   std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override;
 
  private:

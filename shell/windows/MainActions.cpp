@@ -67,8 +67,9 @@ void MainActions::create(QMainWindow* window) {
   standardToolBar->addAction(actExit);
 }
 
-void MainActions::setLibraryState(bool libraryOpen) {
-  for (QAction* action : {actLock, actReLogin, actChangePassword}) action->setEnabled(libraryOpen);
+void MainActions::setLibraryState(LibraryState state) {
+  for (QAction* action : {actLock, actReLogin, actChangePassword})
+    action->setEnabled(state == LibraryState::Open);
 }
 
 }  // namespace qor::shell

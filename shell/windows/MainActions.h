@@ -6,6 +6,8 @@ class QToolBar;
 
 namespace qor::shell {
 
+enum class LibraryState { Closed, Open };
+
 // The main window's named commands (each a QAction with the object name used by tests
 // and the other windows) and the menus and toolbar that show them.
 struct MainActions {
@@ -25,7 +27,7 @@ struct MainActions {
   // Creates the actions in the window and lays out the menu bar and toolbar.
   void create(QMainWindow* window);
   // Enables the commands that need an open library (and a logged-in user).
-  void setLibraryState(bool libraryOpen);
+  void setLibraryState(LibraryState state);
 };
 
 }  // namespace qor::shell

@@ -28,6 +28,7 @@ namespace {
 
 const QString kQor2000 = QStringLiteral("qor2000");
 const QString kLoginMessage = QStringLiteral("登录消息");
+const QString kLocked = QStringLiteral("应用已琐定");
 const QString kDefaultUserName = QStringLiteral("系统管理员");
 
 // Opening the users table, as the dialog does before it offers the list.
@@ -54,52 +55,52 @@ TfrmLogin::TfrmLogin(core::AppContext& context, Mode mode, QWidget* parent)
     prepareLogin();
   else
     prepareUnlock();
-  Password->setFocus();
+  passwordEdit_->setFocus();
 }
 
 void TfrmLogin::buildControls() {
   setWindowTitle(QStringLiteral("用户登录"));
-  GroupBox1 = new QGroupBox(QStringLiteral("安全检查"), this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  Image1 = new QLabel(GroupBox1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  UName = new QLineEdit(GroupBox1);
-  UName->setObjectName(QStringLiteral("UName"));
-  ComboUser = new QComboBox(GroupBox1);
-  ComboUser->setObjectName(QStringLiteral("ComboUser"));
-  Password = new QLineEdit(GroupBox1);
-  Password->setObjectName(QStringLiteral("Password"));
-  Password->setEchoMode(QLineEdit::Password);
-  btnOk = new QPushButton(QStringLiteral("确定"), this);
-  btnOk->setObjectName(QStringLiteral("btnOk"));
-  btnOk->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("取消"), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnPass = new QPushButton(QStringLiteral("更改密码"), this);
-  btnPass->setObjectName(QStringLiteral("btnPass"));
+  securityGroup_ = new QGroupBox(QStringLiteral("安全检查"), this);
+  securityGroup_->setObjectName(QStringLiteral("GroupBox1"));
+  picture_ = new QLabel(securityGroup_);
+  picture_->setObjectName(QStringLiteral("Image1"));
+  userNameEdit_ = new QLineEdit(securityGroup_);
+  userNameEdit_->setObjectName(QStringLiteral("UName"));
+  userList_ = new QComboBox(securityGroup_);
+  userList_->setObjectName(QStringLiteral("ComboUser"));
+  passwordEdit_ = new QLineEdit(securityGroup_);
+  passwordEdit_->setObjectName(QStringLiteral("Password"));
+  passwordEdit_->setEchoMode(QLineEdit::Password);
+  okButton_ = new QPushButton(QStringLiteral("确定"), this);
+  okButton_->setObjectName(QStringLiteral("btnOk"));
+  okButton_->setDefault(true);
+  cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+  cancelButton_->setObjectName(QStringLiteral("btnCancel"));
+  changePasswordButton_ = new QPushButton(QStringLiteral("更改密码"), this);
+  changePasswordButton_->setObjectName(QStringLiteral("btnPass"));
 
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel(QStringLiteral("用户名:")), 0, 0);
-  fields->addWidget(UName, 0, 1);
-  fields->addWidget(ComboUser, 0, 1);
+  fields->addWidget(userNameEdit_, 0, 1);
+  fields->addWidget(userList_, 0, 1);
   fields->addWidget(new QLabel(QStringLiteral("密  码:")), 1, 0);
-  fields->addWidget(Password, 1, 1);
-  auto* group = new QHBoxLayout(GroupBox1);
-  group->addWidget(Image1, 0, Qt::AlignTop);
+  fields->addWidget(passwordEdit_, 1, 1);
+  auto* group = new QHBoxLayout(securityGroup_);
+  group->addWidget(picture_, 0, Qt::AlignTop);
   group->addLayout(fields, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(btnOk);
-  buttons->addWidget(btnCancel);
-  buttons->addWidget(btnPass);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
+  buttons->addWidget(changePasswordButton_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(GroupBox1);
+  layout->addWidget(securityGroup_);
   layout->addLayout(buttons);
 
-  connect(ComboUser, &QComboBox::activated, this, &TfrmLogin::ComboUserChange);
-  connect(btnOk, &QPushButton::clicked, this, &TfrmLogin::btnOkClick);
-  connect(btnCancel, &QPushButton::clicked, this, &TfrmLogin::btnCancelClick);
-  connect(btnPass, &QPushButton::clicked, this, &TfrmLogin::btnPassClick);
+  connect(userList_, &QComboBox::activated, this, &TfrmLogin::ComboUserChange);
+  connect(okButton_, &QPushButton::clicked, this, &TfrmLogin::btnOkClick);
+  connect(cancelButton_, &QPushButton::clicked, this, &TfrmLogin::btnCancelClick);
+  connect(changePasswordButton_, &QPushButton::clicked, this, &TfrmLogin::btnPassClick);
 }
 
 bool TfrmLogin::usesUserList() const {
@@ -114,7 +115,7 @@ void TfrmLogin::prepareLogin() {
     core::repairTable(connection, QStringLiteral("usys_Users"));
     openUsersTable(connection);
   }
-  Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));
+  picture_->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));
   QString name;
   if (context_.settings->readBool(QStringLiteral("Splash"), QStringLiteral("UserName"), true)) {
     name = context_.user.userName;
@@ -122,46 +123,80 @@ void TfrmLogin::prepareLogin() {
       name = context_.settings->readString(QStringLiteral("Login"), QStringLiteral("UserName"),
                                            kDefaultUserName);
   }
-  UName->setText(name);
+  userNameEdit_->setText(name);
   if (usesUserList()) {
-    UName->hide();
-    ComboUser->addItems(userNames(connection));
-    ComboUser->setCurrentIndex(ComboUser->findText(name));
+    userNameEdit_->hide();
+    userList_->addItems(userNames(connection));
+    userList_->setCurrentIndex(userList_->findText(name));
   } else {
-    ComboUser->hide();
+    userList_->hide();
   }
 }
 
 void TfrmLogin::prepareUnlock() {
   const QString user = context_.user.userName;
   setWindowTitle(QStringLiteral("解除应用锁定"));
-  Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-  UName->setText(user);
-  UName->setEnabled(false);
-  ComboUser->addItem(user);
-  ComboUser->setEnabled(false);
+  picture_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+  userNameEdit_->setText(user);
+  userNameEdit_->setEnabled(false);
+  userList_->addItem(user);
+  userList_->setEnabled(false);
   if (usesUserList())
-    UName->hide();
+    userNameEdit_->hide();
   else
-    ComboUser->hide();
-  btnCancel->setEnabled(false);
-  btnPass->hide();
-  GroupBox1->setTitle(QStringLiteral("只能由") + user + QStringLiteral("来解除琐定"));
+    userList_->hide();
+  cancelButton_->setEnabled(false);
+  changePasswordButton_->hide();
+  securityGroup_->setTitle(QStringLiteral("只能由") + user + QStringLiteral("来解除琐定"));
 }
 
-void TfrmLogin::ComboUserChange() { UName->setText(ComboUser->currentText()); }
+void TfrmLogin::ComboUserChange() { userNameEdit_->setText(userList_->currentText()); }
 
 void TfrmLogin::btnOkClick() {
+  if (mode_ == Mode::Unlock) {
+    unlock();
+    return;
+  }
   runGuarded(context_, [this] {
-    if (checkLogin(context_, UName->text(), Password->text()))
+    if (checkLogin(context_, userNameEdit_->text(), passwordEdit_->text()))
       loggedIn();
     else
       loginFailed();
   });
 }
 
+void TfrmLogin::unlock() {
+  bool matches = false;
+  try {
+    matches = checkLogin(context_, userNameEdit_->text(), passwordEdit_->text());
+  } catch (const data::DataError& error) {
+    offerExit(error);
+    return;
+  }
+  if (matches) {
+    loggedIn();
+    return;
+  }
+  passwordEdit_->clear();
+  context_.prompter->error(kLocked,
+                           QStringLiteral("密码不正确，请重新输入密码。密码的字母必须使用正确的大小写。"
+                                          "请确定是否因为疏忽而按下了Caps Lock"));
+}
+
+void TfrmLogin::offerExit(const data::DataError& error) {
+  // Without the database no password can be checked, and the lock screen has no other way
+  // out: quitting is the only choice left that keeps the application locked.
+  const ui::Button answer = context_.prompter->message(
+      kLocked, QStringLiteral("无法验证密码：与数据库的连接已中断。是否退出系统?"),
+      ui::Icon::Question, ui::Button::Yes | ui::Button::No, error.message());
+  if (answer != ui::Button::Yes) return;
+  outcome_ = LoginOutcome::EndProgram;
+  QDialog::reject();
+}
+
 void TfrmLogin::loggedIn() {
-  context_.user.userName = UName->text();
+  outcome_ = LoginOutcome::LoggedIn;
+  context_.user.userName = userNameEdit_->text();
   context_.settings->writeString(QStringLiteral("Login"), QStringLiteral("UserName"),
                                  context_.user.userName);
   accept();
@@ -169,21 +204,13 @@ void TfrmLogin::loggedIn() {
 
 void TfrmLogin::loginFailed() {
   ui::Prompter& prompter = *context_.prompter;
-  if (mode_ == Mode::Unlock) {
-    Password->clear();
-    prompter.error(QStringLiteral("应用已琐定"),
-                   QStringLiteral("密码不正确，请重新输入密码。密码的字母必须使用正确的大小写。"
-                                  "请确定是否因为疏忽而按下了Caps Lock"));
-    return;
-  }
   prompter.warn(kLoginMessage,
                 QStringLiteral("系统无法让您登录。请确定您的用户名，然后再次输入密码。"
                                "密码必须使用正确的大小写。请确定是否因为疏忽而按下了Caps Lock。"));
   ++failures_;
   if (failures_ < context_.settings->readInteger(kQor2000, QStringLiteral("LoginCount"), 3)) return;
   prompter.warn(kLoginMessage, QStringLiteral("登录失败，请于管理员联系!"));
-  endProgram();
-  QDialog::reject();
+  closeRefused();
 }
 
 void TfrmLogin::btnCancelClick() {
@@ -191,12 +218,13 @@ void TfrmLogin::btnCancelClick() {
     writeLogRepairing(context_, QStringLiteral("取消登录"));
   });
   context_.user.userName.clear();
-  endProgram();
-  QDialog::reject();
+  closeRefused();
 }
 
-void TfrmLogin::endProgram() {
-  endsProgram_ = context_.settings->readBool(kQor2000, QStringLiteral("UserCancel"), false);
+void TfrmLogin::closeRefused() {
+  if (context_.settings->readBool(kQor2000, QStringLiteral("UserCancel"), false))
+    outcome_ = LoginOutcome::EndProgram;
+  QDialog::reject();
 }
 
 void TfrmLogin::reject() {
@@ -206,30 +234,28 @@ void TfrmLogin::reject() {
 
 void TfrmLogin::btnPassClick() {
   ui::Prompter& prompter = *context_.prompter;
-  if (usesUserList() && ComboUser->currentIndex() < 0) {
+  if (usesUserList() && userList_->currentIndex() < 0) {
     prompter.inform(kLoginMessage, QStringLiteral("选择用户名!"));
     return;
   }
-  if (!usesUserList() && UName->text().isEmpty()) {
+  if (!usesUserList() && userNameEdit_->text().isEmpty()) {
     prompter.inform(kLoginMessage, QStringLiteral("输入用户名!"));
     return;
   }
   runGuarded(context_, [&] {
-    if (userExists(context_, UName->text())) {
-      showPasswordDialog(context_, UName->text(), this);
+    if (userExists(context_, userNameEdit_->text())) {
+      showPasswordDialog(context_, userNameEdit_->text(), this);
       return;
     }
     prompter.inform(kLoginMessage, QStringLiteral("非法用户名或口令!"));
-    UName->setFocus();
+    userNameEdit_->setFocus();
   });
 }
 
-bool showLoginDialog(core::AppContext& context, TfrmLogin::Mode mode, QWidget* parent,
-                     bool* endsProgram) {
+LoginOutcome showLoginDialog(core::AppContext& context, TfrmLogin::Mode mode, QWidget* parent) {
   TfrmLogin dialog(context, mode, parent);
-  const bool loggedIn = dialog.exec() == QDialog::Accepted;
-  if (endsProgram) *endsProgram = dialog.endsProgram();
-  return loggedIn;
+  dialog.exec();
+  return dialog.outcome();
 }
 
 }  // namespace qor::shell

@@ -12,10 +12,19 @@ namespace qor::core {
 struct AppContext;
 }
 
+namespace qor::data {
+class DataError;
+}
+
 namespace qor::shell {
 
+// How a login or unlock dialog ended. EndProgram: a failed or cancelled login under
+// `UserCancel`, or the user chose to quit on a lock screen that can no longer check passwords.
+enum class LoginOutcome { LoggedIn, Refused, EndProgram };
+
 // The login dialog "用户登录". In unlock mode it is the lock screen of a locked application:
-// only the current user's password leaves it.
+// only the current user's password leaves it, or quitting the program once the database
+// that checks the password is lost.
 class TfrmLogin : public QDialog {
   Q_OBJECT
  public:
@@ -25,8 +34,8 @@ class TfrmLogin : public QDialog {
   // a failure of the rebuild throws the data layer's error.
   TfrmLogin(core::AppContext& context, Mode mode, QWidget* parent = nullptr);
 
-  // True after a failed or cancelled login when the settings ask the program to end then.
-  bool endsProgram() const { return endsProgram_; }
+  // How the dialog ended; meaningful once it is closed.
+  LoginOutcome outcome() const { return outcome_; }
 
   void reject() override;
 
@@ -40,28 +49,28 @@ class TfrmLogin : public QDialog {
   void buildControls();
   void prepareLogin();
   void prepareUnlock();
+  void unlock();
+  void offerExit(const data::DataError& error);
   void loggedIn();
   void loginFailed();
-  void endProgram();
+  void closeRefused();
   bool usesUserList() const;
 
   core::AppContext& context_;
   Mode mode_;
   int failures_ = 0;
-  bool endsProgram_ = false;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QLineEdit* UName = nullptr;
-  QComboBox* ComboUser = nullptr;
-  QLineEdit* Password = nullptr;
-  QPushButton* btnOk = nullptr;
-  QPushButton* btnCancel = nullptr;
-  QPushButton* btnPass = nullptr;
+  LoginOutcome outcome_ = LoginOutcome::Refused;
+  QGroupBox* securityGroup_ = nullptr;
+  QLabel* picture_ = nullptr;
+  QLineEdit* userNameEdit_ = nullptr;
+  QComboBox* userList_ = nullptr;
+  QLineEdit* passwordEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* changePasswordButton_ = nullptr;
 };
 
-// Shows the login dialog modally; true when a user logged in (or unlocked the application).
-// `endsProgram` receives the dialog's request to end the program.
-bool showLoginDialog(core::AppContext& context, TfrmLogin::Mode mode, QWidget* parent,
-                     bool* endsProgram = nullptr);
+// Shows the login dialog modally and tells how it ended.
+LoginOutcome showLoginDialog(core::AppContext& context, TfrmLogin::Mode mode, QWidget* parent);
 
 }  // namespace qor::shell

@@ -40,8 +40,8 @@ TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
   context_.state.serverMode = false;
   core::RegistryFile(core::registryFilePath(context_.user.programFolder))
       .registerFileAssociation(QCoreApplication::applicationFilePath());
-  setNavigationVisible(false);
-  actions_.setLibraryState(false);
+  navigationPanel_->hide();
+  actions_.setLibraryState(LibraryState::Closed);
   actions_.actClose->setEnabled(false);
   context_.state.serverMode =
       context_.arguments.value(0).toLower() == QLatin1String("sqlserver");
@@ -53,12 +53,12 @@ TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
   applyCaption();
   askOnExit_ = context_.settings->readBool(kQor2000, QStringLiteral("Exit"), true);
   if (context_.arguments.isEmpty())
-    StatusBar1->setPanelText(MainStatusBar::Message, QStringLiteral("请选择要打开的资源库!"));
+    statusBar_->setPanelText(MainStatusBar::Message, QStringLiteral("请选择要打开的资源库!"));
   trayIcon_ = MainTrayIcon::createIfAvailable(this, actions_);
 }
 
 TfrmMain::~TfrmMain() {
-  Timer1->stop();
+  clockTimer_->stop();
   noticeTimer_->stop();
   if (context_.connection->isOpen() && !context_.user.userName.isEmpty()) {
     try {
@@ -71,29 +71,29 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::buildWindow() {
   resize(1024, 700);
-  MdiArea = new QMdiArea(this);
-  MdiArea->setObjectName(QStringLiteral("MdiArea"));
-  setCentralWidget(MdiArea);
+  mdiArea_ = new QMdiArea(this);
+  mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+  setCentralWidget(mdiArea_);
 
-  NavigationPanel = new QDockWidget(this);
-  NavigationPanel->setObjectName(QStringLiteral("NavigationPanel"));
-  NavigationPanel->setFeatures(QDockWidget::NoDockWidgetFeatures);
-  auto* frame = new QWidget(NavigationPanel);
+  navigationPanel_ = new QDockWidget(this);
+  navigationPanel_->setObjectName(QStringLiteral("NavigationPanel"));
+  navigationPanel_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  auto* frame = new QWidget(navigationPanel_);
   frame->setObjectName(QStringLiteral("NavigationFrame"));
-  NavigationPanel->setWidget(frame);
-  addDockWidget(Qt::LeftDockWidgetArea, NavigationPanel);
-  resizeDocks({NavigationPanel}, {220}, Qt::Horizontal);
+  navigationPanel_->setWidget(frame);
+  addDockWidget(Qt::LeftDockWidgetArea, navigationPanel_);
+  resizeDocks({navigationPanel_}, {220}, Qt::Horizontal);
 
-  StatusBar1 = new MainStatusBar(this);
-  setStatusBar(StatusBar1);
+  statusBar_ = new MainStatusBar(this);
+  setStatusBar(statusBar_);
 
-  WaitPanel = new QLabel(this);
-  WaitPanel->setObjectName(QStringLiteral("WaitPanel"));
-  WaitPanel->setFrameShape(QFrame::Panel);
-  WaitPanel->setFrameShadow(QFrame::Raised);
-  WaitPanel->setAlignment(Qt::AlignCenter);
-  WaitPanel->setAutoFillBackground(true);
-  WaitPanel->hide();
+  waitPanel_ = new QLabel(this);
+  waitPanel_->setObjectName(QStringLiteral("WaitPanel"));
+  waitPanel_->setFrameShape(QFrame::Panel);
+  waitPanel_->setFrameShadow(QFrame::Raised);
+  waitPanel_->setAlignment(Qt::AlignCenter);
+  waitPanel_->setAutoFillBackground(true);
+  waitPanel_->hide();
 
   actions_.create(this);
   connect(actions_.actOpen, &QAction::triggered, this, &TfrmMain::actOpenExecute);
@@ -110,10 +110,10 @@ void TfrmMain::buildWindow() {
     activateWindow();
   });
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1);
-  connect(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setObjectName(QStringLiteral("Timer1"));
+  clockTimer_->setInterval(1);
+  connect(clockTimer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   noticeTimer_ = new NoticeTimer(*context_.settings, this);
 }
 
@@ -123,7 +123,7 @@ void TfrmMain::applyCaption() {
   if (caption.isEmpty()) caption = core::kDefaultAppTitle;
   setWindowTitle(caption);
   context_.applicationTitle = caption;
-  NavigationPanel->setWindowTitle(
+  navigationPanel_->setWindowTitle(
       context_.settings->readString(kQor2000, QStringLiteral("InfoPlat"), QStringLiteral("资源中心")));
 }
 
@@ -131,7 +131,7 @@ bool TfrmMain::event(QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
     // The hint of the command under the mouse, or "就绪" when there is none.
     const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-    StatusBar1->setPanelText(MainStatusBar::Message, tip.isEmpty() ? QStringLiteral("就绪") : tip);
+    statusBar_->setPanelText(MainStatusBar::Message, tip.isEmpty() ? QStringLiteral("就绪") : tip);
     return true;
   }
   if (event->type() == QEvent::WindowActivate && !context_.state.libraryOpen && !activating_)
@@ -143,7 +143,7 @@ void TfrmMain::FormActivate() {
   if (context_.state.libraryOpen || activating_) return;
   activating_ = true;
   context_.user.level = 3;
-  Timer1->stop();
+  clockTimer_->stop();
   if (!startOpenDone_) {
     // Only the first activation opens the start-up library: after "关闭" or a cancelled
     // login the user chooses the next library himself.
@@ -167,36 +167,34 @@ void TfrmMain::openAtStart() {
 }
 
 void TfrmMain::Timer1Timer() {
-  if (Timer1->interval() != 1000) Timer1->setInterval(1000);
+  if (clockTimer_->interval() != 1000) clockTimer_->setInterval(1000);
   context_.user.clockText = clockText(QTime::currentTime());
-  QMdiSubWindow* active = MdiArea->activeSubWindow();
-  StatusBar1->setPanelText(MainStatusBar::ActiveWindow, active ? active->windowTitle() : QString());
+  QMdiSubWindow* active = mdiArea_->activeSubWindow();
+  statusBar_->setPanelText(MainStatusBar::ActiveWindow, active ? active->windowTitle() : QString());
   showDateAndTime();
 }
 
 void TfrmMain::showDateAndTime() {
   const QDateTime now = QDateTime::currentDateTime();
-  StatusBar1->setPanelText(MainStatusBar::DateTime, statusDateTimeText(now));
-  StatusBar1->setPanelText(MainStatusBar::Weekday, statusWeekdayText(now.date()));
+  statusBar_->setPanelText(MainStatusBar::DateTime, statusDateTimeText(now));
+  statusBar_->setPanelText(MainStatusBar::Weekday, statusWeekdayText(now.date()));
 }
 
 void TfrmMain::setUserPanel() {
-  StatusBar1->setPanelText(MainStatusBar::User, QStringLiteral("        ") + context_.user.userName);
+  statusBar_->setPanelText(MainStatusBar::User, QStringLiteral("        ") + context_.user.userName);
 }
-
-void TfrmMain::setNavigationVisible(bool visible) { NavigationPanel->setVisible(visible); }
 
 void TfrmMain::showWaitPanel(const QString& text) {
-  WaitPanel->setText(text);
-  WaitPanel->adjustSize();
-  WaitPanel->resize(WaitPanel->width() + 60, WaitPanel->height() + 30);
-  WaitPanel->move((width() - WaitPanel->width()) / 2, (height() - WaitPanel->height()) / 2);
-  WaitPanel->show();
-  WaitPanel->raise();
-  WaitPanel->repaint();
+  waitPanel_->setText(text);
+  waitPanel_->adjustSize();
+  waitPanel_->resize(waitPanel_->width() + 60, waitPanel_->height() + 30);
+  waitPanel_->move((width() - waitPanel_->width()) / 2, (height() - waitPanel_->height()) / 2);
+  waitPanel_->show();
+  waitPanel_->raise();
+  waitPanel_->repaint();
 }
 
-void TfrmMain::hideWaitPanel() { WaitPanel->hide(); }
+void TfrmMain::hideWaitPanel() { waitPanel_->hide(); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   if (askOnExit_ &&

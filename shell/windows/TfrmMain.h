@@ -30,11 +30,11 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   const MainActions& actions() const { return actions_; }
-  MainStatusBar* statusPanels() const { return StatusBar1; }
-  QMdiArea* mdiArea() const { return MdiArea; }
-  QDockWidget* navigationPanel() const { return NavigationPanel; }
+  MainStatusBar* statusPanels() const { return statusBar_; }
+  QMdiArea* mdiArea() const { return mdiArea_; }
+  QDockWidget* navigationPanel() const { return navigationPanel_; }
   NoticeTimer* noticeTimer() const { return noticeTimer_; }
-  QTimer* clockTimer() const { return Timer1; }
+  QTimer* clockTimer() const { return clockTimer_; }
 
  signals:
   // A failed or cancelled login asked the program to end (UserCancel).
@@ -76,7 +76,6 @@ class TfrmMain : public QMainWindow {
   void shutLibrary();
   void openConnectedLibrary();
   void showLibraryConnected();
-  void setNavigationVisible(bool visible);
   void showWaitPanel(const QString& text);
   void hideWaitPanel();
   void showDateAndTime();
@@ -84,11 +83,11 @@ class TfrmMain : public QMainWindow {
 
   core::AppContext& context_;
   MainActions actions_;
-  QMdiArea* MdiArea = nullptr;
-  QDockWidget* NavigationPanel = nullptr;
-  MainStatusBar* StatusBar1 = nullptr;
-  QLabel* WaitPanel = nullptr;
-  QTimer* Timer1 = nullptr;
+  QMdiArea* mdiArea_ = nullptr;
+  QDockWidget* navigationPanel_ = nullptr;
+  MainStatusBar* statusBar_ = nullptr;
+  QLabel* waitPanel_ = nullptr;
+  QTimer* clockTimer_ = nullptr;
   NoticeTimer* noticeTimer_ = nullptr;
   std::unique_ptr<MainTrayIcon> trayIcon_;
   bool askOnExit_ = true;

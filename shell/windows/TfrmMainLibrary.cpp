@@ -1,4 +1,5 @@
 // The library side of the main window: opening, login, lock and close.
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -34,14 +35,14 @@ const QString kPrompt = QStringLiteral("系统提示");
 
 void TfrmMain::openLibraryFile(const QString& path) {
   data::Connection& connection = *context_.connection;
-  StatusBar1->setPanelText(MainStatusBar::Message, QStringLiteral("正在连接系统，请稍等!"));
+  statusBar_->setPanelText(MainStatusBar::Message, QStringLiteral("正在连接系统，请稍等!"));
   try {
     core::connectLibraryFile(connection, path, core::libraryPassword(*context_.settings));
     context_.state.bareLibrary = false;
     runReLogin();
   } catch (const data::DataError&) {
     const QString failed = QStringLiteral("打开资源库文件失败!");
-    StatusBar1->setPanelText(MainStatusBar::Message, failed);
+    statusBar_->setPanelText(MainStatusBar::Message, failed);
     context_.prompter->error(kPrompt, failed);
     connection.close();
     setWindowTitle(core::kDefaultAppTitle);
@@ -61,44 +62,43 @@ bool TfrmMain::reLogin() {
 }
 
 bool TfrmMain::runReLogin() {
-  setNavigationVisible(false);
+  navigationPanel_->hide();
   writeLog(context_, QStringLiteral("重新登录"));
   noticeTimer_->stop();
   markOffline(context_);
-  MdiArea->closeAllSubWindows();
-  bool endsProgram = false;
-  const bool loggedInNow = showLoginDialog(context_, TfrmLogin::Mode::Login, this, &endsProgram);
-  if (endsProgram) {
+  mdiArea_->closeAllSubWindows();
+  const LoginOutcome outcome = showLoginDialog(context_, TfrmLogin::Mode::Login, this);
+  if (outcome == LoginOutcome::EndProgram) {
     emit programEndRequested();
     return false;
   }
-  if (loggedInNow)
+  if (outcome == LoginOutcome::LoggedIn)
     loggedIn();
   else
     closeLibrary();
   setUserPanel();
-  return loggedInNow;
+  return outcome == LoginOutcome::LoggedIn;
 }
 
 void TfrmMain::loggedIn() {
   context_.connection->query(QStringLiteral("select * from usys_system"));
   showWaitPanel(QStringLiteral("正在装入资源，请稍等..."));
   context_.state.libraryOpen = true;
-  Timer1->start(1);
+  clockTimer_->start(1);
   noticeTimer_->start();
   writeLog(context_, QStringLiteral("进入"));
   markOnline(context_);
   hideWaitPanel();
   showLibraryConnected();
-  StatusBar1->setPanelText(MainStatusBar::Message, QStringLiteral("欢迎使用本系统!"));
+  statusBar_->setPanelText(MainStatusBar::Message, QStringLiteral("欢迎使用本系统!"));
 }
 
 void TfrmMain::showLibraryConnected() {
   actions_.actOpen->setEnabled(false);
   actions_.actNewLibrary->setEnabled(false);
   actions_.actClose->setEnabled(true);
-  actions_.setLibraryState(true);
-  setNavigationVisible(true);
+  actions_.setLibraryState(LibraryState::Open);
+  navigationPanel_->show();
 }
 
 bool TfrmMain::closeLibrary() {
@@ -108,20 +108,20 @@ bool TfrmMain::closeLibrary() {
 }
 
 void TfrmMain::shutLibrary() {
-  if (QMdiSubWindow* active = MdiArea->activeSubWindow()) {
+  if (QMdiSubWindow* active = mdiArea_->activeSubWindow()) {
     active->close();
-    StatusBar1->setPanelText(MainStatusBar::ActiveWindow, QString());
+    statusBar_->setPanelText(MainStatusBar::ActiveWindow, QString());
   }
-  StatusBar1->setPanelText(MainStatusBar::User, QStringLiteral("        用户未登录"));
+  statusBar_->setPanelText(MainStatusBar::User, QStringLiteral("        用户未登录"));
   context_.state.libraryOpen = false;
   context_.state.bareLibrary = false;
-  Timer1->stop();
+  clockTimer_->stop();
   noticeTimer_->stop();
   context_.user.userName.clear();
-  setNavigationVisible(false);
+  navigationPanel_->hide();
   actions_.actOpen->setEnabled(true);
   actions_.actClose->setEnabled(false);
-  actions_.setLibraryState(false);
+  actions_.setLibraryState(LibraryState::Closed);
   setWindowTitle(core::kDefaultAppTitle);
   actions_.standardToolBar->show();
   menuBar()->show();
@@ -131,9 +131,9 @@ void TfrmMain::shutLibrary() {
 void TfrmMain::lockApplication() {
   if (context_.user.userName.isEmpty() || context_.user.locked) return;
   context_.user.locked = true;
-  runGuarded(context_,
-             [this] { showLoginDialog(context_, TfrmLogin::Mode::Unlock, this); });
+  const LoginOutcome outcome = showLoginDialog(context_, TfrmLogin::Mode::Unlock, this);
   context_.user.locked = false;
+  if (outcome == LoginOutcome::EndProgram) emit programEndRequested();
 }
 
 void TfrmMain::changePassword() { showPasswordDialog(context_, context_.user.userName, this); }
@@ -171,7 +171,7 @@ void TfrmMain::connectStartupServer() {
   context_.state.jetLibrary = false;
   const QString connecting = QStringLiteral("正在连接Server数据库，请稍等...");
   showWaitPanel(connecting);
-  StatusBar1->setPanelText(MainStatusBar::Message, connecting);
+  statusBar_->setPanelText(MainStatusBar::Message, connecting);
   bool connected = false;
   {
     ui::WaitCursor wait;
@@ -202,7 +202,7 @@ void TfrmMain::enterBareLibrary() {
   context_.state.bareLibrary = true;
   context_.state.libraryOpen = true;
   showLibraryConnected();
-  actions_.setLibraryState(false);
+  actions_.setLibraryState(LibraryState::Closed);
 }
 
 }  // namespace qor::shell

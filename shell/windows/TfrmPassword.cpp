@@ -35,32 +35,32 @@ TfrmPassword::TfrmPassword(core::AppContext& context, const QString& userName, Q
     : QDialog(parent), context_(context), userName_(userName) {
   setObjectName(QStringLiteral("frmPassword"));
   setWindowTitle(kChangePassword);
-  lblUserName = new QLabel(userName, this);
-  lblUserName->setObjectName(QStringLiteral("lblUserName"));
-  OldPassword = maskedEdit("OldPassword", this);
-  edtPassword1 = maskedEdit("edtPassword1", this);
-  edtPassword2 = maskedEdit("edtPassword2", this);
-  btnOk = new QPushButton(QStringLiteral("确定"), this);
-  btnOk->setObjectName(QStringLiteral("btnOk"));
-  btnOk->setDefault(true);
-  btnCancel = new QPushButton(QStringLiteral("取消"), this);
-  btnCancel->setObjectName(QStringLiteral("btnCancel"));
+  userNameLabel_ = new QLabel(userName, this);
+  userNameLabel_->setObjectName(QStringLiteral("lblUserName"));
+  oldPasswordEdit_ = maskedEdit("OldPassword", this);
+  newPasswordEdit_ = maskedEdit("edtPassword1", this);
+  confirmPasswordEdit_ = maskedEdit("edtPassword2", this);
+  okButton_ = new QPushButton(QStringLiteral("确定"), this);
+  okButton_->setObjectName(QStringLiteral("btnOk"));
+  okButton_->setDefault(true);
+  cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
+  cancelButton_->setObjectName(QStringLiteral("btnCancel"));
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("用户名:"), lblUserName);
-  form->addRow(QStringLiteral("旧密码(&O):"), OldPassword);
-  form->addRow(QStringLiteral("新密码(&P):"), edtPassword1);
-  form->addRow(QStringLiteral("确认新密码(&C):"), edtPassword2);
+  form->addRow(QStringLiteral("用户名:"), userNameLabel_);
+  form->addRow(QStringLiteral("旧密码(&O):"), oldPasswordEdit_);
+  form->addRow(QStringLiteral("新密码(&P):"), newPasswordEdit_);
+  form->addRow(QStringLiteral("确认新密码(&C):"), confirmPasswordEdit_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(btnOk);
-  buttons->addWidget(btnCancel);
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
 
-  connect(btnOk, &QPushButton::clicked, this, &TfrmPassword::btnOkClick);
-  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(okButton_, &QPushButton::clicked, this, &TfrmPassword::btnOkClick);
+  connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmPassword::btnOkClick() {
@@ -69,23 +69,23 @@ void TfrmPassword::btnOkClick() {
 
 void TfrmPassword::changePassword() {
   ui::Prompter& prompter = *context_.prompter;
-  if (!checkLogin(context_, userName_, OldPassword->text())) {
+  if (!checkLogin(context_, userName_, oldPasswordEdit_->text())) {
     prompter.error(kCaption,
                    QStringLiteral("密码不正确，请重新输入密码。密码的字母必须使用正确的大小写。"
                                   "请确定是否因为疏忽而按下了Caps Lock"));
     writeLog(context_, kChangePassword, QStringLiteral("失败"));
     return;
   }
-  if (edtPassword1->text() != edtPassword2->text()) {
+  if (newPasswordEdit_->text() != confirmPasswordEdit_->text()) {
     prompter.warn(kCaption, QStringLiteral("您输入的密码不匹配。请在两个文本框中输入新密码。"));
-    edtPassword1->clear();
-    edtPassword2->clear();
-    edtPassword1->setFocus();
+    newPasswordEdit_->clear();
+    confirmPasswordEdit_->clear();
+    newPasswordEdit_->setFocus();
     return;
   }
   {
     ui::WaitCursor wait;
-    core::setUserPassword(*context_.connection, userName_, edtPassword1->text());
+    core::setUserPassword(*context_.connection, userName_, newPasswordEdit_->text());
   }
   prompter.inform(kCaption, QStringLiteral("您的密码已修改"));
   writeLog(context_, kChangePassword, QStringLiteral("成功"));

@@ -26,12 +26,12 @@ class TfrmPassword : public QDialog {
 
   core::AppContext& context_;
   QString userName_;
-  QLabel* lblUserName = nullptr;
-  QLineEdit* OldPassword = nullptr;
-  QLineEdit* edtPassword1 = nullptr;
-  QLineEdit* edtPassword2 = nullptr;
-  QPushButton* btnOk = nullptr;
-  QPushButton* btnCancel = nullptr;
+  QLabel* userNameLabel_ = nullptr;
+  QLineEdit* oldPasswordEdit_ = nullptr;
+  QLineEdit* newPasswordEdit_ = nullptr;
+  QLineEdit* confirmPasswordEdit_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
 };
 
 // Shows the password dialog modally for the user.

@@ -242,7 +242,7 @@ TEST_F(BarCodeWindow, ExportWritesTheListedRowsInListOrderAndOffersToOpenThem) {
   click(*window, "btnExcel");
   ASSERT_TRUE(prompter.done());
   EXPECT_EQ(prompter.asked().first().text, QStringLiteral("Excel文档(*.xls)|*.xls"));
-  EXPECT_FALSE(prompter.asked().first().confirmOverwrite);
+  EXPECT_EQ(prompter.asked().first().existing, qor::ui::ExistingFile::Replace);
   EXPECT_EQ(opened, written);
 
   QList<QStringList> expected = {

@@ -9,8 +9,9 @@
 #include "support/TempDir.h"
 
 TEST(WidgetPrompter, SaveDialogAsksBeforeReplacingAFileUnlessToldNot) {
+  using qor::ui::ExistingFile;
   qor::test::TempDir dir;
-  for (const bool confirm : {true, false}) {
+  for (const ExistingFile existing : {ExistingFile::Ask, ExistingFile::Replace}) {
     std::optional<bool> asksBeforeReplacing;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -20,8 +21,8 @@ TEST(WidgetPrompter, SaveDialogAsksBeforeReplacingAFileUnlessToldNot) {
     });
     qor::ui::WidgetPrompter prompter;
     EXPECT_EQ(prompter.saveFile(QString(), dir.path(), QStringLiteral("Excel文档(*.xls)|*.xls"), 1,
-                                {}, confirm),
+                                {}, existing),
               std::nullopt);
-    EXPECT_EQ(asksBeforeReplacing, confirm);
+    EXPECT_EQ(asksBeforeReplacing, existing == ExistingFile::Ask);
   }
 }

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "shell/OnlineTable.h"
 #include "shell/windows/TfrmLogin.h"
 #include "shell/windows/TfrmMain.h"
+#include "shell/windows/TfrmPassword.h"
 #include "shell/UserAccounts.h"
 
 using qor::shell::TfrmLogin;
@@ -88,7 +90,8 @@ TEST_F(Login, ThirdFailureEndsTheDialogAndUserCancelEndsTheProgram) {
     for (int i = 0; i < 3; ++i) type(dialog, "admin", "wrong");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.endsProgram(), userCancel);
+    EXPECT_EQ(dialog.outcome(), userCancel ? qor::shell::LoginOutcome::EndProgram
+                                           : qor::shell::LoginOutcome::Refused);
   }
 }
 
@@ -154,6 +157,79 @@ TEST_F(Login, LockScreenCannotBeCancelledAndOpensWithTheUsersPassword) {
   EXPECT_TRUE(dialog.findChild<QLineEdit*>("Password")->text().isEmpty());
   type(dialog, "admin", "secret");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(Login, ChangePasswordNeedsAKnownUserFirst) {
+  struct Case {
+    bool userList;
+    const char* name;  // chosen in the list, or typed without it; empty: none
+    const char* message;  // empty: the password dialog opens for the name
+  } cases[] = {
+      {true, "", "选择用户名!"},
+      {false, "", "输入用户名!"},
+      {false, "nobody", "非法用户名或口令!"},
+      {false, "admin", ""},
+      {true, "clerk", ""},
+  };
+  addUser("clerk", "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.userList ? " from the list" : " typed"));
+    f.ini.writeBool("qor2000", "UserList", c.userList);
+    f.context.user.userName.clear();
+    TfrmLogin dialog(f.context, TfrmLogin::Mode::Login);
+    dialog.show();
+    auto* users = dialog.findChild<QComboBox*>("ComboUser");
+    auto* name = dialog.findChild<QLineEdit*>("UName");
+    if (c.userList) {
+      users->setCurrentIndex(users->findText(c.name));
+      emit users->activated(users->currentIndex());
+    } else {
+      name->setText(c.name);
+    }
+    QString passwordDialogUser;
+    if (*c.message)
+      f.prompter.expectMessage("登录消息", c.message, Icon::Information);
+    else
+      qor::test::whenModal<qor::shell::TfrmPassword>([&](qor::shell::TfrmPassword* password) {
+        passwordDialogUser = password->findChild<QLabel*>("lblUserName")->text();
+        password->reject();
+      });
+    dialog.findChild<QPushButton*>("btnPass")->click();
+    EXPECT_TRUE(f.prompter.done());
+    EXPECT_EQ(passwordDialogUser, *c.message ? QString() : QString(c.name));
+    EXPECT_TRUE(dialog.isVisible());
+    if (QString(c.message) == "非法用户名或口令!") EXPECT_EQ(dialog.focusWidget(), name);
+  }
+}
+
+TEST_F(Login, LockScreenOffersToQuitOnceTheDatabaseIsLost) {
+  f.context.user.userName = "admin";
+  qor::shell::TfrmMain window(f.context);
+  bool endRequested = false;
+  QObject::connect(&window, &qor::shell::TfrmMain::programEndRequested,
+                   [&] { endRequested = true; });
+  const QString question = "无法验证密码：与数据库的连接已中断。是否退出系统?";
+  qor::test::whenModal<TfrmLogin>([&](TfrmLogin* lockScreen) {
+    f.connection.close();
+    // Declining keeps the application locked; the next try asks again.
+    f.prompter.expectMessage("应用已琐定", question, Icon::Question, Button::No)
+        .offering(Button::Yes | Button::No)
+        .withDetail("数据库连接未打开");
+    lockScreen->findChild<QPushButton*>("btnOk")->click();
+    EXPECT_TRUE(lockScreen->isVisible());
+    EXPECT_FALSE(endRequested);
+    f.prompter.expectMessage("应用已琐定", question, Icon::Question, Button::Yes)
+        .offering(Button::Yes | Button::No);
+    lockScreen->findChild<QPushButton*>("btnOk")->click();
+    if (lockScreen->isVisible()) {
+      ADD_FAILURE() << "the lock screen stayed open";
+      lockScreen->done(QDialog::Rejected);
+    }
+  });
+  window.lockApplication();
+  EXPECT_TRUE(f.prompter.done());
+  EXPECT_TRUE(endRequested);
+  EXPECT_FALSE(f.context.user.locked);
 }
 
 TEST_F(Login, OnlineRowCountsLoginsAcrossCopiesOfTheProgram) {

@@ -132,7 +132,7 @@ ui::Button ScriptedPrompter::message(const QString& caption, const QString& text
 }
 
 std::optional<QString> ScriptedPrompter::inputText(const QString& caption, const QString& prompt,
-                                                   const QString& initial, bool) {
+                                                   const QString& initial, ui::Echo) {
   const auto step = take({AskKind::Input, caption, prompt, ui::Icon::None, {}, initial});
   return step ? step->text : std::nullopt;
 }
@@ -148,9 +148,9 @@ std::optional<ui::FileChoice> ScriptedPrompter::saveFile(const QString& caption,
                                                          const QString& folder,
                                                          const QString& filter, int,
                                                          const QString&,
-                                                         bool confirmOverwrite) {
+                                                         ui::ExistingFile existing) {
   const auto step =
-      take({AskKind::SaveFile, caption, filter, ui::Icon::None, {}, folder, confirmOverwrite});
+      take({AskKind::SaveFile, caption, filter, ui::Icon::None, {}, folder, existing});
   return step ? step->file : std::nullopt;
 }
 

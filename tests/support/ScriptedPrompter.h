@@ -19,7 +19,7 @@ struct Asked {
   ui::Icon icon = ui::Icon::None;
   ui::Buttons buttons;
   QString initial;  // input default or starting folder
-  bool confirmOverwrite = true;  // save dialogs: asks before replacing an existing file
+  ui::ExistingFile existing = ui::ExistingFile::Ask;  // save dialogs
   QString detail;  // messages: the cause shown under the text
 };
 
@@ -50,13 +50,13 @@ class ScriptedPrompter final : public ui::Prompter {
   ui::Button message(const QString& caption, const QString& text, ui::Icon icon,
                      ui::Buttons buttons, const QString& detail) override;
   std::optional<QString> inputText(const QString& caption, const QString& prompt,
-                                   const QString& initial, bool masked) override;
+                                   const QString& initial, ui::Echo echo) override;
   std::optional<ui::FileChoice> openFile(const QString& caption, const QString& folder,
                                          const QString& filter, int filterIndex) override;
   std::optional<ui::FileChoice> saveFile(const QString& caption, const QString& folder,
                                          const QString& filter, int filterIndex,
                                          const QString& defaultExtension,
-                                         bool confirmOverwrite) override;
+                                         ui::ExistingFile existing) override;
   std::optional<QString> chooseFolder(const QString& caption, const QString& folder) override;
 
  private:
