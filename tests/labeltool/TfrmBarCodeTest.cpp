@@ -9,10 +9,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -256,16 +254,7 @@ TEST_F(BarCodeWindow, ExportWritesTheListedRowsInListOrderAndOffersToOpenThem) {
   ASSERT_EQ(expected.size(), 11);
   EXPECT_EQ(qor::test::readXlsFirstSheet(written).rows, expected);
 
-  // Where LibreOffice is installed, it must open the workbook too.
-  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-  if (!office.isEmpty()) {
-    QProcess convert;
-    convert.start(office, {"--headless", "--convert-to", "csv", "--outdir", dir.path(), written});
-    ASSERT_TRUE(convert.waitForFinished(120000));
-    QFile csv(dir.file("设备清单.txt.csv"));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(csv.readLine()).startsWith(QStringLiteral("设备编号,资产名称")));
-  }
+  EXPECT_EQ(qor::test::readXlsWithLibreOffice(written).rows, expected);
 }
 
 TEST_F(BarCodeWindow, ExportCutsTextLongerThanACellAndSaysSoOnce) {
