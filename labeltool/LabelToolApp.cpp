@@ -5,6 +5,7 @@
 
 #include "labeltool/LabelToolSettings.h"
 #include "labeltool/windows/TfrmBarCode.h"
+#include "platform/ui/ChineseQtTexts.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Skins.h"
 #include "platform/ui/WindowsFonts.h"
@@ -13,6 +14,7 @@ namespace qor::labeltool {
 
 int runLabelTool(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("qorlabel"));
+  const ui::ChineseQtTexts chineseQtTexts;
   ui::substituteWindowsFonts();
   const LabelToolSettings settings = LabelToolSettings::read(LabelToolSettings::defaultPath());
   app.setStyleSheet(ui::skinStyleSheet(settings.skin));

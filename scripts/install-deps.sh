@@ -9,6 +9,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   # Qt 6: widgets, sql drivers, printing, charts, network, multimedia
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
+  # Qt's own texts (dialog buttons, file and print dialogs, edit menus) in Chinese
+  qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev
   # engines and foreign sources
   libsqlite3-dev sqlite3 libpq-dev postgresql unixodbc-dev tdsodbc

@@ -8,16 +8,18 @@
 #include "core/library/ProgramFolder.h"
 #include "core/library/TDModule.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/ChineseQtTexts.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/WindowsFonts.h"
 #include "shell/SingleInstance.h"
 #include "shell/windows/TfrmMain.h"
-#include "platform/ui/WindowsFonts.h"
 
 namespace qor::shell {
 
 int runDesk(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qordesk"));
+  const ui::ChineseQtTexts chineseQtTexts;
   const QString programFolder = core::programFolder();
   settings::IniFile settings(core::settingsFilePath(programFolder));
 
