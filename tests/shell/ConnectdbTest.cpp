@@ -15,6 +15,7 @@
 #include "core/util/Scramble.h"
 #include "platform/data/ConnectionString.h"
 #include "shell/windows/TfrmConnectdb.h"
+#include "support/EnginePrinter.h"
 #include "support/LibraryFixture.h"
 #include "support/PgTestDatabase.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/ConnectionString.h"
+#include "support/EnginePrinter.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"

@@ -3,6 +3,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
+#include "support/EnginePrinter.h"
 
 using qor::data::Dialect;
 using qor::data::Engine;

@@ -4,6 +4,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
+#include "support/EnginePrinter.h"
 #include "support/ErrorOf.h"
 #include "support/PgTestDatabase.h"
 

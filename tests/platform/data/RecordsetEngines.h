@@ -8,6 +8,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "support/EnginePrinter.h"
 #include "support/PgTestDatabase.h"
 #include "support/TempDir.h"
 
@@ -53,7 +54,7 @@ class RecordsetEngines : public ::testing::TestWithParam<data::Engine> {
 };
 
 inline std::string engineName(const ::testing::TestParamInfo<data::Engine>& info) {
-  return info.param == data::Engine::SQLite ? "SQLite" : "PostgreSQL";
+  return data::engineName(info.param).toStdString();
 }
 
 }  // namespace qor::test

@@ -9,6 +9,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "support/EnginePrinter.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
