@@ -39,6 +39,11 @@ QString Dialect::dateTimeLiteral(const QDateTime& dateTime) const {
   return "'" + dateTime.toString("yyyy-MM-dd HH:mm:ss") + "'";
 }
 
+QString Dialect::sameMoment(const QString& quotedColumn, const QString& placeholder,
+                            FieldKind) const {
+  return quotedColumn + " = " + placeholder;
+}
+
 QString Dialect::columnType(const QString& serverTypeWord) const {
   if (isIdentityPrimaryKey(serverTypeWord)) return identityPrimaryKeyType();
   const qsizetype paren = serverTypeWord.indexOf('(');

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/data/Engine.h"
+#include "platform/data/FieldKind.h"
 
 class QDate;
 class QDateTime;
@@ -24,6 +25,10 @@ class Dialect {
   virtual QString flagIsSet(const QString& quotedColumn) const;
   virtual QString dateLiteral(const QDate& date) const;
   virtual QString dateTimeLiteral(const QDateTime& dateTime) const;
+  // The condition "the column still holds the date, time or timestamp (by kind) of the
+  // parameter", compared the way the engine stores them.
+  virtual QString sameMoment(const QString& quotedColumn, const QString& placeholder,
+                             FieldKind kind) const;
   // A column type as written in the creation script (SQL Server words) -> this engine's type.
   virtual QString columnType(const QString& serverTypeWord) const;
   // "select TOP n ..." or "select ... limit n", given the statement after its "select".

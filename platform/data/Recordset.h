@@ -85,8 +85,10 @@ class Recordset : public QObject {
   QVariant valueAt(int visibleRow, int field) const;
   Bookmark bookmarkAt(int visibleRow) const;
 
-  // editing, written back by key (else by all original values); a write touching no row
-  // throws DataError
+  // editing, written back to the base table (see RowWriter). A post or delete whose row
+  // another user changed or deleted since it was read throws DataError of kind RowChanged
+  // and changes nothing here: an edit stays in Edit with its new values; cancel() and
+  // requery() then read the row as it now is.
   RecordState state() const;
   void edit();
   void append();

@@ -16,6 +16,11 @@ bool differs(const QVariant& a, const QVariant& b) {
 
 bool isColumn(const Field& field) { return !field.calculated; }
 
+bool isMoment(const QVariant& value) {
+  const int type = value.typeId();
+  return type == QMetaType::QDate || type == QMetaType::QTime || type == QMetaType::QDateTime;
+}
+
 }  // namespace
 
 RowWriter::RowWriter(Connection& connection, QString table, QStringList keyFields)
@@ -38,24 +43,34 @@ void RowWriter::requireSingleRow(const QString& condition, const Params& params)
   if (connection_.scalar(sql, params).toLongLong() > 1) throw DataError(tooManyRowsMessage());
 }
 
-QString RowWriter::rowCondition(const std::vector<Field>& fields,
-                                const std::vector<QVariant>& original, Params& params) const {
+void RowWriter::requireRowFound(int rowsAffected) const {
+  if (rowsAffected == 0) throw DataError(rowNotFoundMessage(), DataErrorKind::RowChanged);
+}
+
+// A flag read back as true may be stored as 1 or as Jet's -1, so it is compared as a flag;
+// a date as the engine compares its stored form.
+QString RowWriter::rowCondition(const std::vector<Field>& fields, const std::vector<QVariant>& original,
+                                const std::vector<bool>& compared, Params& params) const {
   const Dialect& dialect = connection_.dialect();
-  const bool byKey = !keyFields_.isEmpty();
   QStringList terms;
   for (size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
-    if (!isColumn(field)) continue;
-    if (byKey ? !keyFields_.contains(field.name, Qt::CaseInsensitive) : isBlobKind(field.kind))
-      continue;
+    if (!compared[i] || !isColumn(field) || isBlobKind(field.kind)) continue;
     const QString column = dialect.quote(field.name);
-    if (original[i].isNull()) {
+    const QVariant& value = original[i];
+    const QString name = QStringLiteral("w%1").arg(i);
+    if (value.isNull()) {
       terms.append(column + QStringLiteral(" IS NULL"));
-    } else {
-      const QString name = QStringLiteral("w%1").arg(i);
-      terms.append(QStringLiteral("%1 = :%2").arg(column, name));
-      params.append({name, original[i]});
+      continue;
     }
+    if (value.typeId() == QMetaType::Bool) {
+      const QString isSet = dialect.flagIsSet(column);
+      terms.append(value.toBool() ? isSet : QStringLiteral("NOT (%1)").arg(isSet));
+      continue;
+    }
+    terms.append(isMoment(value) ? dialect.sameMoment(column, u':' + name, field.kind)
+                                 : QStringLiteral("%1 = :%2").arg(column, name));
+    params.append({name, value});
   }
   return terms.join(QStringLiteral(" AND "));
 }
@@ -65,30 +80,33 @@ void RowWriter::update(const std::vector<Field>& fields, const std::vector<QVari
   const Dialect& dialect = connection_.dialect();
   Params params;
   QStringList assignments;
+  std::vector<bool> compared(fields.size(), keyFields_.isEmpty());
   for (size_t i = 0; i < fields.size(); ++i) {
+    if (keyFields_.contains(fields[i].name, Qt::CaseInsensitive)) compared[i] = true;
     if (!isColumn(fields[i]) || !differs(original[i], current[i])) continue;
+    compared[i] = true;
     const QString name = QStringLiteral("v%1").arg(i);
     assignments.append(QStringLiteral("%1 = :%2").arg(dialect.quote(fields[i].name), name));
     params.append({name, current[i]});
   }
   if (assignments.isEmpty()) return;
   Params whereParams;
-  const QString condition = rowCondition(fields, original, whereParams);
+  const QString condition = rowCondition(fields, original, compared, whereParams);
   requireSingleRow(condition, whereParams);
   params.append(whereParams);
   const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                           .arg(dialect.quote(table_), assignments.join(QStringLiteral(", ")),
                                condition);
-  if (connection_.exec(sql, params) == 0) throw DataError(rowNotFoundMessage());
+  requireRowFound(connection_.exec(sql, params));
 }
 
 void RowWriter::remove(const std::vector<Field>& fields, const std::vector<QVariant>& original) {
   Params params;
-  const QString condition = rowCondition(fields, original, params);
+  const QString condition = rowCondition(fields, original, std::vector<bool>(fields.size(), true), params);
   requireSingleRow(condition, params);
   const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
                           .arg(connection_.dialect().quote(table_), condition);
-  if (connection_.exec(sql, params) == 0) throw DataError(rowNotFoundMessage());
+  requireRowFound(connection_.exec(sql, params));
 }
 
 std::vector<QVariant> RowWriter::insert(const std::vector<Field>& fields, std::vector<QVariant> values) {

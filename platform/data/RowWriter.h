@@ -13,9 +13,13 @@ namespace qor::data {
 class Connection;
 
 // Writes a Recordset's edits back to its base table with bound values and quoted names.
-// A row is found by its key fields, or by all its original values (NULL-safe) when there
-// is no key. Failures, a change that finds no row, and a keyless change that would reach
-// several identical rows throw DataError.
+// An update finds its row by the key fields and the original values of the columns it
+// changes (ADO's default criterion), so a row another copy changed meanwhile is not
+// overwritten; a delete, by every original value. Without a key every original value
+// locates the row. Originals compare NULL-safe, flags as flags and dates as the engine
+// stores them; blobs take no part. Failures, a change whose row is gone or changed
+// (DataErrorKind::RowChanged), and a keyless change that would reach several identical
+// rows throw DataError.
 class RowWriter {
  public:
   RowWriter(Connection& connection, QString table, QStringList keyFields);
@@ -34,9 +38,11 @@ class RowWriter {
   static QString tooManyRowsMessage();
 
  private:
+  // The row as read: `compared` tells which fields' original values take part.
   QString rowCondition(const std::vector<Field>& fields, const std::vector<QVariant>& original,
-                       Params& params) const;
+                       const std::vector<bool>& compared, Params& params) const;
   void requireSingleRow(const QString& condition, const Params& params) const;
+  void requireRowFound(int rowsAffected) const;
 
   Connection& connection_;
   QString table_;

@@ -70,6 +70,32 @@ TEST_F(RecordsetOnSqlite, DatesAreWrittenAsIsoText) {
   EXPECT_EQ(rs.value("id").toInt(), 1);
 }
 
+// Other programs and older versions spell dates their own way; a table without a key
+// still finds such a row by its original values.
+TEST_F(RecordsetOnSqlite, KeylessRowsWithDatesInOtherSpellingsCanBeChangedAndDeleted) {
+  db.exec("create table visits (who varchar(10), at datetime, day date, tm time)");
+  db.exec("insert into visits values ('a', '2024-05-01', '2024-05-01', '08:30'), "
+          "('b', '2024-05-01T13:45', '2024-05-01 00:00:00', '08:30:00'), "
+          "('c', '2024-05-01 13:45:06.250', '2024-05-01', '08:30:00.5')");
+  Recordset rs(db);
+  rs.setSql("select * from visits order by who");
+  rs.open();
+  ASSERT_TRUE(rs.keyFields().isEmpty());
+  for (rs.first(); !rs.eof(); rs.next()) {
+    const QString who = rs.value("who").toString();
+    rs.edit();
+    rs.setValue("who", who.toUpper());
+    EXPECT_EQ(errorOf([&] { rs.post(); }), QString("(no error)")) << who.toStdString();
+    rs.cancel();
+  }
+  EXPECT_EQ(db.scalar("select group_concat(who, ',') from (select who from visits order by who)"), "A,B,C");
+  EXPECT_EQ(db.scalar("select at from visits where who = 'B'"), "2024-05-01T13:45")
+      << "columns not changed keep their spelling";
+  rs.last();
+  ASSERT_EQ(errorOf([&] { rs.remove(); }), QString("(no error)"));
+  EXPECT_EQ(db.scalar("select count(*) from visits").toInt(), 2);
+}
+
 TEST_F(RecordsetOnSqlite, TextForANumberIsReadAsOneOrRefused) {
   db.exec("create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, qty integer, price float)");
   Recordset rs(db);

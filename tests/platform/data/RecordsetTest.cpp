@@ -1,4 +1,6 @@
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <gtest/gtest.h>
 
 #include "platform/data/DataError.h"
@@ -9,12 +11,14 @@
 using qor::data::Bookmark;
 using qor::data::Connection;
 using qor::data::DataError;
+using qor::data::DataErrorKind;
 using qor::data::Engine;
 using qor::data::Field;
 using qor::data::FieldKind;
 using qor::data::RecordState;
 using qor::data::Recordset;
 using qor::data::RowWriter;
+using qor::test::dataErrorOf;
 using qor::test::errorOf;
 using qor::test::RecordsetEngines;
 
@@ -160,6 +164,87 @@ TEST_P(RecordsetOnEngine, WriteTouchingNoRowIsAnError) {
   rs->cancel();
   EXPECT_THROW(rs->remove(), DataError);
   EXPECT_EQ(rs->recordCount(), 3);
+}
+
+// Two copies of the program read the same row; the second to post must not silently undo
+// the first one's change.
+TEST_P(RecordsetOnEngine, ASecondCopyCannotOverwriteAChangeItHasNotSeen) {
+  createGoods();
+  auto mine = open("select * from goods order by id");
+  Connection otherCopy;
+  otherCopy.open(connectionString);
+  Recordset theirs(otherCopy);
+  theirs.setSql("select * from goods order by id");
+  theirs.open();
+
+  theirs.edit();  // both add one to bolt's 10
+  theirs.setValue("qty", 11);
+  theirs.setValue("price", 1.75);
+  theirs.post();
+  mine->edit();
+  mine->setValue("qty", 11);
+  const auto refused = dataErrorOf([&] { mine->post(); });
+  ASSERT_TRUE(refused) << "the stale update went through";
+  EXPECT_EQ(refused->kind(), DataErrorKind::RowChanged);
+  EXPECT_EQ(refused->message(), RowWriter::rowNotFoundMessage());
+  EXPECT_EQ(mine->state(), RecordState::Edit) << "the user's edit is kept";
+  EXPECT_EQ(mine->value("qty").toInt(), 11);
+
+  mine->cancel();
+  mine->requery();
+  mine->edit();
+  mine->setValue("qty", mine->value("qty").toInt() + 1);
+  mine->setValue("name", "bolt M8");
+  mine->post();
+  EXPECT_EQ(db.scalar("select qty from goods where id = 1").toInt(), 12) << "after a reload it goes through";
+
+  theirs.edit();  // only what they change is compared: my qty and name do not stop their price
+  theirs.setValue("price", 2.0);
+  theirs.post();
+  EXPECT_EQ(db.scalar("select name from goods where id = 1"), "bolt M8") << "their post leaves my columns alone";
+  EXPECT_EQ(db.scalar("select qty from goods where id = 1").toInt(), 12);
+
+  theirs.setRecNo(2);
+  theirs.edit();
+  theirs.setValue("made", QDate(2024, 2, 4));
+  theirs.post();
+  mine->setRecNo(2);
+  const auto deleteRefused = dataErrorOf([&] { mine->remove(); });
+  ASSERT_TRUE(deleteRefused) << "a row changed since it was read was deleted";
+  EXPECT_EQ(deleteRefused->kind(), DataErrorKind::RowChanged);
+  EXPECT_EQ(db.scalar("select count(*) from goods").toInt(), 3);
+  EXPECT_EQ(mine->recordCount(), 3);
+}
+
+// Values whose stored form differs from the one read back still locate their row: a real
+// with seventeen digits, a flag stored as Jet's -1, a timestamp with microseconds.
+TEST_P(RecordsetOnEngine, StoredValuesThatReadBackDifferentlyStillFindTheirRow) {
+  const auto& d = db.dialect();
+  db.exec("create table readings (id " + d.columnType("int IDENTITY(1,1) PRIMARY KEY") +
+          ", ratio float, flag " + d.columnType("bit") + ", at " + d.columnType("datetime") +
+          ", day date, tm time)");
+  const bool sqlite = GetParam() == Engine::SQLite;
+  const QString row = QStringLiteral("(0.30000000000000004, %1, '2024-05-01 13:45:06.123999', "
+                                     "'2024-05-01', '08:30:00.000600')")
+                          .arg(sqlite ? "-1" : "true");
+  db.exec("insert into readings (ratio, flag, at, day, tm) values " + row + ", " + row);
+  auto rs = open("select * from readings order by id");
+  const QList<std::pair<const char*, QVariant>> changes = {
+      {"ratio", 0.5},
+      {"flag", false},
+      {"at", QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5))},
+      {"day", QDate(2025, 1, 2)},
+      {"tm", QTime(9, 0)}};
+  for (const auto& [field, value] : changes) {  // each alone, so its original is compared
+    rs->edit();
+    rs->setValue(field, value);
+    EXPECT_EQ(errorOf([&] { rs->post(); }), QString("(no error)")) << field;
+    rs->cancel();  // leaves a refused edit behind
+  }
+  EXPECT_DOUBLE_EQ(db.scalar("select ratio from readings where id = 1").toDouble(), 0.5);
+  rs->next();
+  ASSERT_EQ(errorOf([&] { rs->remove(); }), "(no error)");
+  EXPECT_EQ(db.scalar("select count(*) from readings").toInt(), 1);
 }
 
 TEST_P(RecordsetOnEngine, WritesBackWithoutKeyByOriginalValues) {

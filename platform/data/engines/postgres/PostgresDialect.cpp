@@ -22,6 +22,17 @@ QString PostgresDialect::dateTimeLiteral(const QDateTime& dateTime) const {
   return "TIMESTAMP '" + dateTime.toString("yyyy-MM-dd HH:mm:ss") + "'";
 }
 
+// Timestamps and times keep microseconds but reach the program rounded to milliseconds, so
+// the stored value is the same moment when it lies within a millisecond of the one read.
+QString PostgresDialect::sameMoment(const QString& quotedColumn, const QString& placeholder,
+                                    FieldKind kind) const {
+  if (kind != FieldKind::DateTime && kind != FieldKind::Time)
+    return Dialect::sameMoment(quotedColumn, placeholder, kind);
+  return QStringLiteral("abs(extract(epoch from %1 - cast(%2 as %3))) < 0.001")
+      .arg(quotedColumn, placeholder,
+           kind == FieldKind::Time ? QStringLiteral("time") : QStringLiteral("timestamp"));
+}
+
 QString PostgresDialect::yearOf(const QString& expr) const { return extract("year", expr); }
 QString PostgresDialect::monthOf(const QString& expr) const { return extract("month", expr); }
 QString PostgresDialect::dayOf(const QString& expr) const { return extract("day", expr); }

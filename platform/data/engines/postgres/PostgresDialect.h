@@ -10,6 +10,8 @@ class PostgresDialect : public Dialect {
   QString booleanLiteral(bool value) const override;
   QString dateLiteral(const QDate& date) const override;
   QString dateTimeLiteral(const QDateTime& dateTime) const override;
+  QString sameMoment(const QString& quotedColumn, const QString& placeholder,
+                     FieldKind kind) const override;
   QString yearOf(const QString& expr) const override;
   QString monthOf(const QString& expr) const override;
   QString dayOf(const QString& expr) const override;

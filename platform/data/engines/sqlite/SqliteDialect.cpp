@@ -6,6 +6,17 @@ QString SqliteDialect::flagIsSet(const QString& quotedColumn) const {
   return quotedColumn + "<>0";
 }
 
+// Dates are ISO text, and one moment has several spellings ("2024-05-01" and
+// "2024-05-01 00:00:00", with or without seconds, a 'T' or a fraction): SQLite's own date
+// functions bring both sides to one.
+QString SqliteDialect::sameMoment(const QString& quotedColumn, const QString& placeholder,
+                                  FieldKind kind) const {
+  const QString function = kind == FieldKind::Date   ? QStringLiteral("date")
+                           : kind == FieldKind::Time ? QStringLiteral("time")
+                                                     : QStringLiteral("datetime");
+  return QStringLiteral("%1(%2) = %1(%3)").arg(function, quotedColumn, placeholder);
+}
+
 // Backticks, not double quotes: SQLite reads a double-quoted name that matches no column as a
 // text, so a statement naming a missing field would run instead of failing.
 QString SqliteDialect::quoteIdentifier(const QString& identifier) const {

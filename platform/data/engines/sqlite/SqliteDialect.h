@@ -11,6 +11,8 @@ class SqliteDialect : public Dialect {
   Engine engine() const override { return Engine::SQLite; }
   // Libraries converted from Jet files hold -1 for true.
   QString flagIsSet(const QString& quotedColumn) const override;
+  QString sameMoment(const QString& quotedColumn, const QString& placeholder,
+                     FieldKind kind) const override;
 
  protected:
   QString quoteIdentifier(const QString& identifier) const override;
