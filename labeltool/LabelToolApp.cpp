@@ -5,6 +5,7 @@
 
 #include "labeltool/LabelToolSettings.h"
 #include "labeltool/windows/TfrmBarCode.h"
+#include "platform/settings/ProgramFolder.h"
 #include "platform/ui/ChineseQtTexts.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/Skins.h"
@@ -16,11 +17,11 @@ int runLabelTool(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral("qorlabel"));
   const ui::ChineseQtTexts chineseQtTexts;
   ui::substituteWindowsFonts();
-  const LabelToolSettings settings = LabelToolSettings::read(LabelToolSettings::defaultPath());
-  app.setStyleSheet(ui::skinStyleSheet(settings.skin));
+  const LabelToolSettings labelSettings = LabelToolSettings::read(settings::programFolder());
+  app.setStyleSheet(ui::skinStyleSheet(labelSettings.skin));
 
   ui::WidgetPrompter prompter;
-  TfrmBarCode window(QDir::currentPath(), settings.libraryPassword, prompter);
+  TfrmBarCode window(QDir::currentPath(), labelSettings.libraryPassword, prompter);
   window.show();
   return QApplication::exec();
 }

@@ -4,16 +4,16 @@
 
 namespace qor::labeltool {
 
-// The settings of qorlabel, read from "qorlabel.ini" beside the program; a missing file
-// or key gives the default.
-//   [Library] Password=40925316   the database password of the library file
-//   [Window]  Skin=1              the look: 0 plain, 1 to 4 the shipped skins
+// What qorlabel takes from the settings file of qordesk, "qor2000.ini" in the program
+// folder; the label program has no settings file of its own. A missing file or key gives
+// qordesk's default.
+//   [DATABASE] LibraryPassword   the libraries' database password, scrambled (40925316)
+//   [Login]    SkinID            the look both programs share, 0 to 3 (3)
 struct LabelToolSettings {
-  QString libraryPassword = QStringLiteral("40925316");
-  int skin = 1;
+  QString libraryPassword;
+  int skin = 0;
 
-  static QString defaultPath();  // "qorlabel.ini" in the folder of the executable
-  static LabelToolSettings read(const QString& iniPath);
+  static LabelToolSettings read(const QString& programFolder);
 };
 
 }  // namespace qor::labeltool

@@ -5,9 +5,9 @@
 #include <QIcon>
 
 #include "core/library/AppContext.h"
-#include "core/library/ProgramFolder.h"
 #include "core/library/TDModule.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/ProgramFolder.h"
 #include "platform/ui/ChineseQtTexts.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WindowsFonts.h"
@@ -20,8 +20,8 @@ int runDesk(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qordesk"));
   const ui::ChineseQtTexts chineseQtTexts;
-  const QString programFolder = core::programFolder();
-  settings::IniFile settings(core::settingsFilePath(programFolder));
+  const QString programFolder = settings::programFolder();
+  settings::IniFile settings(settings::settingsFilePath(programFolder));
 
   std::unique_ptr<SingleInstance> instance;
   if (settings.readBool(QStringLiteral("qor2000"), QStringLiteral("Mutex"), false)) {

@@ -1,11 +1,11 @@
 #include "core/library/ConnectionChoice.h"
 
 #include "core/library/DatabaseSettings.h"
-#include "core/library/ProgramFolder.h"
 #include "core/library/RegistryFile.h"
 #include "core/library/ServerAddress.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/ProgramFolder.h"
 
 namespace qor::core {
 
@@ -51,7 +51,7 @@ QStringList rememberConnection(const ConnectionChoice& choice, settings::IniFile
   if (!writeDatabaseSettings(settings, {choice.server, choice.database, choice.user,
                                         choice.password, int(choice.driver)}))
     failures << settings.errorString();
-  RegistryFile registry(registryFilePath(programFolder));
+  RegistryFile registry(settings::registryFilePath(programFolder));
   if (!registry.writeLastConnection(registryKeyOf(choice.driver), choice.server,
                                     choice.database, choice.user, choice.password))
     failures << registry.ini().errorString();

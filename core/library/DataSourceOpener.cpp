@@ -4,11 +4,11 @@
 #include <QFileInfo>
 
 #include "core/library/AppContext.h"
-#include "core/library/ProgramFolder.h"
 #include "core/library/RegistryFile.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
+#include "platform/settings/ProgramFolder.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::core {
@@ -75,7 +75,7 @@ OpenedDataSource openDataSource(AppContext& context) {
     return {OpenedDataSource::Outcome::LibraryFile, choice->path};
   if (choice->filterIndex == kParadox) {
     state.paradoxFolder = paradoxFolderOf(choice->path);
-    RegistryFile registry(registryFilePath(context.user.programFolder));
+    RegistryFile registry(settings::registryFilePath(context.user.programFolder));
     if (!registry.registerParadoxDsn(state.paradoxFolder))
       context.prompter->warn("系统提示", registry.ini().errorString());
   }

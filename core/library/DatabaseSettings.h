@@ -22,10 +22,6 @@ DatabaseSettings readDatabaseSettings(const settings::IniFile& ini);
 // Writes all five keys; the file becomes readable by its owner only.
 bool writeDatabaseSettings(settings::IniFile& ini, const DatabaseSettings& values);
 
-// The database password of every ".qor" library (DATABASE/LibraryPassword, scrambled),
-// by default the fixed "40925316".
-QString libraryPassword(const settings::IniFile& ini);
-
 // The connection string of the start-up server library ("sqlserver" argument): the
 // DATABASE keys with the start-up defaults (a local server, "sa", its default password,
 // the database "yey"); a PostgreSQL string when the dialog last connected to PostgreSQL.

@@ -10,6 +10,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
+#include "platform/settings/LibraryPassword.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::core {
@@ -58,7 +59,7 @@ bool createLibrary(AppContext& context) {
     prompter.message("错误", "数据文件已经存在!", ui::Icon::None, ui::Button::Ok);
     return false;
   }
-  const QString password = libraryPassword(*context.settings);
+  const QString password = settings::libraryPassword(*context.settings);
   if (!createEmptyLibraryFile(path, password)) {
     prompter.error(kPrompt, "数据文件创建失败!");
     return false;

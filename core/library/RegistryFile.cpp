@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "core/util/Scramble.h"
+#include "platform/text/Scramble.h"
 
 namespace qor::core {
 
@@ -30,7 +30,7 @@ bool RegistryFile::writeLastConnection(const QString& subKey, const QString& ser
   return ini_.writeString(key, "SERVERNAME", server) &&
          ini_.writeString(key, "DATABASENAME", database) &&
          ini_.writeString(key, "username", user) &&
-         ini_.writeString(key, "password", util::scramble(password));
+         ini_.writeString(key, "password", text::scramble(password));
 }
 
 bool RegistryFile::registerFileAssociation(const QString& programPath) {

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "core/util/Scramble.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/text/Scramble.h"
 
 namespace qor::core {
 
@@ -36,7 +36,7 @@ bool matches(const QString& stored, const QString& typed, bool& legacy) {
   legacy = false;
   if (typed.isEmpty()) return stored.isEmpty();
   if (isPasswordHash(stored)) return verifyHash(stored, typed);
-  legacy = !stored.isEmpty() && stored == withoutTrailingBlanks(util::scramble(typed));
+  legacy = !stored.isEmpty() && stored == withoutTrailingBlanks(text::scramble(typed));
   return legacy;
 }
 

@@ -2,11 +2,17 @@
 
 #include <QFile>
 
+#include "platform/settings/IniFile.h"
+
 namespace qor::ui {
 
-QString skinStyleSheet(int number) {
-  if (number < 1 || number > kSkinCount) return {};
-  QFile file(QStringLiteral(":/qor/skins/skin%1.qss").arg(number));
+int chosenSkin(const settings::IniFile& ini) {
+  return ini.readInteger(QStringLiteral("Login"), QStringLiteral("SkinID"), 3);
+}
+
+QString skinStyleSheet(int skin) {
+  if (skin < 0 || skin >= kSkinCount) return {};
+  QFile file(QStringLiteral(":/qor/skins/skin%1.qss").arg(skin));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }

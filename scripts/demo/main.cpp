@@ -7,9 +7,10 @@
 
 #include "DemoLibrary.h"
 #include "core/library/DatabaseSettings.h"
-#include "core/library/ProgramFolder.h"
 #include "platform/data/DataError.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/LibraryPassword.h"
+#include "platform/settings/ProgramFolder.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -26,9 +27,9 @@ int main(int argc, char** argv) {
     err << "qordemo: cannot create the folder " << folder << "\n";
     return 1;
   }
-  qor::settings::IniFile ini(qor::core::settingsFilePath(folder));
+  qor::settings::IniFile ini(qor::settings::settingsFilePath(folder));
   try {
-    qor::demo::createDemoLibrary(path, qor::core::libraryPassword(ini), 360);
+    qor::demo::createDemoLibrary(path, qor::settings::libraryPassword(ini), 360);
   } catch (const qor::data::DataError& error) {
     err << "qordemo: " << error.message() << "\n";
     return 1;

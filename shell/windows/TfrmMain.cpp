@@ -12,17 +12,17 @@
 #include <QTimer>
 
 #include "core/library/AppContext.h"
-#include "core/library/ProgramFolder.h"
 #include "core/library/RegistryFile.h"
 #include "core/library/StartupSelection.h"
 #include "platform/data/Connection.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/ProgramFolder.h"
 #include "platform/ui/Prompter.h"
 #include "shell/ClockText.h"
-#include "shell/windows/MainStatusBar.h"
-#include "shell/windows/MainTrayIcon.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
+#include "shell/windows/MainStatusBar.h"
+#include "shell/windows/MainTrayIcon.h"
 
 namespace qor::shell {
 
@@ -38,7 +38,7 @@ TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
   context_.user.level = 3;
   context_.user.clockText = clockText(QTime::currentTime());
   context_.state.serverMode = false;
-  core::RegistryFile(core::registryFilePath(context_.user.programFolder))
+  core::RegistryFile(settings::registryFilePath(context_.user.programFolder))
       .registerFileAssociation(QCoreApplication::applicationFilePath());
   navigationPanel_->hide();
   actions_.setLibraryState(LibraryState::Closed);

@@ -15,6 +15,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/LibraryPassword.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WaitCursor.h"
 #include "shell/ActivityLog.h"
@@ -37,7 +38,7 @@ void TfrmMain::openLibraryFile(const QString& path) {
   data::Connection& connection = *context_.connection;
   statusBar_->setPanelText(MainStatusBar::Message, QStringLiteral("正在连接系统，请稍等!"));
   try {
-    core::connectLibraryFile(connection, path, core::libraryPassword(*context_.settings));
+    core::connectLibraryFile(connection, path, settings::libraryPassword(*context_.settings));
     context_.state.bareLibrary = false;
     runReLogin();
   } catch (const data::DataError&) {

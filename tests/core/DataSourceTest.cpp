@@ -2,8 +2,8 @@
 
 #include "core/library/DataLink.h"
 #include "core/library/DataSourceOpener.h"
-#include "core/library/ProgramFolder.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/settings/ProgramFolder.h"
 #include "support/LibraryFixture.h"
 
 using namespace qor;
@@ -67,7 +67,7 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
       .expectMessage("系统提示", {}, ui::Icon::Error);
   EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Failed);
   EXPECT_TRUE(fixture.context().state.quoteOpen.isEmpty());
-  settings::IniFile registry(registryFilePath(fixture.folder()));
+  settings::IniFile registry(settings::registryFilePath(fixture.folder()));
   EXPECT_EQ(registry.readString("HKEY_CURRENT_USER\\Software\\Odbc\\ODbc.ini\\ProdoxDBFile",
                                 "DefaultDir"),
             fixture.context().state.paradoxFolder);

@@ -5,8 +5,9 @@
 #include "core/library/DatabaseSettings.h"
 #include "core/library/RegistryFile.h"
 #include "core/library/StartupSelection.h"
-#include "core/util/Scramble.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/LibraryPassword.h"
+#include "platform/text/Scramble.h"
 #include "support/TempDir.h"
 
 using namespace qor;
@@ -49,7 +50,7 @@ TEST(DatabaseSettings, PasswordIsStoredScrambledInAnOwnerOnlyFile) {
   settings::IniFile ini(dir.file("qor2000.ini"));
   ASSERT_TRUE(writeDatabaseSettings(ini, {"db.local:5433", "yey", "sa", "秘密pw", 4}));
   settings::IniFile reread(dir.file("qor2000.ini"));
-  EXPECT_EQ(reread.readString("DATABASE", "password"), util::scramble("秘密pw"));
+  EXPECT_EQ(reread.readString("DATABASE", "password"), text::scramble("秘密pw"));
   const DatabaseSettings values = readDatabaseSettings(reread);
   EXPECT_EQ(values.password, "秘密pw");
   EXPECT_EQ(values.serverId, 4);
@@ -61,12 +62,12 @@ TEST(DatabaseSettings, PasswordIsStoredScrambledInAnOwnerOnlyFile) {
 TEST(DatabaseSettings, BuiltInPasswordsAreDefaultsThatSettingsOverride) {
   test::TempDir dir;
   settings::IniFile ini(dir.file("qor2000.ini"));
-  EXPECT_EQ(libraryPassword(ini), "40925316");
+  EXPECT_EQ(settings::libraryPassword(ini), "40925316");
   const QString startup = startupServerConnectionString(ini);
   EXPECT_TRUE(startup.startsWith("Provider=SQLOLEDB.1;Password=123456;"));
   EXPECT_TRUE(startup.contains(";User ID=sa;Initial Catalog=yey;Data Source=127.0.0.1;"));
-  ini.writeString("DATABASE", "LibraryPassword", util::scramble("other"));
-  EXPECT_EQ(libraryPassword(ini), "other");
+  ini.writeString("DATABASE", "LibraryPassword", text::scramble("other"));
+  EXPECT_EQ(settings::libraryPassword(ini), "other");
 }
 
 TEST(RegistryFile, KeysAreSectionsAndPasswordsScrambled) {
@@ -77,7 +78,7 @@ TEST(RegistryFile, KeysAreSectionsAndPasswordsScrambled) {
   settings::IniFile ini(dir.file("registry.ini"));
   const QString key = "HKEY_CURRENT_USER\\Software\\QOR2000\\SQLSERVER";
   EXPECT_EQ(ini.readString(key, "SERVERNAME"), "srv");
-  EXPECT_EQ(ini.readString(key, "password"), util::scramble("pw"));
+  EXPECT_EQ(ini.readString(key, "password"), text::scramble("pw"));
   EXPECT_EQ(ini.readString("HKEY_CLASSES_ROOT\\.qor", "@"), "qor_auto_file");
   EXPECT_EQ(ini.readString("HKEY_CLASSES_ROOT\\qor_auto_file\\shell\\open\\command", "@"),
             "\"/opt/qor/qordesk\" \"%1\"");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/library/UserPasswords.h"
-#include "core/util/Scramble.h"
+#include "platform/text/Scramble.h"
 #include "support/LibraryFixture.h"
 
 using namespace qor;
@@ -25,7 +25,7 @@ class UserPasswordsTest : public test::LibraryTest {};
 
 TEST_P(UserPasswordsTest, LegacyScrambledPasswordLogsInOnceThenIsRehashed) {
   data::Connection& connection = library->connection();
-  addUser(connection, "张三", util::scramble("abc123"), "2");
+  addUser(connection, "张三", text::scramble("abc123"), "2");
   const auto user = checkUserPassword(connection, "张三", "abc123");
   ASSERT_TRUE(user);
   EXPECT_EQ(user->uid, "张三");

@@ -2,10 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include "platform/settings/IniFile.h"
+#include "support/TempDir.h"
+
 // The style sheets are resources of a static library: this fails when they are not linked.
-TEST(Skins, EveryNumberedSkinHasAStyleSheetAndOtherNumbersAreThePlainLook) {
-  for (int number = 1; number <= qor::ui::kSkinCount; ++number)
-    EXPECT_TRUE(qor::ui::skinStyleSheet(number).contains(QStringLiteral("QPushButton"))) << number;
-  EXPECT_TRUE(qor::ui::skinStyleSheet(0).isEmpty());
-  EXPECT_TRUE(qor::ui::skinStyleSheet(qor::ui::kSkinCount + 1).isEmpty());
+TEST(Skins, EveryNumberedSkinHasItsOwnStyleSheetAndOtherNumbersAreThePlainLook) {
+  QSet<QString> sheets;
+  for (int skin = 0; skin < qor::ui::kSkinCount; ++skin) {
+    const QString sheet = qor::ui::skinStyleSheet(skin);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("QPushButton"))) << skin;
+    sheets.insert(sheet);
+  }
+  EXPECT_EQ(sheets.size(), qor::ui::kSkinCount);
+  EXPECT_TRUE(qor::ui::skinStyleSheet(-1).isEmpty());
+  EXPECT_TRUE(qor::ui::skinStyleSheet(qor::ui::kSkinCount).isEmpty());
+}
+
+TEST(Skins, TheSettingsChooseBySkinIdAndDefaultToTheLastSkin) {
+  qor::test::TempDir dir;
+  qor::settings::IniFile ini(dir.file("qor2000.ini"));
+  EXPECT_EQ(qor::ui::chosenSkin(ini), 3);
+  ASSERT_TRUE(ini.writeInteger("Login", "SkinID", 1));
+  EXPECT_EQ(qor::ui::chosenSkin(ini), 1);
 }

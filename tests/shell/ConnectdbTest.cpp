@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "ConnectDialogInput.h"
-#include "core/library/ProgramFolder.h"
-#include "core/util/Scramble.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/settings/ProgramFolder.h"
+#include "platform/text/Scramble.h"
 #include "shell/windows/TfrmConnectdb.h"
 #include "support/EnginePrinter.h"
 #include "support/LibraryFixture.h"
@@ -184,15 +184,15 @@ TEST(TfrmConnectdb, OkOnALibraryFileRemembersTheConnection) {
   EXPECT_TRUE(fixture.connection().connectionString().contains(path));
   EXPECT_FALSE(fixture.context().state.serverMode);
 
-  settings::IniFile ini(core::settingsFilePath(fixture.folder()));
+  settings::IniFile ini(settings::settingsFilePath(fixture.folder()));
   EXPECT_EQ(ini.readString("DATABASE", "DATABASENAME"), path);
   EXPECT_EQ(ini.readString("DATABASE", "UserName"), "me");
-  EXPECT_EQ(ini.readString("DATABASE", "password"), util::scramble("p@ss"));
+  EXPECT_EQ(ini.readString("DATABASE", "password"), text::scramble("p@ss"));
   EXPECT_EQ(ini.readInteger("DATABASE", "ServerId", -1), 1);
-  settings::IniFile registry(core::registryFilePath(fixture.folder()));
+  settings::IniFile registry(settings::registryFilePath(fixture.folder()));
   const QString key = "HKEY_CURRENT_USER\\Software\\QOR2000\\Access";
   EXPECT_EQ(registry.readString(key, "DATABASENAME"), path);
-  EXPECT_EQ(registry.readString(key, "password"), util::scramble("p@ss"));
+  EXPECT_EQ(registry.readString(key, "password"), text::scramble("p@ss"));
   for (const QString& file : {ini.path(), registry.path()})
     EXPECT_EQ(QFile::permissions(file) & 0x0077, 0) << file.toStdString();
 }
@@ -207,11 +207,11 @@ TEST(TfrmConnectdb, ServerLibraryBuildsAPostgresLibraryWhenAsked) {
   EXPECT_EQ(fixture.connection().engine(), data::Engine::PostgreSQL);
   EXPECT_TRUE(fixture.context().state.serverMode);
   EXPECT_TRUE(fixture.connection().tableExists("usys_Users"));
-  settings::IniFile registry(core::registryFilePath(fixture.folder()));
+  settings::IniFile registry(settings::registryFilePath(fixture.folder()));
   EXPECT_EQ(registry.readString("HKEY_CURRENT_USER\\Software\\QOR2000\\PostgreSQL",
                                 "DATABASENAME"),
             input.database);
-  EXPECT_EQ(settings::IniFile(core::settingsFilePath(fixture.folder()))
+  EXPECT_EQ(settings::IniFile(settings::settingsFilePath(fixture.folder()))
                 .readInteger("DATABASE", "ServerId", -1),
             4);
 }
@@ -244,7 +244,7 @@ TEST(TfrmConnectdb, LibraryThatCannotBeBuiltIsReported) {
   EXPECT_TRUE(fixture.prompter().asked().last().detail.contains("permission denied"))
       << fixture.prompter().asked().last().detail.toStdString();
   EXPECT_FALSE(fixture.connection().isOpen());
-  EXPECT_FALSE(QFile::exists(core::registryFilePath(fixture.folder())));
+  EXPECT_FALSE(QFile::exists(settings::registryFilePath(fixture.folder())));
   server.connection().open(server.connectionString());
   EXPECT_FALSE(server.connection().tableExists("usys_Users"));
   server.connection().exec("drop role " + role);
@@ -263,7 +263,7 @@ TEST(TfrmConnectdb, EngineErrorIsShownAndTheDialogStays) {
   EXPECT_TRUE(fixture.prompter().asked().last().text.contains("no_such_library"))
       << fixture.prompter().asked().last().text.toStdString();
   EXPECT_NE(dialog.result(), QDialog::Accepted);
-  EXPECT_FALSE(QFile::exists(core::registryFilePath(fixture.folder())));
+  EXPECT_FALSE(QFile::exists(settings::registryFilePath(fixture.folder())));
 }
 
 TEST(TfrmConnectdb, MissingAccessFileIsReportedAndNotCreated) {

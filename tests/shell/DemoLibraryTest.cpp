@@ -16,6 +16,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/LibraryPassword.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmLogin.h"
 #include "shell/windows/TfrmMain.h"
@@ -33,11 +34,11 @@ TEST(DemoLibrary, HoldsTheRegisterAndItsGridApplication) {
   qor::test::TempDir dir;
   qor::settings::IniFile ini(dir.file("qor2000.ini"));
   const QString path = dir.file(qor::demo::kLibraryFileName);
-  qor::demo::createDemoLibrary(path, qor::core::libraryPassword(ini), 300);
+  qor::demo::createDemoLibrary(path, qor::settings::libraryPassword(ini), 300);
   EXPECT_EQ(filesIn(dir), QStringList{qor::demo::kLibraryFileName});  // nothing half-built beside it
 
   qor::data::Connection connection;
-  qor::core::connectLibraryFile(connection, path, qor::core::libraryPassword(ini));
+  qor::core::connectLibraryFile(connection, path, qor::settings::libraryPassword(ini));
   EXPECT_EQ(connection.scalar("select count(*) from 设备管理").toInt(), 300);
   EXPECT_EQ(qor::core::readLibraryTitle(connection), QString("办公设备管理系统"));
   const auto app =
@@ -122,7 +123,7 @@ TEST(DemoLibrary, OpensFromItsFolderAndLogsInAdmin) {
   qor::test::TempDir dir;
   qor::settings::IniFile ini(dir.file("qor2000.ini"));
   qor::demo::createDemoLibrary(dir.file(qor::demo::kLibraryFileName),
-                               qor::core::libraryPassword(ini), 20);
+                               qor::settings::libraryPassword(ini), 20);
   qor::demo::writeDemoSettings(ini);
   const QString before = QDir::currentPath();
   QDir::setCurrent(dir.path());

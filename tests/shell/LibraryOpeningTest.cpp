@@ -7,11 +7,11 @@
 
 #include "ConnectDialogInput.h"
 #include "ShellFixture.h"
-#include "core/util/Scramble.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/text/Scramble.h"
 #include "shell/windows/MainStatusBar.h"
-#include "shell/windows/TfrmMain.h"
 #include "shell/windows/TfrmConnectdb.h"
+#include "shell/windows/TfrmMain.h"
 
 using qor::shell::TfrmConnectdb;
 using qor::shell::TfrmMain;
@@ -218,7 +218,7 @@ class ServerLibraryOpening : public ::testing::TestWithParam<LibraryFixture::Tab
     ini.writeString("DATABASE", "SERVERNAME", remembered.server);
     ini.writeString("DATABASE", "DATABASENAME", remembered.database);
     ini.writeString("DATABASE", "UserName", remembered.user);
-    ini.writeString("DATABASE", "password", qor::util::scramble(remembered.password));
+    ini.writeString("DATABASE", "password", qor::text::scramble(remembered.password));
     ini.writeInteger("DATABASE", "ServerId", 4);
   }
   void expectOpened(TfrmMain& window) {

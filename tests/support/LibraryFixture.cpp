@@ -1,15 +1,16 @@
+#include "platform/settings/LibraryPassword.h"
 #include "support/LibraryFixture.h"
 
 #include "core/library/DatabaseSettings.h"
-#include "core/library/ProgramFolder.h"
 #include "core/schema/SystemTableCreator.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/settings/ProgramFolder.h"
 #include "support/PgTestDatabase.h"
 
 namespace qor::test {
 
 LibraryFixture::LibraryFixture(Kind kind, Tables tables)
-    : settings_(core::settingsFilePath(dir_.path())) {
+    : settings_(settings::settingsFilePath(dir_.path())) {
   context_.connection = &connection_;
   context_.settings = &settings_;
   context_.prompter = &prompter_;
@@ -22,7 +23,7 @@ LibraryFixture::LibraryFixture(Kind kind, Tables tables)
     context_.state.jetLibrary = false;
   } else {
     connectionString_ = data::ConnectionString::libraryFile(dir_.file("library.qor"),
-                                                            core::libraryPassword(settings_));
+                                                            settings::libraryPassword(settings_));
   }
   connection_.open(connectionString_);
   if (tables == Tables::Created) core::createSystemTables(connection_);

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace qor::util {
+namespace qor::text {
 
 // The reversible scrambling of stored passwords: each byte of the text in the ANSI code
 // page plus 123 modulo 256. The scrambled bytes are carried in a QString one character
@@ -14,4 +14,4 @@ QByteArray unscrambleBytes(const QByteArray& scrambled);
 QString scramble(const QString& clear);
 QString unscramble(const QString& scrambled);
 
-}  // namespace qor::util
+}  // namespace qor::text

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace qor::core {
+namespace qor::settings {
 
 // The folder of the running program, or the folder named by QOR_HOME when that is set;
 // the settings file and the stand-in registry live there.
@@ -11,4 +11,4 @@ QString programFolder();
 QString settingsFilePath(const QString& folder);  // "qor2000.ini"
 QString registryFilePath(const QString& folder);  // "registry.ini"
 
-}  // namespace qor::core
+}  // namespace qor::settings

@@ -1,9 +1,9 @@
-#include "core/library/ProgramFolder.h"
+#include "platform/settings/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-namespace qor::core {
+namespace qor::settings {
 
 QString programFolder() {
   const QString home = qEnvironmentVariable("QOR_HOME");
@@ -19,4 +19,4 @@ QString registryFilePath(const QString& folder) {
   return QDir(folder).filePath(QStringLiteral("registry.ini"));
 }
 
-}  // namespace qor::core
+}  // namespace qor::settings

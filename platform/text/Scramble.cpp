@@ -1,8 +1,8 @@
-#include "core/util/Scramble.h"
+#include "platform/text/Scramble.h"
 
 #include "platform/text/Encoding.h"
 
-namespace qor::util {
+namespace qor::text {
 
 namespace {
 QByteArray shift(QByteArray bytes, int by) {
@@ -22,4 +22,4 @@ QString unscramble(const QString& scrambled) {
   return text::fromGb18030(unscrambleBytes(scrambled.toLatin1()));
 }
 
-}  // namespace qor::util
+}  // namespace qor::text

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/util/Scramble.h"
+#include "platform/text/Scramble.h"
 
-using namespace qor::util;
+using namespace qor::text;
 
 TEST(Scramble, EveryByteRoundTripsAndKeepsLength) {
   QByteArray all;
