@@ -13,12 +13,13 @@
 
 namespace qor::labeltool {
 
-int runLabelTool(QApplication& app) {
+int runLabelTool(int argc, char** argv) {
+  QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("qorlabel"));
   const ui::ChineseQtTexts chineseQtTexts;
   ui::substituteWindowsFonts();
   const LabelToolSettings labelSettings = LabelToolSettings::read(settings::programFolder());
-  app.setStyleSheet(ui::skinStyleSheet(labelSettings.skin));
+  application.setStyleSheet(ui::skinStyleSheet(labelSettings.skin));
 
   ui::WidgetPrompter prompter;
   TfrmBarCode window(QDir::currentPath(), labelSettings.libraryPassword, prompter);

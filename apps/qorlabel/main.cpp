@@ -1,8 +1,3 @@
-#include <QApplication>
-
 #include "labeltool/LabelToolApp.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return qor::labeltool::runLabelTool(app);
-}
+int main(int argc, char** argv) { return qor::labeltool::runLabelTool(argc, argv); }
