@@ -2,17 +2,16 @@
 
 #include <QStringList>
 
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
 
-bool AppHasValueLists(const AppContext& context, const QString& appTitle) {
-  const auto rows = sharedConnection(context).query(
-      librarySql(context, QStringLiteral("Select {range} from {usys_dict}\nwhere {TableName}=:Title")),
+bool AppHasValueLists(data::Connection& connection, const QString& appTitle) {
+  const auto rows = connection.query(
+      librarySql(connection, QStringLiteral("Select {range} from {usys_dict}\nwhere {TableName}=:Title")),
       {{QStringLiteral("Title"), appTitle}});
   for (rows->first(); !rows->eof(); rows->next()) {
     if (!rows->value(0).toString().trimmed().isEmpty()) return true;
@@ -20,52 +19,52 @@ bool AppHasValueLists(const AppContext& context, const QString& appTitle) {
   return false;
 }
 
-bool AppHasCodeTables(const AppContext& context, const QString& appTitle) {
-  return hasRow(context,
-                librarySql(context, QStringLiteral("Select {FromTable},{EField} from {usys_dict}\n"
+bool AppHasCodeTables(data::Connection& connection, const QString& appTitle) {
+  return hasRow(connection,
+                librarySql(connection, QStringLiteral("Select {FromTable},{EField} from {usys_dict}\n"
                                                    "where {TableName}=:Title and {FromTable}<>''")),
                 {{QStringLiteral("Title"), appTitle}});
 }
 
-bool HasReminderFields(const AppContext& context) {
+bool HasReminderFields(data::Connection& connection) {
   try {
-    return hasRow(context,
-                  librarySql(context, QStringLiteral(
+    return hasRow(connection,
+                  librarySql(connection, QStringLiteral(
                                           "select {event},{eventname},{intervalday},{EField},{CField},"
                                           "t2.{FirstTable},t2.{sFilter},t2.{Apptitle} "
                                           "from {usys_dict} t1,{usys_system} t2 \n"
                                           "where t2.{Apptitle}=t1.{TableName} and ")) +
-                      flagIsSet(context, QStringLiteral("Event")),
+                      flagIsSet(connection, QStringLiteral("Event")),
                   {});
   } catch (const data::DataError&) {
     return false;
   }
 }
 
-int CountDetails(const AppContext& context, int appId) {
-  return sharedConnection(context)
-      .scalar(librarySql(context, QStringLiteral("Select Count(*) from {usys_mastdetail} where {id}=:hostID ")),
+int CountDetails(data::Connection& connection, int appId) {
+  return connection
+      .scalar(librarySql(connection, QStringLiteral("Select Count(*) from {usys_mastdetail} where {id}=:hostID ")),
               {{QStringLiteral("hostID"), appId}})
       .toInt();
 }
 
-QString GetOwnerAppCondition(const AppContext& context, const QString& owner) {
+QString GetOwnerAppCondition(data::Connection& connection, const QString& owner) {
   QStringList items;
-  forEachRow(context,
-             librarySql(context, QStringLiteral("Select {AppTitle} from {usys_system}\n where {Owner}=:HostOwner")),
+  forEachRow(connection,
+             librarySql(connection, QStringLiteral("Select {AppTitle} from {usys_system}\n where {Owner}=:HostOwner")),
              {{QStringLiteral("HostOwner"), owner}}, [&](const data::Recordset& row) {
                items.append(QStringLiteral("AppName=") + textLiteral(row.value(0).toString()));
              });
   return items.join(QStringLiteral(" or "));
 }
 
-ExcelTemplate GetExcelTemplate(const AppContext& context, int templateId) {
+ExcelTemplate GetExcelTemplate(data::Connection& connection, const QString& appTitle, int templateId) {
   try {
     const auto row = firstRow(
-        context,
-        librarySql(context, QStringLiteral("Select {TableId},{xlsFileName},{firstrow},{sheetname} from {usys_xlstab} "
+        connection,
+        librarySql(connection, QStringLiteral("Select {TableId},{xlsFileName},{firstrow},{sheetname} from {usys_xlstab} "
                                            " where {AppName}=:AppTitle and {TableId}=:ID")),
-        {{QStringLiteral("AppTitle"), context.app.title}, {QStringLiteral("ID"), templateId}});
+        {{QStringLiteral("AppTitle"), appTitle}, {QStringLiteral("ID"), templateId}});
     if (!row) return {};
     return {row->at(0).toInt(), row->at(1).toString(), row->at(2).toInt(), row->at(3).toString()};
   } catch (const data::DataError&) {

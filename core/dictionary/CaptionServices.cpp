@@ -1,8 +1,7 @@
 #include "core/dictionary/CaptionServices.h"
 
 #include "core/dictionary/Captions.h"
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -20,11 +19,12 @@ data::Params fieldOfApp(const QString& appTitle, const QString& fieldName) {
 
 }  // namespace
 
-QString GetFieldCaption(const AppContext& context, const QString& appTitle, const QString& fieldName) {
-  if (context.state.bareLibrary) return fieldName;
+QString GetFieldCaption(data::Connection& connection, LibraryKind library, const QString& appTitle,
+                        const QString& fieldName) {
+  if (library == LibraryKind::Bare) return fieldName;
   try {
-    const QVariant cfield = sharedConnection(context).scalar(
-        librarySql(context, QStringLiteral("select {CField}") + kFieldOfApp),
+    const QVariant cfield = connection.scalar(
+        librarySql(connection, QStringLiteral("select {CField}") + kFieldOfApp),
         fieldOfApp(appTitle, fieldName));
     return fieldCaption(cfield.toString(), fieldName);
   } catch (const data::DataError&) {
@@ -32,18 +32,18 @@ QString GetFieldCaption(const AppContext& context, const QString& appTitle, cons
   }
 }
 
-QString GetGridTitle(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+QString GetGridTitle(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   const auto row = firstRow(
-      context, librarySql(context, QStringLiteral("select {GridTitleCaption},{CField}") + kFieldOfApp),
+      connection, librarySql(connection, QStringLiteral("select {GridTitleCaption},{CField}") + kFieldOfApp),
       fieldOfApp(appTitle, fieldName));
   if (!row) return gridTitle(QString(), QString(), fieldName);
   return gridTitle(row->at(0).toString(), row->at(1).toString(), fieldName);
 }
 
-CaptionMap GetCaptionMap(const AppContext& context, const QString& appTitle) {
+CaptionMap GetCaptionMap(data::Connection& connection, const QString& appTitle) {
   CaptionMap map;
-  forEachRow(context,
-             librarySql(context, QStringLiteral("select {CField},{EField} from {usys_dict} where {TableName}=:HostApptitle")),
+  forEachRow(connection,
+             librarySql(connection, QStringLiteral("select {CField},{EField} from {usys_dict} where {TableName}=:HostApptitle")),
              {{QStringLiteral("HostApptitle"), appTitle}}, [&](const data::Recordset& row) {
                const QString caption = row.value(0).toString().trimmed();
                const QString field = row.value(1).toString().trimmed();

@@ -4,21 +4,26 @@
 #include <QPair>
 #include <QString>
 
-namespace qor::core {
+#include "core/library/LibraryKind.h"
 
-struct AppContext;
+namespace qor::data {
+class Connection;
+}
+
+namespace qor::core {
 
 // Field captions of an application from its dictionary rows (public rows never caption).
 
 // Cfield as stored, or the field name when Cfield is blank or the field has no row; the
 // field name in a bare library; empty when the dictionary cannot be read.
-QString GetFieldCaption(const AppContext& context, const QString& appTitle, const QString& fieldName);
+QString GetFieldCaption(data::Connection& connection, LibraryKind library, const QString& appTitle,
+                        const QString& fieldName);
 
 // The grid column title: GridTitleCaption, else Cfield, else the field name (all trimmed).
-QString GetGridTitle(const AppContext& context, const QString& appTitle, const QString& fieldName);
+QString GetGridTitle(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 // (field, caption) for every row whose trimmed caption differs from its trimmed field name.
 using CaptionMap = QList<QPair<QString, QString>>;
-CaptionMap GetCaptionMap(const AppContext& context, const QString& appTitle);
+CaptionMap GetCaptionMap(data::Connection& connection, const QString& appTitle);
 
 }  // namespace qor::core

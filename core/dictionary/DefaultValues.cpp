@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "core/library/AppContext.h"
+#include "core/library/UserState.h"
 
 namespace qor::core {
 namespace {

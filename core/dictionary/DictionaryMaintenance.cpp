@@ -1,7 +1,6 @@
 #include "core/dictionary/DictionaryMaintenance.h"
 
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Field.h"
@@ -12,12 +11,12 @@
 namespace qor::core {
 namespace {
 
-void renameRefs(const AppContext& context, const QString& metaTable, const QString& column,
+void renameRefs(data::Connection& connection, const QString& metaTable, const QString& column,
                 const QString& oldTitle, const QString& newTitle) {
-  sharedConnection(context).exec(
-      QStringLiteral("Update ") + quotedName(context, metaTable) + QStringLiteral(" Set ") +
-          quotedName(context, column) + QStringLiteral("=:HostNewTitle\n where ") +
-          quotedName(context, column) + QStringLiteral("=:HostOldTitle"),
+  connection.exec(
+      QStringLiteral("Update ") + quotedName(connection, metaTable) + QStringLiteral(" Set ") +
+          quotedName(connection, column) + QStringLiteral("=:HostNewTitle\n where ") +
+          quotedName(connection, column) + QStringLiteral("=:HostOldTitle"),
       {{QStringLiteral("HostNewTitle"), newTitle}, {QStringLiteral("HostOldTitle"), oldTitle}});
 }
 
@@ -28,24 +27,23 @@ bool isCharacterField(data::FieldKind kind) {
 
 }  // namespace
 
-void RenameTableNameRefs(const AppContext& context, const QString& metaTable, const QString& oldTitle,
+void RenameTableNameRefs(data::Connection& connection, const QString& metaTable, const QString& oldTitle,
                          const QString& newTitle) {
-  renameRefs(context, metaTable, QStringLiteral("TableName"), oldTitle, newTitle);
+  renameRefs(connection, metaTable, QStringLiteral("TableName"), oldTitle, newTitle);
 }
 
-void RenameAppNameRefs(const AppContext& context, const QString& metaTable, const QString& oldTitle,
+void RenameAppNameRefs(data::Connection& connection, const QString& metaTable, const QString& oldTitle,
                        const QString& newTitle) {
-  renameRefs(context, metaTable, QStringLiteral("AppName"), oldTitle, newTitle);
+  renameRefs(connection, metaTable, QStringLiteral("AppName"), oldTitle, newTitle);
 }
 
-void RegisterTextFields(const AppContext& context, const QString& tableName) {
-  data::Connection& connection = sharedConnection(context);
+void RegisterTextFields(data::Connection& connection, const QString& tableName) {
   // Only the table's fields are wanted, not its rows.
-  const auto table = connection.query(QStringLiteral("select * from ") + quotedName(context, tableName) +
+  const auto table = connection.query(QStringLiteral("select * from ") + quotedName(connection, tableName) +
                                       QStringLiteral(" where 1=0"));
   const QString off = connection.dialect().booleanLiteral(false);
   const QString insert =
-      librarySql(context, QStringLiteral("insert into {usys_dict} ({TableName},{EField},{IsDefine},{IsNull},"
+      librarySql(connection, QStringLiteral("insert into {usys_dict} ({TableName},{EField},{IsDefine},{IsNull},"
                                          "{AutoAdd},{isUnique},{readonly},{DocFile},{ChooseInput},{Radio},"
                                          "{CountFlag}) values (:Table,:Field,1,%1,%1,%1,%1,%1,%1,%1,%1)"))
           .arg(off);

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -26,26 +25,26 @@ QString columnText(const data::Recordset& row, const char* column) {
 
 }  // namespace
 
-QString GetValueList(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+QString GetValueList(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   const auto row = firstRow(
-      context, librarySql(context, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
+      connection, librarySql(connection, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
       fieldOfApp(appTitle, fieldName));
   return row ? row->at(0).toString().trimmed() : QString();
 }
 
-QString GetValueListLines(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+QString GetValueListLines(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   QStringList lists;
-  forEachRow(context,
-             librarySql(context, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
+  forEachRow(connection,
+             librarySql(connection, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
              fieldOfApp(appTitle, fieldName),
              [&](const data::Recordset& row) { lists.append(row.value(0).toString().trimmed()); });
   return lists.join(QStringLiteral("\r\n"));
 }
 
-LookupSource GetLookupSource(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+LookupSource GetLookupSource(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   // "select *": a dictionary rebuilt by its repair statement has no FromTableSQL column.
-  const auto rows = sharedConnection(context).query(
-      librarySql(context, QStringLiteral("select * from {usys_dict} where {TableName}=:Tablestr "
+  const auto rows = connection.query(
+      librarySql(connection, QStringLiteral("select * from {usys_dict} where {TableName}=:Tablestr "
                                          "and lower({EField})=lower(:HostFieldName) "
                                          "and {IsDefine}=:hostIsDefine")),
       fieldOfApp(appTitle, fieldName) + data::Params{{QStringLiteral("hostIsDefine"), 0}});
@@ -55,10 +54,10 @@ LookupSource GetLookupSource(const AppContext& context, const QString& appTitle,
           columnText(*rows, "FromTableSQL")};
 }
 
-bool IsDocFileField(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+bool IsDocFileField(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   try {
     const auto row = firstRow(
-        context, librarySql(context, QStringLiteral("Select {DocFile} from {usys_dict}\n") + kWhereFieldOfApp),
+        connection, librarySql(connection, QStringLiteral("Select {DocFile} from {usys_dict}\n") + kWhereFieldOfApp),
         fieldOfApp(appTitle, fieldName));
     return row && row->at(0).toBool();
   } catch (const data::DataError&) {
@@ -66,15 +65,15 @@ bool IsDocFileField(const AppContext& context, const QString& appTitle, const QS
   }
 }
 
-bool IsFieldDescribed(const AppContext& context, const QString& appTitle, const QString& fieldName) {
-  return hasRow(context,
-                librarySql(context, QStringLiteral("Select {EField} from {usys_dict}\n") + kWhereFieldOfApp),
+bool IsFieldDescribed(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
+  return hasRow(connection,
+                librarySql(connection, QStringLiteral("Select {EField} from {usys_dict}\n") + kWhereFieldOfApp),
                 fieldOfApp(appTitle, fieldName));
 }
 
-bool AppHasDictionary(const AppContext& context, const QString& appTitle) {
-  return hasRow(context,
-                librarySql(context, QStringLiteral("Select {EField} from {usys_dict}\nwhere {TableName}=:Tablestr")),
+bool AppHasDictionary(data::Connection& connection, const QString& appTitle) {
+  return hasRow(connection,
+                librarySql(connection, QStringLiteral("Select {EField} from {usys_dict}\nwhere {TableName}=:Tablestr")),
                 {{QStringLiteral("Tablestr"), appTitle}});
 }
 

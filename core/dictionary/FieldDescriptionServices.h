@@ -2,19 +2,21 @@
 
 #include <QString>
 
-namespace qor::core {
+namespace qor::data {
+class Connection;
+}
 
-struct AppContext;
+namespace qor::core {
 
 // Single facts about one field of an application, read from its dictionary row. Database
 // errors reach the caller except where noted.
 
 // The trimmed value list (Range) of the field's first row; empty when there is none.
-QString GetValueList(const AppContext& context, const QString& appTitle, const QString& fieldName);
+QString GetValueList(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 // The trimmed value lists of all the field's rows, joined by CR LF (the age bands of the
 // statistics window).
-QString GetValueListLines(const AppContext& context, const QString& appTitle, const QString& fieldName);
+QString GetValueListLines(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 // The look-up table source of a field with value source 0, as stored; empty when none.
 struct LookupSource {
@@ -22,15 +24,15 @@ struct LookupSource {
   QString fromFieldName;
   QString fromTableSql;
 };
-LookupSource GetLookupSource(const AppContext& context, const QString& appTitle, const QString& fieldName);
+LookupSource GetLookupSource(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 // The field holds a file name, folder or address; false also when the dictionary cannot be read.
-bool IsDocFileField(const AppContext& context, const QString& appTitle, const QString& fieldName);
+bool IsDocFileField(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 // The field has a dictionary row in the application.
-bool IsFieldDescribed(const AppContext& context, const QString& appTitle, const QString& fieldName);
+bool IsFieldDescribed(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 // The application has at least one dictionary row.
-bool AppHasDictionary(const AppContext& context, const QString& appTitle);
+bool AppHasDictionary(data::Connection& connection, const QString& appTitle);
 
 }  // namespace qor::core

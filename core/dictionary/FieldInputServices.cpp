@@ -1,8 +1,7 @@
 #include "core/dictionary/FieldInputServices.h"
 
 #include "core/dictionary/ChoiceList.h"
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -14,15 +13,15 @@ enum Column { IsDefine, FromTable, FromFieldName, Range, ChooseInput, MaxValue, 
               ReadOnly, ChooseGrid, FromTableSql };
 
 // Reads the look-up table into the choice list; a statement that fails leaves the list empty.
-void readLookupTable(const AppContext& context, const QString& table, const QString& fieldSpec,
+void readLookupTable(data::Connection& connection, const QString& table, const QString& fieldSpec,
                      const QString& condition, FieldInput& input) {
-  const QString fields = quotedNames(context, fieldSpec);
+  const QString fields = quotedNames(connection, fieldSpec);
   const QString sql = QStringLiteral("Select ") + fields + QStringLiteral(" from ") +
-                      quotedName(context, table) + u'\n' + condition +
+                      quotedName(connection, table) + u'\n' + condition +
                       QStringLiteral("\n order by ") + fields;
   std::unique_ptr<data::Recordset> rows;
   try {
-    rows = sharedConnection(context).query(sql);
+    rows = connection.query(sql);
   } catch (const data::DataError&) {
     return;
   }
@@ -37,12 +36,12 @@ void readLookupTable(const AppContext& context, const QString& table, const QStr
 
 }  // namespace
 
-FieldInput GetFieldInputRule(const AppContext& context, const QString& appTitle, const QString& fieldName) {
+FieldInput GetFieldInputRule(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   FieldInput input;
   try {
     const auto row = firstRow(
-        context,
-        librarySql(context, QStringLiteral(
+        connection,
+        librarySql(connection, QStringLiteral(
             "Select {isDefine},{FromTable},{FromFieldName},{Range},{chooseInput},{MaxValue},"
             "{MinValue},{radio},{readonly},{choosegrid},{FromTableSQL} from {usys_dict}\n"
             "where {TableName}=:Tablestr and lower({EField})=lower(:HostFieldName)")),
@@ -58,7 +57,7 @@ FieldInput GetFieldInputRule(const AppContext& context, const QString& appTitle,
       } else if (source == int(ValueSource::NumericRange)) {
         input.rule.setRange(v[MinValue].toDouble(), v[MaxValue].toDouble());
       } else if (source == int(ValueSource::LookupTable) && !v[FromTable].toString().trimmed().isEmpty()) {
-        readLookupTable(context, v[FromTable].toString().trimmed(), v[FromFieldName].toString().trimmed(),
+        readLookupTable(connection, v[FromTable].toString().trimmed(), v[FromFieldName].toString().trimmed(),
                         condition, input);
       }
       input.rule.chooseInput = v[ChooseInput].toBool();

@@ -4,9 +4,13 @@
 #include <QPair>
 #include <QStringList>
 
+namespace qor::data {
+class Connection;
+}
+
 namespace qor::core {
 
-struct AppContext;
+struct UserState;
 
 // The fields of an application the dictionary marks required, defaulted, unique or automatic.
 // Public rows (no application title) count for every application; a row counts only when its
@@ -17,13 +21,14 @@ struct RequiredFields {
   QStringList fields;
   QStringList captions;  // one per field: its caption, or the field name when it has none
 };
-RequiredFields GetRequiredFields(const AppContext& context, const QString& appTitle, const QString& fieldList);
+RequiredFields GetRequiredFields(data::Connection& connection, const QString& appTitle, const QString& fieldList);
 
 // (field, value) pairs; "USERID" and "DEPTID" are given as the logged-in user's name and group.
 using FieldValues = QList<QPair<QString, QString>>;
-FieldValues GetDefaultValues(const AppContext& context, const QString& appTitle, const QString& fieldList);
+FieldValues GetDefaultValues(data::Connection& connection, const QString& appTitle, const QString& fieldList,
+                             const UserState& user);
 
-QStringList GetUniqueFields(const AppContext& context, const QString& appTitle, const QString& fieldList);
-QStringList GetAutoFields(const AppContext& context, const QString& appTitle, const QString& fieldList);
+QStringList GetUniqueFields(data::Connection& connection, const QString& appTitle, const QString& fieldList);
+QStringList GetAutoFields(data::Connection& connection, const QString& appTitle, const QString& fieldList);
 
 }  // namespace qor::core

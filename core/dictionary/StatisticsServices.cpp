@@ -1,7 +1,6 @@
 #include "core/dictionary/StatisticsServices.h"
 
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -14,9 +13,9 @@ data::Params titleAndFlag(const QString& appTitle) {
 }
 
 // Rows of the application with the given flag column set.
-bool anyRowFlagged(const AppContext& context, const QString& appTitle, const QString& flag) {
-  const QVariant count = sharedConnection(context).scalar(
-      librarySql(context, QStringLiteral("Select count(*) from {usys_dict}\nwhere {TableName}=:Title and {") +
+bool anyRowFlagged(data::Connection& connection, const QString& appTitle, const QString& flag) {
+  const QVariant count = connection.scalar(
+      librarySql(connection, QStringLiteral("Select count(*) from {usys_dict}\nwhere {TableName}=:Title and {") +
                               flag + QStringLiteral("}=:HostCountFlag")),
       titleAndFlag(appTitle));
   return count.toInt() > 0;
@@ -24,31 +23,31 @@ bool anyRowFlagged(const AppContext& context, const QString& appTitle, const QSt
 
 }  // namespace
 
-bool AppHasStatFields(const AppContext& context, const QString& appTitle) {
+bool AppHasStatFields(data::Connection& connection, const QString& appTitle) {
   try {
-    return anyRowFlagged(context, appTitle, QStringLiteral("CountFlag"));
+    return anyRowFlagged(connection, appTitle, QStringLiteral("CountFlag"));
   } catch (const data::DataError&) {
     return false;
   }
 }
 
-FooterKinds GetFooterKinds(const AppContext& context, const QString& appTitle) {
+FooterKinds GetFooterKinds(data::Connection& connection, const QString& appTitle) {
   FooterKinds kinds;
   try {
-    kinds.hasSum = anyRowFlagged(context, appTitle, QStringLiteral("fvtSum"));
-    kinds.hasAvg = anyRowFlagged(context, appTitle, QStringLiteral("fvtAvg"));
-    kinds.hasCount = anyRowFlagged(context, appTitle, QStringLiteral("fvtCount"));
+    kinds.hasSum = anyRowFlagged(connection, appTitle, QStringLiteral("fvtSum"));
+    kinds.hasAvg = anyRowFlagged(connection, appTitle, QStringLiteral("fvtAvg"));
+    kinds.hasCount = anyRowFlagged(connection, appTitle, QStringLiteral("fvtCount"));
   } catch (const data::DataError&) {
     // What was found so far stands.
   }
   return kinds;
 }
 
-FooterFields GetFooterFields(const AppContext& context, const QString& appTitle) {
+FooterFields GetFooterFields(data::Connection& connection, const QString& appTitle) {
   FooterFields footers;
   try {
-    forEachRow(context,
-               librarySql(context, QStringLiteral("Select {fvtsum},{fvtavg},{fvtcount},{Efield} from {usys_dict}\n"
+    forEachRow(connection,
+               librarySql(connection, QStringLiteral("Select {fvtsum},{fvtavg},{fvtcount},{Efield} from {usys_dict}\n"
                                                   "where {TableName}=:Title ")),
                {{QStringLiteral("Title"), appTitle}}, [&](const data::Recordset& row) {
                  const QString field = row.value(3).toString().trimmed();
@@ -62,11 +61,11 @@ FooterFields GetFooterFields(const AppContext& context, const QString& appTitle)
   return footers;
 }
 
-StatFields GetStatFields(const AppContext& context, const QString& appTitle) {
+StatFields GetStatFields(data::Connection& connection, LibraryKind library, const QString& appTitle) {
   StatFields stats;
-  if (context.state.bareLibrary) return stats;
-  forEachRow(context,
-             librarySql(context, QStringLiteral("Select {EField},{CField} from {usys_dict}\n"
+  if (library == LibraryKind::Bare) return stats;
+  forEachRow(connection,
+             librarySql(connection, QStringLiteral("Select {EField},{CField} from {usys_dict}\n"
                                                 "where {TableName}=:Title and {CountFlag}=:HostCountFlag")),
              titleAndFlag(appTitle), [&](const data::Recordset& row) {
                stats.fields.append(row.value(0).toString());
@@ -75,10 +74,10 @@ StatFields GetStatFields(const AppContext& context, const QString& appTitle) {
   return stats;
 }
 
-QStringList GetDateStatFields(const AppContext& context, const QString& appTitle) {
+QStringList GetDateStatFields(data::Connection& connection, const QString& appTitle) {
   QStringList fields;
-  forEachRow(context,
-             librarySql(context, QStringLiteral("Select {EField} from {usys_dict}\n"
+  forEachRow(connection,
+             librarySql(connection, QStringLiteral("Select {EField} from {usys_dict}\n"
                                                 "where {TableName}=:Title and {CountFlag}=:HostCountFlag "
                                                 "and {type}=:DateStr and {Range} not like :HostRange")),
              titleAndFlag(appTitle) + data::Params{{QStringLiteral("DateStr"), QStringLiteral("日期时间")},

@@ -2,15 +2,19 @@
 
 #include <QStringList>
 
-namespace qor::core {
+#include "core/library/LibraryKind.h"
 
-struct AppContext;
+namespace qor::data {
+class Connection;
+}
+
+namespace qor::core {
 
 // The statistics and footer fields of an application (application rows only).
 
 // The application has a grouping field for the statistics functions (CountFlag); false when
 // the dictionary cannot be read.
-bool AppHasStatFields(const AppContext& context, const QString& appTitle);
+bool AppHasStatFields(data::Connection& connection, const QString& appTitle);
 
 // Whether any column asks for a sum, average or count footer; what was found before a
 // database error stands.
@@ -19,7 +23,7 @@ struct FooterKinds {
   bool hasAvg = false;
   bool hasCount = false;
 };
-FooterKinds GetFooterKinds(const AppContext& context, const QString& appTitle);
+FooterKinds GetFooterKinds(data::Connection& connection, const QString& appTitle);
 
 // The fields with each kind of footer; what was found before a database error stands.
 struct FooterFields {
@@ -27,7 +31,7 @@ struct FooterFields {
   QStringList avg;
   QStringList count;
 };
-FooterFields GetFooterFields(const AppContext& context, const QString& appTitle);
+FooterFields GetFooterFields(data::Connection& connection, const QString& appTitle);
 
 // The grouping fields of the statistics functions, captions and names as stored, in row
 // order; empty in a bare library. Errors reach the caller.
@@ -35,9 +39,9 @@ struct StatFields {
   QStringList captions;
   QStringList fields;
 };
-StatFields GetStatFields(const AppContext& context, const QString& appTitle);
+StatFields GetStatFields(data::Connection& connection, LibraryKind library, const QString& appTitle);
 
 // The date-and-time grouping fields that carry age bands (a value list). Errors reach the caller.
-QStringList GetDateStatFields(const AppContext& context, const QString& appTitle);
+QStringList GetDateStatFields(data::Connection& connection, const QString& appTitle);
 
 }  // namespace qor::core

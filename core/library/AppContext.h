@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/library/LibraryKind.h"
+#include "core/library/UserState.h"
+
 namespace qor::data {
 class Connection;
 }
@@ -18,17 +21,6 @@ namespace qor::core {
 // The title the programs show and store when a library has none of its own.
 inline const QString kDefaultAppTitle = QStringLiteral("办公设备管理系统");
 
-// Who is logged in. Levels: 0 system user (unrestricted), 1 administrative user,
-// 2 department user, 3 ordinary user; 3 also while nobody is logged in.
-struct UserState {
-  QString userName;
-  int level = 3;
-  QString group;  // the user's department
-  bool locked = false;
-  QString clockText;
-  QString programFolder;
-};
-
 // What is connected, as the windows need to know it to build their statements.
 struct ConnectionState {
   bool libraryOpen = false;  // a library or bare library is open (and a user logged in)
@@ -38,6 +30,8 @@ struct ConnectionState {
   QString quoteOpen;         // identifier quote pair for table names ("[" "]" for a workbook)
   QString quoteClose;
   QString paradoxFolder;     // folder of an open Paradox source (its tables are its .db files)
+
+  LibraryKind libraryKind() const { return bareLibrary ? LibraryKind::Bare : LibraryKind::Resource; }
 };
 
 // The application being opened or worked in, filled by the dispatch before a window opens.

@@ -2,19 +2,18 @@
 
 #include <QDate>
 
-#include "core/library/AppContext.h"
 #include "core/util/PaddingAndQuoting.h"
 
 namespace qor::core {
 
-QString ExpandFilterMacros(const AppContext& context, const QString& text) {
+QString ExpandFilterMacros(const QString& userName, const QString& text) {
   const QString userMacro = QStringLiteral("UserName");
   const QString dateMacro = QStringLiteral("&Now");
   QString result = text;
   const int userAt = result.indexOf(userMacro);
   if (userAt >= 0) {
     result.remove(userAt, userMacro.size());
-    result += u'\'' + util::QuoteSqlText(context.user.userName) + u'\'';
+    result += u'\'' + util::QuoteSqlText(userName) + u'\'';
   }
   const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
   while (result.contains(dateMacro)) {

@@ -4,11 +4,9 @@
 
 namespace qor::core {
 
-struct AppContext;
-
 // Expands the macros of an application filter (sFilter): the first "UserName" is taken out
 // and the logged-in user's name, in single quotes, is appended at the end ("录入人=UserName"
 // -> "录入人='张三'"); every "&Now" becomes today's date text.
-QString ExpandFilterMacros(const AppContext& context, const QString& text);
+QString ExpandFilterMacros(const QString& userName, const QString& text);
 
 }  // namespace qor::core

@@ -1,18 +1,17 @@
 #include "core/records/RecordQueries.h"
 
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
 
-bool IsValueFree(const AppContext& context, const QString& table, const QString& field,
+bool IsValueFree(data::Connection& connection, const QString& table, const QString& field,
                  const QVariant& value, int* matchCount) {
-  const int found = sharedConnection(context)
-                        .scalar(QStringLiteral("Select count(*) from ") + quotedName(context, table) +
-                                    QStringLiteral(" where ") + quotedName(context, field) +
+  const int found = connection
+                        .scalar(QStringLiteral("Select count(*) from ") + quotedName(connection, table) +
+                                    QStringLiteral(" where ") + quotedName(connection, field) +
                                     QStringLiteral("=:Hostvalue"),
                                 {{QStringLiteral("Hostvalue"), value}})
                         .toInt();
@@ -20,10 +19,10 @@ bool IsValueFree(const AppContext& context, const QString& table, const QString&
   return found == 0;
 }
 
-bool FieldExists(const AppContext& context, const QString& table, const QString& field) {
+bool FieldExists(data::Connection& connection, const QString& table, const QString& field) {
   try {
-    sharedConnection(context).exec(QStringLiteral("select count(*) from ") + quotedName(context, table) +
-                                   QStringLiteral(" where ") + quotedName(context, field) +
+    connection.exec(QStringLiteral("select count(*) from ") + quotedName(connection, table) +
+                                   QStringLiteral(" where ") + quotedName(connection, field) +
                                    QStringLiteral(" <>null"));
     return true;
   } catch (const data::DataError&) {
@@ -31,39 +30,39 @@ bool FieldExists(const AppContext& context, const QString& table, const QString&
   }
 }
 
-void OpenRecordsWhere(const AppContext& context, std::unique_ptr<data::Recordset>& query,
+void OpenRecordsWhere(data::Connection& connection, std::unique_ptr<data::Recordset>& query,
                       const QString& table, const QString& field, const QVariant& value) {
-  if (!query) query = std::make_unique<data::Recordset>(sharedConnection(context));
+  if (!query) query = std::make_unique<data::Recordset>(connection);
   query->close();
-  query->setSql(QStringLiteral("select * from ") + quotedName(context, table) + QStringLiteral("  where ") +
-                    quotedName(context, field) + QStringLiteral("=:FieldValue"),
+  query->setSql(QStringLiteral("select * from ") + quotedName(connection, table) + QStringLiteral("  where ") +
+                    quotedName(connection, field) + QStringLiteral("=:FieldValue"),
                 {{QStringLiteral("FieldValue"), value}});
   query->open();
 }
 
-int CountRows(const AppContext& context, const QString& table, const QString& field,
+int CountRows(data::Connection& connection, const QString& table, const QString& field,
               const QString& condition, const data::Params& params) {
   // Every record counts, whatever the field holds.
-  return sharedConnection(context)
-      .scalar(QStringLiteral("select count(*) from (select t.") + quotedName(context, field) +
-                  QStringLiteral(" from ") + quotedName(context, table) + QStringLiteral(" t ") + condition +
+  return connection
+      .scalar(QStringLiteral("select count(*) from (select t.") + quotedName(connection, field) +
+                  QStringLiteral(" from ") + quotedName(connection, table) + QStringLiteral(" t ") + condition +
                   QStringLiteral(") counted"),
               params)
       .toInt();
 }
 
-void AddDistinctValues(const AppContext& context, const QString& table, const QString& field,
+void AddDistinctValues(data::Connection& connection, const QString& table, const QString& field,
                        QStringList& strings) {
-  forEachRow(context,
-             QStringLiteral("select distinct ") + quotedName(context, field) + QStringLiteral(" from ") +
-                 quotedName(context, table),
+  forEachRow(connection,
+             QStringLiteral("select distinct ") + quotedName(connection, field) + QStringLiteral(" from ") +
+                 quotedName(connection, table),
              {}, [&](const data::Recordset& row) { strings.append(row.value(0).toString()); });
 }
 
-void DropNumberedTables(const AppContext& context, const QString& name) {
+void DropNumberedTables(data::Connection& connection, const QString& name) {
   for (int n = 0; n <= 10; ++n) {
     try {
-      sharedConnection(context).exec(QStringLiteral("drop table ") + quotedName(context, name + QString::number(n)));
+      connection.exec(QStringLiteral("drop table ") + quotedName(connection, name + QString::number(n)));
     } catch (const data::DataError&) {
       // Most numbers were never used.
     }

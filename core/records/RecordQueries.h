@@ -8,38 +8,37 @@
 #include "platform/data/Params.h"
 
 namespace qor::data {
+class Connection;
 class Recordset;
 }
 
 namespace qor::core {
 
-struct AppContext;
-
 // Small questions and commands on the user's tables, shared by grids and data forms.
 
 // No record of the table has the value in the field; matchCount, when given, receives the
 // number of records that have it. Errors reach the caller.
-bool IsValueFree(const AppContext& context, const QString& table, const QString& field,
+bool IsValueFree(data::Connection& connection, const QString& table, const QString& field,
                  const QVariant& value, int* matchCount = nullptr);
 
 // A statement naming the field runs on the table; false when it fails (no such field or table).
-bool FieldExists(const AppContext& context, const QString& table, const QString& field);
+bool FieldExists(data::Connection& connection, const QString& table, const QString& field);
 
 // Opens query (created on the shared connection when null) on the records whose field equals
 // value. Errors reach the caller.
-void OpenRecordsWhere(const AppContext& context, std::unique_ptr<data::Recordset>& query,
+void OpenRecordsWhere(data::Connection& connection, std::unique_ptr<data::Recordset>& query,
                       const QString& table, const QString& field, const QVariant& value);
 
 // The number of records of "table t <condition>"; condition is a text such as "where ..."
 // whose values are bound through params. Errors reach the caller.
-int CountRows(const AppContext& context, const QString& table, const QString& field,
+int CountRows(data::Connection& connection, const QString& table, const QString& field,
               const QString& condition, const data::Params& params = {});
 
 // Appends the distinct values of the field to strings. Errors reach the caller.
-void AddDistinctValues(const AppContext& context, const QString& table, const QString& field,
+void AddDistinctValues(data::Connection& connection, const QString& table, const QString& field,
                        QStringList& strings);
 
 // Drops the tables name0 .. name10 that exist (the temporary tables of statistics runs).
-void DropNumberedTables(const AppContext& context, const QString& name);
+void DropNumberedTables(data::Connection& connection, const QString& name);
 
 }  // namespace qor::core

@@ -1,6 +1,5 @@
 #include "core/records/StatementParams.h"
 
-#include "core/library/AppContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 
@@ -16,13 +15,13 @@ void GetParamNames(const QString& statement, QStringList& names) {
   }
 }
 
-bool ExecWithParams(const AppContext& context, const QString& statement, const QStringList& names,
+bool ExecWithParams(data::Connection& connection, const QString& statement, const QStringList& names,
                     const QStringList& values) {
   const int count = int(qMin(names.size(), values.size()));
   data::Params params;
   for (int i = 0; i < count; ++i) params.append({names[i], values[i]});
   try {
-    context.connection->exec(statement, params);
+    connection.exec(statement, params);
     return true;
   } catch (const data::DataError&) {
     return false;

@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace qor::core {
+namespace qor::data {
+class Connection;
+}
 
-struct AppContext;
+namespace qor::core {
 
 // The parameter names of a statement, appended to names: for every ":" the text after it up
 // to the next "," or, when no "," follows, up to the next "where" (the rest when neither
@@ -14,7 +16,7 @@ void GetParamNames(const QString& statement, QStringList& names);
 
 // Runs the statement with each named parameter set to the value at the same position;
 // false when the statement fails.
-bool ExecWithParams(const AppContext& context, const QString& statement, const QStringList& names,
+bool ExecWithParams(data::Connection& connection, const QString& statement, const QStringList& names,
                     const QStringList& values);
 
 }  // namespace qor::core

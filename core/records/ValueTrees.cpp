@@ -1,14 +1,10 @@
 #include "core/records/ValueTrees.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QStringList>
-#include <QTreeWidget>
 
 #include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/FieldInputServices.h"
-#include "core/dictionary/LibrarySql.h"
-#include "core/library/AppContext.h"
+#include "core/sql/LibrarySql.h"
 #include "core/records/RecordQueries.h"
 #include "platform/data/Recordset.h"
 
@@ -39,101 +35,73 @@ struct NodeCondition {
   }
 };
 
-// Builds the nodes of one tree from the context's filter, root caption and count flag. Every
+// Builds the nodes of one tree from the source's filter, root caption and count flag. Every
 // level lists its values in order, as the library engines' distinct values always came sorted.
 class TreeBuilder {
  public:
-  TreeBuilder(const AppContext& context, QTreeWidget* tree, const QString& table)
-      : context_(context), tree_(tree), table_(table), showCounts_(context.app.groupShowsCounts) {
-    const QString filter = context.app.baseFilter.trimmed();
+  TreeBuilder(data::Connection& connection, const ValueTreeSource& source, const QString& table)
+      : connection_(connection), source_(source), table_(table) {
+    const QString filter = source.baseFilter.trimmed();
     if (!filter.isEmpty()) filter_.text = QStringLiteral("where ") + filter;
   }
 
   const NodeCondition& filter() const { return filter_; }
-  QString quoted(const QString& field) const { return quotedName(context_, field); }
+  QString quoted(const QString& field) const { return quotedName(connection_, field); }
 
-  QTreeWidgetItem* addRoot(const QString& countField) {
-    tree_->clear();
-    QString caption = context_.app.groupHint.trimmed();
+  ValueTreeNode root(const QString& countField) const {
+    QString caption = source_.rootCaption.trimmed();
     if (caption.isEmpty()) caption = QStringLiteral("全部");
-    auto* root = new QTreeWidgetItem(tree_, {counted(caption, countField, filter_)});
-    setImages(root, kRootImage, kRootImage);
-    return root;
+    return {counted(caption, countField, filter_), kRootImage, kRootImage, {}};
   }
 
-  QTreeWidgetItem* addValue(QTreeWidgetItem* parent, const QString& text, const QString& field,
-                            const NodeCondition& condition) {
-    auto* node = new QTreeWidgetItem(parent, {counted(text, field, condition)});
-    setImages(node, kValueImage, kValueSelectedImage);
-    return node;
+  ValueTreeNode& addValue(ValueTreeNode& parent, const QString& text, const QString& field,
+                          const NodeCondition& condition) const {
+    parent.children.append({counted(text, field, condition), kValueImage, kValueSelectedImage, {}});
+    return parent.children.last();
   }
 
   // A value of a choice list, shown without looking for its records.
-  void addListValue(QTreeWidgetItem* parent, const QString& text) {
-    auto* node = new QTreeWidgetItem(parent, {showCounts_ ? text + QStringLiteral("(0)") : text});
-    setImages(node, kListValueImage, kListValueSelectedImage);
+  void addListValue(ValueTreeNode& parent, const QString& text) const {
+    parent.children.append({source_.showCounts ? text + QStringLiteral("(0)") : text, kListValueImage,
+                            kListValueSelectedImage, {}});
   }
 
   QVariantList distinctValues(const QString& sql, const data::Params& params = {}) const {
     QVariantList values;
-    forEachRow(context_, sql, params, [&](const data::Recordset& row) { values.append(row.value(0)); });
+    forEachRow(connection_, sql, params, [&](const data::Recordset& row) { values.append(row.value(0)); });
     return values;
+  }
+
+  QStringList choicesOf(const QString& field) const {
+    return choiceLines(GetFieldInputRule(connection_, source_.appTitle, field).choiceList);
   }
 
  private:
   QString counted(const QString& text, const QString& field, const NodeCondition& condition) const {
-    if (!showCounts_) return text;
-    const int count = CountRows(context_, table_, field, condition.text, condition.params);
+    if (!source_.showCounts) return text;
+    const int count = CountRows(connection_, table_, field, condition.text, condition.params);
     return text + u'(' + QString::number(count) + u')';
   }
-  static void setImages(QTreeWidgetItem* node, int image, int selectedImage) {
-    node->setData(0, kNodeImageRole, image);
-    node->setData(0, kNodeSelectedImageRole, selectedImage);
-  }
 
-  const AppContext& context_;
-  QTreeWidget* tree_;
+  data::Connection& connection_;
+  const ValueTreeSource& source_;
   QString table_;
-  bool showCounts_;
   NodeCondition filter_;
 };
 
-// Holds the tree's painting and shows the hourglass until the tree is built or has failed.
-class BusyTree {
- public:
-  explicit BusyTree(QTreeWidget* tree) : tree_(tree) {
-    QCoreApplication::processEvents();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    tree_->setUpdatesEnabled(false);
-  }
-  ~BusyTree() {
-    tree_->setUpdatesEnabled(true);
-    QGuiApplication::restoreOverrideCursor();
-  }
-  BusyTree(const BusyTree&) = delete;
-  BusyTree& operator=(const BusyTree&) = delete;
-
- private:
-  QTreeWidget* tree_;
-};
-
-QStringList choicesOf(const AppContext& context, const QString& field) {
-  return choiceLines(GetFieldInputRule(context, context.app.title, field).choiceList);
-}
-
 }  // namespace
 
-void BuildGroupTree(const AppContext& context, QTreeWidget* tree, const QString& table,
-                    const QString& firstField, const QString& thirdField, const QString& secondField) {
-  BusyTree busy(tree);
-  TreeBuilder builder(context, tree, table);
+ValueTreeNode BuildGroupTree(data::Connection& connection, const ValueTreeSource& source,
+                             const QString& table, const QString& firstField,
+                             const QString& thirdField, const QString& secondField) {
+  const TreeBuilder builder(connection, source, table);
   const QString first = builder.quoted(firstField);
   const QString from = QStringLiteral(" from ") + builder.quoted(table);
-  QStringList listValues = choicesOf(context, firstField);
+  QStringList listValues = builder.choicesOf(firstField);
   const QVariantList values = builder.distinctValues(QStringLiteral("select distinct ") + first + from +
                                                      QStringLiteral("  ") + builder.filter().text +
                                                      QStringLiteral(" order by ") + first);
-  QTreeWidgetItem* root = builder.addRoot(firstField);
+  ValueTreeNode root = builder.root(firstField);
   for (const QVariant& v : values) {
     listValues.removeAll(v.toString());
     listValues.removeAll(v.toString().trimmed());  // char columns hand back padded values
@@ -143,7 +111,7 @@ void BuildGroupTree(const AppContext& context, QTreeWidget* tree, const QString&
     const QString firstText = v.toString().trimmed();
     if (firstText.isEmpty()) continue;
     const NodeCondition firstCondition = builder.filter().narrowed(first, v);
-    QTreeWidgetItem* firstNode = builder.addValue(root, firstText, firstField, firstCondition);
+    ValueTreeNode& firstNode = builder.addValue(root, firstText, firstField, firstCondition);
     if (secondField.isEmpty()) continue;
     const QString second = builder.quoted(secondField);
     const data::Params firstParam{{QStringLiteral("HostFieldName"), firstText}};
@@ -155,7 +123,7 @@ void BuildGroupTree(const AppContext& context, QTreeWidget* tree, const QString&
       const QString secondText = w.toString().trimmed();
       if (secondText.isEmpty()) continue;
       const NodeCondition secondCondition = firstCondition.narrowed(second, w);
-      QTreeWidgetItem* secondNode = builder.addValue(firstNode, secondText, secondField, secondCondition);
+      ValueTreeNode& secondNode = builder.addValue(firstNode, secondText, secondField, secondCondition);
       if (thirdField.isEmpty()) continue;
       const QString third = builder.quoted(thirdField);
       const QVariantList thirdValues = builder.distinctValues(
@@ -172,14 +140,16 @@ void BuildGroupTree(const AppContext& context, QTreeWidget* tree, const QString&
   for (const QString& listValue : listValues) {
     if (listValue != kPickGridEntry) builder.addListValue(root, listValue);
   }
+  return root;
 }
 
-void BuildValueTree(const AppContext& context, QTreeWidget* tree, const QString& table, const QString& field) {
-  TreeBuilder builder(context, tree, table);
-  QTreeWidgetItem* root = builder.addRoot(field);
-  const QStringList listValues = choicesOf(context, field);
+ValueTreeNode BuildValueTree(data::Connection& connection, const ValueTreeSource& source,
+                             const QString& table, const QString& field) {
+  const TreeBuilder builder(connection, source, table);
+  ValueTreeNode root = builder.root(field);
+  const QStringList listValues = builder.choicesOf(field);
   for (const QString& listValue : listValues) builder.addListValue(root, listValue);
-  if (!listValues.isEmpty()) return;
+  if (!listValues.isEmpty()) return root;
   const QString quotedField = builder.quoted(field);
   const QVariantList values = builder.distinctValues(QStringLiteral("select distinct ") + quotedField +
                                                      QStringLiteral(" from ") + builder.quoted(table) +
@@ -191,11 +161,12 @@ void BuildValueTree(const AppContext& context, QTreeWidget* tree, const QString&
                                                    : builder.filter().narrowed(quotedField, v);
     builder.addValue(root, text, field, condition);
   }
+  return root;
 }
 
-QString StripCount(const AppContext& context, const QString& caption) {
+QString StripCount(const QString& caption, bool showCounts) {
   const int open = caption.indexOf(u'(');
-  if (!context.app.groupShowsCounts || open < 0) return caption;
+  if (!showCounts || open < 0) return caption;
   return QString(caption).remove(open, 10);
 }
 

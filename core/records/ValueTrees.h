@@ -1,40 +1,52 @@
 #pragma once
 
-#include <Qt>
+#include <QList>
 #include <QString>
 
-class QTreeWidget;
+namespace qor::data {
+class Connection;
+}
 
 namespace qor::core {
 
-struct AppContext;
-
 // The grouping trees ("分组显示") of grids and data forms: the distinct values of up to three
-// fields under one root. They read from the context the current application title (for the
-// first field's choice list), the application filter (app.baseFilter, a condition text), the
-// root caption (app.groupHint, "全部" when empty) and the count flag (app.groupShowsCounts),
-// which adds "(n)" record counts to the captions.
+// fields under one root, built as plain nodes that a window turns into its tree widget.
 
-// Image numbers of the nodes, kept in the items' data under these roles.
-inline constexpr int kNodeImageRole = Qt::UserRole + 1;
-inline constexpr int kNodeSelectedImageRole = Qt::UserRole + 2;
+// Image numbers of the nodes.
 inline constexpr int kRootImage = 0;
 inline constexpr int kValueImage = 4;
 inline constexpr int kValueSelectedImage = 11;
 inline constexpr int kListValueImage = 0;
 inline constexpr int kListValueSelectedImage = 3;
 
+struct ValueTreeNode {
+  QString caption;
+  int image = kRootImage;
+  int selectedImage = kRootImage;
+  QList<ValueTreeNode> children;
+};
+
+// What a tree is built from besides its table and fields.
+struct ValueTreeSource {
+  QString appTitle;     // the application whose dictionary gives the first field's choice list
+  QString baseFilter;   // the application filter, a condition text; empty for all records
+  QString rootCaption;  // "全部" when empty
+  bool showCounts = false;  // adds "(n)" record counts to the captions
+};
+
 // Root, the values of firstField, under each the values of secondField and under those the
 // values of thirdField (secondField and thirdField may be empty); then the values of
 // firstField's choice list that have no records. Errors of the tree's statements reach the caller.
-void BuildGroupTree(const AppContext& context, QTreeWidget* tree, const QString& table,
-                    const QString& firstField, const QString& thirdField, const QString& secondField);
+ValueTreeNode BuildGroupTree(data::Connection& connection, const ValueTreeSource& source,
+                             const QString& table, const QString& firstField,
+                             const QString& thirdField, const QString& secondField);
 
 // Root and one level: the lines of the field's choice list, or else its distinct values.
-void BuildValueTree(const AppContext& context, QTreeWidget* tree, const QString& table, const QString& field);
+ValueTreeNode BuildValueTree(data::Connection& connection, const ValueTreeSource& source,
+                             const QString& table, const QString& field);
 
-// A node's caption turned back into its value: with the count flag on, the ten characters
-// from the first "(" are removed.
-QString StripCount(const AppContext& context, const QString& caption);
+// A node's caption turned back into its value: with counts shown, the ten characters from
+// the first "(" are removed.
+QString StripCount(const QString& caption, bool showCounts);
 
 }  // namespace qor::core

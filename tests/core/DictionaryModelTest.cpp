@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "core/dictionary/AutoFieldValue.h"
+#include "core/records/AutoFieldValue.h"
 #include "core/dictionary/Captions.h"
 #include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/DefaultValues.h"

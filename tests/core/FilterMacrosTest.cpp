@@ -2,15 +2,12 @@
 
 #include <QDate>
 
-#include "core/library/AppContext.h"
 #include "core/records/FilterMacros.h"
 #include "core/records/StatementParams.h"
 
 using namespace qor::core;
 
 TEST(FilterMacros, UserNameMovesToTheEndQuotedAndNowBecomesToday) {
-  AppContext context;
-  context.user.userName = "张三";
   const QString today = QDate::currentDate().toString("yyyy-MM-dd");
   const struct {
     QString text, expanded;
@@ -23,10 +20,9 @@ TEST(FilterMacros, UserNameMovesToTheEndQuotedAndNowBecomesToday) {
       {"日期=&NOW", "日期=&NOW"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ExpandFilterMacros(context, c.text), c.expanded) << c.text.toStdString();
+  for (const auto& c : cases) EXPECT_EQ(ExpandFilterMacros("张三", c.text), c.expanded) << c.text.toStdString();
 
-  context.user.userName = "O'Brien";
-  EXPECT_EQ(ExpandFilterMacros(context, "录入人=UserName"), "录入人='O''Brien'");
+  EXPECT_EQ(ExpandFilterMacros("O'Brien", "录入人=UserName"), "录入人='O''Brien'");
 }
 
 TEST(StatementParams, NamesRunToTheNextCommaOrWhere) {

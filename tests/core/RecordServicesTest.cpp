@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QTreeWidget>
-
-#include "core/library/AppContext.h"
+#include "core/library/UserState.h"
 #include "core/records/ConditionAssignment.h"
 #include "core/records/MaxValue.h"
 #include "core/records/RecordQueries.h"
@@ -36,16 +34,16 @@ class RecordServices : public qor::test::LibraryTest {
     dict->logIn("张三", 2, "财务科");
     dict->openApplication("设备管理");
   }
-  AppContext& context() { return dict->context(); }
+  qor::data::Connection& db() { return library->connection(); }
 
   // The tree as indented captions, children under their parents.
-  static QStringList captions(const QTreeWidget& tree) {
+  static QStringList captions(const ValueTreeNode& root) {
     QStringList lines;
-    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
-      lines.append(QString(depth * 2, u' ') + item->text(0));
-      for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
+    std::function<void(const ValueTreeNode&, int)> walk = [&](const ValueTreeNode& node, int depth) {
+      lines.append(QString(depth * 2, u' ') + node.caption);
+      for (const ValueTreeNode& child : node.children) walk(child, depth + 1);
     };
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) walk(tree.topLevelItem(i), 0);
+    walk(root, 0);
     return lines;
   }
 
@@ -53,50 +51,56 @@ class RecordServices : public qor::test::LibraryTest {
 };
 
 TEST_P(RecordServices, MaximumFollowsKeyConditionAndTheDepartmentOfLevelZeroAndOne) {
-  EXPECT_EQ(GetMaxValue(context(), "分类", "设备", "编号", "", "电脑"), "A007");
-  EXPECT_EQ(GetMaxValue(context(), "分类", "设备", "编号", "部门='财务科'", "电脑"), "A001");
-  EXPECT_EQ(GetMaxValue(context(), "", "设备", "编号", "部门='财务科'", QVariant()), "B003");
-  EXPECT_EQ(GetMaxValue(context(), "分类", "设备", "编号", "", "扫描仪"), "");
+  UserState user{"张三", 2, "财务科"};
+  QString deptField;
+  const auto maximum = [&](const QString& keyField, const QString& table, const QString& extra,
+                           const QVariant& keyValue) {
+    return GetMaxValue(db(), keyField, table, "编号", extra, keyValue, user, deptField);
+  };
+  EXPECT_EQ(maximum("分类", "设备", "", "电脑"), "A007");
+  EXPECT_EQ(maximum("分类", "设备", "部门='财务科'", "电脑"), "A001");
+  EXPECT_EQ(maximum("", "设备", "部门='财务科'", QVariant()), "B003");
+  EXPECT_EQ(maximum("分类", "设备", "", "扫描仪"), "");
 
-  context().app.deptField = "部门";
-  EXPECT_EQ(GetMaxValue(context(), "", "设备", "编号", "", QVariant()), "C'01");  // level 2: whole table
-  context().user.level = 1;
-  EXPECT_EQ(GetMaxValue(context(), "", "设备", "编号", "", QVariant()), "B003");  // level 1: own department
-  context().user.level = 0;
-  context().user.group = "办公室";
-  EXPECT_EQ(GetMaxValue(context(), "", "设备", "编号", "", QVariant()), "C'01");
-  context().app.deptField.clear();
-  context().user.group = "财务科";
-  EXPECT_EQ(GetMaxValue(context(), "", "设备", "编号", "", QVariant()), "C'01");
+  deptField = "部门";
+  EXPECT_EQ(maximum("", "设备", "", QVariant()), "C'01");  // level 2: whole table
+  user.level = 1;
+  EXPECT_EQ(maximum("", "设备", "", QVariant()), "B003");  // level 1: own department
+  user.level = 0;
+  user.group = "办公室";
+  EXPECT_EQ(maximum("", "设备", "", QVariant()), "C'01");
+  deptField.clear();
+  user.group = "财务科";
+  EXPECT_EQ(maximum("", "设备", "", QVariant()), "C'01");
 
-  EXPECT_THROW(GetMaxValue(context(), "", "没有的表", "编号", "", QVariant()), qor::data::DataError);
-  EXPECT_THROW(GetMaxValue(context(), "没有的字段", "设备", "编号", "", "x"), qor::data::DataError);
+  EXPECT_THROW(maximum("", "没有的表", "", QVariant()), qor::data::DataError);
+  EXPECT_THROW(maximum("没有的字段", "设备", "", "x"), qor::data::DataError);
 }
 
 TEST_P(RecordServices, ValuesFieldsAndCounts) {
   int matches = -1;
-  EXPECT_FALSE(IsValueFree(context(), "设备", "分类", "电脑", &matches));
+  EXPECT_FALSE(IsValueFree(db(), "设备", "分类", "电脑", &matches));
   EXPECT_EQ(matches, 2);
-  EXPECT_TRUE(IsValueFree(context(), "设备", "编号", "C'02", &matches));
+  EXPECT_TRUE(IsValueFree(db(), "设备", "编号", "C'02", &matches));
   EXPECT_EQ(matches, 0);
 
-  EXPECT_TRUE(FieldExists(context(), "设备", "部门"));
-  EXPECT_FALSE(FieldExists(context(), "设备", "单位"));
-  EXPECT_FALSE(FieldExists(context(), "没有的表", "部门"));
+  EXPECT_TRUE(FieldExists(db(), "设备", "部门"));
+  EXPECT_FALSE(FieldExists(db(), "设备", "单位"));
+  EXPECT_FALSE(FieldExists(db(), "没有的表", "部门"));
 
-  EXPECT_EQ(CountRows(context(), "设备", "编号", ""), 5);
-  EXPECT_EQ(CountRows(context(), "设备", "编号", "where 部门=:d", {{"d", "办公室"}}), 2);
+  EXPECT_EQ(CountRows(db(), "设备", "编号", ""), 5);
+  EXPECT_EQ(CountRows(db(), "设备", "编号", "where 部门=:d", {{"d", "办公室"}}), 2);
 
   QStringList values{"已有"};
-  AddDistinctValues(context(), "设备", "部门", values);
+  AddDistinctValues(db(), "设备", "部门", values);
   values.sort();
   EXPECT_EQ(values, (QStringList{"办公室", "已有", "财务科"}));
 
   std::unique_ptr<qor::data::Recordset> query;
-  OpenRecordsWhere(context(), query, "设备", "分类", "打印机");
+  OpenRecordsWhere(db(), query, "设备", "分类", "打印机");
   ASSERT_TRUE(query);
   EXPECT_EQ(query->recordCount(), 2);
-  OpenRecordsWhere(context(), query, "设备", "编号", "C'01");
+  OpenRecordsWhere(db(), query, "设备", "编号", "C'01");
   EXPECT_EQ(query->recordCount(), 1);
 }
 
@@ -105,13 +109,13 @@ TEST_P(RecordServices, PostStatementsAndNumberedTables) {
   const QString statement = "update 设备 set 状态=:状态, 数量=:数量2 where 编号=:数量";
   GetParamNames(statement, names);
   EXPECT_EQ(names, (QStringList{"状态", "数量2", "数量"}));
-  EXPECT_TRUE(ExecWithParams(context(), statement, names, {"报废", "9", "A001"}));
+  EXPECT_TRUE(ExecWithParams(db(), statement, names, {"报废", "9", "A001"}));
   EXPECT_EQ(library->connection().scalar("select 数量 from 设备 where 状态='报废'").toInt(), 9);
-  EXPECT_FALSE(ExecWithParams(context(), "update 没有的表 set a=:a", {"a"}, {"1"}));
+  EXPECT_FALSE(ExecWithParams(db(), "update 没有的表 set a=:a", {"a"}, {"1"}));
 
   for (int n : {0, 3, 10}) dict->createTable(QString("统计%1").arg(n), {{"a", "integer"}});
   dict->createTable("统计11", {{"a", "integer"}});
-  DropNumberedTables(context(), "统计");
+  DropNumberedTables(db(), "统计");
   EXPECT_FALSE(library->connection().tableExists("统计0"));
   EXPECT_FALSE(library->connection().tableExists("统计10"));
   EXPECT_TRUE(library->connection().tableExists("统计11"));
@@ -138,55 +142,46 @@ TEST_P(RecordServices, NewRecordTakesTheValuesOfItsCondition) {
 
 TEST_P(RecordServices, GroupTreeListsValuesCountsAndListValuesWithoutRecords) {
   dict->addField("设备管理", "状态", {{"IsDefine", 1}, {"Range", "在用\r\n报废\r\n闲置"}});
-  context().app.groupShowsCounts = true;
-  QTreeWidget tree;
-  BuildGroupTree(context(), &tree, "设备", "状态", "", "部门");
+  ValueTreeSource source{"设备管理", "", "", true};
+  const ValueTreeNode tree = BuildGroupTree(db(), source, "设备", "状态", "", "部门");
   EXPECT_EQ(captions(tree), (QStringList{"全部(5)", "  在用(3)", "    办公室(2)", "    财务科(1)", "  维修(1)",
                                          "    财务科(1)", "  报废(0)", "  闲置(0)"}));
-  QTreeWidgetItem* root = tree.topLevelItem(0);
-  EXPECT_EQ(root->data(0, kNodeImageRole).toInt(), kRootImage);
-  EXPECT_EQ(root->child(0)->data(0, kNodeImageRole).toInt(), kValueImage);
-  EXPECT_EQ(root->child(0)->data(0, kNodeSelectedImageRole).toInt(), kValueSelectedImage);
-  EXPECT_EQ(root->child(2)->data(0, kNodeSelectedImageRole).toInt(), kListValueSelectedImage);
+  // Images: root 0; data nodes 4, 11 when selected; value-list nodes 0, 3 when selected.
+  const auto images = [](const ValueTreeNode& node) { return std::pair(node.image, node.selectedImage); };
+  EXPECT_EQ(images(tree), std::pair(0, 0));
+  EXPECT_EQ(images(tree.children[0]), std::pair(4, 11));
+  EXPECT_EQ(images(tree.children[0].children[0]), std::pair(4, 11));
+  EXPECT_EQ(images(tree.children[2]), std::pair(0, 3));
 
   // A char column hands its values back padded; a list value with records still shows once.
   dict->createTable("库存", {{"状态", "char(6)"}}, {{"在用"}, {"在用"}});
-  BuildGroupTree(context(), &tree, "库存", "状态", "", "");
-  EXPECT_EQ(captions(tree), (QStringList{"全部(2)", "  在用(2)", "  报废(0)", "  闲置(0)"}));
+  EXPECT_EQ(captions(BuildGroupTree(db(), source, "库存", "状态", "", "")),
+            (QStringList{"全部(2)", "  在用(2)", "  报废(0)", "  闲置(0)"}));
 
-  context().app.groupShowsCounts = false;
-  context().app.groupHint = "设备分类";
-  context().app.baseFilter = "部门='办公室'";
-  BuildGroupTree(context(), &tree, "设备", "分类", "状态", "部门");
-  EXPECT_EQ(captions(tree), (QStringList{"设备分类", "  打印机", "    办公室", "      在用", "    财务科",
-                                         "      维修", "  电脑", "    办公室", "      在用", "    财务科",
-                                         "      在用"}));
+  source = {"设备管理", "部门='办公室'", "设备分类", false};
+  EXPECT_EQ(captions(BuildGroupTree(db(), source, "设备", "分类", "状态", "部门")),
+            (QStringList{"设备分类", "  打印机", "    办公室", "      在用", "    财务科", "      维修", "  电脑",
+                         "    办公室", "      在用", "    财务科", "      在用"}));
 }
 
 TEST_P(RecordServices, ValueTreeShowsListLinesOrDistinctValues) {
-  context().app.groupShowsCounts = true;
-  context().app.baseFilter = "部门='财务科'";
-  QTreeWidget tree;
-  BuildValueTree(context(), &tree, "设备", "分类");
-  QStringList found = captions(tree);
+  const ValueTreeSource source{"设备管理", "部门='财务科'", "", true};
+  QStringList found = captions(BuildValueTree(db(), source, "设备", "分类"));
   std::sort(found.begin() + 1, found.end());
   EXPECT_EQ(found, (QStringList{"全部(3)", "  (1)", "  打印机(1)", "  电脑(1)"}));
 
   dict->addField("设备管理", "分类", {{"IsDefine", 1}, {"Range", "电脑\r\n扫描仪"}});
-  BuildValueTree(context(), &tree, "设备", "分类");
-  EXPECT_EQ(captions(tree), (QStringList{"全部(3)", "  电脑(0)", "  扫描仪(0)"}));
+  EXPECT_EQ(captions(BuildValueTree(db(), source, "设备", "分类")),
+            (QStringList{"全部(3)", "  电脑(0)", "  扫描仪(0)"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordServices, qor::test::kLibraryKinds, qor::test::libraryKindName);
 
 TEST(StripCount, TurnsACaptionBackIntoItsValue) {
-  AppContext context;
-  context.app.groupShowsCounts = true;
-  EXPECT_EQ(StripCount(context, "设备(旧)(12)"), "设备");
-  EXPECT_EQ(StripCount(context, "电脑(3)"), "电脑");
-  EXPECT_EQ(StripCount(context, "电脑"), "电脑");
-  context.app.groupShowsCounts = false;
-  EXPECT_EQ(StripCount(context, "电脑(3)"), "电脑(3)");
+  EXPECT_EQ(StripCount("设备(旧)(12)", true), "设备");
+  EXPECT_EQ(StripCount("电脑(3)", true), "电脑");
+  EXPECT_EQ(StripCount("电脑", true), "电脑");
+  EXPECT_EQ(StripCount("电脑(3)", false), "电脑(3)");
 }
 
 }  // namespace

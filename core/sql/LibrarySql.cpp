@@ -1,9 +1,8 @@
-#include "core/dictionary/LibrarySql.h"
+#include "core/sql/LibrarySql.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "core/library/AppContext.h"
 #include "core/util/PaddingAndQuoting.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
@@ -11,14 +10,9 @@
 
 namespace qor::core {
 
-data::Connection& sharedConnection(const AppContext& context) {
-  Q_ASSERT(context.connection);
-  return *context.connection;
-}
-
-QString librarySql(const AppContext& context, const QString& statement) {
+QString librarySql(const data::Connection& connection, const QString& statement) {
   static const QRegularExpression name(QStringLiteral("\\{([^{}]+)\\}"));
-  const data::Dialect& dialect = sharedConnection(context).dialect();
+  const data::Dialect& dialect = connection.dialect();
   QString result;
   qsizetype done = 0;
   for (auto it = name.globalMatch(statement); it.hasNext();) {
@@ -30,31 +24,31 @@ QString librarySql(const AppContext& context, const QString& statement) {
   return result + statement.mid(done);
 }
 
-QString quotedName(const AppContext& context, const QString& identifier) {
-  return sharedConnection(context).dialect().quote(identifier.trimmed());
+QString quotedName(const data::Connection& connection, const QString& identifier) {
+  return connection.dialect().quote(identifier.trimmed());
 }
 
-QString quotedNames(const AppContext& context, const QString& commaSeparatedNames) {
+QString quotedNames(const data::Connection& connection, const QString& commaSeparatedNames) {
   QStringList names;
   for (const QString& name : commaSeparatedNames.split(u','))
-    names.append(quotedName(context, name));
+    names.append(quotedName(connection, name));
   return names.join(u',');
 }
 
-QString flagIsSet(const AppContext& context, const QString& column) {
-  const data::Dialect& dialect = sharedConnection(context).dialect();
+QString flagIsSet(const data::Connection& connection, const QString& column) {
+  const data::Dialect& dialect = connection.dialect();
   return dialect.flagIsSet(dialect.quote(column));
 }
 
-void forEachRow(const AppContext& context, const QString& sql, const data::Params& params,
+void forEachRow(data::Connection& connection, const QString& sql, const data::Params& params,
                 const std::function<void(const data::Recordset& row)>& visit) {
-  const std::unique_ptr<data::Recordset> rows = sharedConnection(context).query(sql, params);
+  const std::unique_ptr<data::Recordset> rows = connection.query(sql, params);
   for (rows->first(); !rows->eof(); rows->next()) visit(*rows);
 }
 
-std::optional<QVariantList> firstRow(const AppContext& context, const QString& sql,
+std::optional<QVariantList> firstRow(data::Connection& connection, const QString& sql,
                                      const data::Params& params) {
-  const std::unique_ptr<data::Recordset> rows = sharedConnection(context).query(sql, params);
+  const std::unique_ptr<data::Recordset> rows = connection.query(sql, params);
   if (rows->isEmpty()) return std::nullopt;
   rows->first();
   QVariantList values;
@@ -62,8 +56,8 @@ std::optional<QVariantList> firstRow(const AppContext& context, const QString& s
   return values;
 }
 
-bool hasRow(const AppContext& context, const QString& sql, const data::Params& params) {
-  return !sharedConnection(context).query(sql, params)->isEmpty();
+bool hasRow(data::Connection& connection, const QString& sql, const data::Params& params) {
+  return !connection.query(sql, params)->isEmpty();
 }
 
 bool isListedField(const QString& field, const QString& fieldList) {

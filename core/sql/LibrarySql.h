@@ -14,34 +14,30 @@ class Recordset;
 
 namespace qor::core {
 
-struct AppContext;
-
 // Pieces shared by the dictionary and record services, which build their statements on the
-// shared connection of the context.
-
-data::Connection& sharedConnection(const AppContext& context);
+// library connection.
 
 // One of our own statement texts with every {Name} replaced by that identifier quoted by the
 // connection's dialect, so keywords used as column names (IsNull, Range) work everywhere.
-QString librarySql(const AppContext& context, const QString& statement);
+QString librarySql(const data::Connection& connection, const QString& statement);
 
-QString quotedName(const AppContext& context, const QString& identifier);
+QString quotedName(const data::Connection& connection, const QString& identifier);
 
 // "a, b" -> the quoted names joined by ",".
-QString quotedNames(const AppContext& context, const QString& commaSeparatedNames);
+QString quotedNames(const data::Connection& connection, const QString& commaSeparatedNames);
 
 // The condition "flag column is set" in the connection's dialect.
-QString flagIsSet(const AppContext& context, const QString& column);
+QString flagIsSet(const data::Connection& connection, const QString& column);
 
 // Runs the statement and hands every row to visit; errors reach the caller.
-void forEachRow(const AppContext& context, const QString& sql, const data::Params& params,
+void forEachRow(data::Connection& connection, const QString& sql, const data::Params& params,
                 const std::function<void(const data::Recordset& row)>& visit);
 
 // The values of the first row, or nothing when there is no row; errors reach the caller.
-std::optional<QVariantList> firstRow(const AppContext& context, const QString& sql,
+std::optional<QVariantList> firstRow(data::Connection& connection, const QString& sql,
                                      const data::Params& params);
 
-bool hasRow(const AppContext& context, const QString& sql, const data::Params& params);
+bool hasRow(data::Connection& connection, const QString& sql, const data::Params& params);
 
 // A field belongs to a field list ("a,b,c") when it equals one of its elements exactly.
 bool isListedField(const QString& field, const QString& fieldList);

@@ -1,4 +1,4 @@
-#include "core/dictionary/AutoFieldValue.h"
+#include "core/records/AutoFieldValue.h"
 
 #include <QDateTime>
 
