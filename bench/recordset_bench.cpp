@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <sqlite3.h>
 
 #include "platform/data/Connection.h"
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
 
   Connection connection;
   connection.open(ConnectionString::libraryFile(path, QString()));
-  Recordset rs(connection);
+  const auto records = std::make_shared<Recordset>(connection);
+  Recordset& rs = *records;
   rs.setSql(QString::fromLatin1(selectAll));
   const Timing open = timingOf([&] { rs.open(); });
 
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
 
   const Timing sort = timingOf([&] { rs.setSort(QStringLiteral("name ASC")); });
 
-  RecordsetModel model(rs);
+  RecordsetModel model(records);
   const int qty = rs.fieldIndex("qty"), price = rs.fieldIndex("price"), amount = rs.fieldIndex("amount");
   model.setFooter(qty, RecordsetModel::FooterKind::Sum);
   model.setFooter(price, RecordsetModel::FooterKind::Average);

@@ -80,11 +80,7 @@ TfrmBarCode::TfrmBarCode(const QString& folder, const QString& libraryPassword,
   FormCreate();
 }
 
-TfrmBarCode::~TfrmBarCode() {
-  // The model and the grid refer to the recordset: let them go first.
-  delete grid_;
-  delete model_;
-}
+TfrmBarCode::~TfrmBarCode() = default;
 
 void TfrmBarCode::setFileOpener(std::function<void(const QString&)> opener) {
   openFile_ = std::move(opener);
@@ -186,7 +182,7 @@ bool TfrmBarCode::openEquipment() {
     } catch (const data::DataError&) {
     }
   }
-  equipment_ = std::make_unique<data::Recordset>(*connection_);
+  equipment_ = std::make_shared<data::Recordset>(*connection_);
   try {
     equipment_->setSql(kEquipmentSql);
     equipment_->open();
@@ -198,7 +194,7 @@ bool TfrmBarCode::openEquipment() {
     const int index = equipment_->fieldIndex(column.alias);
     if (index >= 0) equipment_->field(index).displayLabel = column.title;
   }
-  model_ = new data::RecordsetModel(*equipment_, this);
+  model_ = new data::RecordsetModel(equipment_, this);
   grid_->setModel(model_);
   followCurrentRecord();
   for (int c = 0; c < model_->columnCount(); ++c) {
@@ -219,9 +215,11 @@ void TfrmBarCode::followCurrentRecord() {
     grid_->setCurrentIndex(model_->index(row, column));
   };
   connect(model_, &data::RecordsetModel::currentRowChanged, grid_, showRecord);
+  // Through the model, which the connection cannot outlive (the window's own members may
+  // be gone while its children are being deleted).
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, model_,
           [this](const QModelIndex& current) {
-            if (current.isValid()) equipment_->setRecNo(current.row() + 1);
+            if (current.isValid()) model_->recordset().setRecNo(current.row() + 1);
           });
   showRecord(equipment_->recNo() - 1);
 }

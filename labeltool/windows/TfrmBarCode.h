@@ -65,7 +65,7 @@ class TfrmBarCode : public QMainWindow {
   ui::Prompter& prompter_;
   std::function<void(const QString&)> openFile_;
   std::unique_ptr<data::Connection> connection_;
-  std::unique_ptr<data::Recordset> equipment_;
+  std::shared_ptr<data::Recordset> equipment_;
   data::RecordsetModel* model_ = nullptr;
   QComboBox* categoryList_ = nullptr;
   QComboBox* departmentList_ = nullptr;

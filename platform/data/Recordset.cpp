@@ -97,8 +97,12 @@ struct Recordset::Private {
     if (disableCount > 0) heldState = true;
     else emit q.stateChanged();
   }
-  void notifyData() {
-    if (disableCount == 0) emit q.dataChanged();
+  void notifyReset() {
+    if (disableCount == 0) emit q.rowsReset();
+  }
+  // Not held: the reset that follows the last enable covers every row.
+  void notifyRow(void (Recordset::*signal)(int), int position) {
+    if (disableCount == 0) emit (q.*signal)(position);
   }
 
   // ---- checks
@@ -232,16 +236,27 @@ struct Recordset::Private {
     if (beforeInsert && !beforeInsert()) return;
     for (ColumnValues& column : columns) column.appendNull();
     const int row = storedRows++;
+    notifyRow(&Recordset::rowAboutToBeInserted, position);
     view.insert(row, position);
     buffer.assign(fields.size(), QVariant());
     modified = false;
     state = RecordState::Insert;
     cursor = position;
     bof = eof = false;
+    notifyRow(&Recordset::rowInserted, position);
     notifyState();
-    notifyData();
     notifyScroll();
     if (onNewRecord) onNewRecord();
+  }
+
+  // Takes a row out of the visible rows, telling the views before and after; the caller
+  // then makes another record current. Not while editing: a view that moves its current
+  // row away from the one leaving may move the record.
+  void dropFromView(int row, int position) {
+    notifyRow(&Recordset::rowAboutToBeRemoved, position);
+    view.remove(row);
+    cursor = -1;
+    notifyRow(&Recordset::rowRemoved, position);
   }
 
   void endEditing() {
@@ -281,7 +296,7 @@ void Recordset::open() {
   d->cursor = -1;
   d->notifyState();
   emit afterOpen();
-  d->notifyData();
+  d->notifyReset();
   d->moveToFirst();
 }
 
@@ -298,7 +313,7 @@ void Recordset::close() {
   d->bof = d->eof = true;
   d->notifyState();
   emit afterClose();
-  d->notifyData();
+  d->notifyReset();
 }
 
 void Recordset::requery() {
@@ -314,7 +329,7 @@ void Recordset::requery() {
   d->load();
   d->rebuildView();
   d->cursor = -1;
-  d->notifyData();
+  d->notifyReset();
   if (!keys.isEmpty()) {
     std::vector<int> keyIndexes;
     for (const QString& key : keys) keyIndexes.push_back(fieldIndex(key));
@@ -514,18 +529,20 @@ void Recordset::post() {
   d->calculate(row);
   d->endEditing();
   emit afterPost();
-  d->notifyData();
+  d->notifyRow(&Recordset::rowChanged, d->cursor);
 }
 
 void Recordset::cancel() {
   if (!isEditing(d->state)) return;
   const bool inserting = d->state == RecordState::Insert;
   const int position = d->cursor;
-  if (inserting) d->view.remove(d->currentRow());
+  const int row = d->currentRow();
   d->endEditing();
-  d->notifyData();
-  if (!inserting) return;
-  d->cursor = -1;
+  if (!inserting) {
+    d->notifyRow(&Recordset::rowChanged, position);
+    return;
+  }
+  d->dropFromView(row, position);
   if (d->view.size() == 0) d->moveToFirst();
   else d->moveTo(std::min(position, d->view.size() - 1), false, false);
 }
@@ -543,13 +560,11 @@ void Recordset::remove() {
   d->writer().remove(d->fields, d->storedValues(row));
   if (d->state == RecordState::Edit) d->endEditing();
   const int position = d->cursor;
-  d->view.remove(row);
-  emit afterDelete();
-  d->notifyData();
+  d->dropFromView(row, position);
   const int size = d->view.size();
-  d->cursor = -1;
   if (size == 0) d->moveToFirst();
   else d->moveTo(std::min(position, size - 1), false, position >= size);
+  emit afterDelete();
 }
 
 void Recordset::setReadOnly(bool locked) { d->readOnly = locked; }
@@ -584,7 +599,7 @@ void Recordset::disableControls() { ++d->disableCount; }
 void Recordset::enableControls() {
   if (d->disableCount == 0 || --d->disableCount > 0) return;
   if (std::exchange(d->heldState, false)) emit stateChanged();
-  emit dataChanged();
+  emit rowsReset();
   if (std::exchange(d->heldScroll, false)) emit afterScroll();
 }
 
@@ -600,7 +615,7 @@ void Recordset::setFilter(const QString& adoFilter) {
   d->filter = std::move(parsed);
   if (d->filtered && isOpen()) {
     d->rebuildView();
-    d->notifyData();
+    d->notifyReset();
     d->cursor = -1;
     d->moveToFirst();
   }
@@ -614,7 +629,7 @@ void Recordset::setFiltered(bool on) {
   d->filtered = on;
   if (!isOpen()) return;
   d->rebuildView();
-  d->notifyData();
+  d->notifyReset();
   d->cursor = -1;
   d->moveToFirst();
 }
@@ -630,7 +645,7 @@ void Recordset::setSort(const QString& sort) {
   if (!isOpen()) return;
   const int row = d->currentRow();
   d->rebuildView();
-  d->notifyData();
+  d->notifyReset();
   d->cursor = -1;
   if (row >= 0) d->moveTo(d->view.positionOf(row), false, false);
   else d->moveToFirst();

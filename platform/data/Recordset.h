@@ -111,7 +111,7 @@ class Recordset : public QObject {
   Bookmark bookmark() const;
   bool gotoBookmark(Bookmark bookmark);
 
-  // Counted; signals are held back and one dataChanged follows the last enable.
+  // Counted; signals are held back and one rowsReset follows the last enable.
   void disableControls();
   void enableControls();
   bool controlsDisabled() const;
@@ -131,8 +131,17 @@ class Recordset : public QObject {
  signals:
   void afterScroll();
   void stateChanged();
-  // Rows added, removed or changed; filter or sort changed.
-  void dataChanged();
+  // Any row may differ: opened, closed, reloaded, filtered, sorted, or changes were held
+  // back while controls were disabled.
+  void rowsReset();
+  // One row, by its visible position: shown (append, insert), gone (delete, cancelled
+  // insert), or given new values (post, cancelled edit). The "about to" signals come while
+  // the rows are still as before, so a model can tell its views in time.
+  void rowAboutToBeInserted(int position);
+  void rowInserted(int position);
+  void rowAboutToBeRemoved(int position);
+  void rowRemoved(int position);
+  void rowChanged(int position);
   // A value of the record being edited or inserted changed (held back like the others).
   void fieldChanged(int field);
   void afterOpen();

@@ -18,18 +18,21 @@ bool isWholeNumberKind(FieldKind kind) {
 }  // namespace
 
 struct RecordsetModel::Private {
-  Recordset& recordset;
+  std::shared_ptr<Recordset> recordset;
+  // The row count the views were last told of: while controls are disabled the Recordset
+  // changes without a word, and the views must go on seeing what they were told.
+  int rows = 0;
   std::vector<int> shownFields;  // column -> field
   QHash<int, Qt::SortOrder> sortIndicators;  // by field
   QHash<int, FooterKind> footers;            // by field
   mutable QHash<int, QVariant> footerCache;  // by field
 
-  explicit Private(Recordset& r) : recordset(r) {}
+  explicit Private(std::shared_ptr<Recordset> r) : recordset(std::move(r)) {}
 
   void readFields() {
     shownFields.clear();
-    for (int i = 0; i < recordset.fieldCount(); ++i)
-      if (recordset.field(i).visible) shownFields.push_back(i);
+    for (int i = 0; i < recordset->fieldCount(); ++i)
+      if (recordset->field(i).visible) shownFields.push_back(i);
   }
 
   int fieldOf(int column) const {
@@ -38,12 +41,12 @@ struct RecordsetModel::Private {
 
   // Over the non-null values of the visible rows; whole-number fields sum exactly.
   QVariant aggregate(int field, FooterKind kind) const {
-    const bool whole = isWholeNumberKind(recordset.field(field).kind);
+    const bool whole = isWholeNumberKind(recordset->field(field).kind);
     qint64 wholeSum = 0;
     double sum = 0;
     int count = 0;
-    for (int row = 0; row < recordset.recordCount(); ++row) {
-      const QVariant value = recordset.valueAt(row, field);
+    for (int row = 0; row < recordset->recordCount(); ++row) {
+      const QVariant value = recordset->valueAt(row, field);
       if (value.isNull()) continue;
       ++count;
       if (whole) wholeSum += value.toLongLong();
@@ -60,41 +63,63 @@ struct RecordsetModel::Private {
   }
 };
 
-RecordsetModel::RecordsetModel(Recordset& recordset, QObject* parent)
-    : QAbstractTableModel(parent), d(std::make_unique<Private>(recordset)) {
+RecordsetModel::RecordsetModel(std::shared_ptr<Recordset> recordset, QObject* parent)
+    : QAbstractTableModel(parent), d(std::make_unique<Private>(std::move(recordset))) {
   d->readFields();
-  connect(&recordset, &Recordset::dataChanged, this, [this] {
-    beginResetModel();
-    d->readFields();
-    d->footerCache.clear();
-    endResetModel();
-    emit footersChanged();
+  d->rows = d->recordset->recordCount();
+  Recordset* records = d->recordset.get();
+  connect(records, &Recordset::rowsReset, this, [this] {
+    refreshFields();
+    rowsTouched();
   });
-  connect(&recordset, &Recordset::fieldChanged, this, [this](int field) {
-    const int row = d->recordset.recNo() - 1;
+  connect(records, &Recordset::rowAboutToBeInserted, this,
+          [this](int position) { beginInsertRows({}, position, position); });
+  connect(records, &Recordset::rowInserted, this, [this] {
+    ++d->rows;
+    endInsertRows();
+    rowsTouched();
+  });
+  connect(records, &Recordset::rowAboutToBeRemoved, this,
+          [this](int position) { beginRemoveRows({}, position, position); });
+  connect(records, &Recordset::rowRemoved, this, [this] {
+    --d->rows;
+    endRemoveRows();
+    rowsTouched();
+  });
+  connect(records, &Recordset::rowChanged, this, [this](int position) {
+    if (columnCount() > 0) emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+    rowsTouched();
+  });
+  connect(records, &Recordset::fieldChanged, this, [this](int field) {
+    const int row = d->recordset->recNo() - 1;
     for (int column = 0; column < columnCount(); ++column)
       if (d->fieldOf(column) == field) emit dataChanged(index(row, column), index(row, column));
-    d->footerCache.clear();
-    emit footersChanged();
+    rowsTouched();
   });
-  connect(&recordset, &Recordset::afterScroll, this,
-          [this] { emit currentRowChanged(d->recordset.recNo() - 1); });
+  connect(records, &Recordset::afterScroll, this,
+          [this] { emit currentRowChanged(d->recordset->recNo() - 1); });
 }
 
 RecordsetModel::~RecordsetModel() = default;
 
-Recordset& RecordsetModel::recordset() const { return d->recordset; }
+Recordset& RecordsetModel::recordset() const { return *d->recordset; }
 
 int RecordsetModel::fieldIndexOfColumn(int column) const { return d->fieldOf(column); }
+
+void RecordsetModel::rowsTouched() {
+  d->footerCache.clear();
+  emit footersChanged();
+}
 
 void RecordsetModel::refreshFields() {
   beginResetModel();
   d->readFields();
+  d->rows = d->recordset->recordCount();
   endResetModel();
 }
 
 int RecordsetModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : d->recordset.recordCount();
+  return parent.isValid() ? 0 : d->rows;
 }
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const {
@@ -106,9 +131,9 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || field < 0) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return formatFieldValue(d->recordset.field(field), d->recordset.valueAt(index.row(), field));
+      return formatFieldValue(d->recordset->field(field), d->recordset->valueAt(index.row(), field));
     case Qt::EditRole:
-      return d->recordset.valueAt(index.row(), field);
+      return d->recordset->valueAt(index.row(), field);
     default:
       return {};
   }
@@ -117,7 +142,7 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   const int field = d->fieldOf(index.column());
   if (!index.isValid() || field < 0 || role != Qt::EditRole) return false;
-  Recordset& rs = d->recordset;
+  Recordset& rs = *d->recordset;
   const bool editingThisRow = isEditing(rs.state()) && rs.recNo() == index.row() + 1;
   try {
     if (editingThisRow) {
@@ -142,8 +167,8 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = QAbstractTableModel::flags(index);
   const int field = d->fieldOf(index.column());
-  if (field >= 0 && d->recordset.canModify() && !d->recordset.field(field).readOnly &&
-      !d->recordset.field(field).calculated)
+  if (field >= 0 && d->recordset->canModify() && !d->recordset->field(field).readOnly &&
+      !d->recordset->field(field).calculated)
     flags |= Qt::ItemIsEditable;
   return flags;
 }
@@ -152,7 +177,7 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
   const int field = d->fieldOf(section);
   if (orientation != Qt::Horizontal || field < 0) return QAbstractTableModel::headerData(section, orientation, role);
   if (role == Qt::DisplayRole) {
-    const Field& f = d->recordset.field(field);
+    const Field& f = d->recordset->field(field);
     return f.displayLabel.isEmpty() ? f.name : f.displayLabel;
   }
   if (role == Qt::InitialSortOrderRole && d->sortIndicators.contains(field))
@@ -200,7 +225,7 @@ QString RecordsetModel::footerText(int column) const {
   if (value.isNull()) return {};
   const FooterKind kind = footer(column);
   if (kind == FooterKind::Count) return QString::number(value.toLongLong());
-  Field shown = d->recordset.field(d->fieldOf(column));
+  Field shown = d->recordset->field(d->fieldOf(column));
   if (kind == FooterKind::Average && isWholeNumberKind(shown.kind))
     shown.kind = FieldKind::Float;
   return formatFieldValue(shown, value);

@@ -10,14 +10,17 @@ class Recordset;
 
 // A Recordset shown in QTableView-based grids: one column per visible field, DisplayRole
 // the display text, EditRole the value; edits go through the Recordset (edit, setValue,
-// post).
+// post). A post, insert or delete changes, adds or removes its one row, so a view keeps its
+// current cell and selection; reloading, filtering and sorting reset the model. The model
+// shares the Recordset with whoever else holds it and keeps it alive while it shows it.
 class RecordsetModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   enum class FooterKind { None, Sum, Average, Count };
 
-  explicit RecordsetModel(Recordset& recordset, QObject* parent = nullptr);
+  // `recordset` must not be null.
+  explicit RecordsetModel(std::shared_ptr<Recordset> recordset, QObject* parent = nullptr);
   ~RecordsetModel() override;
 
   Recordset& recordset() const;
@@ -46,7 +49,7 @@ class RecordsetModel : public QAbstractTableModel {
   // (an average of whole numbers keeps its fraction), counts as plain numbers.
   QString footerText(int column) const;
 
-  // Re-reads the fields' visibility and labels after a window changed them.
+  // Re-reads the fields' visibility and labels after a window changed them (a reset).
   void refreshFields();
 
  signals:
@@ -58,6 +61,9 @@ class RecordsetModel : public QAbstractTableModel {
   void writeFailed(const QString& message);
 
  private:
+  // The footer values are computed again when next asked.
+  void rowsTouched();
+
   struct Private;
   std::unique_ptr<Private> d;
 };

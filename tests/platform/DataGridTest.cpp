@@ -33,7 +33,7 @@ class DataGridTest : public ::testing::Test {
     rs.setSql("select * from goods order by id");
     rs.open();
     rs.field(rs.fieldIndex("price")).displayFormat = "#,##0.00";
-    model = std::make_unique<RecordsetModel>(rs);
+    model = std::make_unique<RecordsetModel>(records);
     model->setFooter(kPrice, Footer::Sum);
     model->setFooter(kQty, Footer::Average);
     grid.setModel(model.get());
@@ -60,7 +60,8 @@ class DataGridTest : public ::testing::Test {
 
   qor::test::SqliteLibrary library;
   Connection& db = library.db;
-  Recordset rs{db};
+  std::shared_ptr<Recordset> records = std::make_shared<Recordset>(db);
+  Recordset& rs = *records;
   std::unique_ptr<RecordsetModel> model;
   DataGrid grid;
 };

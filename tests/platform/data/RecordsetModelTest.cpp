@@ -1,3 +1,7 @@
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/data/Recordset.h"
@@ -25,14 +29,15 @@ class RecordsetModelTest : public ::testing::Test {
   }
   qor::test::SqliteLibrary library;
   Connection& db = library.db;
-  Recordset rs{db};
+  std::shared_ptr<Recordset> records = std::make_shared<Recordset>(db);
+  Recordset& rs = *records;
 };
 
 TEST_F(RecordsetModelTest, ShowsVisibleFieldsWithLabelsAndFormats) {
   rs.field(rs.fieldIndex("id")).visible = false;
   rs.field(rs.fieldIndex("name")).displayLabel = "名称";
   rs.field(rs.fieldIndex("price")).displayFormat = "#,##0.00";
-  RecordsetModel model(rs);
+  RecordsetModel model(records);
   ASSERT_EQ(model.columnCount(), 3);
   EXPECT_EQ(model.rowCount(), 4);
   EXPECT_EQ(model.fieldIndexOfColumn(0), rs.fieldIndex("name"));
@@ -44,14 +49,19 @@ TEST_F(RecordsetModelTest, ShowsVisibleFieldsWithLabelsAndFormats) {
 
   rs.setSort("name");
   EXPECT_EQ(model.data(model.index(0, 0)), "axle") << "the model follows the Recordset";
-  model.setSortIndicator(0, Qt::AscendingOrder);
-  EXPECT_EQ(model.sortIndicator(0), Qt::AscendingOrder);
+  model.setSortIndicator(1, Qt::DescendingOrder);  // qty
+  EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::InitialSortOrderRole), int(Qt::DescendingOrder));
+  rs.field(rs.fieldIndex("name")).visible = false;
+  model.refreshFields();
+  EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::InitialSortOrderRole), int(Qt::DescendingOrder))
+      << "the marker moves with its field when a column before it is hidden";
+  EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::InitialSortOrderRole).isValid());
   model.setSortIndicator(0, std::nullopt);
-  EXPECT_FALSE(model.sortIndicator(0).has_value());
+  EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::InitialSortOrderRole).isValid());
 }
 
 TEST_F(RecordsetModelTest, FootersSummariseTheVisibleRows) {
-  RecordsetModel model(rs);
+  RecordsetModel model(records);
   const int qty = 2, price = 3;
   model.setFooter(qty, Footer::Sum);
   model.setFooter(price, Footer::Average);
@@ -74,7 +84,8 @@ TEST_F(RecordsetModelTest, FootersSummariseTheVisibleRows) {
 }
 
 TEST_F(RecordsetModelTest, EditsGoThroughTheRecordset) {
-  RecordsetModel model(rs);
+  RecordsetModel model(records);
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable) << "auto number";
   ASSERT_TRUE(model.setData(model.index(1, 1), "nut M6"));
   EXPECT_EQ(rs.state(), RecordState::Browse);
@@ -95,11 +106,60 @@ TEST_F(RecordsetModelTest, EditsGoThroughTheRecordset) {
   EXPECT_EQ(failure, RowWriter::rowNotFoundMessage());
   EXPECT_EQ(rs.state(), RecordState::Browse);
 
-  Recordset aliased(db);
-  aliased.setSql("select name as mc from goods");
-  aliased.open();
+  auto aliased = std::make_shared<Recordset>(db);
+  aliased->setSql("select name as mc from goods");
+  aliased->open();
   RecordsetModel readOnly(aliased);
   EXPECT_FALSE(readOnly.flags(readOnly.index(0, 0)) & Qt::ItemIsEditable);
+}
+
+// The grid window keeps the user's place across writes: a post changes one row, an insert
+// or a delete moves the rows below it; only reloading, filtering and sorting start afresh.
+TEST_F(RecordsetModelTest, CurrentCellAndSelectionSurviveWritesInARealTable) {
+  RecordsetModel model(records);
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QTableView view;
+  view.setSelectionBehavior(QAbstractItemView::SelectRows);
+  view.setModel(&model);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  const auto expectPlace = [&](int row, const char* after) {
+    EXPECT_EQ(std::pair(view.currentIndex().row(), view.currentIndex().column()), std::pair(row, 1)) << after;
+    const QModelIndexList selected = view.selectionModel()->selectedRows();
+    EXPECT_TRUE(selected.size() == 1 && selected.first().row() == row) << after;
+    EXPECT_EQ(model.data(model.index(row, 1)), "gear") << after;
+  };
+  view.setCurrentIndex(model.index(2, 1));  // gear
+
+  ASSERT_TRUE(model.setData(model.index(2, 2), 7));
+  expectPlace(2, "a grid edit");
+  rs.setRecNo(3);
+  rs.edit();
+  rs.setValue("price", 13.5);
+  rs.post();
+  expectPlace(2, "a post");
+  EXPECT_EQ(model.data(model.index(2, 3), Qt::EditRole).toDouble(), 13.5);
+
+  rs.first();
+  rs.insert();
+  rs.setValue("name", "anchor");
+  rs.post();
+  expectPlace(3, "an insert above");
+  EXPECT_EQ(model.data(model.index(0, 1)), "anchor");
+  rs.first();
+  rs.remove();
+  expectPlace(2, "a delete above");
+  rs.last();
+  rs.edit();
+  rs.setValue("qty", 5);
+  rs.cancel();
+  expectPlace(2, "a cancelled edit");
+  EXPECT_EQ(resets.count(), 0);
+
+  rs.setSort("name DESC");
+  EXPECT_EQ(resets.count(), 1) << "a sort starts afresh";
+  EXPECT_EQ(model.rowCount(), 4);
 }
 
 }  // namespace

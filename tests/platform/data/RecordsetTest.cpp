@@ -369,18 +369,29 @@ TEST_P(RecordsetOnEngine, CalculatedFieldsFollowTheirRecord) {
 TEST_P(RecordsetOnEngine, DisabledControlsHoldSignalsBack) {
   createGoods();
   auto rs = open("select * from goods order by id");
-  int scrolls = 0, changes = 0;
+  int scrolls = 0, changes = 0, rowSignals = 0;
   QObject::connect(rs.get(), &Recordset::afterScroll, [&] { ++scrolls; });
-  QObject::connect(rs.get(), &Recordset::dataChanged, [&] { ++changes; });
+  QObject::connect(rs.get(), &Recordset::rowsReset, [&] { ++changes; });
+  for (auto signal : {&Recordset::rowAboutToBeInserted, &Recordset::rowInserted,
+                      &Recordset::rowAboutToBeRemoved, &Recordset::rowRemoved, &Recordset::rowChanged})
+    QObject::connect(rs.get(), signal, [&] { ++rowSignals; });
   rs->disableControls();
   rs->disableControls();
   for (rs->first(); !rs->eof(); rs->next()) {}
   rs->setSort("name");
+  rs->edit();
+  rs->setValue("qty", 2);
+  rs->post();
+  rs->append();
+  rs->setValue("name", "pin");
+  rs->post();
+  rs->remove();
   rs->enableControls();
   EXPECT_TRUE(rs->controlsDisabled());
-  EXPECT_EQ(scrolls + changes, 0);
+  EXPECT_EQ(scrolls + changes + rowSignals, 0);
   rs->enableControls();
-  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(changes, 1) << "one reset stands for every change held back";
+  EXPECT_EQ(rowSignals, 0);
   EXPECT_EQ(scrolls, 1);
 }
 
