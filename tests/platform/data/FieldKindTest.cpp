@@ -1,8 +1,12 @@
-#include <gtest/gtest.h>
 #include <QList>
+#include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 
+#include "platform/data/Field.h"
 #include "platform/data/FieldKind.h"
+#include "platform/data/FieldValueText.h"
+#include "support/FieldKindPrinter.h"
 
 using namespace qor::data;
 
@@ -33,18 +37,56 @@ TEST(FieldKind, DeclaredTypesGiveKindsAndSizes) {
   };
   for (const auto& [type, autoKey, kind, size] : cases) {
     SCOPED_TRACE(type.toStdString());
-    EXPECT_EQ(fieldKindName(fieldKindFromDeclaredType(type, autoKey)), fieldKindName(kind));
+    EXPECT_EQ(fieldKindFromDeclaredType(type, autoKey), kind);
     EXPECT_EQ(declaredSize(type), size);
   }
   EXPECT_EQ(declaredScale("numeric(10,2)"), 2);
 }
 
-TEST(FieldKind, GroupsAndNames) {
-  EXPECT_TRUE(isNumericKind(FieldKind::Currency));
-  EXPECT_FALSE(isNumericKind(FieldKind::Boolean));
-  EXPECT_TRUE(isTextKind(FieldKind::Memo));
-  EXPECT_TRUE(isDateKind(FieldKind::Time));
-  EXPECT_TRUE(isBlobKind(FieldKind::Graphic));
-  EXPECT_EQ(fieldKindName(FieldKind::Largeint), "Largeint");
-  EXPECT_EQ(fieldKindName(FieldKind::BCD), "BCD");
+// What a user typing into a field of each kind gets: the text read as the kind's value and
+// shown back, or refused; only text kinds take any text at all.
+TEST(FieldKind, EveryKindReadsTypedTextAndShowsItAsItsGroupDoes) {
+  const struct {
+    FieldKind kind;
+    const char* typed;
+    std::optional<QString> shown;  // nullopt: refused
+    bool takesAnyText;
+  } cases[] = {
+      {FieldKind::Unknown, "abc", "abc", true},
+      {FieldKind::String, "abc", "abc", true},
+      {FieldKind::FixedChar, "abc", "abc", true},
+      {FieldKind::WideString, "abc", "abc", true},
+      {FieldKind::Memo, "abc", "abc", true},
+      {FieldKind::FmtMemo, "abc", "abc", true},
+      {FieldKind::Smallint, " 1234 ", "1234", false},
+      {FieldKind::Integer, " 1234 ", "1234", false},
+      {FieldKind::Word, " 1234 ", "1234", false},
+      {FieldKind::AutoInc, " 1234 ", "1234", false},
+      {FieldKind::Largeint, "1234567890123", "1234567890123", false},
+      {FieldKind::Integer, "12.5", std::nullopt, false},
+      {FieldKind::Float, "1234.5", "1234.5", false},
+      {FieldKind::BCD, "1234.5", "1234.5", false},
+      {FieldKind::Currency, "1234.5", "￥1,234.50", false},
+      {FieldKind::Boolean, "true", "True", false},
+      {FieldKind::Boolean, "0", "False", false},
+      {FieldKind::Date, "2024-05-01", "2024-05-01", false},
+      {FieldKind::DateTime, "2024-05-01", "2024-05-01 00:00:00", false},
+      {FieldKind::Time, "08:30", "08:30:00", false},
+      {FieldKind::Bytes, "abc", std::nullopt, false},
+      {FieldKind::VarBytes, "abc", std::nullopt, false},
+      {FieldKind::Blob, "abc", std::nullopt, false},
+      {FieldKind::Graphic, "abc", std::nullopt, false},
+      {FieldKind::ParadoxOle, "abc", std::nullopt, false},
+      {FieldKind::DBaseOle, "abc", std::nullopt, false},
+      {FieldKind::TypedBinary, "abc", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fieldKindName(c.kind).toStdString() + " <- " + c.typed);
+    Field field;
+    field.kind = c.kind;
+    const auto value = fieldValueFromText(field, QString::fromUtf8(c.typed));
+    ASSERT_EQ(value.has_value(), c.shown.has_value());
+    if (value) EXPECT_EQ(formatFieldValue(field, *value).toStdString(), c.shown->toStdString());
+    EXPECT_EQ(fieldValueFromText(field, QStringLiteral("x")).has_value(), c.takesAnyText);
+  }
 }

@@ -6,6 +6,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "support/ErrorOf.h"
+#include "support/FieldKindPrinter.h"
 #include "support/SqliteLibrary.h"
 
 using qor::data::Connection;

@@ -6,6 +6,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/RowWriter.h"
 #include "support/ErrorOf.h"
+#include "support/FieldKindPrinter.h"
 #include "tests/platform/data/RecordsetEngines.h"
 
 using qor::data::Bookmark;
@@ -77,7 +78,7 @@ TEST_P(RecordsetOnEngine, DeclaredTypesGiveTheSameKindsOnEachEngine) {
       {"code", FieldKind::FixedChar}, {"n", FieldKind::Smallint}, {"flag", FieldKind::Boolean},
       {"amount", FieldKind::BCD},     {"memo", FieldKind::Memo},  {"at", FieldKind::DateTime}};
   for (const auto& [name, kind] : expected)
-    EXPECT_EQ(fieldKindName(rs->field(rs->fieldIndex(name)).kind).toStdString(), fieldKindName(kind).toStdString()) << name;
+    EXPECT_EQ(rs->field(rs->fieldIndex(name)).kind, kind) << name;
   EXPECT_EQ(rs->field(rs->fieldIndex("code")).size, 4);
 }
 
