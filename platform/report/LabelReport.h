@@ -46,7 +46,9 @@ namespace qor::report {
 //   FontSize=9
 //   Bold=0
 //
-// Field names are compared without case; a field the records lack prints empty.
+// Field names are compared without case; a field the records lack prints empty. Lengths
+// run from 0 to 2000 mm (sizes from 0.1 mm, also those worked out when a key is left out),
+// font sizes from 1 to 200 pt, Columns and Rows are whole numbers from 1 to 100.
 struct LabelText {
   QString field;
   QString prefix;
@@ -76,7 +78,8 @@ struct LabelReport {
   int labelsPerPage() const { return columns * rows; }
 
   // Reads and checks a report file; no value and a message in `error` when the file is
-  // missing, unreadable or malformed.
+  // missing, unreadable or malformed ("path: [Section] Key=value 无效，应为..." naming the
+  // first faulty key and what it should be).
   static std::optional<LabelReport> load(const QString& path, QString* error);
 };
 
