@@ -1,10 +1,9 @@
 #include "platform/settings/IniFile.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QPalette>
 #include <QSaveFile>
 
+#include "platform/settings/IniValue.h"
 #include "platform/text/Encoding.h"
 
 namespace qor::settings {
@@ -15,7 +14,9 @@ bool sameName(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString keyLine(const QString& key, const QString& value) { return key + QLatin1Char('=') + value; }
+QString keyLine(const QString& key, const QString& value) {
+  return key + QLatin1Char('=') + encodeIniValue(value);
+}
 
 }  // namespace
 
@@ -52,7 +53,7 @@ void IniFile::parse(const QString& text) {
     } else if (!trimmed.startsWith(QLatin1Char(';')) && trimmed.contains(QLatin1Char('='))) {
       const qsizetype eq = row.indexOf(QLatin1Char('='));
       line.key = row.left(eq).trimmed();
-      line.value = row.mid(eq + 1).trimmed();
+      line.value = decodeIniValue(row.mid(eq + 1).trimmed());
     }
     // Anything else (blank, comment, malformed) is kept verbatim as a line without a key.
     lines_.append(line);
@@ -119,8 +120,9 @@ bool IniFile::readBool(const QString& section, const QString& key, bool def) con
   return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-QColor IniFile::readColor(const QString& section, const QString& key, int defaultColorValue) const {
-  return wincolor::toColor(readInteger(section, key, defaultColorValue));
+WindowsColor IniFile::readColor(const QString& section, const QString& key,
+                                WindowsColor def) const {
+  return WindowsColor(std::uint32_t(readInteger(section, key, int(def.value()))));
 }
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value) {
@@ -151,8 +153,8 @@ bool IniFile::writeBool(const QString& section, const QString& key, bool value) 
   return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool IniFile::writeColor(const QString& section, const QString& key, const QColor& value) {
-  return writeInteger(section, key, wincolor::fromColor(value));
+bool IniFile::writeColor(const QString& section, const QString& key, WindowsColor value) {
+  return writeInteger(section, key, int(value.value()));
 }
 
 bool IniFile::hasSection(const QString& section) const {
@@ -198,36 +200,5 @@ bool IniFile::eraseSection(const QString& section) {
   });
   return lines_.size() == before || save();
 }
-
-namespace wincolor {
-
-namespace {
-// System colour indexes of Windows mapped to the palette roles that stand for them.
-QColor systemColor(int index) {
-  const QPalette palette = QApplication::palette();
-  switch (index) {
-    case 5: return palette.color(QPalette::Base);             // window
-    case 8: return palette.color(QPalette::Text);             // window text
-    case 12: return palette.color(QPalette::Dark);            // application workspace
-    case 13: return palette.color(QPalette::Highlight);       // highlight
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);          // button face
-    case 18: return palette.color(QPalette::ButtonText);
-    default: return palette.color(QPalette::Window);
-  }
-}
-}  // namespace
-
-QColor toColor(int value) {
-  const auto bits = quint32(value);
-  if ((bits & 0xFF000000u) != 0) return systemColor(int(bits & 0xFFu));
-  return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
-}
-
-int fromColor(const QColor& color) {
-  return color.red() | (color.green() << 8) | (color.blue() << 16);
-}
-
-}  // namespace wincolor
 
 }  // namespace qor::settings

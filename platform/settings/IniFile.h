@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "platform/settings/WindowsColor.h"
 
 namespace qor::settings {
 
 // The settings files of the programs ("qor2000.ini" and its siblings): INI text whose
 // section and key names compare without case. Keys keep their file order, and a write
 // changes only its own line, so comments, unknown keys and malformed lines survive
-// untouched. Reads UTF-8 (with or without byte-order mark) or GB18030; writes UTF-8.
+// untouched. A value reads back exactly as written, blanks, quotes and line breaks
+// included (see IniValue.h for how such values are written). Reads UTF-8 (with or without byte-order mark) or GB18030; writes UTF-8.
 // Every write rereads the file and saves it at once, atomically (a temporary file renamed
 // over the old one), as the settings are shared with other copies of the program: a key
 // another copy wrote meanwhile is kept.
@@ -33,14 +35,13 @@ class IniFile {
   int readInteger(const QString& section, const QString& key, int def) const;
   // Booleans are stored as 1/0; any other integer is true, a non-integer the default.
   bool readBool(const QString& section, const QString& key, bool def) const;
-  // Colours are stored as the integer form of a Windows colour (0x00BBGGRR, or a system
-  // colour with the high byte set).
-  QColor readColor(const QString& section, const QString& key, int defaultColorValue) const;
+  // Colours are stored as the signed integer form of a Windows colour.
+  WindowsColor readColor(const QString& section, const QString& key, WindowsColor def) const;
 
   bool writeString(const QString& section, const QString& key, const QString& value);
   bool writeInteger(const QString& section, const QString& key, int value);
   bool writeBool(const QString& section, const QString& key, bool value);
-  bool writeColor(const QString& section, const QString& key, const QColor& value);
+  bool writeColor(const QString& section, const QString& key, WindowsColor value);
 
   bool hasSection(const QString& section) const;
   bool hasKey(const QString& section, const QString& key) const;
@@ -67,17 +68,5 @@ class IniFile {
   QString error_;
   bool ownerOnly_ = false;
 };
-
-// Windows colour integers (0x00BBGGRR; system colours 0xFF0000nn).
-namespace wincolor {
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kBlack = 0;
-constexpr int kBtnFace = int(0xFF00000F);
-constexpr int kWindow = int(0xFF000005);
-constexpr int kAppWorkSpace = int(0xFF00000C);
-
-QColor toColor(int value);
-int fromColor(const QColor& color);
-}  // namespace wincolor
 
 }  // namespace qor::settings
