@@ -2,75 +2,14 @@
 
 #include <QFile>
 
+#include "platform/data/ConnectionStringSyntax.h"
 #include "platform/data/DataError.h"
 
 namespace qor::data {
 
 namespace {
 
-using Pairs = QList<QPair<QString, QString>>;
-
-// Reads "key=value;..." the way the OLE DB providers do: a value may be enclosed in
-// [brackets] (ODBC attributes inside "Extended Properties", themselves ';'-separated),
-// {braces} (kept, as ODBC driver names are written with them) or quotes, and then holds
-// ';' freely. The pairs inside brackets follow the outer ones, so their keys (DBQ, ...)
-// are found too.
-Pairs parsePairs(const QString& text) {
-  Pairs pairs;
-  Pairs nested;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n) {
-    const qsizetype equals = text.indexOf('=', i);
-    const qsizetype semicolon = text.indexOf(';', i);
-    if (equals < 0 || (semicolon >= 0 && semicolon < equals)) {  // a bare word: skip it
-      i = semicolon < 0 ? n : semicolon + 1;
-      continue;
-    }
-    const QString key = text.mid(i, equals - i).trimmed();
-    qsizetype pos = equals + 1;
-    while (pos < n && text.at(pos) == ' ') ++pos;
-    QString value;
-    const QChar open = pos < n ? text.at(pos) : QChar();
-    if (open == '[' || open == '{') {
-      const QChar close = open == '[' ? ']' : '}';
-      int depth = 0;
-      qsizetype end = pos;
-      for (; end < n; ++end) {
-        if (text.at(end) == open) ++depth;
-        if (text.at(end) == close && --depth == 0) break;
-      }
-      value = open == '[' ? text.mid(pos + 1, end - pos - 1) : text.mid(pos, end - pos + 1);
-      if (open == '[') nested += parsePairs(value);
-      pos = end + 1;
-      const qsizetype next = text.indexOf(';', pos);
-      pos = next < 0 ? n : next;
-    } else if (open == '"' || open == '\'') {
-      for (++pos; pos < n; ++pos) {
-        if (text.at(pos) != open) {
-          value += text.at(pos);
-        } else if (pos + 1 < n && text.at(pos + 1) == open) {
-          value += open;
-          ++pos;
-        } else {
-          break;
-        }
-      }
-      const qsizetype next = text.indexOf(';', pos);
-      pos = next < 0 ? n : next;
-    } else {
-      const qsizetype end = text.indexOf(';', pos);
-      value = text.mid(pos, (end < 0 ? n : end) - pos).trimmed();
-      pos = end < 0 ? n : end;
-    }
-    // "Extended Properties=Driver={...};UID=;..." names the ODBC driver without brackets.
-    if (open != '[' && key.compare("Extended Properties", Qt::CaseInsensitive) == 0)
-      nested += parsePairs(value);
-    if (!key.isEmpty()) pairs.append({key, value});
-    i = pos + 1;
-  }
-  return pairs + nested;
-}
+using Pairs = ConnectionPairs;
 
 QString lookUp(const Pairs& pairs, const QString& key) {
   for (const auto& [k, v] : pairs)
@@ -123,20 +62,12 @@ Engine engineOf(const Pairs& pairs) {
   throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(provider));
 }
 
-// An inserted value that would end its pair early (or lose its blanks) goes in quotes;
-// every ordinary value is written as it is.
-QString adoValue(const QString& value) {
-  const bool needsQuotes = value.contains(';') || value.startsWith('"') ||
-                           value.startsWith('\'') || value != value.trimmed();
-  return needsQuotes ? '"' + QString(value).replace('"', "\"\"") + '"' : value;
-}
-
 }  // namespace
 
 ConnectionString ConnectionString::parse(const QString& text) {
   ConnectionString result;
   result.text_ = text;
-  result.pairs_ = parsePairs(text);
+  result.pairs_ = parseConnectionPairs(text);
   result.engine_ = engineOf(result.pairs_);
   return result;
 }
@@ -190,45 +121,52 @@ int ConnectionString::port() const {
 }
 
 QString ConnectionString::libraryFile(const QString& path, const QString& password) {
-  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + adoValue(path) +
-         ";Persist Security Info=False;Jet OLEDB:Database Password=" + adoValue(password);
+  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quoteConnectionValue(path) +
+         ";Persist Security Info=False;Jet OLEDB:Database Password=" +
+         quoteConnectionValue(password);
 }
 
 QString ConnectionString::sqlServer(const QString& server, const QString& database,
                                     const QString& user, const QString& password) {
-  return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + adoValue(user) + ";Password=" +
-         adoValue(password) + ";Initial Catalog=" + adoValue(database) + ";Data Source=" + adoValue(server);
+  return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + quoteConnectionValue(user) +
+         ";Password=" + quoteConnectionValue(password) +
+         ";Initial Catalog=" + quoteConnectionValue(database) +
+         ";Data Source=" + quoteConnectionValue(server);
 }
 
 QString ConnectionString::sqlServerStartup(const QString& server, const QString& database,
                                            const QString& user, const QString& password) {
-  return "Provider=SQLOLEDB.1;Password=" + adoValue(password) + ";Persist Security Info=True;User ID=" +
-         adoValue(user) + ";Initial Catalog=" + adoValue(database) + ";Data Source=" + adoValue(server) +
+  return "Provider=SQLOLEDB.1;Password=" + quoteConnectionValue(password) +
+         ";Persist Security Info=True;User ID=" + quoteConnectionValue(user) +
+         ";Initial Catalog=" + quoteConnectionValue(database) +
+         ";Data Source=" + quoteConnectionValue(server) +
          ";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
          "Use Encryption for Data=False;Tag with column collation when possible=False";
 }
 
 QString ConnectionString::postgres(const QString& host, int port, const QString& database,
                                    const QString& user, const QString& password) {
-  return "Provider=PostgreSQL;Host=" + adoValue(host) + ";Port=" + QString::number(port) +
-         ";Database=" + adoValue(database) + ";User ID=" + adoValue(user) + ";Password=" + adoValue(password);
+  return "Provider=PostgreSQL;Host=" + quoteConnectionValue(host) +
+         ";Port=" + QString::number(port) + ";Database=" + quoteConnectionValue(database) +
+         ";User ID=" + quoteConnectionValue(user) + ";Password=" + quoteConnectionValue(password);
 }
 
 QString ConnectionString::dBaseFolder(const QString& folder) {
+  const QString quoted = quoteConnectionValue(folder);
   return "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=[CollatingSequence="
-         "ASCII;DBQ=" + adoValue(folder) + ";DefaultDir=" + adoValue(folder) +
+         "ASCII;DBQ=" + quoted + ";DefaultDir=" + quoted +
          ";Deleted=0;Driver={Microsoft dBase Driver (*.dbf)};FIL=dBase 5.0;]";
 }
 
 QString ConnectionString::foxProFolder(const QString& folder) {
   return "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver={Microsoft "
-         "Visual FoxPro Driver};UID=;SourceDB=" + adoValue(folder) +
+         "Visual FoxPro Driver};UID=;SourceDB=" + quoteConnectionValue(folder) +
          ";SourceType=DBF;Exclusive=No;BackgroundFetch=Yes;Collate=Machine;Null=Yes;Deleted=Yes;";
 }
 
 QString ConnectionString::dBaseDialogFolder(const QString& folder) {
-  return "Provider=MSDASQL.1;Driver=Microsoft Visual FoxPro Driver; SourceDb=" + adoValue(folder) +
-         "; SourceType=DBF";
+  return "Provider=MSDASQL.1;Driver=Microsoft Visual FoxPro Driver; SourceDb=" +
+         quoteConnectionValue(folder) + "; SourceType=DBF";
 }
 
 QString ConnectionString::paradoxDsn() {
@@ -237,9 +175,11 @@ QString ConnectionString::paradoxDsn() {
 
 QString ConnectionString::excelWorkbook(const QString& path) {
   return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended Properties=Excel "
-         "8.0 ;Data Source=" + adoValue(path);
+         "8.0 ;Data Source=" + quoteConnectionValue(path);
 }
 
-QString ConnectionString::fileDsn(const QString& path) { return "filedsn=" + adoValue(path); }
+QString ConnectionString::fileDsn(const QString& path) {
+  return "filedsn=" + quoteConnectionValue(path);
+}
 
 }  // namespace qor::data

@@ -29,8 +29,9 @@ class ConnectionString {
   QString password() const;
   int port() const;  // 0 when not given
 
-  // Builders, each writing the string the windows use. A value holding ';' (or blanks at
-  // its ends, or a leading quote) goes in double quotes so that it reads back whole.
+  // Builders, each writing the string the windows use. A value that would not read back
+  // whole as it is (holding ';', quotes, brackets or braces, or blanks at its ends) is
+  // quoted; see ConnectionStringSyntax.h.
 
   // The library file (and the Access file opened with a typed password).
   static QString libraryFile(const QString& path, const QString& password);

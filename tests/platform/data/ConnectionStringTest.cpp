@@ -1,6 +1,9 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
+#include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/data/ConnectionStringSyntax.h"
 #include "support/EnginePrinter.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
@@ -120,4 +123,104 @@ TEST(ConnectionString, UnknownProviderIsRefusedByName) {
   };
   for (const auto& [text, message] : cases)
     EXPECT_EQ(qor::test::errorOf([&] { ConnectionString::parse(text); }), message) << text.toStdString();
+}
+
+namespace {
+
+// Values that end a pair early, open a bracket or brace, lose their blanks or quotes, or
+// read as another key when written unquoted.
+const QStringList kHostileValues = {
+    "[备份]办公设备.qor", "{abc", "a;b", "x\"y", "it's", "both'\"", " edge ", "=start", "[a]",
+    "]", "{x}", "a}b", ";", "\"", "'", "''", "\"\"", "[", "C:\\[备份]\\a]b.qor", "x=y",
+    "a;Data Source=evil", "tab\t", QString(QChar(0xA0)) + "%", "}{", "[{\"';\"}]",
+};
+
+}  // namespace
+
+TEST(ConnectionString, HostileValuesReadBackWhole) {
+  for (const QString& v : kHostileValues) {
+    SCOPED_TRACE(v.toStdString());
+    const ConnectionString pg = ConnectionString::parse(ConnectionString::postgres(v, 5433, v, v, v));
+    EXPECT_EQ(pg.server(), v);
+    EXPECT_EQ(pg.database(), v);
+    EXPECT_EQ(pg.user(), v);
+    EXPECT_EQ(pg.password(), v);
+    EXPECT_EQ(pg.port(), 5433);
+
+    for (const QString& text : {ConnectionString::sqlServer("srv", v, v, v),
+                                ConnectionString::sqlServerStartup("srv", v, v, v)}) {
+      const ConnectionString sql = ConnectionString::parse(text);
+      EXPECT_EQ(sql.server(), "srv");
+      EXPECT_EQ(sql.database(), v);
+      EXPECT_EQ(sql.user(), v);
+      EXPECT_EQ(sql.password(), v);
+    }
+    const ConnectionString library = ConnectionString::parse(ConnectionString::libraryFile(v, v));
+    EXPECT_EQ(library.path(), v);
+    EXPECT_EQ(library.password(), v);
+    EXPECT_EQ(library.value("Persist Security Info"), "False");
+
+    for (const QString& folder : {ConnectionString::dBaseFolder(v), ConnectionString::foxProFolder(v),
+                                  ConnectionString::excelWorkbook(v), ConnectionString::fileDsn(v)})
+      EXPECT_EQ(ConnectionString::parse(folder).path(), v) << folder.toStdString();
+  }
+}
+
+TEST(ConnectionString, ValuesAreQuotedOnlyWhenTheyMustBe) {
+  const QList<QPair<QString, QString>> cases = {
+      {"D:\\qor\\办公设备.qor", "D:\\qor\\办公设备.qor"},
+      {"a=b", "a=b"},
+      {"[备份]办公设备.qor", "\"[备份]办公设备.qor\""},
+      {"{abc", "\"{abc\""},
+      {"say \"hi\"", "'say \"hi\"'"},
+      {"it's \"x\"", "\"it's \"\"x\"\"\""},
+      {" pad", "\" pad\""},
+      {"=x", "\"=x\""},
+  };
+  for (const auto& [value, written] : cases) EXPECT_EQ(qor::data::quoteConnectionValue(value), written);
+}
+
+TEST(ConnectionString, StringsWrittenUnquotedBeforeStillRead) {
+  const ConnectionString library = ConnectionString::parse(
+      "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=[备份]办公设备.qor;Persist Security "
+      "Info=False;Jet OLEDB:Database Password=40925316");
+  EXPECT_EQ(library.path(), "[备份]办公设备.qor");
+  EXPECT_EQ(library.password(), "40925316");
+
+  const ConnectionString server = ConnectionString::parse(
+      "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=sa;Password={abc;Initial "
+      "Catalog=yey;Data Source=srv");
+  EXPECT_EQ(server.password(), "{abc");
+  EXPECT_EQ(server.database(), "yey");
+  EXPECT_EQ(server.server(), "srv");
+}
+
+TEST(ConnectionString, MalformedTextIsReadWithoutFailing) {
+  const QList<QString> texts = {
+      "", ";", "=", "==", "a", "a=", "a=\"", "a='x", "a=[", "a={", "a=]", "a=}", "[[[[", "a=\"x\"y;b=1",
+      QString("Extended Properties=[").repeated(5000), QString("a=[").repeated(5000) + "]",
+      QString(";").repeated(100000) + "=", QString("a={;").repeated(20000) + "}",
+      QString("a=\"").repeated(20000),
+  };
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.left(20).toStdString());
+    const auto pairs = qor::data::parseConnectionPairs(text);
+    EXPECT_LE(pairs.size(), text.size());
+  }
+  const auto pairs = qor::data::parseConnectionPairs("a=\"x\"y;b=1");
+  EXPECT_EQ(pairs, (qor::data::ConnectionPairs{{"a", "x"}, {"b", "1"}}));
+}
+
+TEST(ConnectionString, ALibraryPathCreatesOnlyTheFileItNames) {
+  qor::test::TempDir dir;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  {
+    qor::data::Connection db;
+    db.open(ConnectionString::libraryFile("[备份]办公设备.qor", "{abc"));
+    db.exec("create table t (x int)");
+  }
+  QDir::setCurrent(previous);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"[备份]办公设备.qor"}));
 }
