@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "platform/data/DataError.h"
+#include "platform/data/DataTextFormat.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldValueText.h"
 #include "platform/data/Recordset.h"
 #include "platform/text/Encoding.h"
-#include "platform/ui/Prompter.h"
 
 namespace qor::data {
 
@@ -46,53 +46,25 @@ QString displayName(const Field& field) {
 }
 
 QString exportedValue(const Field& field, const QVariant& value) {
-  if (field.kind == FieldKind::Memo) {
-    // Lone LF or CR breaks would split the record's line, so they become "#" as well.
-    QString text = value.toString();
-    text.replace(kLineEnd, QString(kMemoLineBreak));
-    text.replace(u'\n', kMemoLineBreak).replace(u'\r', kMemoLineBreak);
-    return text;
-  }
+  if (field.kind == FieldKind::Memo) return dataTextField(value.toString(), true);
   if (isBlobKind(field.kind) || field.kind == FieldKind::FmtMemo) return {};
   Field plain = field;
   plain.displayFormat.clear();
   plain.editFormat.clear();
-  return formatFieldValue(plain, value, true);
+  return dataTextField(formatFieldValue(plain, value, true), false);
 }
 
-// Values are split at commas; a value that begins with a double quote runs to the next
-// double quote, and anything after that quote up to the next comma is dropped.
-QStringList splitLine(const QString& line) {
-  QStringList values;
-  qsizetype at = 0;
-  while (true) {
-    qsizetype comma;
-    if (at < line.size() && line[at] == u'"') {
-      const qsizetype quote = line.indexOf(u'"', at + 1);
-      if (quote < 0) {
-        values.append(line.mid(at + 1));
-        break;
-      }
-      values.append(line.mid(at + 1, quote - at - 1));
-      comma = line.indexOf(kSeparator, quote + 1);
-    } else {
-      comma = line.indexOf(kSeparator, at);
-      values.append(line.mid(at, comma < 0 ? -1 : comma - at));
-    }
-    if (comma < 0) break;
-    at = comma + 1;
-  }
-  return values;
+bool isBlankLine(const DataTextRecord& record) {
+  return record.size() == 1 && !record[0].quoted && record[0].text.isEmpty();
 }
 
 // For each header column, the field of the same display name, or -1.
-QList<int> mapColumns(const QString& headerLine, const Recordset& dataset) {
-  const QStringList names = splitLine(headerLine).mid(0, kMaxColumns);
+QList<int> mapColumns(const DataTextRecord& header, const Recordset& dataset) {
   QList<int> fields;
-  for (const QString& name : names) {
+  for (const DataTextValue& name : header.mid(0, kMaxColumns)) {
     int match = -1;
     for (int i = 0; i < dataset.fieldCount() && match < 0; ++i)
-      if (displayName(dataset.field(i)) == name) match = i;
+      if (displayName(dataset.field(i)) == name.text) match = i;
     fields.append(match);
   }
   return fields;
@@ -102,10 +74,11 @@ bool isAssignable(const Field& field) {
   return !field.calculated && !field.readOnly && field.kind != FieldKind::AutoInc;
 }
 
-void assignValue(Recordset& dataset, int fieldIndex, QString text) {
+void assignValue(Recordset& dataset, int fieldIndex, const DataTextValue& read) {
   const Field& field = dataset.field(fieldIndex);
   if (!isAssignable(field)) return;
-  if (field.kind == FieldKind::Memo) text.replace(kMemoLineBreak, kLineEnd);
+  QString text = read.text;
+  if (field.kind == FieldKind::Memo && !read.quoted) text.replace(kMemoLineBreak, kLineEnd);
   const std::optional<QVariant> value = fieldValueFromText(field, text);
   if (!value) return;
   try {
@@ -115,7 +88,7 @@ void assignValue(Recordset& dataset, int fieldIndex, QString text) {
   }
 }
 
-void appendRecord(Recordset& dataset, const QList<int>& columns, const QStringList& values) {
+void appendRecord(Recordset& dataset, const QList<int>& columns, const DataTextRecord& values) {
   dataset.append();
   try {
     for (qsizetype column = 0; column < columns.size() && column < values.size(); ++column)
@@ -133,7 +106,8 @@ bool ExportDataText(Recordset& dataset, const QString& fileName) {
   TransferScope scope(dataset);
   if (dataset.isEmpty()) return false;
   QStringList names;
-  for (int i = 0; i < dataset.fieldCount(); ++i) names.append(displayName(dataset.field(i)));
+  for (int i = 0; i < dataset.fieldCount(); ++i)
+    names.append(dataTextField(displayName(dataset.field(i)), false));
   QString text = names.join(kSeparator) + kLineEnd;
   for (dataset.first(); !dataset.eof(); dataset.next()) {
     QStringList values;
@@ -144,29 +118,27 @@ bool ExportDataText(Recordset& dataset, const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       file.write(text::toGb18030(text)) < 0 || !file.flush())
-    throw DataError(QStringLiteral("无法创建文件 %1").arg(fileName));
+    throw DataError(QStringLiteral("无法创建文件 %1").arg(fileName), DataErrorKind::CannotOpen);
   return true;
 }
 
-int ImportDataText(const QString& fileName, Recordset& dataset, ui::Prompter& prompter) {
+int ImportDataText(const QString& fileName, Recordset& dataset) {
   if (!QFileInfo::exists(fileName)) return 0;
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) throw DataError(QStringLiteral("无法打开文件 %1").arg(fileName));
-  QStringList lines = text::decodeUtf8OrGb18030(file.readAll()).split(u'\n');
-  for (QString& line : lines)
-    if (line.endsWith(u'\r')) line.chop(1);
+  if (!file.open(QIODevice::ReadOnly))
+    throw DataError(QStringLiteral("无法打开文件 %1").arg(fileName), DataErrorKind::CannotOpen);
+  const QList<DataTextRecord> records =
+      readDataTextRecords(text::decodeUtf8OrGb18030(file.readAll()));
 
   TransferScope scope(dataset);
-  const QList<int> columns = mapColumns(lines.value(0), dataset);
-  if (std::all_of(columns.begin(), columns.end(), [](int field) { return field < 0; })) {
-    prompter.message(QStringLiteral("系统提示"),
-                     QStringLiteral("导入的数据和当前表数据结构不同，导入失败！"), ui::Icon::Warning);
-    return 0;
-  }
+  const QList<int> columns = mapColumns(records.value(0), dataset);
+  if (std::all_of(columns.begin(), columns.end(), [](int field) { return field < 0; }))
+    throw DataError(QStringLiteral("导入的数据和当前表数据结构不同，导入失败！"),
+                    DataErrorKind::BadInput);
   int imported = 0;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    if (lines[i].isEmpty()) continue;  // the end of the last line, or a blank line
-    appendRecord(dataset, columns, splitLine(lines[i]));
+  for (qsizetype i = 1; i < records.size(); ++i) {
+    if (isBlankLine(records[i])) continue;
+    appendRecord(dataset, columns, records[i]);
     ++imported;
   }
   return imported;

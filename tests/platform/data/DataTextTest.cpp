@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/DataText.h"
+#include "platform/data/DataTextFormat.h"
 #include "platform/data/Recordset.h"
 #include "platform/text/Encoding.h"
-#include "support/ScriptedPrompter.h"
+#include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/SqliteLibrary.h"
 
@@ -41,7 +42,6 @@ class DataText : public ::testing::Test {
   qor::test::SqliteLibrary library;
   Connection& db = library.db;
   const qor::test::TempDir& dir = library.dir;
-  qor::test::ScriptedPrompter prompter;
 };
 
 }  // namespace
@@ -63,7 +63,7 @@ TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
   ASSERT_TRUE(ExportDataText(source, path));
   EXPECT_EQ(readFile(path), qor::text::toGb18030(
                                 "id,设备名称,数量,单价,购入,说明,照片\r\n"
-                                "1,打印机,2,1234.5,2006-03-04,第一行#第二行,\r\n"
+                                "1,打印机,2,1234.5,2006-03-04,\"第一行\r\n第二行\",\r\n"
                                 "2,扫描仪,,0.25,,,\r\n"));
   EXPECT_TRUE(source.isOpen());
 
@@ -71,7 +71,7 @@ TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
   target.setSql("select * from 新设备");
   target.open();
   target.field(target.fieldIndex("名称")).displayLabel = "设备名称";
-  EXPECT_EQ(ImportDataText(path, target, prompter), 2);
+  EXPECT_EQ(ImportDataText(path, target), 2);
   EXPECT_EQ(target.recordCount(), 2);
   EXPECT_FALSE(target.controlsDisabled());
   EXPECT_EQ(rowsOf("新设备"),
@@ -87,21 +87,25 @@ TEST_F(DataText, ImportSkipsUnknownColumnsAndValuesThatDoNotFit) {
                                          "扫描仪,,不是数字,c\n")));
   Recordset target(db);
   target.setSql("select * from 新设备");
-  EXPECT_EQ(ImportDataText(path, target, prompter), 2);
+  EXPECT_EQ(ImportDataText(path, target), 2);
   EXPECT_FALSE(target.isOpen());
   EXPECT_EQ(rowsOf("新设备"),
             (QList<QVariantList>{{"激光,打印机", 3, QVariant(), QVariant(), "a\r\nb", QVariant()},
                                  {"扫描仪", QVariant(), QVariant(), QVariant(), "c", QVariant()}}));
 }
 
-TEST_F(DataText, ImportWithoutAnyMatchingNameWarnsAndImportsNothing) {
+TEST_F(DataText, ImportWithoutAnyMatchingNameIsRefusedAndImportsNothing) {
   const QString path = dir.file("other.csv");
   ASSERT_TRUE(writeFile(path, qor::text::toGb18030("甲,乙\r\n1,2\r\n")));
-  prompter.expectMessage("系统提示", "导入的数据和当前表数据结构不同，导入失败！",
-                         qor::ui::Icon::Warning);
   Recordset target(db);
   target.setSql("select * from 新设备");
-  EXPECT_EQ(ImportDataText(path, target, prompter), 0);
+  try {
+    ImportDataText(path, target);
+    ADD_FAILURE() << "a file without any known column was imported";
+  } catch (const DataError& error) {
+    EXPECT_EQ(error.message(), "导入的数据和当前表数据结构不同，导入失败！");
+    EXPECT_TRUE(error.is(DataErrorKind::BadInput));
+  }
   EXPECT_EQ(rowsOf("新设备").size(), 0);
 }
 
@@ -119,15 +123,104 @@ TEST_F(DataText, OnlyTheFirst1023HeaderNamesAreRead) {
     const QString path = dir.file("wide.csv");
     ASSERT_TRUE(
         writeFile(path, qor::text::toGb18030(header.join(',') + "\r\n" + values.join(',') + "\r\n")));
-    const bool pastTheCap = unknownBefore == 1023;
-    if (pastTheCap)
-      prompter.expectMessage("系统提示", "导入的数据和当前表数据结构不同，导入失败！",
-                             qor::ui::Icon::Warning);
     Recordset target(db);
     target.setSql("select * from 新设备");
-    EXPECT_EQ(ImportDataText(path, target, prompter), pastTheCap ? 0 : 1);
+    const bool pastTheCap = unknownBefore == 1023;
+    EXPECT_EQ(qor::test::errorOf([&] { ImportDataText(path, target); }),
+              pastTheCap ? "导入的数据和当前表数据结构不同，导入失败！" : "(no error)");
   }
   EXPECT_EQ(rowsOf("新设备").size(), 1);
+}
+
+TEST_F(DataText, HostileValuesSurviveExportAndImport) {
+  const QStringList texts = {
+      "激光,打印机", "\"引号开头", "中间\"引号\"", "\"", "\"\"", "两行\r\n文字", "换行\n", "回车\r",
+      "#号", "a#b\r\nc", ",", "", " 前后空格 ", "逗号,\"引号\",\r\n换行", "末尾逗号,",
+  };
+  for (const QString& text : texts)
+    db.exec("insert into 设备 (名称, 说明) values (:n, :m)", {{"n", text}, {"m", text}});
+
+  Recordset source(db);
+  source.setSql("select * from 设备");
+  source.open();
+  source.field(source.fieldIndex("名称")).displayLabel = "名称,\"全称\"";
+  const QString path = dir.file("hostile.csv");
+  ASSERT_TRUE(ExportDataText(source, path));
+
+  Recordset target(db);
+  target.setSql("select * from 新设备");
+  target.open();
+  target.field(target.fieldIndex("名称")).displayLabel = "名称,\"全称\"";
+  EXPECT_EQ(ImportDataText(path, target), texts.size());
+  const auto rows = rowsOf("新设备");
+  ASSERT_EQ(rows.size(), texts.size());
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i].toStdString());
+    EXPECT_EQ(rows[i][0].toString(), texts[i]);
+    EXPECT_EQ(rows[i][4].toString(), texts[i]);
+  }
+}
+
+TEST_F(DataText, EachEncodingIsReadWholeAsOne) {
+  // "一专" in GB18030 are also valid UTF-8 bytes: only a decoder that looks at the whole
+  // file (the header is not UTF-8) reads them right.
+  const QString text = "名称,数量\r\n一专,1\r\n打印机,2\r\n";
+  const QList<QPair<const char*, QByteArray>> files = {
+      {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + text.toUtf8()},
+      {"UTF-8", text.toUtf8()},
+      {"GB18030", qor::text::toGb18030(text)},
+  };
+  for (const auto& [encoding, bytes] : files) {
+    SCOPED_TRACE(encoding);
+    db.exec("delete from 新设备");
+    const QString path = dir.file("encoded.csv");
+    ASSERT_TRUE(writeFile(path, bytes));
+    Recordset target(db);
+    target.setSql("select * from 新设备");
+    EXPECT_EQ(ImportDataText(path, target), 2);
+    const auto rows = rowsOf("新设备");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0].toString(), "一专");
+    EXPECT_EQ(rows[1][0].toString(), "打印机");
+  }
+}
+
+TEST(DataTextFormat, RecordsReadAsQuotedOrAsWrittenBeforeQuoting) {
+  struct Case {
+    const char* text;
+    QList<QStringList> records;
+  };
+  const QList<Case> cases = {
+      {"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+      {"\"a,b\",\"c\"\"d\"\n", {{"a,b", "c\"d"}}},
+      {"\"two\r\nlines\",x\r\n", {{"two\r\nlines", "x"}}},
+      {"\"kept\"dropped,y", {{"kept", "y"}}},
+      {"\"never closed,z\r\nnext", {{"never closed,z"}, {"next"}}},
+      {"mid\"quote,\"\"", {{"mid\"quote", ""}}},
+      {"a,\r\n\r\nb", {{"a", ""}, {""}, {"b"}}},
+      {"", {{""}}},
+      {",", {{"", ""}}},
+      {"lone\rreturn,x", {{"lone\rreturn", "x"}}},
+      {"\"", {{""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QList<QStringList> records;
+    for (const DataTextRecord& record : readDataTextRecords(QString::fromUtf8(c.text))) {
+      QStringList values;
+      for (const DataTextValue& value : record) values << value.text;
+      records << values;
+    }
+    EXPECT_EQ(records, c.records);
+  }
+}
+
+TEST(DataTextFormat, AnyTextIsReadInOnePass) {
+  // Quotes and separators in bulk: a reader that looked back over the text would take
+  // minutes here.
+  for (const QString& text : {QString("\"").repeated(200000), QString("\",").repeated(100000),
+                              QString("a\"\n").repeated(100000), QString(",").repeated(200000)})
+    EXPECT_FALSE(readDataTextRecords(text).isEmpty());
 }
 
 TEST_F(DataText, EmptyDatasetWritesNoFile) {
