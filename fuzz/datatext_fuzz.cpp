@@ -8,33 +8,8 @@
 #include "platform/data/DataError.h"
 #include "platform/data/DataText.h"
 #include "platform/data/Recordset.h"
-#include "platform/ui/Prompter.h"
 
 namespace {
-
-// Answers every message with its first button and every choice with a cancel.
-class SilentPrompter final : public qor::ui::Prompter {
- public:
-  qor::ui::Button message(const QString&, const QString&, qor::ui::Icon, qor::ui::Buttons,
-                          const QString&) override {
-    return qor::ui::Button::Ok;
-  }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&,
-                                   bool) override {
-    return std::nullopt;
-  }
-  std::optional<qor::ui::FileChoice> openFile(const QString&, const QString&, const QString&,
-                                              int) override {
-    return std::nullopt;
-  }
-  std::optional<qor::ui::FileChoice> saveFile(const QString&, const QString&, const QString&,
-                                              int, const QString&, bool) override {
-    return std::nullopt;
-  }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override {
-    return std::nullopt;
-  }
-};
 
 struct Library {
   Library() : file(QStringLiteral("datatext.qor")) {
@@ -58,13 +33,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Library library;
   static qor::fuzz::InputFile input(QStringLiteral("import.txt"));
-  static SilentPrompter prompter;
   qor::data::Recordset table(library.db);
   table.setSql(QStringLiteral("select * from 设备"));
   try {
-    qor::data::ImportDataText(input.write(data, size), table, prompter);
+    qor::data::ImportDataText(input.write(data, size), table);
   } catch (const qor::data::DataError&) {
-    // A record the table refuses ends the import with an error; a correct outcome.
+    // A header naming no field, or a record the table refuses, ends the import with an
+    // error; a correct outcome.
   }
   table.close();
   library.db.exec(QStringLiteral("delete from 设备"));
