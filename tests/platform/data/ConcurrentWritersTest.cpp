@@ -24,7 +24,7 @@ TEST(ConcurrentWriters, TwoProcessesIncrementingOneCounterLoseNothing) {
     ASSERT_TRUE(writer.waitForReadyRead(30000)) << writer.readAllStandardError().toStdString();
     EXPECT_EQ(writer.readLine().trimmed().toStdString(), "ready");
   }
-  for (QProcess& writer : writers) {  // both start at once
+  for (QProcess& writer : writers) {  // both have read the counter; now both start
     writer.write("go\n");
     writer.closeWriteChannel();
   }
@@ -35,7 +35,8 @@ TEST(ConcurrentWriters, TwoProcessesIncrementingOneCounterLoseNothing) {
     reloads += writer.readAllStandardOutput().trimmed().toInt();
   }
   EXPECT_EQ(library.db.scalar("select total from counter").toInt(), 1 + 2 * increments);
-  EXPECT_GT(reloads, 0) << "the two copies never met, so the race was not run";
+  EXPECT_GT(reloads, 0) << "both read the counter before either wrote it, so the second to "
+                           "post must have been refused at least once";
 }
 
 }  // namespace
