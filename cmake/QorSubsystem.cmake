@@ -1,13 +1,15 @@
-# qor_add_subsystem(<target> [DEPENDS <libs>...])
-# One static library per subsystem folder. Its sources are every .cpp/.h below the
-# folder, so adding a file needs no edit here.
+# qor_add_subsystem(<target> [PUBLIC <libs>...] [PRIVATE <libs>...])
+# One library per subsystem folder, static unless BUILD_SHARED_LIBS is on. Its sources are
+# every .cpp/.h below the folder, so adding a file needs no edit here. PUBLIC names what the
+# folder's headers include; everything else the library uses is PRIVATE, so a folder that
+# reaches into a library it does not list fails to build.
 function(qor_add_subsystem target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${target} STATIC ${sources})
+  add_library(${target} ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
