@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include "core/library/AppContext.h"
+#include "core/library/ProgramSettings.h"
 #include "core/library/TDModule.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/ProgramFolder.h"
@@ -24,7 +25,7 @@ int runDesk(int argc, char** argv) {
   settings::IniFile settings(settings::settingsFilePath(programFolder));
 
   std::unique_ptr<SingleInstance> instance;
-  if (settings.readBool(QStringLiteral("qor2000"), QStringLiteral("Mutex"), false)) {
+  if (core::readProgramSettings(settings).singleInstance) {
     instance = std::make_unique<SingleInstance>(QStringLiteral("QOR2000_TOOLS"));
     if (!instance->acquired()) return 0;
   }

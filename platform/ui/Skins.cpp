@@ -2,12 +2,12 @@
 
 #include <QFile>
 
-#include "platform/settings/IniFile.h"
+#include "platform/settings/LoginSettings.h"
 
 namespace qor::ui {
 
 int chosenSkin(const settings::IniFile& ini) {
-  return ini.readInteger(QStringLiteral("Login"), QStringLiteral("SkinID"), 3);
+  return settings::readLoginSettings(ini).skinId;
 }
 
 QString skinStyleSheet(int skin) {

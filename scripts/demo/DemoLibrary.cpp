@@ -7,6 +7,7 @@
 #include "EquipmentRegister.h"
 #include "TemporaryLibraryFile.h"
 #include "core/library/LibraryTitle.h"
+#include "core/library/ProgramSettings.h"
 #include "core/schema/SystemTableCreator.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -14,7 +15,7 @@
 #include "platform/data/Dialect.h"
 #include "platform/data/Params.h"
 #include "platform/data/TransactionGuard.h"
-#include "platform/settings/IniFile.h"
+#include "platform/settings/LoginSettings.h"
 
 namespace qor::demo {
 
@@ -141,8 +142,8 @@ void createDemoLibrary(const QString& path, const QString& password, const QList
 }
 
 void writeDemoSettings(settings::IniFile& ini) {
-  ini.writeString(QStringLiteral("qor2000"), QStringLiteral("AppTitle"), kRegisterTitle);
-  ini.writeString(QStringLiteral("Login"), QStringLiteral("UserName"), kAdmin);
+  core::writeProgramTitle(ini, kRegisterTitle);
+  settings::writeLoginUserName(ini, kAdmin);
 }
 
 }  // namespace qor::demo

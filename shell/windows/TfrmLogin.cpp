@@ -11,11 +11,13 @@
 #include <QVBoxLayout>
 
 #include "core/library/AppContext.h"
+#include "core/library/ProgramSettings.h"
 #include "core/schema/TableRepair.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
+#include "platform/settings/LoginSettings.h"
 #include "platform/ui/Prompter.h"
 #include "shell/ActivityLog.h"
 #include "shell/GuardedAction.h"
@@ -26,10 +28,8 @@ namespace qor::shell {
 
 namespace {
 
-const QString kQor2000 = QStringLiteral("qor2000");
 const QString kLoginMessage = QStringLiteral("登录消息");
 const QString kLocked = QStringLiteral("应用已琐定");
-const QString kDefaultUserName = QStringLiteral("系统管理员");
 
 // Opening the users table, as the dialog does before it offers the list.
 void openUsersTable(data::Connection& connection) {
@@ -104,7 +104,7 @@ void TfrmLogin::buildControls() {
 }
 
 bool TfrmLogin::usesUserList() const {
-  return context_.settings->readBool(kQor2000, QStringLiteral("UserList"), true);
+  return core::readProgramSettings(*context_.settings).userList;
 }
 
 void TfrmLogin::prepareLogin() {
@@ -120,8 +120,7 @@ void TfrmLogin::prepareLogin() {
   if (context_.settings->readBool(QStringLiteral("Splash"), QStringLiteral("UserName"), true)) {
     name = context_.user.userName;
     if (name.isEmpty())
-      name = context_.settings->readString(QStringLiteral("Login"), QStringLiteral("UserName"),
-                                           kDefaultUserName);
+      name = settings::readLoginSettings(*context_.settings).userName;
   }
   userNameEdit_->setText(name);
   if (usesUserList()) {
@@ -197,8 +196,7 @@ void TfrmLogin::offerExit(const data::DataError& error) {
 void TfrmLogin::loggedIn() {
   outcome_ = LoginOutcome::LoggedIn;
   context_.user.userName = userNameEdit_->text();
-  context_.settings->writeString(QStringLiteral("Login"), QStringLiteral("UserName"),
-                                 context_.user.userName);
+  settings::writeLoginUserName(*context_.settings, context_.user.userName);
   accept();
 }
 
@@ -208,7 +206,7 @@ void TfrmLogin::loginFailed() {
                 QStringLiteral("系统无法让您登录。请确定您的用户名，然后再次输入密码。"
                                "密码必须使用正确的大小写。请确定是否因为疏忽而按下了Caps Lock。"));
   ++failures_;
-  if (failures_ < context_.settings->readInteger(kQor2000, QStringLiteral("LoginCount"), 3)) return;
+  if (failures_ < core::readProgramSettings(*context_.settings).loginCount) return;
   prompter.warn(kLoginMessage, QStringLiteral("登录失败，请于管理员联系!"));
   closeRefused();
 }
@@ -222,7 +220,7 @@ void TfrmLogin::btnCancelClick() {
 }
 
 void TfrmLogin::closeRefused() {
-  if (context_.settings->readBool(kQor2000, QStringLiteral("UserCancel"), false))
+  if (core::readProgramSettings(*context_.settings).userCancel)
     outcome_ = LoginOutcome::EndProgram;
   QDialog::reject();
 }

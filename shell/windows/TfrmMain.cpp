@@ -12,10 +12,11 @@
 #include <QTimer>
 
 #include "core/library/AppContext.h"
+#include "core/library/ProgramSettings.h"
 #include "core/library/RegistryFile.h"
 #include "core/library/StartupSelection.h"
 #include "platform/data/Connection.h"
-#include "platform/settings/IniFile.h"
+#include "platform/settings/LoginSettings.h"
 #include "platform/settings/ProgramFolder.h"
 #include "platform/ui/Prompter.h"
 #include "shell/ClockText.h"
@@ -27,7 +28,6 @@
 namespace qor::shell {
 
 namespace {
-const QString kQor2000 = QStringLiteral("qor2000");
 }
 
 TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
@@ -45,13 +45,12 @@ TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
   actions_.actClose->setEnabled(false);
   context_.state.serverMode =
       context_.arguments.value(0).toLower() == QLatin1String("sqlserver");
-  context_.user.userName = context_.settings->readString(
-      QStringLiteral("Login"), QStringLiteral("UserName"), QStringLiteral("系统管理员"));
+  context_.user.userName = settings::readLoginSettings(*context_.settings).userName;
   context_.state.libraryOpen = false;
   actions_.actConnectDb->setEnabled(true);
   actions_.actOpenNetApp->setEnabled(true);
   applyCaption();
-  askOnExit_ = context_.settings->readBool(kQor2000, QStringLiteral("Exit"), true);
+  askOnExit_ = core::readProgramSettings(*context_.settings).askOnExit;
   if (context_.arguments.isEmpty())
     statusBar_->setPanelText(MainStatusBar::Message, QStringLiteral("请选择要打开的资源库!"));
   trayIcon_ = MainTrayIcon::createIfAvailable(this, actions_);
@@ -118,13 +117,10 @@ void TfrmMain::buildWindow() {
 }
 
 void TfrmMain::applyCaption() {
-  QString caption = context_.settings->readString(kQor2000, QStringLiteral("AppTitle"),
-                                                  core::kDefaultAppTitle);
-  if (caption.isEmpty()) caption = core::kDefaultAppTitle;
-  setWindowTitle(caption);
-  context_.applicationTitle = caption;
-  navigationPanel_->setWindowTitle(
-      context_.settings->readString(kQor2000, QStringLiteral("InfoPlat"), QStringLiteral("资源中心")));
+  const core::ProgramSettings program = core::readProgramSettings(*context_.settings);
+  setWindowTitle(program.appTitle);
+  context_.applicationTitle = program.appTitle;
+  navigationPanel_->setWindowTitle(program.infoPlat);
 }
 
 bool TfrmMain::event(QEvent* event) {
@@ -155,7 +151,7 @@ void TfrmMain::FormActivate() {
 }
 
 void TfrmMain::openAtStart() {
-  if (!context_.settings->readBool(kQor2000, QStringLiteral("StartOpen"), true)) return;
+  if (!core::readProgramSettings(*context_.settings).startOpen) return;
   if (context_.state.serverMode) {
     connectStartupServer();
     return;
