@@ -8,16 +8,21 @@
 #include "platform/data/Engine.h"
 #include "platform/data/Params.h"
 
-class QSqlDatabase;
-
 namespace qor::data {
 
 class Dialect;
 class Recordset;
+struct LoadedRows;
+struct TableKeys;
 
-// A connection to a library or data source, opened from an ADO connection string.
-// qordesk keeps one per process (the data module's shared connection); qorlabel and tests
-// may open more. Statements take named parameters (":Name").
+// A connection to a library or data source, opened from an ADO connection string through
+// the driver of its engine (engines/). qordesk keeps one per process (the data module's
+// shared connection); qorlabel and tests may open more. Statements take named parameters
+// (":Name"). Every failure is a DataError of the kind the engine reported.
+//
+// A server connection found lost is reported once (ConnectionLost); the next statement
+// opens it again from its connection string, so objects holding the Connection (a
+// Recordset with its loaded rows and pending edit) carry on.
 class Connection {
  public:
   Connection();
@@ -25,30 +30,40 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Throws DataError with the engine's text. SQLite: WAL journal, 5 s busy timeout and the
-  // functions year, month, day, now, getdate, str, len, left, right, mid, ucase, lcase.
+  // SQLite: WAL journal, 5 s wait for another writer and the functions year, month, day,
+  // now, getdate, str, len, left, right, mid, ucase, lcase. A library file or folder that
+  // cannot be written is opened read-only. A zero-byte file is refused (CannotOpen).
   void open(const QString& connectionString);
   void close();
   bool isOpen() const;
+  // Opened without the right to write: reads work, writes fail with ReadOnly.
+  bool isReadOnly() const;
 
   Engine engine() const;
+  // A library on a database server (SQL Server, PostgreSQL) rather than in a file.
+  bool isServer() const;
   const Dialect& dialect() const;
   QString connectionString() const;
 
-  // User and system tables, in the engine's order.
+  // User tables, in the engine's order.
   QStringList tables() const;
   // Compared without case.
   bool tableExists(const QString& name) const;
   QStringList columns(const QString& table) const;
   // Asks the catalogue; table and column compared without case. False for a missing table.
   bool hasColumn(const QString& table, const QString& column) const;
+  TableKeys tableKeys(const QString& table) const;
 
-  // Rows affected; throws DataError.
+  // Rows affected.
   int exec(const QString& sql, const Params& params = {});
   // First column of the first row; a null QVariant when there is no row.
   QVariant scalar(const QString& sql, const Params& params = {});
+  // Every row of the statement in typed column storage (what a Recordset holds).
+  LoadedRows load(const QString& sql, const Params& params = {});
   // An opened Recordset over the statement.
   std::unique_ptr<Recordset> query(const QString& sql, const Params& params = {});
+  // INSERT ... RETURNING hands the stored row back (its number and defaults).
+  bool returnsInsertedRows() const;
 
   void beginTransaction();
   void commit();
@@ -57,9 +72,6 @@ class Connection {
   // PostgreSQL: creates the functions SQLite gets on opening as SQL functions (library
   // creation runs this); nothing elsewhere.
   void installServerFunctions();
-
-  // For engine specifics (the sqlite3 handle is database().driver()->handle()).
-  QSqlDatabase database() const;
 
  private:
   struct Private;

@@ -4,9 +4,7 @@
 #include <QRegularExpression>
 
 #include "platform/data/DataError.h"
-#include "platform/data/engines/postgres/PostgresDialect.h"
-#include "platform/data/engines/sqlite/SqliteDialect.h"
-#include "platform/data/engines/sqlserver/SqlServerDialect.h"
+#include "platform/data/engines/EngineDriver.h"
 
 namespace qor::data {
 
@@ -74,15 +72,9 @@ const QHash<QString, QString>& Dialect::typeRenames() const {
 }
 
 const Dialect& Dialect::forEngine(Engine engine) {
-  static const SqliteDialect sqlite;
-  static const PostgresDialect postgres;
-  static const SqlServerDialect sqlServer;
-  switch (engine) {
-    case Engine::SQLite: return sqlite;
-    case Engine::PostgreSQL: return postgres;
-    case Engine::SqlServer: return sqlServer;
-    default: throw DataError(QStringLiteral("不支持的数据源: %1").arg(engineName(engine)));
-  }
+  if (const EngineDriver* driver = EngineDriver::find(engine)) return driver->dialect();
+  throw DataError(QStringLiteral("不支持的数据源: %1").arg(engineName(engine)),
+                  DataErrorKind::NotSupported);
 }
 
 }  // namespace qor::data

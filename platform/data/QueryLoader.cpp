@@ -5,22 +5,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "platform/data/BoundValue.h"
-#include "platform/data/DataError.h"
-#include "platform/data/PortableParameters.h"
-
 namespace qor::data {
 
 namespace {
 
-// PostgreSQL type numbers whose kind the driver's Qt type does not tell: it reads int2 as
-// int and bpchar as plain text.
-constexpr int kPostgresSmallint = 21;
-constexpr int kPostgresFixedChar = 1042;
-
 // The kind of a result column from the type the driver reports; text without a length
 // is a memo, numbers with decimals are BCD.
-Field describeField(const QSqlField& column, Engine engine) {
+Field describeField(const QSqlField& column, const FieldRefinement& refine) {
   Field field;
   field.name = column.name();
   switch (column.metaType().id()) {
@@ -42,10 +33,7 @@ Field describeField(const QSqlField& column, Engine engine) {
       break;
     default: field.kind = FieldKind::Unknown; break;
   }
-  if (engine == Engine::PostgreSQL && column.typeID() == kPostgresSmallint)
-    field.kind = FieldKind::Smallint;
-  if (engine == Engine::PostgreSQL && column.typeID() == kPostgresFixedChar)
-    field.kind = FieldKind::FixedChar;
+  if (refine) refine(column, field);
   field.readOnly = column.isAutoValue();
   if (field.readOnly) field.kind = FieldKind::AutoInc;
   return field;
@@ -53,28 +41,17 @@ Field describeField(const QSqlField& column, Engine engine) {
 
 }  // namespace
 
-LoadedRows loadWithQuery(const QSqlDatabase& db, Engine engine, const QString& sql,
-                         const Params& params) {
-  QSqlQuery query(db);
-  query.setForwardOnly(true);
-  const PortableStatement portable = withPortableParameterNames(sql, params);
-  if (!query.prepare(portable.sql)) throw DataError(query.lastError().text());
-  for (const auto& [name, value] : portable.params)
-    query.bindValue(u':' + name, boundValue(engine, value));
-  if (!query.exec()) throw DataError(query.lastError().text());
-
-  LoadedRows rows;
+bool loadFromQuery(QSqlQuery& query, const FieldRefinement& refine, LoadedRows& rows) {
   const QSqlRecord record = query.record();
   for (int i = 0; i < record.count(); ++i) {
-    rows.fields.push_back(describeField(record.field(i), engine));
+    rows.fields.push_back(describeField(record.field(i), refine));
     rows.columns.emplace_back(ColumnValues::cellTypeFor(rows.fields.back().kind));
   }
   while (query.next()) {
     for (int i = 0; i < record.count(); ++i) rows.columns[i].append(query.value(i));
     ++rows.rowCount;
   }
-  if (query.lastError().isValid()) throw DataError(query.lastError().text());
-  return rows;
+  return !query.lastError().isValid();
 }
 
 }  // namespace qor::data

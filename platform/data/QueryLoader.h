@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QString>
+#include <functional>
 
-#include "platform/data/Engine.h"
 #include "platform/data/LoadedRows.h"
-#include "platform/data/Params.h"
 
-class QSqlDatabase;
+class QSqlField;
+class QSqlQuery;
 
 namespace qor::data {
 
-// Runs a statement through QSqlQuery (forward only) and loads every row: the loader of the
-// server engines. Field kinds come from the driver's column types. Throws DataError with
-// the engine's text.
-LoadedRows loadWithQuery(const QSqlDatabase& db, Engine engine, const QString& sql,
-                         const Params& params);
+// Tells a field what the driver's Qt type alone does not (an engine's own type numbers).
+using FieldRefinement = std::function<void(const QSqlField& column, Field& field)>;
+
+// Loads every row of an executed QSqlQuery: the loader of the engines reached through Qt's
+// drivers. Field kinds come from the driver's column types, then the refinement. Returns
+// false when the driver failed while fetching (see query.lastError()).
+bool loadFromQuery(QSqlQuery& query, const FieldRefinement& refine, LoadedRows& rows);
 
 }  // namespace qor::data

@@ -8,8 +8,8 @@
 #include "platform/data/DataError.h"
 #include "platform/data/FieldValueText.h"
 #include "platform/data/FilterExpression.h"
+#include "platform/data/LoadedRows.h"
 #include "platform/data/RecordView.h"
-#include "platform/data/RowLoader.h"
 #include "platform/data/RowSorter.h"
 #include "platform/data/RowWriter.h"
 #include "platform/data/SortKeys.h"
@@ -139,7 +139,7 @@ struct Recordset::Private {
 
   // ---- loading
   void load() {
-    LoadedRows rows = loadRows(connection, sql, params);
+    LoadedRows rows = connection.load(sql, params);
     if (!baseTableGiven) baseTable = detectBaseTable(sql);
     if (!baseTable.isEmpty()) applyTableKeys(rows.fields);
     for (Field field : calculatedFields) {
@@ -157,7 +157,7 @@ struct Recordset::Private {
   }
 
   void applyTableKeys(std::vector<Field>& loaded) {
-    const TableKeys keys = readTableKeys(connection, baseTable);
+    const TableKeys keys = connection.tableKeys(baseTable);
     const auto present = [&](const QString& name) {
       return std::any_of(loaded.begin(), loaded.end(), [&](const Field& f) {
         return f.name.compare(name, Qt::CaseInsensitive) == 0;

@@ -3,7 +3,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
-#include "platform/data/RowLoader.h"
+#include "platform/data/LoadedRows.h"
 
 namespace qor::data {
 
@@ -127,13 +127,13 @@ std::vector<QVariant> RowWriter::insert(const std::vector<Field>& fields, std::v
                            : QStringLiteral("(%1) VALUES (%2)")
                                  .arg(columns.join(QStringLiteral(", ")),
                                       placeholders.join(QStringLiteral(", ")));
-  // SQLite and PostgreSQL hand the stored row back, with its number and defaults.
-  if (connection_.engine() != Engine::SQLite && connection_.engine() != Engine::PostgreSQL) {
+  // Where the engine can, the stored row comes back with its number and defaults.
+  if (!connection_.returnsInsertedRows()) {
     connection_.exec(sql, params);
     return values;
   }
   if (!everyColumn.isEmpty()) sql += QStringLiteral(" RETURNING ") + everyColumn.join(QStringLiteral(", "));
-  const LoadedRows stored = loadRows(connection_, sql, params);
+  const LoadedRows stored = connection_.load(sql, params);
   if (stored.rowCount == 0) return values;
   int column = 0;
   for (size_t i = 0; i < fields.size(); ++i)

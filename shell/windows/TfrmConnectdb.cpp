@@ -201,9 +201,7 @@ bool TfrmConnectdb::createLibraryTables() {
 
 // Server mode follows what was connected: SQL Server or PostgreSQL, whichever way chosen.
 void TfrmConnectdb::noteServerMode() {
-  const data::Engine engine = context_.connection->engine();
-  context_.state.serverMode =
-      engine == data::Engine::SqlServer || engine == data::Engine::PostgreSQL;
+  context_.state.serverMode = context_.connection->isServer();
 }
 
 // The connection is remembered for the next time: settings file and registry.

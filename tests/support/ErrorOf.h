@@ -3,8 +3,22 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "platform/data/DataError.h"
+
+namespace qor::data {
+
+// Failed expectations name the kind instead of printing its bytes.
+inline void PrintTo(DataErrorKind kind, std::ostream* os) {
+  static const char* const names[] = {"Statement",  "MissingObject", "ConnectionLost",
+                                      "CannotOpen", "Busy",          "ReadOnly",
+                                      "Constraint", "RowChanged",    "NotSupported",
+                                      "BadInput"};
+  *os << names[static_cast<int>(kind)];
+}
+
+}  // namespace qor::data
 
 namespace qor::test {
 

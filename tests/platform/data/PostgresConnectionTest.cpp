@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QSqlDatabase>
 #include <gtest/gtest.h>
 #include <time.h>
 
@@ -101,4 +102,15 @@ TEST_F(PostgresConnection, ErrorsAndTransactions) {
   db.exec("insert into t values (1)");
   db.rollback();
   EXPECT_EQ(db.scalar("select count(*) from t").toInt(), 0);
+}
+
+TEST_F(PostgresConnection, EachConnectionHasItsOwnDriverConnectionRemovedAtTheEnd) {
+  const QStringList before = QSqlDatabase::connectionNames();
+  {
+    Connection a, b;
+    a.open(pg.connectionString());
+    b.open(pg.connectionString());
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + 2);
+  }
+  EXPECT_EQ(QSqlDatabase::connectionNames(), before);
 }

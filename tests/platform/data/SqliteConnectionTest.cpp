@@ -1,6 +1,5 @@
 #include <QDateTime>
 #include <QFile>
-#include <QSqlDatabase>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -189,17 +188,4 @@ TEST(Connection, ForeignSourcesAreNotOpenedYet) {
   EXPECT_EQ(errorOf([&] { db.open(ConnectionString::excelWorkbook("/x/a.xls")); }),
             "不支持的数据源: /x/a.xls");
   EXPECT_FALSE(db.isOpen());
-}
-
-TEST(Connection, EachConnectionHasItsOwnNameRemovedAtTheEnd) {
-  qor::test::TempDir dir;
-  const QStringList before = QSqlDatabase::connectionNames();
-  {
-    Connection a, b;
-    a.open(libraryAt(dir.file("a.qor")));
-    b.open(libraryAt(dir.file("a.qor")));
-    EXPECT_NE(a.database().connectionName(), b.database().connectionName());
-    EXPECT_EQ(QSqlDatabase::connectionNames().size(), before.size() + 2);
-  }
-  EXPECT_EQ(QSqlDatabase::connectionNames(), before);
 }

@@ -11,7 +11,7 @@ namespace qor::data {
 
 // Runs a statement through the sqlite3 C API and loads every row into typed column
 // storage; the field kinds come from the declared column types. Throws DataError with
-// SQLite's own text.
+// SQLite's own text, classified.
 LoadedRows loadWithSqlite(sqlite3* db, const QString& sql, const Params& params);
 
 }  // namespace qor::data

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/data/engines/EngineDriver.h"
+
+namespace qor::data {
+
+enum class LibraryPlace { File, Server };
+
+// A driver that is no more than its engine, dialect and connection class: the connection
+// is opened by constructing it from the connection string.
+template <Engine kEngine, LibraryPlace kPlace, class DialectType, class ConnectionType>
+class BasicDriver final : public EngineDriver {
+ public:
+  Engine engine() const override { return kEngine; }
+  const Dialect& dialect() const override { return dialect_; }
+  bool isServer() const override { return kPlace == LibraryPlace::Server; }
+  std::unique_ptr<EngineConnection> open(const ConnectionString& source) const override {
+    return std::make_unique<ConnectionType>(source);
+  }
+
+ private:
+  DialectType dialect_;
+};
+
+}  // namespace qor::data

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/data/Engine.h"
+
+namespace qor::data {
+
+class ConnectionString;
+class Dialect;
+class EngineConnection;
+
+// One kind of data source: the SQL it speaks and how it is opened. Each engine the data
+// layer reads has one driver; a source without one is not supported (yet).
+class EngineDriver {
+ public:
+  virtual ~EngineDriver();
+  virtual Engine engine() const = 0;
+  virtual const Dialect& dialect() const = 0;
+  // A library on a database server rather than in a file.
+  virtual bool isServer() const = 0;
+  // Throws DataError with the engine's cause (CannotOpen, Busy, ...).
+  virtual std::unique_ptr<EngineConnection> open(const ConnectionString& source) const = 0;
+
+  // The driver of an engine, or nullptr when no driver reads it.
+  static const EngineDriver* find(Engine engine);
+};
+
+}  // namespace qor::data

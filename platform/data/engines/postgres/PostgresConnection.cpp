@@ -1,0 +1,105 @@
+#include "platform/data/engines/postgres/PostgresConnection.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <libpq-fe.h>
+
+#include "platform/data/ConnectionString.h"
+#include "platform/data/engines/postgres/PostgresError.h"
+#include "platform/data/engines/postgres/PostgresFunctions.h"
+
+namespace qor::data {
+
+namespace {
+
+// Type numbers whose kind the driver's Qt type does not tell: it reads int2 as int and
+// bpchar as plain text.
+constexpr int kSmallint = 21;
+constexpr int kFixedChar = 1042;
+
+}  // namespace
+
+PostgresConnection::PostgresConnection(const ConnectionString& source)
+    : QtSqlConnection(QStringLiteral("QPSQL")) {
+  QSqlDatabase& db = database();
+  db.setHostName(source.server());
+  if (source.port() > 0) db.setPort(source.port());
+  db.setDatabaseName(source.database());
+  db.setUserName(source.user());
+  db.setPassword(source.password());
+  openDatabase();
+}
+
+// The driver closes itself when it notices the server went away, but not on every path;
+// libpq's own state tells the rest.
+bool PostgresConnection::isLost() const {
+  if (!database().isOpen()) return true;
+  const QVariant handle = database().driver()->handle();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return false;
+  PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+  return connection && PQstatus(connection) == CONNECTION_BAD;
+}
+
+DataError PostgresConnection::errorOf(const QSqlError& error) const {
+  return postgresError(error.nativeErrorCode(), engineText(error),
+                       isLost() ? PostgresLink::Gone : PostgresLink::Up);
+}
+
+// QPSQL would send a timestamp converted to UTC; as text it arrives as the local time it is.
+QVariant PostgresConnection::boundValue(const QVariant& value) const {
+  if (value.typeId() == QMetaType::QDateTime && !value.isNull())
+    return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+  return value;
+}
+
+FieldRefinement PostgresConnection::fieldRefinement() const {
+  return [](const QSqlField& column, Field& field) {
+    if (column.typeID() == kSmallint) field.kind = FieldKind::Smallint;
+    if (column.typeID() == kFixedChar) field.kind = FieldKind::FixedChar;
+  };
+}
+
+QStringList PostgresConnection::firstColumn(const QString& sql, const QString& table) const {
+  QSqlQuery query = run(sql, table.isNull() ? Params{} : Params{{QStringLiteral("table"), table}});
+  QStringList values;
+  while (query.next()) values << query.value(0).toString();
+  return values;
+}
+
+QStringList PostgresConnection::tables() const {
+  return firstColumn(QStringLiteral(
+      "select table_name from information_schema.tables where table_schema = current_schema() "
+      "and table_type = 'BASE TABLE' order by table_name"), {});
+}
+
+// The system folds the names of its tables to lower case (Dialect::quote); others are
+// found without case too.
+QStringList PostgresConnection::columns(const QString& table) const {
+  return firstColumn(QStringLiteral(
+      "select column_name from information_schema.columns where table_schema = current_schema() "
+      "and lower(table_name) = lower(:table) order by ordinal_position"), table);
+}
+
+TableKeys PostgresConnection::tableKeys(const QString& table) const {
+  TableKeys keys;
+  keys.primaryKey = firstColumn(QStringLiteral(
+      "select k.column_name from information_schema.table_constraints c "
+      "join information_schema.key_column_usage k on k.constraint_name = c.constraint_name "
+      "and k.constraint_schema = c.constraint_schema and k.table_name = c.table_name "
+      "where c.constraint_type = 'PRIMARY KEY' and c.table_schema = current_schema() "
+      "and c.table_name = :table order by k.ordinal_position"), table.toLower());
+  keys.autoIncrement = firstColumn(QStringLiteral(
+      "select column_name from information_schema.columns where table_schema = current_schema() "
+      "and table_name = :table and (is_identity = 'YES' or column_default like 'nextval(%')"),
+      table.toLower());
+  return keys;
+}
+
+void PostgresConnection::installServerFunctions() {
+  for (const QString& statement : postgresFunctionStatements()) exec(statement, {});
+}
+
+}  // namespace qor::data

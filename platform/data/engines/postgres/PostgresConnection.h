@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/data/engines/QtSqlConnection.h"
+
+namespace qor::data {
+
+class ConnectionString;
+
+// A server library on PostgreSQL through Qt's QPSQL driver. The catalogue is read from
+// information_schema with statements of its own, so a look-up on a lost connection fails
+// as such instead of answering "no such table".
+class PostgresConnection final : public QtSqlConnection {
+ public:
+  explicit PostgresConnection(const ConnectionString& source);
+
+  bool isLost() const override;
+  bool returnsInsertedRows() const override { return true; }
+  QStringList tables() const override;
+  QStringList columns(const QString& table) const override;
+  TableKeys tableKeys(const QString& table) const override;
+  void installServerFunctions() override;
+
+ protected:
+  DataError errorOf(const QSqlError& error) const override;
+  QVariant boundValue(const QVariant& value) const override;
+  FieldRefinement fieldRefinement() const override;
+
+ private:
+  QStringList firstColumn(const QString& sql, const QString& table) const;
+};
+
+}  // namespace qor::data

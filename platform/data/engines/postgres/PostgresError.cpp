@@ -1,0 +1,27 @@
+#include "platform/data/engines/postgres/PostgresError.h"
+
+#include "platform/data/engines/SqlState.h"
+
+namespace qor::data {
+
+DataError postgresError(const QString& sqlState, const QString& engineText, PostgresLink link) {
+  const DataErrorKind kind =
+      link == PostgresLink::Gone
+          ? DataErrorKind::ConnectionLost
+          : sqlStateKind(sqlState, {
+                {"42P01", DataErrorKind::MissingObject},   // undefined table
+                {"42703", DataErrorKind::MissingObject},   // undefined column
+                {"25006", DataErrorKind::ReadOnly},        // read-only transaction
+                {"55P03", DataErrorKind::Busy},            // lock not available
+                {"40P01", DataErrorKind::Busy},            // deadlock
+                {"57P0", DataErrorKind::ConnectionLost},   // the server shut the session down
+                {"3D000", DataErrorKind::CannotOpen},      // no such database
+                {"08", DataErrorKind::ConnectionLost},
+                {"23", DataErrorKind::Constraint},
+                {"22", DataErrorKind::BadInput},
+                {"28", DataErrorKind::CannotOpen},         // authorization
+            });
+  return serverError(kind, engineText, sqlState);
+}
+
+}  // namespace qor::data

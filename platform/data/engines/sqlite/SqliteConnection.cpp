@@ -1,0 +1,131 @@
+#include "platform/data/engines/sqlite/SqliteConnection.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QUrl>
+#include <sqlite3.h>
+
+#include "platform/data/ConnectionString.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/engines/sqlite/SqliteError.h"
+#include "platform/data/engines/sqlite/SqliteFileAccess.h"
+#include "platform/data/engines/sqlite/SqliteFunctions.h"
+#include "platform/data/engines/sqlite/SqliteLoader.h"
+#include "platform/data/engines/sqlite/SqliteStatement.h"
+
+namespace qor::data {
+
+namespace {
+
+constexpr int kBusyWaitMs = 5000;
+
+// A "file:" URI naming the file, so that the read-only and immutable options can be given.
+QByteArray fileUri(const QString& path, SqliteFileAccess access) {
+  QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+  uri += "?mode=ro";
+  if (access == SqliteFileAccess::Immutable) uri += "&immutable=1";
+  return uri;
+}
+
+// One row per column: position, name, type, not null, default, position in the key.
+QString tableInfo(const QString& table) {
+  return QStringLiteral("PRAGMA table_info(%1)").arg(Dialect::forEngine(Engine::SQLite).quote(table));
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const ConnectionString& source) {
+  try {
+    openFile(source.path());
+  } catch (...) {
+    sqlite3_close_v2(db_);
+    throw;
+  }
+}
+
+SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
+
+void SqliteConnection::openFile(const QString& path) {
+  // An empty file would silently become an empty database on the first write.
+  if (QFileInfo(path).exists() && QFileInfo(path).size() == 0)
+    throw sqliteError(SQLITE_NOTADB, QStringLiteral("文件是空的: ") + path);
+  const SqliteFileAccess access = sqliteFileAccess(path);
+  readOnly_ = access != SqliteFileAccess::ReadWrite;
+  const int rc = readOnly_
+      ? sqlite3_open_v2(fileUri(path, access).constData(), &db_,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+      : sqlite3_open_v2(path.toUtf8().constData(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    if (!db_) throw sqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    throw sqliteError(db_);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // Another copy of the program may be writing; wait for it rather than fail.
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
+  checkIsDatabase(path);
+  // Readers and a writer proceed side by side in WAL mode.
+  if (!readOnly_) exec(QStringLiteral("PRAGMA journal_mode=WAL"), {});
+  if (!registerSqliteFunctions(db_)) throw sqliteError(db_);
+}
+
+// Opening reads nothing: the first read tells a foreign or damaged file.
+void SqliteConnection::checkIsDatabase(const QString& path) {
+  try {
+    scalar(QStringLiteral("select count(*) from sqlite_master"), {});
+  } catch (const DataError& error) {
+    if (error.is(DataErrorKind::CannotOpen) || error.is(DataErrorKind::Busy)) throw;
+    throw DataError(error.message() + ": " + path, DataErrorKind::CannotOpen, error.nativeCode());
+  }
+}
+
+QStringList SqliteConnection::tables() const {
+  SqliteStatement statement(db_, QStringLiteral(
+      "select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'"));
+  QStringList names;
+  while (statement.step()) names << statement.value(0).toString();
+  return names;
+}
+
+QStringList SqliteConnection::columns(const QString& table) const {
+  SqliteStatement statement(db_, tableInfo(table));
+  QStringList names;
+  while (statement.step()) names << statement.value(1).toString();
+  return names;
+}
+
+TableKeys SqliteConnection::tableKeys(const QString& table) const {
+  SqliteStatement statement(db_, tableInfo(table));
+  QMap<int, QString> keyByPosition;
+  while (statement.step())
+    if (const int position = statement.value(5).toInt(); position > 0)
+      keyByPosition.insert(position, statement.value(1).toString());
+  return {keyByPosition.values(), {}};
+}
+
+int SqliteConnection::exec(const QString& sql, const Params& params) {
+  SqliteStatement statement(db_, sql);
+  statement.bind(params);
+  while (statement.step()) {}
+  return sqlite3_changes(db_);
+}
+
+QVariant SqliteConnection::scalar(const QString& sql, const Params& params) {
+  SqliteStatement statement(db_, sql);
+  statement.bind(params);
+  return statement.step() ? statement.value(0) : QVariant();
+}
+
+LoadedRows SqliteConnection::load(const QString& sql, const Params& params) {
+  return loadWithSqlite(db_, sql, params);
+}
+
+// The write lock is taken at the start, so a transaction waits its turn (busy timeout)
+// instead of failing when another connection wrote between its reads and its first write.
+void SqliteConnection::beginTransaction() { exec(QStringLiteral("BEGIN IMMEDIATE"), {}); }
+
+void SqliteConnection::commit() { exec(QStringLiteral("COMMIT"), {}); }
+
+void SqliteConnection::rollback() { exec(QStringLiteral("ROLLBACK"), {}); }
+
+}  // namespace qor::data

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/data/engines/EngineConnection.h"
+
+struct sqlite3;
+
+namespace qor::data {
+
+class ConnectionString;
+
+// A library file opened through the sqlite3 C API. A writable library runs in WAL mode
+// with a 5 s wait for another writer; one that cannot be written is opened read-only (or
+// immutable when its folder cannot be written) and its journal mode is left alone.
+class SqliteConnection final : public EngineConnection {
+ public:
+  explicit SqliteConnection(const ConnectionString& source);
+  ~SqliteConnection() override;
+
+  bool isReadOnly() const override { return readOnly_; }
+  bool returnsInsertedRows() const override { return true; }
+  QStringList tables() const override;
+  QStringList columns(const QString& table) const override;
+  TableKeys tableKeys(const QString& table) const override;
+  int exec(const QString& sql, const Params& params) override;
+  QVariant scalar(const QString& sql, const Params& params) override;
+  LoadedRows load(const QString& sql, const Params& params) override;
+  void beginTransaction() override;
+  void commit() override;
+  void rollback() override;
+
+ private:
+  void openFile(const QString& path);
+  void checkIsDatabase(const QString& path);
+
+  sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
+};
+
+}  // namespace qor::data

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "platform/data/Params.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace qor::data {
+
+// One prepared statement on a sqlite3 connection, finalized on destruction. Parameters are
+// bound by name (":Name"); dates travel as the ISO text the libraries store. Every failure
+// throws the classified SQLite error.
+class SqliteStatement {
+ public:
+  SqliteStatement(sqlite3* db, const QString& sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  void bind(const Params& params);
+  // True while there is a row to read.
+  bool step();
+  int columnCount() const;
+  // The stored value as SQLite holds it: integer, real, text, bytes or null.
+  QVariant value(int column) const;
+
+  sqlite3_stmt* handle() const { return statement_; }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace qor::data

@@ -1,0 +1,22 @@
+#include "platform/data/engines/sqlserver/OdbcError.h"
+
+#include "platform/data/engines/SqlState.h"
+
+namespace qor::data {
+
+DataError odbcError(const QString& sqlState, const QString& engineText) {
+  const DataErrorKind kind = sqlStateKind(sqlState, {
+      {"42S02", DataErrorKind::MissingObject},  // base table or view not found
+      {"42S22", DataErrorKind::MissingObject},  // column not found
+      {"HYT00", DataErrorKind::Busy},           // timeout expired (a lock held too long)
+      {"40001", DataErrorKind::Busy},           // deadlock victim
+      {"08", DataErrorKind::ConnectionLost},
+      {"23", DataErrorKind::Constraint},
+      {"22", DataErrorKind::BadInput},
+      {"28", DataErrorKind::CannotOpen},        // login refused
+      {"IM", DataErrorKind::CannotOpen},        // no such driver or data source name
+  });
+  return serverError(kind, engineText, sqlState);
+}
+
+}  // namespace qor::data
