@@ -1,5 +1,6 @@
 // The plain data text import: any bytes as a file imported into a table holding each kind
-// of field the import converts text to.
+// of field the import converts text to; and any text split into values, which must read
+// back as the values written.
 #include <QCoreApplication>
 
 #include "fuzz/FuzzInput.h"
@@ -7,6 +8,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataText.h"
+#include "platform/data/DataTextFormat.h"
 #include "platform/data/Recordset.h"
 
 namespace {
@@ -23,6 +25,35 @@ struct Library {
   qor::data::Connection db;
 };
 
+void importFile(const QString& path) {
+  static Library library;
+  qor::data::Recordset table(library.db);
+  table.setSql(QStringLiteral("select * from 设备"));
+  try {
+    qor::data::ImportDataText(path, table);
+  } catch (const qor::data::DataError&) {
+    // A header naming no field, or a record the table refuses, ends the import with an
+    // error; a correct outcome.
+  }
+  table.close();
+  library.db.exec(QStringLiteral("delete from 设备"));
+}
+
+// The text cut at every "|" into the values of one record (memo values where the piece
+// starts with "m").
+void checkValuesReadBack(const QString& text) {
+  const QStringList values = text.split(u'|');
+  if (values == QStringList{QString()}) return;  // no text is no record at all
+  QStringList fields;
+  for (const QString& value : values)
+    fields << qor::data::dataTextField(value, value.startsWith(u'm'));
+  const auto records = qor::data::readDataTextRecords(fields.join(u','));
+  QStringList readBack;
+  for (const auto& value : records.value(0)) readBack << value.text;
+  if (records.size() != 1 || readBack != values)
+    qFatal("data text values do not read back: %d records", int(records.size()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -31,17 +62,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Library library;
   static qor::fuzz::InputFile input(QStringLiteral("import.txt"));
-  qor::data::Recordset table(library.db);
-  table.setSql(QStringLiteral("select * from 设备"));
-  try {
-    qor::data::ImportDataText(input.write(data, size), table);
-  } catch (const qor::data::DataError&) {
-    // A header naming no field, or a record the table refuses, ends the import with an
-    // error; a correct outcome.
-  }
-  table.close();
-  library.db.exec(QStringLiteral("delete from 设备"));
+  importFile(input.write(data, size));
+  checkValuesReadBack(qor::fuzz::textOf(data, size));
   return 0;
 }
