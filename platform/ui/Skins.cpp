@@ -2,13 +2,7 @@
 
 #include <QFile>
 
-#include "platform/settings/LoginSettings.h"
-
 namespace qor::ui {
-
-int chosenSkin(const settings::IniFile& ini) {
-  return settings::readLoginSettings(ini).skinId;
-}
 
 QString skinStyleSheet(int skin) {
   if (skin < 0 || skin >= kSkinCount) return {};

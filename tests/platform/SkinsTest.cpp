@@ -4,9 +4,6 @@
 
 #include <QSet>
 
-#include "platform/settings/IniFile.h"
-#include "support/TempDir.h"
-
 // The style sheets are resources of a static library: this fails when they are not linked.
 TEST(Skins, EveryNumberedSkinHasItsOwnStyleSheetAndOtherNumbersAreThePlainLook) {
   QSet<QString> sheets;
@@ -18,12 +15,4 @@ TEST(Skins, EveryNumberedSkinHasItsOwnStyleSheetAndOtherNumbersAreThePlainLook) 
   EXPECT_EQ(sheets.size(), qor::ui::kSkinCount);
   EXPECT_TRUE(qor::ui::skinStyleSheet(-1).isEmpty());
   EXPECT_TRUE(qor::ui::skinStyleSheet(qor::ui::kSkinCount).isEmpty());
-}
-
-TEST(Skins, TheSettingsChooseBySkinIdAndDefaultToTheLastSkin) {
-  qor::test::TempDir dir;
-  qor::settings::IniFile ini(dir.file("qor2000.ini"));
-  EXPECT_EQ(qor::ui::chosenSkin(ini), 3);
-  ASSERT_TRUE(ini.writeInteger("Login", "SkinID", 1));
-  EXPECT_EQ(qor::ui::chosenSkin(ini), 1);
 }
