@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/library/LibraryKind.h"
+#include "core/library/ConnectionState.h"
+#include "core/library/LibraryTitle.h"
 #include "core/library/UserState.h"
 
 namespace qor::data {
@@ -17,22 +18,6 @@ class Prompter;
 }
 
 namespace qor::core {
-
-// The title the programs show and store when a library has none of its own.
-inline const QString kDefaultAppTitle = QStringLiteral("办公设备管理系统");
-
-// What is connected, as the windows need to know it to build their statements.
-struct ConnectionState {
-  bool libraryOpen = false;  // a library or bare library is open (and a user logged in)
-  bool bareLibrary = false;  // the database has no usys_system table
-  bool serverMode = false;   // a server library (SQL Server or PostgreSQL)
-  bool jetLibrary = true;    // cleared when the start-up server connection is used
-  QString quoteOpen;         // identifier quote pair for table names ("[" "]" for a workbook)
-  QString quoteClose;
-  QString paradoxFolder;     // folder of an open Paradox source (its tables are its .db files)
-
-  LibraryKind libraryKind() const { return bareLibrary ? LibraryKind::Bare : LibraryKind::Resource; }
-};
 
 // The application being opened or worked in, filled by the dispatch before a window opens.
 struct CurrentApp {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/library/AppContext.h"
+#include "core/library/ConnectionState.h"
 #include "core/library/RegistryFile.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -30,20 +30,19 @@ QString paradoxFolderOf(const QString& path) {
 }
 
 // Connects; a password-protected Access file is asked for its password once.
-bool connect(AppContext& context, const QString& connectionString) {
-  data::Connection& connection = *context.connection;
+bool connect(data::Connection& connection, ui::Prompter& prompter, const QString& connectionString) {
   try {
     try {
       connection.open(connectionString);
     } catch (const data::DataError& error) {
       if (error.message() != QLatin1String("密码无效。")) throw;
-      const auto typed = context.prompter->inputText("系统提示", "输入数据库的密码:          ", {});
+      const auto typed = prompter.inputText("系统提示", "输入数据库的密码:          ", {});
       const QString password = typed.value_or(QString());
       connection.open(connectionString + password);
     }
     return true;
   } catch (const data::DataError& error) {
-    context.prompter->error("系统提示", error.message());
+    prompter.error("系统提示", error.message());
     return false;
   }
 }
@@ -63,28 +62,28 @@ QString dataSourceConnectionString(int filterIndex, const QString& path) {
   }
 }
 
-OpenedDataSource openDataSource(AppContext& context) {
-  ConnectionState& state = context.state;
+OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prompter, ConnectionState& state,
+                                const QString& programFolder) {
   state.bareLibrary = false;
   state.quoteOpen.clear();
   state.quoteClose.clear();
   state.paradoxFolder.clear();
-  const auto choice = context.prompter->openFile("打开", context.user.programFolder, kFilter);
+  const auto choice = prompter.openFile("打开", programFolder, kFilter);
   if (!choice) return {};
   if (choice->filterIndex == kLibrary)
     return {OpenedDataSource::Outcome::LibraryFile, choice->path};
   if (choice->filterIndex == kParadox) {
     state.paradoxFolder = paradoxFolderOf(choice->path);
-    RegistryFile registry(settings::registryFilePath(context.user.programFolder));
+    RegistryFile registry(settings::registryFilePath(programFolder));
     if (!registry.registerParadoxDsn(state.paradoxFolder))
-      context.prompter->warn("系统提示", registry.ini().errorString());
+      prompter.warn("系统提示", registry.ini().errorString());
   }
   if (choice->filterIndex == kExcel) {
     state.quoteOpen = QStringLiteral("[");
     state.quoteClose = QStringLiteral("]");
   }
   const QString connectionString = dataSourceConnectionString(choice->filterIndex, choice->path);
-  if (!connect(context, connectionString)) return {OpenedDataSource::Outcome::Failed, choice->path};
+  if (!connect(connection, prompter, connectionString)) return {OpenedDataSource::Outcome::Failed, choice->path};
   return {OpenedDataSource::Outcome::Connected, choice->path};
 }
 

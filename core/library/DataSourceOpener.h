@@ -2,9 +2,16 @@
 
 #include <QString>
 
+namespace qor::data {
+class Connection;
+}
+namespace qor::ui {
+class Prompter;
+}
+
 namespace qor::core {
 
-struct AppContext;
+struct ConnectionState;
 
 // What the "打开" command's file dialog led to.
 struct OpenedDataSource {
@@ -26,6 +33,7 @@ QString dataSourceConnectionString(int filterIndex, const QString& path);
 // flag and the identifier quotes, asks for the file and connects plain data sources
 // (registering the Paradox DSN first; "[" "]" quotes for a workbook). An Access file that
 // answers "密码无效。" is retried once with a password the user types.
-OpenedDataSource openDataSource(AppContext& context);
+OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prompter, ConnectionState& state,
+                                const QString& programFolder);
 
 }  // namespace qor::core

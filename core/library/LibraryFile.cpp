@@ -4,13 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/library/AppContext.h"
-#include "core/library/DatabaseSettings.h"
 #include "core/schema/SystemTableCreator.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
-#include "platform/settings/LibraryPassword.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::core {
@@ -48,10 +45,10 @@ void connectLibraryFile(data::Connection& connection, const QString& path,
   connection.open(data::ConnectionString::libraryFile(path, password));
 }
 
-bool createLibrary(AppContext& context) {
-  ui::Prompter& prompter = *context.prompter;
+bool createLibrary(data::Connection& connection, ui::Prompter& prompter, const QString& programFolder,
+                   const QString& password) {
   const auto choice =
-      prompter.saveFile("新建资源库", context.user.programFolder, "QOR文件|*.qor");
+      prompter.saveFile("新建资源库", programFolder, "QOR文件|*.qor");
   if (!choice) return false;
   QString path = choice->path;
   if (QFileInfo(path).suffix().toUpper() != QLatin1String("QOR")) path += ".qor";
@@ -59,16 +56,15 @@ bool createLibrary(AppContext& context) {
     prompter.message("错误", "数据文件已经存在!", ui::Icon::None, ui::Button::Ok);
     return false;
   }
-  const QString password = settings::libraryPassword(*context.settings);
   if (!createEmptyLibraryFile(path, password)) {
     prompter.error(kPrompt, "数据文件创建失败!");
     return false;
   }
   try {
-    connectLibraryFile(*context.connection, path, password);
-    createSystemTables(*context.connection);
+    connectLibraryFile(connection, path, password);
+    createSystemTables(connection);
   } catch (const data::DataError& error) {
-    context.connection->close();
+    connection.close();
     prompter.error(kPrompt, error.message());
     return false;
   }

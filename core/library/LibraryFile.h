@@ -5,10 +5,12 @@
 namespace qor::data {
 class Connection;
 }
+namespace qor::ui {
+class Prompter;
+}
 
 namespace qor::core {
 
-struct AppContext;
 
 // "找不到文件“path”": a library or database file that is not there.
 QString missingFileText(const QString& path);
@@ -23,8 +25,10 @@ void connectLibraryFile(data::Connection& connection, const QString& path,
                         const QString& password);
 
 // "新建资源库": asks for the new file in the program folder (".qor" appended when missing),
-// refuses an existing file, creates the library, connects the shared connection to it and
-// builds the metadata tables. Every outcome is told to the user; true when created.
-bool createLibrary(AppContext& context);
+// refuses an existing file, creates the library with the library password, connects the
+// connection to it and builds the metadata tables. Every outcome is told to the user; true
+// when created.
+bool createLibrary(data::Connection& connection, ui::Prompter& prompter, const QString& programFolder,
+                   const QString& password);
 
 }  // namespace qor::core

@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "core/library/AppContext.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"

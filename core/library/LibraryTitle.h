@@ -8,6 +8,9 @@ class Connection;
 
 namespace qor::core {
 
+// The title the programs show and store when a library has none of its own.
+inline const QString kDefaultAppTitle = QStringLiteral("办公设备管理系统");
+
 // The title stored in usys_setup (trimmed); the default application title when the table
 // holds no row. Throws DataError when the table cannot be read.
 QString readLibraryTitle(data::Connection& connection);

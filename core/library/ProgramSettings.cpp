@@ -1,6 +1,6 @@
 #include "core/library/ProgramSettings.h"
 
-#include "core/library/AppContext.h"
+#include "core/library/LibraryTitle.h"
 #include "platform/settings/IniFile.h"
 
 namespace qor::core {

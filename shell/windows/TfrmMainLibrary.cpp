@@ -141,7 +141,8 @@ void TfrmMain::changePassword() { showPasswordDialog(context_, context_.user.use
 
 void TfrmMain::actOpenExecute() {
   if (context_.connection->isOpen() && !closeLibrary()) return;
-  const core::OpenedDataSource opened = core::openDataSource(context_);
+  const core::OpenedDataSource opened = core::openDataSource(*context_.connection, *context_.prompter, context_.state,
+                                                                 context_.user.programFolder);
   if (opened.outcome == core::OpenedDataSource::Outcome::LibraryFile)
     openLibraryFile(opened.path);
   else if (opened.outcome == core::OpenedDataSource::Outcome::Connected)

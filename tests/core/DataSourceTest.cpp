@@ -32,14 +32,19 @@ TEST(DataLink, BuildsTheConnectionStringOfEachKind) {
     EXPECT_EQ(dataLinkConnectionString(c.fields), c.expected) << c.expected.toStdString();
 }
 
+// The "打开" command in the fixture's program folder, on its connection and state.
+static OpenedDataSource openIn(LibraryFixture& fixture) {
+  return openDataSource(fixture.connection(), fixture.prompter(), fixture.context().state, fixture.folder());
+}
+
 TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {
   LibraryFixture fixture;
   fixture.context().state.bareLibrary = true;
   fixture.prompter().expectOpenFile({}, std::nullopt);
-  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Cancelled);
+  EXPECT_EQ(openIn(fixture).outcome, Outcome::Cancelled);
   EXPECT_FALSE(fixture.context().state.bareLibrary);
   fixture.prompter().expectOpenFile({}, ui::FileChoice{"/d/Sales.qor", 1});
-  const OpenedDataSource opened = openDataSource(fixture.context());
+  const OpenedDataSource opened = openIn(fixture);
   EXPECT_EQ(opened.outcome, Outcome::LibraryFile);
   EXPECT_EQ(opened.path, "/d/Sales.qor");
   EXPECT_EQ(fixture.prompter().asked().last().text,
@@ -47,25 +52,26 @@ TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {
             "Paradox(*.db)|*.db|Excel(*.xls)|*.xls|数据链接(*.dsn)|*.dsn");
 }
 
+// A source the data layer cannot read yet is refused with the data layer's own words.
 TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
   LibraryFixture fixture;
   LibraryFixture other;
   const QString path = data::ConnectionString::parse(other.connectionString()).path();
   other.connection().close();
   fixture.prompter().expectOpenFile({}, ui::FileChoice{path, 2});
-  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Connected);
+  EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
   EXPECT_TRUE(fixture.connection().connectionString().contains(path));
 
   fixture.prompter()
       .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/表.xls", 6})
-      .expectMessage("系统提示", {}, ui::Icon::Error);
-  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Failed);
+      .expectMessage("系统提示", "不支持的数据源: " + fixture.folder() + "/表.xls", ui::Icon::Error);
+  EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
   EXPECT_EQ(fixture.context().state.quoteOpen, "[");
 
   fixture.prompter()
       .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/px/客户.db", 5})
-      .expectMessage("系统提示", {}, ui::Icon::Error);
-  EXPECT_EQ(openDataSource(fixture.context()).outcome, Outcome::Failed);
+      .expectMessage("系统提示", "不支持的数据源: ProdoxDBFile", ui::Icon::Error);
+  EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
   EXPECT_TRUE(fixture.context().state.quoteOpen.isEmpty());
   settings::IniFile registry(settings::registryFilePath(fixture.folder()));
   EXPECT_EQ(registry.readString("HKEY_CURRENT_USER\\Software\\Odbc\\ODbc.ini\\ProdoxDBFile",

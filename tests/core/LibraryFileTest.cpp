@@ -5,6 +5,7 @@
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "core/schema/CreationScript.h"
+#include "platform/settings/LibraryPassword.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/LibraryFixture.h"
@@ -23,13 +24,19 @@ QByteArray headOf(const QString& path) {
 
 }  // namespace
 
+// "新建资源库" in the fixture's program folder with the library password of its settings.
+static bool createLibraryIn(LibraryFixture& fixture) {
+  return createLibrary(fixture.connection(), fixture.prompter(), fixture.folder(),
+                       qor::settings::libraryPassword(fixture.settings()));
+}
+
 TEST(CreateLibrary, BuildsANewSqliteLibraryWithTheSuffixAppended) {
   LibraryFixture fixture(LibraryFixture::Kind::SQLite, LibraryFixture::Tables::None);
   const QString chosen = fixture.folder() + "/账目";
   fixture.prompter()
       .expectSaveFile("新建资源库", ui::FileChoice{chosen, 1})
       .expectMessage("系统提示", "资源库文件创建完成，欢迎使用!", Icon::Information);
-  ASSERT_TRUE(createLibrary(fixture.context()));
+  ASSERT_TRUE(createLibraryIn(fixture));
   EXPECT_EQ(fixture.prompter().asked().first().initial, fixture.folder());
   EXPECT_EQ(headOf(chosen + ".qor"), QByteArray("SQLite format 3"));
   data::Connection& connection = fixture.connection();
@@ -46,13 +53,13 @@ TEST(CreateLibrary, RefusesAnExistingFileAndChangesNothing) {
   fixture.prompter()
       .expectSaveFile("新建资源库", ui::FileChoice{existing, 1})
       .expectMessage("错误", "数据文件已经存在!", Icon::None);
-  EXPECT_FALSE(createLibrary(fixture.context()));
+  EXPECT_FALSE(createLibraryIn(fixture));
   EXPECT_EQ(headOf(existing), QByteArray("keep me"));
   EXPECT_EQ(fixture.connection().connectionString(), before);
   EXPECT_TRUE(fixture.connection().isOpen());
 
   fixture.prompter().expectSaveFile("新建资源库", std::nullopt);
-  EXPECT_FALSE(createLibrary(fixture.context()));
+  EXPECT_FALSE(createLibraryIn(fixture));
 }
 
 TEST(ConnectLibraryFile, MissingFileFailsAndIsNotCreated) {
