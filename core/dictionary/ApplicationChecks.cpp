@@ -4,7 +4,7 @@
 
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
+#include "core/sql/ExpectedErrors.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -27,18 +27,16 @@ bool AppHasCodeTables(data::Connection& connection, const QString& appTitle) {
 }
 
 bool HasReminderFields(data::Connection& connection) {
-  try {
-    return hasRow(connection,
+  // A dictionary rebuilt by its repair statement has no Event column.
+  if (!connection.hasColumn(QStringLiteral("usys_dict"), QStringLiteral("Event"))) return false;
+  return hasRow(connection,
                   librarySql(connection, QStringLiteral(
                                           "select {event},{eventname},{intervalday},{EField},{CField},"
                                           "t2.{FirstTable},t2.{sFilter},t2.{Apptitle} "
                                           "from {usys_dict} t1,{usys_system} t2 \n"
                                           "where t2.{Apptitle}=t1.{TableName} and ")) +
-                      flagIsSet(connection, QStringLiteral("Event")),
-                  {});
-  } catch (const data::DataError&) {
-    return false;
-  }
+                    flagIsSet(connection, QStringLiteral("Event")),
+                {});
 }
 
 int CountDetails(data::Connection& connection, int appId) {
@@ -59,17 +57,17 @@ QString GetOwnerAppCondition(data::Connection& connection, const QString& owner)
 }
 
 ExcelTemplate GetExcelTemplate(data::Connection& connection, const QString& appTitle, int templateId) {
-  try {
-    const auto row = firstRow(
+  const auto row = unlessMissing(
+      [&] {
+        return firstRow(
         connection,
         librarySql(connection, QStringLiteral("Select {TableId},{xlsFileName},{firstrow},{sheetname} from {usys_xlstab} "
                                            " where {AppName}=:AppTitle and {TableId}=:ID")),
-        {{QStringLiteral("AppTitle"), appTitle}, {QStringLiteral("ID"), templateId}});
-    if (!row) return {};
-    return {row->at(0).toInt(), row->at(1).toString(), row->at(2).toInt(), row->at(3).toString()};
-  } catch (const data::DataError&) {
-    return {};
-  }
+            {{QStringLiteral("AppTitle"), appTitle}, {QStringLiteral("ID"), templateId}});
+      },
+      std::optional<QVariantList>());
+  if (!row) return {};
+  return {row->at(0).toInt(), row->at(1).toString(), row->at(2).toInt(), row->at(3).toString()};
 }
 
 }  // namespace qor::core

@@ -17,8 +17,8 @@ bool AppHasValueLists(data::Connection& connection, const QString& appTitle);
 // Some dictionary row of the application names a look-up table (the code-table window).
 bool AppHasCodeTables(data::Connection& connection, const QString& appTitle);
 
-// Some application has a reminder date field; false also when the dictionary cannot be read
-// (a dictionary rebuilt by its repair statement has no Event column).
+// Some application has a reminder date field; false when the dictionary has no Event column
+// (one rebuilt by its repair statement), which the catalogue tells.
 bool HasReminderFields(data::Connection& connection);
 
 // The number of detail sections of an application (usys_mastdetail rows).
@@ -29,7 +29,7 @@ int CountDetails(data::Connection& connection, int appId);
 QString GetOwnerAppCondition(data::Connection& connection, const QString& owner);
 
 // The spreadsheet template of the application with the given number; tableId 0 when
-// there is none or the registry cannot be read.
+// there is none or the library has no template table.
 struct ExcelTemplate {
   int tableId = 0;
   QString fileName;

@@ -3,7 +3,7 @@
 #include "core/dictionary/Captions.h"
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
+#include "core/sql/ExpectedErrors.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -22,14 +22,14 @@ data::Params fieldOfApp(const QString& appTitle, const QString& fieldName) {
 QString GetFieldCaption(data::Connection& connection, LibraryKind library, const QString& appTitle,
                         const QString& fieldName) {
   if (library == LibraryKind::Bare) return fieldName;
-  try {
-    const QVariant cfield = connection.scalar(
-        librarySql(connection, QStringLiteral("select {CField}") + kFieldOfApp),
-        fieldOfApp(appTitle, fieldName));
-    return fieldCaption(cfield.toString(), fieldName);
-  } catch (const data::DataError&) {
-    return QString();
-  }
+  return unlessMissing(
+      [&] {
+        const QVariant cfield = connection.scalar(
+            librarySql(connection, QStringLiteral("select {CField}") + kFieldOfApp),
+            fieldOfApp(appTitle, fieldName));
+        return fieldCaption(cfield.toString(), fieldName);
+      },
+      QString());
 }
 
 QString GetGridTitle(data::Connection& connection, const QString& appTitle, const QString& fieldName) {

@@ -15,7 +15,8 @@ namespace qor::core {
 // Field captions of an application from its dictionary rows (public rows never caption).
 
 // Cfield as stored, or the field name when Cfield is blank or the field has no row; the
-// field name in a bare library; empty when the dictionary cannot be read.
+// field name in a bare library; empty when the library has no dictionary table. Other
+// errors (a lost connection, a locked file) reach the caller.
 QString GetFieldCaption(data::Connection& connection, LibraryKind library, const QString& appTitle,
                         const QString& fieldName);
 

@@ -4,7 +4,7 @@
 
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
+#include "core/sql/ExpectedErrors.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -55,14 +55,14 @@ LookupSource GetLookupSource(data::Connection& connection, const QString& appTit
 }
 
 bool IsDocFileField(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
-  try {
-    const auto row = firstRow(
-        connection, librarySql(connection, QStringLiteral("Select {DocFile} from {usys_dict}\n") + kWhereFieldOfApp),
-        fieldOfApp(appTitle, fieldName));
-    return row && row->at(0).toBool();
-  } catch (const data::DataError&) {
-    return false;
-  }
+  return unlessMissing(
+      [&] {
+        const auto row = firstRow(
+            connection, librarySql(connection, QStringLiteral("Select {DocFile} from {usys_dict}\n") + kWhereFieldOfApp),
+            fieldOfApp(appTitle, fieldName));
+        return row && row->at(0).toBool();
+      },
+      false);
 }
 
 bool IsFieldDescribed(data::Connection& connection, const QString& appTitle, const QString& fieldName) {

@@ -26,7 +26,8 @@ struct LookupSource {
 };
 LookupSource GetLookupSource(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
-// The field holds a file name, folder or address; false also when the dictionary cannot be read.
+// The field holds a file name, folder or address; false also when the library has no
+// dictionary table.
 bool IsDocFileField(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 // The field has a dictionary row in the application.

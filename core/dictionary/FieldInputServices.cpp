@@ -3,7 +3,7 @@
 #include "core/dictionary/ChoiceList.h"
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
+#include "core/sql/ExpectedErrors.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -12,7 +12,8 @@ namespace {
 enum Column { IsDefine, FromTable, FromFieldName, Range, ChooseInput, MaxValue, MinValue, Radio,
               ReadOnly, ChooseGrid, FromTableSql };
 
-// Reads the look-up table into the choice list; a statement that fails leaves the list empty.
+// Reads the look-up table into the choice list. The table, its fields and the condition are
+// the users' own text: a statement the engine refuses leaves the list empty.
 void readLookupTable(data::Connection& connection, const QString& table, const QString& fieldSpec,
                      const QString& condition, FieldInput& input) {
   const QString fields = quotedNames(connection, fieldSpec);
@@ -22,7 +23,8 @@ void readLookupTable(data::Connection& connection, const QString& table, const Q
   std::unique_ptr<data::Recordset> rows;
   try {
     rows = connection.query(sql);
-  } catch (const data::DataError&) {
+  } catch (const data::DataError& error) {
+    if (!refusedStatement(error)) throw;
     return;
   }
   input.fromLookupTable = true;
@@ -37,16 +39,20 @@ void readLookupTable(data::Connection& connection, const QString& table, const Q
 }  // namespace
 
 FieldInput GetFieldInputRule(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
-  FieldInput input;
-  try {
-    const auto row = firstRow(
+  // A dictionary rebuilt by its repair statement lacks some of the columns asked for.
+  const auto row = unlessMissing(
+      [&] {
+        return firstRow(
         connection,
         librarySql(connection, QStringLiteral(
             "Select {isDefine},{FromTable},{FromFieldName},{Range},{chooseInput},{MaxValue},"
             "{MinValue},{radio},{readonly},{choosegrid},{FromTableSQL} from {usys_dict}\n"
             "where {TableName}=:Tablestr and lower({EField})=lower(:HostFieldName)")),
-        {{QStringLiteral("Tablestr"), appTitle}, {QStringLiteral("HostFieldName"), fieldName}});
-    if (!row) return input;
+            {{QStringLiteral("Tablestr"), appTitle}, {QStringLiteral("HostFieldName"), fieldName}});
+      },
+      std::optional<QVariantList>());
+  FieldInput input;
+  if (!row) return input;
     const QVariantList& v = *row;
     const QString condition = lookupCondition(v[FromTableSql].toString());
     input.pickGridEntry = v[ChooseGrid].toBool();
@@ -64,10 +70,7 @@ FieldInput GetFieldInputRule(data::Connection& connection, const QString& appTit
       if (source == int(ValueSource::LookupTable) || source == int(ValueSource::ValueList))
         input.rule.radio = v[Radio].toBool();
     }
-    input.readOnly = v[ReadOnly].toBool();
-  } catch (const data::DataError&) {
-    // What was found so far stands.
-  }
+  input.readOnly = v[ReadOnly].toBool();
   return input;
 }
 

@@ -11,8 +11,9 @@ class Connection;
 namespace qor::core {
 
 // How a field of an application is entered: its choice list (value list or look-up table),
-// input rule, read-only and pop-up-grid flags. A failure ends the look-up quietly with what
-// was found so far; a field without a dictionary row has no choices and no rule.
+// input rule, read-only and pop-up-grid flags. A field without a dictionary row, or a
+// dictionary without the columns asked for, gives no choices and no rule; a look-up table
+// statement the engine refuses gives no choices. Other errors reach the caller.
 FieldInput GetFieldInputRule(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
 }  // namespace qor::core

@@ -2,7 +2,7 @@
 
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
+#include "core/sql/ExpectedErrors.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -24,41 +24,32 @@ bool anyRowFlagged(data::Connection& connection, const QString& appTitle, const 
 }  // namespace
 
 bool AppHasStatFields(data::Connection& connection, const QString& appTitle) {
-  try {
-    return anyRowFlagged(connection, appTitle, QStringLiteral("CountFlag"));
-  } catch (const data::DataError&) {
-    return false;
-  }
+  return unlessMissing([&] { return anyRowFlagged(connection, appTitle, QStringLiteral("CountFlag")); }, false);
 }
 
 FooterKinds GetFooterKinds(data::Connection& connection, const QString& appTitle) {
-  FooterKinds kinds;
-  try {
-    kinds.hasSum = anyRowFlagged(connection, appTitle, QStringLiteral("fvtSum"));
-    kinds.hasAvg = anyRowFlagged(connection, appTitle, QStringLiteral("fvtAvg"));
-    kinds.hasCount = anyRowFlagged(connection, appTitle, QStringLiteral("fvtCount"));
-  } catch (const data::DataError&) {
-    // What was found so far stands.
-  }
-  return kinds;
+  // A dictionary rebuilt by its repair statement has none of the footer columns.
+  const auto flagged = [&](const char* flag) {
+    return unlessMissing([&] { return anyRowFlagged(connection, appTitle, QLatin1String(flag)); }, false);
+  };
+  return {flagged("fvtSum"), flagged("fvtAvg"), flagged("fvtCount")};
 }
 
 FooterFields GetFooterFields(data::Connection& connection, const QString& appTitle) {
-  FooterFields footers;
-  try {
+  const auto read = [&] {
+    FooterFields footers;
     forEachRow(connection,
                librarySql(connection, QStringLiteral("Select {fvtsum},{fvtavg},{fvtcount},{Efield} from {usys_dict}\n"
-                                                  "where {TableName}=:Title ")),
+                                                     "where {TableName}=:Title ")),
                {{QStringLiteral("Title"), appTitle}}, [&](const data::Recordset& row) {
                  const QString field = row.value(3).toString().trimmed();
                  if (row.value(0).toBool()) footers.sum.append(field);
                  if (row.value(1).toBool()) footers.avg.append(field);
                  if (row.value(2).toBool()) footers.count.append(field);
                });
-  } catch (const data::DataError&) {
-    // What was found so far stands.
-  }
-  return footers;
+    return footers;
+  };
+  return unlessMissing(read, FooterFields());
 }
 
 StatFields GetStatFields(data::Connection& connection, LibraryKind library, const QString& appTitle) {

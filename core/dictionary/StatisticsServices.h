@@ -13,11 +13,11 @@ namespace qor::core {
 // The statistics and footer fields of an application (application rows only).
 
 // The application has a grouping field for the statistics functions (CountFlag); false when
-// the dictionary cannot be read.
+// the library has no dictionary. Other errors reach the caller.
 bool AppHasStatFields(data::Connection& connection, const QString& appTitle);
 
-// Whether any column asks for a sum, average or count footer; what was found before a
-// database error stands.
+// Whether any column asks for a sum, average or count footer; a kind whose column the
+// dictionary lacks (one rebuilt by its repair statement) is off. Other errors reach the caller.
 struct FooterKinds {
   bool hasSum = false;
   bool hasAvg = false;
@@ -25,7 +25,8 @@ struct FooterKinds {
 };
 FooterKinds GetFooterKinds(data::Connection& connection, const QString& appTitle);
 
-// The fields with each kind of footer; what was found before a database error stands.
+// The fields with each kind of footer; none when the dictionary lacks a footer column.
+// Other errors reach the caller.
 struct FooterFields {
   QStringList sum;
   QStringList avg;

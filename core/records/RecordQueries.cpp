@@ -2,7 +2,6 @@
 
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -20,14 +19,7 @@ bool IsValueFree(data::Connection& connection, const QString& table, const QStri
 }
 
 bool FieldExists(data::Connection& connection, const QString& table, const QString& field) {
-  try {
-    connection.exec(QStringLiteral("select count(*) from ") + quotedName(connection, table) +
-                                   QStringLiteral(" where ") + quotedName(connection, field) +
-                                   QStringLiteral(" <>null"));
-    return true;
-  } catch (const data::DataError&) {
-    return false;
-  }
+  return connection.hasColumn(table.trimmed(), field.trimmed());
 }
 
 void OpenRecordsWhere(data::Connection& connection, std::unique_ptr<data::Recordset>& query,
@@ -61,11 +53,9 @@ void AddDistinctValues(data::Connection& connection, const QString& table, const
 
 void DropNumberedTables(data::Connection& connection, const QString& name) {
   for (int n = 0; n <= 10; ++n) {
-    try {
-      connection.exec(QStringLiteral("drop table ") + quotedName(connection, name + QString::number(n)));
-    } catch (const data::DataError&) {
-      // Most numbers were never used.
-    }
+    const QString table = name + QString::number(n);
+    // Most numbers were never used.
+    if (connection.tableExists(table)) connection.exec(QStringLiteral("drop table ") + quotedName(connection, table));
   }
 }
 

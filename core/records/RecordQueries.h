@@ -21,7 +21,8 @@ namespace qor::core {
 bool IsValueFree(data::Connection& connection, const QString& table, const QString& field,
                  const QVariant& value, int* matchCount = nullptr);
 
-// A statement naming the field runs on the table; false when it fails (no such field or table).
+// The table has the field (names compared without case), as the engine's catalogue says; a
+// lost connection is an error, not a missing field.
 bool FieldExists(data::Connection& connection, const QString& table, const QString& field);
 
 // Opens query (created on the shared connection when null) on the records whose field equals
@@ -39,6 +40,7 @@ void AddDistinctValues(data::Connection& connection, const QString& table, const
                        QStringList& strings);
 
 // Drops the tables name0 .. name10 that exist (the temporary tables of statistics runs).
+// Errors reach the caller.
 void DropNumberedTables(data::Connection& connection, const QString& name);
 
 }  // namespace qor::core

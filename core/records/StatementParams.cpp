@@ -1,7 +1,7 @@
 #include "core/records/StatementParams.h"
 
 #include "platform/data/Connection.h"
-#include "platform/data/DataError.h"
+#include "core/sql/ExpectedErrors.h"
 
 namespace qor::core {
 
@@ -23,7 +23,8 @@ bool ExecWithParams(data::Connection& connection, const QString& statement, cons
   try {
     connection.exec(statement, params);
     return true;
-  } catch (const data::DataError&) {
+  } catch (const data::DataError& error) {
+    if (!core::refusedStatement(error)) throw;
     return false;
   }
 }

@@ -10,6 +10,7 @@
 #include "core/dictionary/FieldListServices.h"
 #include "core/dictionary/StatisticsServices.h"
 #include "core/library/AppContext.h"
+#include "core/schema/TableRepair.h"
 #include "platform/data/Field.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
@@ -279,6 +280,21 @@ TEST_P(DictionaryServices, RenamingAndRegisteringTextFields) {
   EXPECT_FALSE(IsFieldDescribed(db(), "明细", "数量"));
   EXPECT_FALSE(IsFieldDescribed(db(), "明细", "说明"));
   EXPECT_EQ(GetFieldInputRule(db(), "明细", "名称").choiceList, "");
+}
+
+// The repair statement rebuilds usys_dict without the footer, reminder and look-up
+// statement columns: those read as unset, what the table has still counts.
+TEST_P(DictionaryServices, ARepairedDictionaryReadsItsMissingColumnsAsUnset) {
+  db().exec("drop table usys_dict");
+  repairTable(db(), "usys_dict");
+  dict->addField(kApp, "状态", {{"CountFlag", true}, {"IsDefine", 1}, {"Range", "在用"}});
+  EXPECT_FALSE(HasReminderFields(db()));
+  const FooterKinds kinds = GetFooterKinds(db(), kApp);
+  EXPECT_FALSE(kinds.hasSum || kinds.hasAvg || kinds.hasCount);
+  EXPECT_TRUE(GetFooterFields(db(), kApp).sum.isEmpty());
+  EXPECT_EQ(GetFieldInputRule(db(), kApp, "状态").choiceList, "");
+  EXPECT_TRUE(AppHasStatFields(db(), kApp));
+  EXPECT_EQ(GetValueList(db(), kApp, "状态"), "在用");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DictionaryServices, qor::test::kLibraryKinds, qor::test::libraryKindName);
