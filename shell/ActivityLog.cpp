@@ -9,7 +9,9 @@
 
 namespace qor::shell {
 
+// A library that cannot be written keeps no log: reading it must not depend on writing.
 void writeLog(core::AppContext& context, const QString& kind, const QString& object) {
+  if (context.connection->isReadOnly()) return;
   context.connection->exec(
       QStringLiteral("insert into usys_log(应用名称,类型,用户,日期,时间)"
                      " Values(:HostApp,:HostType,:HostUser,:HostDate,:HostTime)"),

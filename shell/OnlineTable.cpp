@@ -26,6 +26,7 @@ QString computerName() { return QSysInfo::machineHostName().left(15); }
 
 void markOnline(core::AppContext& context) {
   data::Connection& connection = *context.connection;
+  if (connection.isReadOnly()) return;
   const data::Params key = userAndComputer(context);
   int count = 0;
   const auto row = connection.query(
@@ -49,6 +50,7 @@ void markOnline(core::AppContext& context) {
 }
 
 void markOffline(core::AppContext& context) {
+  if (context.connection->isReadOnly()) return;
   context.connection->exec(
       QStringLiteral("Update usys_online set 在线情况 =:state,最后一次在线时间=:LastDate") +
           kWhereUserAndComputer,

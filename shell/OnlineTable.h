@@ -9,7 +9,8 @@ struct AppContext;
 namespace qor::shell {
 
 // The online table usys_online: one row per user and computer, shared by every copy of
-// the program working on the library. Failures throw the data layer's error.
+// the program working on the library; a read-only library has no rows written. Failures
+// throw the data layer's error.
 
 // The computer name recorded in the table (at most 15 characters, empty when unknown).
 QString computerName();

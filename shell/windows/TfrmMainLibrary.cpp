@@ -40,11 +40,14 @@ void TfrmMain::openLibraryFile(const QString& path) {
   try {
     core::connectLibraryFile(connection, path, settings::libraryPassword(*context_.settings));
     context_.state.bareLibrary = false;
+    if (connection.isReadOnly())
+      context_.prompter->inform(kPrompt, QStringLiteral(
+          "资源库文件是只读的，只能查看，不能保存修改；本次使用不记录日志和在线情况。"));
     runReLogin();
-  } catch (const data::DataError&) {
+  } catch (const data::DataError& error) {
     const QString failed = QStringLiteral("打开资源库文件失败!");
     statusBar_->setPanelText(MainStatusBar::Message, failed);
-    context_.prompter->error(kPrompt, failed);
+    context_.prompter->message(kPrompt, failed, ui::Icon::Error, ui::Button::Ok, error.message());
     connection.close();
     setWindowTitle(core::kDefaultAppTitle);
     return;

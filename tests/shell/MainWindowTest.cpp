@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "support/FileContents.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/NoticeTimer.h"
 #include "shell/windows/TfrmLogin.h"
@@ -111,11 +113,46 @@ TEST_F(MainWindow, MissingLibraryOnTheCommandLineFailsWithoutMakingTheFile) {
   const QString missing = f.library.folder() + "/缺少.qor";
   f.context.arguments = {missing};
   TfrmMain window(f.context);
-  f.prompter.expectMessage("系统提示", "打开资源库文件失败!", Icon::Error);
+  f.prompter.expectMessage("系统提示", "打开资源库文件失败!", Icon::Error)
+      .withDetail("找不到文件“" + QDir::toNativeSeparators(missing) + "”");
   window.FormActivate();
   EXPECT_FALSE(f.connection.isOpen());
   EXPECT_FALSE(QFile::exists(missing));
   EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
+}
+
+TEST_F(MainWindow, AnEmptyLibraryFileIsRefusedWithItsCause) {
+  const QString empty = f.library.folder() + "/空.qor";
+  ASSERT_TRUE(qor::test::writeFile(empty, QByteArray()));
+  f.context.arguments = {empty};
+  TfrmMain window(f.context);
+  f.prompter.expectMessage("系统提示", "打开资源库文件失败!", Icon::Error)
+      .withDetail("文件不是资源库数据库: 文件是空的: " + empty);
+  window.FormActivate();
+  EXPECT_FALSE(f.connection.isOpen());
+  EXPECT_EQ(qor::test::readFile(empty), QByteArray());
+}
+
+// The mode bits decide, so the test holds when run by the administrator.
+TEST_F(MainWindow, AReadOnlyLibraryIsSaidOnceAndLoggedIntoWithoutLogOrOnlineRows) {
+  const QString path = f.libraryPath();
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  const int logBefore = f.count("select count(*) from usys_log");
+  const int onlineBefore = f.count("select count(*) from usys_online");
+  TfrmMain window(f.context);
+  window.show();
+  f.prompter.expectMessage("系统提示",
+                           "资源库文件是只读的，只能查看，不能保存修改；本次使用不记录日志和在线情况。",
+                           Icon::Information);
+  qor::test::loginWhenAsked("admin", "");
+  window.FormActivate();
+  EXPECT_TRUE(f.prompter.done());
+  ASSERT_TRUE(f.context.state.libraryOpen);
+  EXPECT_TRUE(f.connection.isReadOnly());
+  EXPECT_EQ(panel(window, MainStatusBar::User), QString("        admin"));
+  EXPECT_EQ(f.count("select count(*) from usys_log"), logBefore);
+  EXPECT_EQ(f.count("select count(*) from usys_online"), onlineBefore);
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST_F(MainWindow, CancelledLoginAtStartLeavesNoLibraryAndIsNotRepeated) {
