@@ -91,7 +91,10 @@ TEST(DictionaryModel, NumberDisplayMasks) {
     else
       EXPECT_FALSE(mask.has_value()) << c.format << " " << c.digit;
   }
-  EXPECT_EQ(displayFormatSamples().size(), 11);
+  // The editor offers the blank choice first, then only formats that give a mask.
+  EXPECT_TRUE(displayFormatSamples().first().isEmpty());
+  for (const QString& sample : displayFormatSamples().mid(1))
+    EXPECT_TRUE(numberDisplayMask(sample, "2").has_value()) << sample.toStdString();
   EXPECT_TRUE(takesNumberDisplayFormat(FieldKind::Currency));
   EXPECT_FALSE(takesNumberDisplayFormat(FieldKind::AutoInc));
 }

@@ -49,7 +49,10 @@ TEST(SystemTables, MetadataTablesAreRecognisedInAnyCase) {
                {"Usys_DispList", true},  {"usys_logs", false}, {"设备管理", false},
                {"", false}};
   for (const Case& c : cases) EXPECT_EQ(isSystemTable(c.name), c.system) << c.name;
-  EXPECT_EQ(systemTables().size(), 19);
+  // Every table the creation script makes is hidden from the lists of the user's tables.
+  QStringList created;
+  for (const TableLayout& table : creationScriptTables()) created.append(table.name.toUpper());
+  EXPECT_EQ(withoutSystemTables(created), QStringList());
   EXPECT_EQ(withoutSystemTables({"设备管理", "USYS_SETUP", "usys_orderlist", "人员"}),
             QStringList({"设备管理", "人员"}));
 }
@@ -146,8 +149,12 @@ TEST_P(Repair, RebuildsADroppedTableWithTheRepairColumns) {
   }
   EXPECT_EQ(rowCount(connection, "usys_Users"), 3);
   EXPECT_EQ(connection.scalar("select pwd from usys_Users where uid='guest'").toString(), "\"\"");
-  EXPECT_EQ(repairLayout("USYS_DICT").columns.size(), 28);
-  EXPECT_FALSE(columnsOf(connection, "usys_dict").contains("fvtsum"));
+  // The rebuilt dictionary lacks exactly the footer, reminder, look-up statement and grid
+  // title columns, which the dictionary services then read as unset.
+  QStringList lacking = lowered(columnNames(*creationScriptTable("usys_dict")));
+  for (const QString& column : columnsOf(connection, "USYS_DICT")) lacking.removeAll(column);
+  EXPECT_EQ(lacking, QStringList({"fvtsum", "fvtavg", "fvtcount", "gridtitlecaption", "event",
+                                  "fromtablesql", "eventname", "intervalday"}));
   EXPECT_THROW(repairTable(connection, "usys_setup"), std::invalid_argument);
 }
 
