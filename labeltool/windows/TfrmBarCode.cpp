@@ -167,7 +167,7 @@ void TfrmBarCode::FormCreate() {
 }
 
 void TfrmBarCode::showDataError(const QString& message) {
-  prompter_.error(kErrorCaption, message);
+  prompter_.message(kErrorCaption, message, ui::Icon::Error, ui::Button::Ok, openFailure_);
 }
 
 bool TfrmBarCode::openEquipment() {
@@ -175,11 +175,12 @@ bool TfrmBarCode::openEquipment() {
       QDir(folder_).filePath(kLibraryFileName), libraryPassword_);
   connection_ = std::make_unique<data::Connection>();
   // A library file that is not there is left alone (opening would create an empty one);
-  // either way a failed connect stays silent and the list reports the failure.
+  // either way the list reports the failure, with the cause of a failed connect under it.
   if (QFile::exists(QDir(folder_).filePath(kLibraryFileName))) {
     try {
       connection_->open(connectionString);
-    } catch (const data::DataError&) {
+    } catch (const data::DataError& e) {
+      openFailure_ = e.message();
     }
   }
   equipment_ = std::make_shared<data::Recordset>(*connection_);

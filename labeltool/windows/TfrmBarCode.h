@@ -65,6 +65,8 @@ class TfrmBarCode : public QMainWindow {
   ui::Prompter& prompter_;
   std::function<void(const QString&)> openFile_;
   std::unique_ptr<data::Connection> connection_;
+  // Why the library could not be opened: the cause under every data error that follows.
+  QString openFailure_;
   std::shared_ptr<data::Recordset> equipment_;
   data::RecordsetModel* model_ = nullptr;
   QComboBox* categoryList_ = nullptr;

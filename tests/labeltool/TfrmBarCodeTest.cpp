@@ -355,8 +355,15 @@ TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
   const struct {
     const char* library;
     std::function<void(const QString& folder)> prepare;
+    const char* message = "";  // empty: any text
+    const char* cause = "";    // under the message, after the library's path
   } cases[] = {
-      {"missing", [](const QString&) {}},
+      {"missing", [](const QString&) {}, "数据库连接未打开"},
+      {"empty",
+       [](const QString& folder) {
+         ASSERT_TRUE(qor::test::writeFile(QDir(folder).filePath(QStringLiteral("办公设备.qor")), {}));
+       },
+       "数据库连接未打开", "文件不是资源库数据库: 文件是空的: "},
       {"without the equipment table",
        [](const QString& folder) {
          qor::data::Connection library;
@@ -369,7 +376,8 @@ TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
          QFile file(QDir(folder).filePath(QStringLiteral("办公设备.qor")));
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          file.write(QByteArray(4096, 'x'));
-       }},
+       },
+       "数据库连接未打开", "不支持的数据源: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.library);
@@ -377,7 +385,8 @@ TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
     c.prepare(dir.path());
     const bool existed = QFile::exists(dir.file("办公设备.qor"));
     qor::test::ScriptedPrompter prompter;
-    prompter.expectMessage(QStringLiteral("qorlabel"), {}, Icon::Error);
+    prompter.expectMessage(QStringLiteral("qorlabel"), QString::fromUtf8(c.message), Icon::Error);
+    if (*c.cause) prompter.withDetail(QString::fromUtf8(c.cause) + dir.file("办公设备.qor"));
     TfrmBarCode window(dir.path(), kPassword, prompter);
     EXPECT_TRUE(prompter.done());
     EXPECT_EQ(window.findChild<QTableView*>(QStringLiteral("DBGridEh1"))->model(), nullptr);
