@@ -351,6 +351,21 @@ TEST_F(BarCodeWindow, LabelPdfCarriesADecodableBarcodeForEveryListedRow) {
             sorted(numbersWhere([](const EquipmentRow&) { return true; })));
 }
 
+// The folder's mode bits decide, so this holds when the administrator runs it too.
+TEST_F(BarCodeWindow, ListsALibraryInAFolderThatCannotBeWritten) {
+  const QFileDevice::Permissions readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), readAndEnter));
+  {
+    auto window = openWindow();
+    EXPECT_TRUE(prompter.done());
+    ASSERT_NE(grid(*window).model(), nullptr);
+    EXPECT_EQ(grid(*window).model()->rowCount(), rows.size());
+    // Nothing is made beside the library while it is open (no journal, no shared memory).
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"办公设备.qor"});
+  }
+  QFile::setPermissions(dir.path(), readAndEnter | QFileDevice::WriteOwner);
+}
+
 TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
   const struct {
     const char* library;
