@@ -16,15 +16,16 @@ namespace {
 
 const QString kPrompt = QStringLiteral("系统提示");
 
-// A new library is an empty SQLite database with the library's connection string.
-bool createEmptyLibraryFile(const QString& path, const QString& password) {
+// A new library is an empty SQLite database with the library's connection string. The
+// cause when it cannot be made; empty when it was.
+QString createEmptyLibraryFile(const QString& path, const QString& password) {
   try {
     data::Connection creator;
     creator.open(data::ConnectionString::libraryFile(path, password));
     creator.close();
-    return QFileInfo::exists(path);
-  } catch (const data::DataError&) {
-    return false;
+    return QFileInfo::exists(path) ? QString() : missingFileText(path);
+  } catch (const data::DataError& error) {
+    return error.message();
   }
 }
 
@@ -56,8 +57,8 @@ bool createLibrary(data::Connection& connection, ui::Prompter& prompter, const Q
     prompter.message("错误", "数据文件已经存在!", ui::Icon::None, ui::Button::Ok);
     return false;
   }
-  if (!createEmptyLibraryFile(path, password)) {
-    prompter.error(kPrompt, "数据文件创建失败!");
+  if (const QString failure = createEmptyLibraryFile(path, password); !failure.isEmpty()) {
+    prompter.message(kPrompt, "数据文件创建失败!", ui::Icon::Error, ui::Button::Ok, failure);
     return false;
   }
   try {

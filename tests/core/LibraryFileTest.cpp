@@ -62,6 +62,17 @@ TEST(CreateLibrary, RefusesAnExistingFileAndChangesNothing) {
   EXPECT_FALSE(createLibraryIn(fixture));
 }
 
+TEST(CreateLibrary, SaysWhyTheFileCouldNotBeMade) {
+  LibraryFixture fixture(LibraryFixture::Kind::SQLite, LibraryFixture::Tables::None);
+  const QString unreachable = "/nonexistent-folder-of-qor/账目.qor";
+  fixture.prompter()
+      .expectSaveFile("新建资源库", ui::FileChoice{unreachable, 1})
+      .expectMessage("系统提示", "数据文件创建失败!", Icon::Error)
+      .withDetail("无法打开资源库文件: unable to open database file");
+  EXPECT_FALSE(createLibraryIn(fixture));
+  EXPECT_FALSE(QFile::exists(unreachable));
+}
+
 TEST(ConnectLibraryFile, MissingFileFailsAndIsNotCreated) {
   LibraryFixture fixture;
   const QString missing = fixture.folder() + "/缺少.qor";
