@@ -55,6 +55,7 @@ struct AppContext {
   UserState user;
   ConnectionState state;
   CurrentApp app;
+  QStringList applicationTitles;  // titles of the application nodes the user can see
   QStringList arguments;  // command-line arguments after the program name
 };
 
