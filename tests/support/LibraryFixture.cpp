@@ -41,7 +41,11 @@ void LibraryTest::SetUp() {
 }
 
 std::string libraryKindName(const ::testing::TestParamInfo<LibraryFixture::Kind>& info) {
-  return info.param == LibraryFixture::Kind::SQLite ? "SQLite" : "PostgreSQL";
+  return ::testing::PrintToString(info.param);
+}
+
+void PrintTo(LibraryFixture::Kind kind, std::ostream* out) {
+  *out << (kind == LibraryFixture::Kind::SQLite ? "SQLite" : "PostgreSQL");
 }
 
 }  // namespace qor::test

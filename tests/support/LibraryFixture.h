@@ -58,5 +58,7 @@ class LibraryTest : public ::testing::TestWithParam<LibraryFixture::Kind> {
 inline const auto kLibraryKinds =
     ::testing::Values(LibraryFixture::Kind::SQLite, LibraryFixture::Kind::PostgreSQL);
 std::string libraryKindName(const ::testing::TestParamInfo<LibraryFixture::Kind>& info);
+// The test list and failing checks show the kind by name, as the test names do.
+void PrintTo(LibraryFixture::Kind kind, std::ostream* out);
 
 }  // namespace qor::test
