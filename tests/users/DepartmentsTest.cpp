@@ -66,6 +66,9 @@ TEST_P(Departments, AnAddedRowIsSavedOnLeavingItAndAnEmptyOneIsDropped) {
   selectRow(window, 0);  // nothing typed: nothing stored
   EXPECT_EQ(grid(window)->model()->rowCount(), 3);
   click(window, "btnAdd");
+  click(window, "btnAdd");
+  EXPECT_EQ(grid(window)->model()->rowCount(), 4);
+  click(window, "btnAdd");
   click(window, "btnClose");
   EXPECT_EQ(storedGroups().size(), 3);
 

@@ -1,5 +1,6 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -129,6 +130,24 @@ TEST_P(UserManagement, ModifyingReturnsToTheModifiedUser) {
   });
   child<QPushButton>(window, "btnModify")->click();
   EXPECT_EQ(currentName(window), "张五");
+}
+
+TEST_P(UserManagement, OpensTheRightsOfTheCurrentUserAndTheDepartments) {
+  addUserRow("张三", "1", "管理用户");
+  TfrmUserManger window(db(), "admin", prompter());
+  window.show();
+  selectUser(window, "张三");
+  test::whenModalShown([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "权限设置");
+    EXPECT_EQ(child<QLabel>(dialog, "lblUserName")->text(), "张三");
+    child<QPushButton>(dialog, "btnClose")->click();
+  });
+  child<QPushButton>(window, "btnRight")->click();
+  test::whenModalShown([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "部门管理");
+    child<QPushButton>(dialog, "btnClose")->click();
+  });
+  child<QPushButton>(window, "btnGroup")->click();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UserManagement, test::kLibraryKinds, test::libraryKindName);

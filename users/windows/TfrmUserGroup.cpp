@@ -81,18 +81,31 @@ void TfrmUserGroup::editCurrentCell() {
   groupList_->edit(cell);
 }
 
+void TfrmUserGroup::closeCellEditor() {
+  // Leaving the cell hands the editor's text to the row and closes it.
+  if (groupList_->indexWidget(groupList_->currentIndex()))
+    groupList_->setCurrentIndex(QModelIndex());
+}
+
 void TfrmUserGroup::btnAddClick() {
   if (!groups_) return;
-  if (runGuarded([this] { groups_->append(); })) editCurrentCell();
+  closeCellEditor();
+  const bool appended = runGuarded([this] {
+    dropUnnamedNewRow();
+    groups_->append();
+  });
+  if (appended) editCurrentCell();
 }
 
 void TfrmUserGroup::btnModifyClick() {
   if (!groups_ || groups_->isEmpty()) return;
+  closeCellEditor();
   if (runGuarded([this] { groups_->edit(); })) editCurrentCell();
 }
 
 void TfrmUserGroup::btnDeleteClick() {
   if (!groups_ || groups_->isEmpty()) return;
+  closeCellEditor();
   runGuarded([this] {
     if (groups_->state() == data::RecordState::Insert) groups_->cancel();
     else groups_->remove();
@@ -114,9 +127,7 @@ bool TfrmUserGroup::leaveEditedRow() {
 }
 
 void TfrmUserGroup::done(int result) {
-  // Leaving the cell hands the text of a cell editor still open to the row and closes it.
-  if (groupList_->indexWidget(groupList_->currentIndex()))
-    groupList_->setCurrentIndex(QModelIndex());
+  closeCellEditor();
   if (!leaveEditedRow()) return;
   QDialog::done(result);
 }

@@ -41,6 +41,7 @@ class TfrmUserGroup : public QDialog {
   // Saves the row being edited; false when the database refused it.
   bool leaveEditedRow();
   void editCurrentCell();
+  void closeCellEditor();
   bool runGuarded(const std::function<void()>& command);
 
   data::Connection& connection_;
