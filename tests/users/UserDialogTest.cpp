@@ -46,6 +46,7 @@ TEST_P(UserDialog, AddsAUserWithLevelGroupAndHashedPassword) {
   EXPECT_FALSE(child<QLineEdit>(dialog, "edtUserCode")->isEnabled());
   EXPECT_FALSE(child<QComboBox>(dialog, "cmbUserState")->isEnabled());
   EXPECT_EQ(child<QLineEdit>(dialog, "edtPassword")->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(child<QLineEdit>(dialog, "edtUserName")->maxLength(), 10);
   EXPECT_FALSE(child<QCheckBox>(dialog, "chkClearPassword")->isVisible());
 
   prompter().expectMessage("系统提示！", "用户名称不能为空，请检查!", Icon::Warning);

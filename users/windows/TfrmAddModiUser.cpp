@@ -44,6 +44,8 @@ TfrmAddModiUser::TfrmAddModiUser(data::Connection& connection, ui::Prompter& pro
 
 void TfrmAddModiUser::buildWidgets() {
   userNameEdit_ = ui::named(new QLineEdit(this), "edtUserName");
+  // The narrowest column that holds user names (usys_dispList.UserID, usys_log.用户).
+  userNameEdit_->setMaxLength(10);
   passwordEdit_ = ui::named(new QLineEdit(this), "edtPassword");
   passwordEdit_->setEchoMode(QLineEdit::Password);
   clearPasswordCheck_ = ui::named(new QCheckBox(QStringLiteral("清除口令"), this), "chkClearPassword");
