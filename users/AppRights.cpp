@@ -13,14 +13,20 @@ namespace {
 
 const QString kRightsTable = QStringLiteral("usys_dispList");
 
+// A right whose column the table lacks is not granted.
+bool right(const data::Recordset& row, const char* column) {
+  const int field = row.fieldIndex(QLatin1String(column));
+  return field >= 0 && row.value(field).toBool();
+}
+
 AppRights rightsOf(const data::Recordset& row) {
   AppRights rights;
-  rights.add = row.value(QStringLiteral("addright")).toBool();
-  rights.remove = row.value(QStringLiteral("deleteright")).toBool();
-  rights.browse = row.value(QStringLiteral("browseRight")).toBool();
-  rights.update = row.value(QStringLiteral("updateRight")).toBool();
-  rights.print = row.value(QStringLiteral("printright")).toBool();
-  rights.exportData = row.value(QStringLiteral("exportright")).toBool();
+  rights.add = right(row, "addright");
+  rights.remove = right(row, "deleteright");
+  rights.browse = right(row, "browseRight");
+  rights.update = right(row, "updateRight");
+  rights.print = right(row, "printright");
+  rights.exportData = right(row, "exportright");
   return rights;
 }
 

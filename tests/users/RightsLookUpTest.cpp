@@ -91,6 +91,13 @@ TEST_P(RightsLookUp, AMissingRightsTableIsRecreatedAndReadsAsNoRow) {
   EXPECT_TRUE(GetAppRights(db(), kUser, appId).browse);
 }
 
+TEST_P(RightsLookUp, ARightWhoseColumnIsMissingIsNotGranted) {
+  db().exec("drop table usys_displist");
+  db().exec("create table usys_displist (Appid integer, UserID char(10), browseRight integer)");
+  db().exec("insert into usys_displist values (:a, :u, 1)", {{"a", appId}, {"u", kUser}});
+  EXPECT_EQ(GetAppRights(db(), kUser, appId), (AppRights{false, false, true, false, false, false}));
+}
+
 TEST_P(RightsLookUp, UpdateRightComesFromOwnershipOrTheRightsRow) {
   EXPECT_EQ(GetUpdateRight(db(), context().user, context().app, LibraryKind::Resource).canUpdate, false);
 
