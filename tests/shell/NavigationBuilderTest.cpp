@@ -12,8 +12,12 @@ namespace NodeImage = qor::shell::NodeImage;
 
 namespace {
 
-class NavigationBuilding : public ::testing::Test {
+class NavigationBuilding : public qor::test::LibraryTest {
  protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    if (!IsSkipped()) dict = std::make_unique<qor::test::DictionaryFixture>(*library);
+  }
   // A usys_system row under the parent code with its own code; a grid application unless
   // the columns say otherwise.
   int addRow(const QString& title, const QString& parent, const QString& code, QVariantMap columns = {}) {
@@ -22,15 +26,15 @@ class NavigationBuilding : public ::testing::Test {
     columns.insert("AppTitle", title);
     if (!columns.contains("Flag")) columns.insert("Flag", "1");
     if (!columns.contains("FirstTable")) columns.insert("FirstTable", "设备");
-    dict.insertRow("usys_system", columns);
-    return library.connection().scalar("select max(id) from usys_system").toInt();
+    dict->insertRow("usys_system", columns);
+    return library->connection().scalar("select max(id) from usys_system").toInt();
   }
   void addDirectory(const QString& title, const QString& parent, const QString& code, int order = 0) {
     addRow(title, parent, code, {{"Flag", QVariant()}, {"FirstTable", QVariant()}, {"dispID", order}});
   }
   Navigation build(const QString& user = "li", int level = 1) {
-    return qor::shell::buildNavigation(library.connection(),
-                                       NavigationViewer{user, level, library.folder()});
+    return qor::shell::buildNavigation(library->connection(),
+                                       NavigationViewer{user, level, library->folder()});
   }
   static const NavigationNode* find(const Navigation& navigation, const QString& caption) {
     for (const NavigationNode& node : navigation.nodes)
@@ -46,11 +50,10 @@ class NavigationBuilding : public ::testing::Test {
     return children;
   }
 
-  qor::test::LibraryFixture library;
-  qor::test::DictionaryFixture dict{library};
+  std::unique_ptr<qor::test::DictionaryFixture> dict;
 };
 
-TEST_F(NavigationBuilding, ApplicationsAreShownByOwnerLevelRightsRowAndShareFlag) {
+TEST_P(NavigationBuilding, ApplicationsAreShownByOwnerLevelRightsRowAndShareFlag) {
   struct Case {
     const char* title;
     const char* owner;
@@ -72,7 +75,7 @@ TEST_F(NavigationBuilding, ApplicationsAreShownByOwnerLevelRightsRowAndShareFlag
     const int id = addRow(c.title, "0", QString::number(i + 1),
                           {{"Owner", c.owner}, {"ShareFlag", c.shared}, {"dispID", i}});
     if (c.rightsRow)
-      dict.insertRow("usys_displist", {{"Appid", id}, {"UserID", "li"}, {"browseRight", c.rightsRow->first},
+      dict->insertRow("usys_displist", {{"Appid", id}, {"UserID", "li"}, {"browseRight", c.rightsRow->first},
                                        {"updateRight", c.rightsRow->second}, {"addRight", true}});
     if (c.shownToUser) expected.append(c.title);
   }
@@ -81,11 +84,11 @@ TEST_F(NavigationBuilding, ApplicationsAreShownByOwnerLevelRightsRowAndShareFlag
   EXPECT_EQ(build("li", 0).applicationTitles.size(), int(std::size(cases)));
 }
 
-TEST_F(NavigationBuilding, NodeKindsAndImagesFollowFlagTableAndTarget) {
-  QFile file(library.folder() + "/tool.sh");
+TEST_P(NavigationBuilding, NodeKindsAndImagesFollowFlagTableAndTarget) {
+  QFile file(library->folder() + "/tool.sh");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  QFile deleted(library.folder() + "/deleted.sh");
+  QFile deleted(library->folder() + "/deleted.sh");
   ASSERT_TRUE(deleted.open(QIODevice::WriteOnly));
   deleted.close();
   ASSERT_TRUE(deleted.remove());
@@ -117,26 +120,26 @@ TEST_F(NavigationBuilding, NodeKindsAndImagesFollowFlagTableAndTarget) {
     EXPECT_EQ(node->image, c.image) << c.title;
     EXPECT_EQ(node->origin, NavigationNode::Origin::Application) << c.title;
   }
-  EXPECT_EQ(find(navigation, "工具")->filePath, library.folder() + "/tool.sh");
+  EXPECT_EQ(find(navigation, "工具")->filePath, library->folder() + "/tool.sh");
   // Applications shown as directories are not titles one can open.
   EXPECT_FALSE(navigation.applicationTitles.contains("无主表"));
   EXPECT_TRUE(navigation.applicationTitles.contains("已删除"));
 }
 
-TEST_F(NavigationBuilding, DataFormGetsItsGridViewAndTheViewsItsDictionaryOffers) {
+TEST_P(NavigationBuilding, DataFormGetsItsGridViewAndTheViewsItsDictionaryOffers) {
   addRow("简单窗体", "0", "1", {{"Flag", "0"}, {"dispID", 1}});
   addRow("完整窗体", "0", "2", {{"Flag", "0"}, {"dispID", 2}});
-  dict.addField("简单窗体", "编号");
-  dict.addField("完整窗体", "部门", {{"FromTable", "部门表"}});
-  dict.addField("完整窗体", "状态", {{"Range", "在用\r\n报废"}});
-  dict.addField("完整窗体", "类别", {{"CountFlag", true}});
+  dict->addField("简单窗体", "编号");
+  dict->addField("完整窗体", "部门", {{"FromTable", "部门表"}});
+  dict->addField("完整窗体", "状态", {{"Range", "在用\r\n报废"}});
+  dict->addField("完整窗体", "类别", {{"CountFlag", true}});
   const Navigation navigation = build("admin", 0);
   EXPECT_EQ(childrenOf(navigation, "简单窗体"), QStringList{"简单窗体/3"});
   EXPECT_EQ(childrenOf(navigation, "完整窗体"),
             (QStringList{"完整窗体/3", "完整窗体代码表/7", "完整窗体列表/6", "完整窗体统计/5"}));
 }
 
-TEST_F(NavigationBuilding, TreeFollowsCodesInDisplayOrderAndRowsUnderHiddenApplicationsMoveUp) {
+TEST_P(NavigationBuilding, TreeFollowsCodesInDisplayOrderAndRowsUnderHiddenApplicationsMoveUp) {
   addDirectory("后", "0", "1", 2);
   addDirectory("前", "0", "2", 1);
   addRow("可见", "2", "3", {{"ShareFlag", true}, {"dispID", 1}});
@@ -153,10 +156,12 @@ TEST_F(NavigationBuilding, TreeFollowsCodesInDisplayOrderAndRowsUnderHiddenAppli
   EXPECT_EQ(childrenOf(navigation, "可见"), QStringList{"隐藏之下/3"});
 }
 
-TEST_F(NavigationBuilding, ARowThatIsItsOwnAncestorDoesNotLoop) {
+TEST_P(NavigationBuilding, ARowThatIsItsOwnAncestorDoesNotLoop) {
   addDirectory("甲", "0", "1");
   addDirectory("乙", "1", "0");
   EXPECT_EQ(build("admin", 0).nodes.size(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, NavigationBuilding, qor::test::kLibraryKinds, qor::test::libraryKindName);
 
 }  // namespace

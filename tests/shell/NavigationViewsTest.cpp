@@ -208,6 +208,10 @@ TEST_F(NavigationViews, BarButtonsAndMenuItemsHandOnWhatWasClicked) {
   NavigationPanel& navigation = *window.navigation();
   OutlookBar& bar = *navigation.bar();
 
+  // A click arriving while the one before is still being handled is ignored.
+  QObject::connect(&navigation, &NavigationPanel::entryChosen, [&](const NavigationEntry& entry) {
+    if (entry.source == NavigationEntry::Source::BarButton && entry.caption == "台账") bar.buttonWidget(0, 1)->click();
+  });
   bar.buttonWidget(0, 0)->click();  // "台账" in 目录
   bar.buttonWidget(0, 1)->click();  // "网站", also in the group added last
   bar.buttonWidget(1, 0)->click();  // "用户管理"
