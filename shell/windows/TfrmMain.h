@@ -62,6 +62,9 @@ class TfrmMain : public QMainWindow {
   bool closeLibrary();
   void lockApplication();
   void changePassword();
+  // Shows the application menu (MainMenu1) in place of the command menu bar, or the
+  // command menu bar alone.
+  void placeApplicationMenu(qor::shell::ApplicationMenu::Placement placement);
 
  protected:
   bool event(QEvent* event) override;
@@ -85,7 +88,6 @@ class TfrmMain : public QMainWindow {
   void shutLibrary();
   void openConnectedLibrary();
   void showLibraryConnected();
-  void placeApplicationMenu(ApplicationMenu::Placement placement);
   void showWaitPanel(const QString& text);
   void hideWaitPanel();
   void showDateAndTime();

@@ -94,6 +94,8 @@ TEST_F(NavigationViews, BarMenuAndTitlesFollowTheRegistryAndCloseWithTheLibrary)
   EXPECT_TRUE(bar.isGroupOpen(0));
   EXPECT_FALSE(bar.isGroupOpen(4));
   EXPECT_EQ(bar.groupImage(4), 1);
+  EXPECT_FALSE(bar.groupHeader(4)->icon().isNull());
+  EXPECT_FALSE(bar.buttonWidget(4, 10)->icon().isNull());
   EXPECT_EQ(buttonsOf(bar, 1), QStringList{"设备台账:0"});
   EXPECT_EQ(buttonsOf(bar, 4), (QStringList{"用户管理:30", "更改口令:31", "在线用户:22", "操作日志:17",
                                             "信息发布:8", "历史消息:9", "背景音乐:25", "设置音乐:14",
@@ -108,6 +110,9 @@ TEST_F(NavigationViews, BarMenuAndTitlesFollowTheRegistryAndCloseWithTheLibrary)
   auto* form = menu->findChild<QMenu*>("Menu5");
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(captionsOf(form->actions()), (QStringList{"设备台账", "设备台账"}));
+  QAction* openCopy = menu->findChild<QAction*>("actOpen1");
+  ASSERT_NE(openCopy, nullptr);
+  EXPECT_EQ(openCopy->text(), window.actions().actOpen->text());
 
   f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes);
   window.actions().actClose->trigger();
