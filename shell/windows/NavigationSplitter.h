@@ -18,7 +18,6 @@ class NavigationSplitter : public QSplitter {
   void collapsePanel();
   void restorePanel();
   int panelWidth() const;
-  QToolButton* restoreButton() const { return restoreButton_; }
 
  private:
   int rememberedWidth_ = 0;

@@ -98,6 +98,7 @@ void TfrmMain::buildWindow() {
   applicationMenuBar_ = new QToolBar(this);
   applicationMenuBar_->setObjectName(QStringLiteral("ApplicationMenuBar"));
   applicationMenuBar_->setMovable(false);
+  applicationMenuBar_->toggleViewAction()->setVisible(false);
   applicationMenuBar_->addWidget(navigationPanel_->applicationMenu());
   insertToolBar(actions_.standardToolBar, applicationMenuBar_);
   insertToolBarBreak(actions_.standardToolBar);
