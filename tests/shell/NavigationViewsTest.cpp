@@ -47,9 +47,9 @@ class NavigationViews : public ::testing::Test {
   void addExternal(const QString& title, const QString& code, const QString& target) {
     addRow(title, "0", code, {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", target}});
   }
-  void logIn(TfrmMain& window) {
+  void logIn(TfrmMain& window, const QString& user = "admin") {
     window.show();
-    qor::test::loginWhenAsked("admin", "");
+    qor::test::loginWhenAsked(user, "");
     window.FormActivate();
     ASSERT_TRUE(f.context.state.libraryOpen);
     QObject::connect(window.navigation(), &NavigationPanel::entryChosen,
@@ -258,6 +258,21 @@ TEST_F(NavigationViews, IconChosenOnTheBarIsStoredUnderTheTitle) {
 
   navigation.build();
   EXPECT_EQ(bar.buttonImage(0, 0), 5);
+}
+
+TEST_F(NavigationViews, IconPickersStayEmptyBelowTheSystemLevel) {
+  dict.insertRow("usys_Users", {{"uid", "li"}, {"pwd", ""}, {"ulevel", "1"}});
+  addDirectory("目录", "0", "1");
+  TfrmMain window(f.context);
+  logIn(window, "li");
+  ASSERT_EQ(f.context.user.level, 1);
+  NavigationPanel& navigation = *window.navigation();
+  EXPECT_TRUE(navigation.findChild<QMenu*>("IconMenu1")->isEmpty());
+  EXPECT_TRUE(navigation.findChild<QMenu*>("IconMenu2")->isEmpty());
+  QToolButton* header = navigation.bar()->groupHeader(0);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), header->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(header, &click);
+  EXPECT_FALSE(navigation.findChild<QMenu*>("IconMenu1")->isVisible());
 }
 
 TEST_F(NavigationViews, BarStyleIsReadAtBuildAndTheCheckedOneStoredOnClose) {
