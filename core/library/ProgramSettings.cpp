@@ -1,5 +1,7 @@
 #include "core/library/ProgramSettings.h"
 
+#include <QDir>
+
 #include "core/library/LibraryTitle.h"
 #include "platform/settings/IniFile.h"
 
@@ -25,6 +27,14 @@ ProgramSettings readProgramSettings(const settings::IniFile& ini) {
   values.userCancel = ini.readBool(kSection, QStringLiteral("UserCancel"), defaults.userCancel);
   values.singleInstance = ini.readBool(kSection, QStringLiteral("Mutex"), defaults.singleInstance);
   return values;
+}
+
+bool writeBackgroundMusic(settings::IniFile& ini, const QString& file, const QString& programFolder) {
+  QString stored = file;
+  const QString folder = QDir::fromNativeSeparators(programFolder);
+  const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+  if (!folder.isEmpty() && stored.startsWith(prefix, Qt::CaseInsensitive)) stored = stored.mid(prefix.size());
+  return ini.writeString(kSection, QStringLiteral("music"), stored);
 }
 
 bool writeProgramTitle(settings::IniFile& ini, const QString& title) {

@@ -23,5 +23,8 @@ struct ProgramSettings {
 ProgramSettings readProgramSettings(const settings::IniFile& ini);
 // Stores the caption; false when the file cannot be written.
 bool writeProgramTitle(settings::IniFile& ini, const QString& title);
+// Stores the background music file (music), relative to the program folder when it lies
+// in it; false when the file cannot be written.
+bool writeBackgroundMusic(settings::IniFile& ini, const QString& file, const QString& programFolder);
 
 }  // namespace qor::core

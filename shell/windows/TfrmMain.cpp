@@ -4,14 +4,17 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 #include "core/library/AppContext.h"
+#include "core/library/BarStyleSetting.h"
 #include "core/library/ProgramSettings.h"
 #include "core/library/RegistryFile.h"
 #include "core/library/StartupSelection.h"
@@ -22,13 +25,12 @@
 #include "shell/ClockText.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
+#include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/MainTrayIcon.h"
+#include "shell/windows/NavigationSplitter.h"
 
 namespace qor::shell {
-
-namespace {
-}
 
 TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context) {
@@ -70,31 +72,40 @@ TfrmMain::~TfrmMain() {
 
 void TfrmMain::buildWindow() {
   resize(1024, 700);
-  mdiArea_ = new QMdiArea(this);
+  mdiArea_ = new QMdiArea;
   mdiArea_->setObjectName(QStringLiteral("MdiArea"));
-  setCentralWidget(mdiArea_);
-
-  navigationPanel_ = new QDockWidget(this);
-  navigationPanel_->setObjectName(QStringLiteral("NavigationPanel"));
-  navigationPanel_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-  auto* frame = new QWidget(navigationPanel_);
-  frame->setObjectName(QStringLiteral("NavigationFrame"));
-  navigationPanel_->setWidget(frame);
-  addDockWidget(Qt::LeftDockWidgetArea, navigationPanel_);
-  resizeDocks({navigationPanel_}, {220}, Qt::Horizontal);
+  navigationPanel_ = new NavigationPanel(context_);
+  splitter_ = new NavigationSplitter(navigationPanel_, mdiArea_, this);
+  splitter_->setSizes({220, width() - 220});
+  setCentralWidget(splitter_);
+  connect(navigationPanel_, &NavigationPanel::collapseRequested, splitter_, &NavigationSplitter::collapsePanel);
 
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
 
-  waitPanel_ = new QLabel(this);
-  waitPanel_->setObjectName(QStringLiteral("WaitPanel"));
+  waitPanel_ = new QFrame(this);
+  waitPanel_->setObjectName(QStringLiteral("Panel_wait"));
   waitPanel_->setFrameShape(QFrame::Panel);
   waitPanel_->setFrameShadow(QFrame::Raised);
-  waitPanel_->setAlignment(Qt::AlignCenter);
   waitPanel_->setAutoFillBackground(true);
+  waitCaption_ = new QLabel(QStringLiteral("正在装入资源，请稍等..."), waitPanel_);
+  waitCaption_->setObjectName(QStringLiteral("Panel_wait_caption"));
+  waitCaption_->setAlignment(Qt::AlignCenter);
+  (new QVBoxLayout(waitPanel_))->addWidget(waitCaption_);
   waitPanel_->hide();
 
   actions_.create(this);
+  applicationMenuBar_ = new QToolBar(this);
+  applicationMenuBar_->setObjectName(QStringLiteral("ApplicationMenuBar"));
+  applicationMenuBar_->setMovable(false);
+  applicationMenuBar_->toggleViewAction()->setVisible(false);
+  applicationMenuBar_->addWidget(navigationPanel_->applicationMenu());
+  insertToolBar(actions_.standardToolBar, applicationMenuBar_);
+  insertToolBarBreak(actions_.standardToolBar);
+  applicationMenuBar_->hide();
+  navigationPanel_->setFixedMenus(menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile")),
+                                  menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp")));
+  connect(navigationPanel_, &NavigationPanel::applicationMenuPlaced, this, &TfrmMain::placeApplicationMenu);
   connect(actions_.actOpen, &QAction::triggered, this, &TfrmMain::actOpenExecute);
   connect(actions_.actClose, &QAction::triggered, this, &TfrmMain::closeLibrary);
   connect(actions_.actConnectDb, &QAction::triggered, this, &TfrmMain::actConnectDbExecute);
@@ -115,6 +126,8 @@ void TfrmMain::buildWindow() {
   connect(clockTimer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   noticeTimer_ = new NoticeTimer(*context_.settings, this);
 }
+
+QWidget* TfrmMain::navigationPanel() const { return navigationPanel_; }
 
 void TfrmMain::applyCaption() {
   const core::ProgramSettings program = core::readProgramSettings(*context_.settings);
@@ -181,7 +194,7 @@ void TfrmMain::setUserPanel() {
 }
 
 void TfrmMain::showWaitPanel(const QString& text) {
-  waitPanel_->setText(text);
+  waitCaption_->setText(text);
   waitPanel_->adjustSize();
   waitPanel_->resize(waitPanel_->width() + 60, waitPanel_->height() + 30);
   waitPanel_->move((width() - waitPanel_->width()) / 2, (height() - waitPanel_->height()) / 2);
@@ -199,7 +212,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     return;
   }
   trayIcon_.reset();
+  core::writeBarStyle(*context_.settings, navigationPanel_->checkedBarStyle());
   event->accept();
+}
+
+void TfrmMain::placeApplicationMenu(ApplicationMenu::Placement placement) {
+  const bool formMenu = placement == ApplicationMenu::Placement::FormMenu;
+  applicationMenuBar_->setVisible(formMenu);
+  menuBar()->setVisible(!formMenu);
 }
 
 }  // namespace qor::shell

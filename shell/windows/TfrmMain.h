@@ -3,12 +3,14 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "shell/navigation/ApplicationMenu.h"
 #include "shell/windows/MainActions.h"
 
-class QDockWidget;
+class QFrame;
 class QLabel;
 class QMdiArea;
 class QTimer;
+class QToolBar;
 
 namespace qor::core {
 struct AppContext;
@@ -18,6 +20,8 @@ namespace qor::shell {
 
 class MainStatusBar;
 class MainTrayIcon;
+class NavigationPanel;
+class NavigationSplitter;
 class NoticeTimer;
 
 // The main window: the MDI frame of the application windows, the navigation panel, the
@@ -32,7 +36,12 @@ class TfrmMain : public QMainWindow {
   const MainActions& actions() const { return actions_; }
   MainStatusBar* statusPanels() const { return statusBar_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
-  QDockWidget* navigationPanel() const { return navigationPanel_; }
+  // The navigation panel; its entryChosen signal carries every click that should open
+  // something.
+  NavigationPanel* navigation() const { return navigationPanel_; }
+  // The same panel as a widget, for showing and hiding it.
+  QWidget* navigationPanel() const;
+  NavigationSplitter* splitter() const { return splitter_; }
   NoticeTimer* noticeTimer() const { return noticeTimer_; }
   QTimer* clockTimer() const { return clockTimer_; }
 
@@ -53,6 +62,9 @@ class TfrmMain : public QMainWindow {
   bool closeLibrary();
   void lockApplication();
   void changePassword();
+  // Shows the application menu (MainMenu1) in place of the command menu bar, or the
+  // command menu bar alone.
+  void placeApplicationMenu(qor::shell::ApplicationMenu::Placement placement);
 
  protected:
   bool event(QEvent* event) override;
@@ -84,9 +96,12 @@ class TfrmMain : public QMainWindow {
   core::AppContext& context_;
   MainActions actions_;
   QMdiArea* mdiArea_ = nullptr;
-  QDockWidget* navigationPanel_ = nullptr;
+  NavigationPanel* navigationPanel_ = nullptr;
+  NavigationSplitter* splitter_ = nullptr;
+  QToolBar* applicationMenuBar_ = nullptr;  // holds MainMenu1 while it is the window's menu
   MainStatusBar* statusBar_ = nullptr;
-  QLabel* waitPanel_ = nullptr;
+  QFrame* waitPanel_ = nullptr;
+  QLabel* waitCaption_ = nullptr;
   QTimer* clockTimer_ = nullptr;
   NoticeTimer* noticeTimer_ = nullptr;
   std::unique_ptr<MainTrayIcon> trayIcon_;

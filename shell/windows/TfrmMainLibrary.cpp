@@ -1,5 +1,4 @@
 // The library side of the main window: opening, login, lock and close.
-#include <QDockWidget>
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -22,6 +21,7 @@
 #include "shell/GuardedAction.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
+#include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmConnectdb.h"
 #include "shell/windows/TfrmLogin.h"
@@ -92,6 +92,8 @@ void TfrmMain::loggedIn() {
   noticeTimer_->start();
   writeLog(context_, QStringLiteral("进入"));
   markOnline(context_);
+  navigationPanel_->build();
+  navigationPanel_->buildTableList();
   hideWaitPanel();
   showLibraryConnected();
   statusBar_->setPanelText(MainStatusBar::Message, QStringLiteral("欢迎使用本系统!"));
@@ -122,6 +124,7 @@ void TfrmMain::shutLibrary() {
   clockTimer_->stop();
   noticeTimer_->stop();
   context_.user.userName.clear();
+  navigationPanel_->clear();
   navigationPanel_->hide();
   actions_.actOpen->setEnabled(true);
   actions_.actClose->setEnabled(false);
@@ -206,6 +209,8 @@ void TfrmMain::openConnectedLibrary() {
 void TfrmMain::enterBareLibrary() {
   context_.state.bareLibrary = true;
   context_.state.libraryOpen = true;
+  runGuarded(context_, [this] { navigationPanel_->buildTableList(); });
+  navigationPanel_->showPage(NavigationPanel::Page::TableList);
   showLibraryConnected();
   actions_.setLibraryState(LibraryState::Closed);
 }

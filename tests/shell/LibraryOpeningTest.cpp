@@ -53,7 +53,7 @@ void connectWhenAsked(const DialogInput& input, SeenDialog* seen = nullptr) {
       auto* window = qobject_cast<TfrmMain*>(dialog->parentWidget());
       ASSERT_NE(window, nullptr);
       *seen = {driverList->isEnabled(), driverList->currentText(),
-               !window->findChild<QLabel*>("WaitPanel")->isHidden(),
+               !window->findChild<QFrame*>("Panel_wait")->isHidden(),
                window->statusPanels()->panelText(qor::shell::MainStatusBar::Message)};
     }
     ASSERT_TRUE(qor::test::chooseDriver(*dialog, input.driver)) << input.driver.toStdString();
@@ -272,7 +272,7 @@ TEST_P(ServerLibraryOpening, StartupServerConnectionOpensTheRememberedDatabase) 
   window.FormActivate();
   expectOpened(window);
   EXPECT_FALSE(program.context().state.jetLibrary);
-  EXPECT_FALSE(window.findChild<QLabel*>("WaitPanel")->isVisible());
+  EXPECT_FALSE(window.findChild<QFrame*>("Panel_wait")->isVisible());
 }
 
 // A start-up connection that fails falls back to the dialog without a word, and the dialog
