@@ -22,6 +22,8 @@
 #include "shell/ClockText.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
+#include "shell/dispatch/ApplicationOpener.h"
+#include "shell/dispatch/DesktopShell.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/MainTrayIcon.h"
 
@@ -114,6 +116,7 @@ void TfrmMain::buildWindow() {
   clockTimer_->setInterval(1);
   connect(clockTimer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   noticeTimer_ = new NoticeTimer(*context_.settings, this);
+  opener_ = new ApplicationOpener(context_, *this, std::make_unique<SystemDesktopShell>(), this);
 }
 
 void TfrmMain::applyCaption() {
@@ -151,7 +154,10 @@ void TfrmMain::FormActivate() {
 }
 
 void TfrmMain::openAtStart() {
-  if (!core::readProgramSettings(*context_.settings).startOpen) return;
+  if (core::readProgramSettings(*context_.settings).startOpen) openStartupLibrary();
+}
+
+void TfrmMain::openStartupLibrary() {
   if (context_.state.serverMode) {
     connectStartupServer();
     return;

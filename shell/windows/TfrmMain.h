@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "shell/dispatch/MainWindowControls.h"
 #include "shell/windows/MainActions.h"
 
 class QDockWidget;
@@ -16,6 +17,7 @@ struct AppContext;
 
 namespace qor::shell {
 
+class ApplicationOpener;
 class MainStatusBar;
 class MainTrayIcon;
 class NoticeTimer;
@@ -23,7 +25,7 @@ class NoticeTimer;
 // The main window: the MDI frame of the application windows, the navigation panel, the
 // command menus and the status bar; it carries the program from "no library" through
 // login to "logged in" and back.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, private MainWindowControls {
   Q_OBJECT
  public:
   explicit TfrmMain(core::AppContext& context, QWidget* parent = nullptr);
@@ -35,6 +37,8 @@ class TfrmMain : public QMainWindow {
   QDockWidget* navigationPanel() const { return navigationPanel_; }
   NoticeTimer* noticeTimer() const { return noticeTimer_; }
   QTimer* clockTimer() const { return clockTimer_; }
+  // Opens applications by title and what the navigation views hand on (its open slot).
+  ApplicationOpener* opener() const { return opener_; }
 
  signals:
   // A failed or cancelled login asked the program to end (UserCancel).
@@ -76,8 +80,14 @@ class TfrmMain : public QMainWindow {
   void shutLibrary();
   void openConnectedLibrary();
   void showLibraryConnected();
-  void showWaitPanel(const QString& text);
-  void hideWaitPanel();
+  void showWaitPanel(const QString& text) override;
+  void hideWaitPanel() override;
+  // What the dispatch asks of the main window (TfrmMainDispatch.cpp).
+  void setStatusText(StatusPanel panel, const QString& text) override;
+  bool showChildWindow(const QString& caption) override;
+  void openStartupLibrary() override;
+  void runCommand(ShellCommand command) override;
+  void applySkin(int skin) override;
   void showDateAndTime();
   void setUserPanel();
 
@@ -90,6 +100,7 @@ class TfrmMain : public QMainWindow {
   QTimer* clockTimer_ = nullptr;
   NoticeTimer* noticeTimer_ = nullptr;
   std::unique_ptr<MainTrayIcon> trayIcon_;
+  ApplicationOpener* opener_ = nullptr;
   bool askOnExit_ = true;
   bool startOpenDone_ = false;
   bool activating_ = false;

@@ -1,0 +1,45 @@
+// The main window as the dispatch sees it: status panels, child windows and the built-in
+// commands it runs by title.
+#include <QApplication>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "platform/ui/Skins.h"
+#include "shell/windows/MainStatusBar.h"
+#include "shell/windows/TfrmMain.h"
+
+namespace qor::shell {
+
+void TfrmMain::setStatusText(StatusPanel panel, const QString& text) {
+  statusBar_->setPanelText(
+      panel == StatusPanel::Message ? MainStatusBar::Message : MainStatusBar::ActiveWindow, text);
+}
+
+bool TfrmMain::showChildWindow(const QString& caption) {
+  for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
+    if (child->windowTitle() != caption) continue;
+    child->showNormal();
+    mdiArea_->setActiveSubWindow(child);
+    return true;
+  }
+  return false;
+}
+
+void TfrmMain::runCommand(ShellCommand command) {
+  switch (command) {
+    case ShellCommand::ToggleApplicationMenu: menuBar()->setVisible(!menuBar()->isVisible()); break;
+    case ShellCommand::ToggleNavigationPanel:
+      navigationPanel_->setVisible(!navigationPanel_->isVisible());
+      break;
+    case ShellCommand::Exit: close(); break;
+    case ShellCommand::ChangePassword: changePassword(); break;
+    case ShellCommand::ReLogin: reLogin(); break;
+    case ShellCommand::Lock: lockApplication(); break;
+  }
+}
+
+void TfrmMain::applySkin(int skin) { qApp->setStyleSheet(ui::skinStyleSheet(skin)); }
+
+}  // namespace qor::shell
