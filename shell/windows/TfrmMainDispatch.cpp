@@ -29,9 +29,9 @@ bool TfrmMain::showChildWindow(const QString& caption) {
 
 void TfrmMain::runCommand(ShellCommand command) {
   switch (command) {
-    case ShellCommand::ToggleApplicationMenu: menuBar()->setVisible(!menuBar()->isVisible()); break;
+    case ShellCommand::ToggleApplicationMenu: menuBar()->setVisible(menuBar()->isHidden()); break;
     case ShellCommand::ToggleNavigationPanel:
-      navigationPanel_->setVisible(!navigationPanel_->isVisible());
+      navigationPanel_->setVisible(navigationPanel_->isHidden());
       break;
     case ShellCommand::Exit: close(); break;
     case ShellCommand::ChangePassword: changePassword(); break;
