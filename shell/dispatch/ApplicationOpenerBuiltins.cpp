@@ -51,6 +51,7 @@ bool ApplicationOpener::runBuiltinCommand(const QString& title) {
     mainWindow_.applySkin(*skin);
   } else if (windows.contains(title)) {
     targets_.openModule(title);
+    if (title == QStringLiteral("信息发布")) mainWindow_.runCommand(ShellCommand::PollNotices);
   } else if (systemUserWindows.contains(title)) {
     if (context_.user.level == 0)
       targets_.openModule(title);

@@ -12,6 +12,7 @@ enum class ShellCommand {
   ChangePassword,         // "更改口令"
   ReLogin,                // "重新登录"
   Lock,                   // "锁定应用"
+  PollNotices,            // after "信息发布": look for new notices within a second
 };
 
 // What the dispatch asks of the main window while it opens an application.

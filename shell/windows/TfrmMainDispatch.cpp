@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "platform/ui/Skins.h"
+#include "shell/NoticeTimer.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
 
@@ -37,6 +38,7 @@ void TfrmMain::runCommand(ShellCommand command) {
     case ShellCommand::ChangePassword: changePassword(); break;
     case ShellCommand::ReLogin: reLogin(); break;
     case ShellCommand::Lock: lockApplication(); break;
+    case ShellCommand::PollNotices: noticeTimer_->start(); break;
   }
 }
 

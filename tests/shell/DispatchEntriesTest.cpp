@@ -126,6 +126,11 @@ TEST_F(DispatchEntries, BuiltInCommandsRunInTheMainWindow) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(mainWindow.commands[i], cases[i].command);
   opener->openByTitle("系统帮助", "");
   EXPECT_TRUE(opened.isEmpty());
+  plugTargets();
+  opener->targets().setModule("信息发布", [this] { opened.append(qor::test::OpenedWindow{"module", "信息发布"}); });
+  opener->openByTitle("信息发布", "");
+  EXPECT_EQ(targetsOpened(), QStringList({"module:信息发布"}));
+  EXPECT_EQ(mainWindow.commands.last(), ShellCommand::PollNotices);
 }
 
 TEST_F(DispatchEntries, SkinTitleStoresAndShowsTheSkin) {
