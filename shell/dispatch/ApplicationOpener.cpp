@@ -21,31 +21,29 @@ const QString kFormFlag = QStringLiteral("0");
 const QString kGridFlag = QStringLiteral("1");
 const QString kExternalFlag = QStringLiteral("2");
 
-using Child = DataFormChild;
-
 // Images 5, 6 and 7 of the tree and the menu; kinds "2", "3" and "4" of open by title.
-Child childOfImage(int image) {
+DataFormChild childOfImage(int image) {
   switch (image) {
-    case 5: return Child::Statistics;
-    case 6: return Child::ValueList;
-    case 7: return Child::CodeTable;
-    default: return Child::None;
+    case 5: return DataFormChild::Statistics;
+    case 6: return DataFormChild::ValueList;
+    case 7: return DataFormChild::CodeTable;
+    default: return DataFormChild::None;
   }
 }
 
-Child childOfKind(const QString& kind) {
-  if (kind == QLatin1String("2")) return Child::Statistics;
-  if (kind == QLatin1String("3")) return Child::CodeTable;
-  if (kind == QLatin1String("4")) return Child::ValueList;
-  return Child::None;
+DataFormChild childOfKind(const QString& kind) {
+  if (kind == QLatin1String("2")) return DataFormChild::Statistics;
+  if (kind == QLatin1String("3")) return DataFormChild::CodeTable;
+  if (kind == QLatin1String("4")) return DataFormChild::ValueList;
+  return DataFormChild::None;
 }
 
-QString childSuffix(Child child) {
+QString childSuffix(DataFormChild child) {
   switch (child) {
-    case Child::Statistics: return QStringLiteral("统计");
-    case Child::ValueList: return QStringLiteral("列表");
-    case Child::CodeTable: return QStringLiteral("代码表");
-    case Child::None: break;
+    case DataFormChild::Statistics: return QStringLiteral("统计");
+    case DataFormChild::ValueList: return QStringLiteral("列表");
+    case DataFormChild::CodeTable: return QStringLiteral("代码表");
+    case DataFormChild::None: break;
   }
   return {};
 }
@@ -105,12 +103,7 @@ void ApplicationOpener::runOpenByTitle(const QString& title, const QString& kind
   if (!context_.state.libraryOpen || context_.state.bareLibrary) return;
   context_.app.title = title;
   if (runBuiltinCommand(title)) return;
-  const auto located = findApplication(*context_.connection, title);
-  if (located && located->flag == kExternalFlag && !located->exeFileName.trimmed().isEmpty()) {
-    startExternal(*located);
-    return;
-  }
-  if (openDataFormChild(childOfKind(kind), title) || refused(title)) return;
+  if (startExternal(title) || openDataFormChild(childOfKind(kind), title) || refused(title)) return;
   const auto row = findApplication(*context_.connection, title,
                                    kind == kGridFlag ? kGridFlag : kFormFlag, kGridFlag);
   if (!row) {
@@ -139,8 +132,7 @@ void ApplicationOpener::treeDoubleClick(const NavigationEntry& entry) {
   // A built-in module opened on the click that came before.
   if (entry.image == 2) return;
   if (entry.image >= 8) {
-    const auto row = findApplication(*context_.connection, title);
-    if (row && row->flag == kExternalFlag) startExternal(*row);
+    startExternal(title);
     return;
   }
   const bool gridNode = entry.image == 3 && entry.parentImage != 1;
@@ -170,7 +162,7 @@ void ApplicationOpener::treeClick(const NavigationEntry& entry) {
 void ApplicationOpener::barButtonClick(const NavigationEntry& entry) {
   const QString& title = entry.caption;
   if (entry.external) {
-    if (const auto row = findApplication(*context_.connection, title)) startExternal(*row);
+    startExternal(title);
     return;
   }
   context_.app = core::CurrentApp{};
@@ -184,8 +176,7 @@ void ApplicationOpener::menuItemClick(const NavigationEntry& entry) {
   const QString title = titleOfCaption(entry.caption);
   if (openDataFormChild(childOfImage(entry.image), title)) return;
   if (entry.image > 7) {
-    const auto row = findApplication(*context_.connection, title);
-    if (row && row->flag == kExternalFlag) startExternal(*row);
+    startExternal(title);
     return;
   }
   const auto row =
@@ -195,27 +186,29 @@ void ApplicationOpener::menuItemClick(const NavigationEntry& entry) {
 }
 
 bool ApplicationOpener::openDataFormChild(DataFormChild child, const QString& title) {
-  if (child == Child::None) return false;
+  if (child == DataFormChild::None) return false;
   const QString suffix = childSuffix(child);
   const QString form = title.endsWith(suffix) ? title.chopped(suffix.size()) : title;
   if (refused(form)) return true;
   switch (child) {
-    case Child::Statistics:
+    case DataFormChild::Statistics:
       // The wizard counts under the form's filters.
       if (const auto row = findApplication(*context_.connection, form, kFormFlag, kGridFlag))
         take(form, *row);
       targets_.openStatisticsWizard(form);
       break;
-    case Child::ValueList: targets_.openValueListEditor(form); break;
-    case Child::CodeTable: targets_.openCodeTableEditor(form); break;
-    case Child::None: break;
+    case DataFormChild::ValueList: targets_.openValueListEditor(form); break;
+    case DataFormChild::CodeTable: targets_.openCodeTableEditor(form); break;
+    case DataFormChild::None: break;
   }
   return true;
 }
 
-void ApplicationOpener::startExternal(const ApplicationRow& row) {
-  startExternalApplication(row.title, row.exeFileName, context_.user.programFolder, targets_,
-                           *desktop_);
+bool ApplicationOpener::startExternal(const QString& title) {
+  const auto row = findApplication(*context_.connection, title);
+  if (!row || row->flag != kExternalFlag || row->exeFileName.trimmed().isEmpty()) return false;
+  startExternalApplication(title, row->exeFileName, context_.user.programFolder, targets_, *desktop_);
+  return true;
 }
 
 void ApplicationOpener::take(const QString& title, const ApplicationRow& row) {

@@ -61,7 +61,8 @@ class ApplicationOpener : public QObject {
   bool openDataFormChild(DataFormChild child, const QString& title);
   bool runBuiltinCommand(const QString& title);
   void openBuiltinModule(const QString& title);
-  void startExternal(const ApplicationRow& row);
+  // Starts the title's external application; false when the title is none.
+  bool startExternal(const QString& title);
   void openGridWindow(GridPlacement placement);
   void openDataForm();
   // Shows the rights message when the title is not among the user's applications.
