@@ -5,13 +5,15 @@
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
 
-using qor::test::DispatchTest;
+using qor::test::DispatchEngineTest;
 
 namespace {
 
-class DispatchFilters : public DispatchTest {
+class DispatchFilters : public DispatchEngineTest {
  protected:
-  DispatchFilters() {
+  void SetUp() override {
+    DispatchEngineTest::SetUp();
+    if (IsSkipped()) return;
     plugTargets();
     f.connection.exec("alter table usys_system add DeptidName varchar(40)");
   }
@@ -28,7 +30,7 @@ class DispatchFilters : public DispatchTest {
   const qor::core::CurrentApp& app() const { return f.context.app; }
 };
 
-TEST_F(DispatchFilters, OwnRecordsFilterRestrictsOnlyOrdinaryUsers) {
+TEST_P(DispatchFilters, OwnRecordsFilterRestrictsOnlyOrdinaryUsers) {
   addApplication("设备管理", "1", "设备管理", {{"sFilter", "USERID=UserName"}});
   const struct {
     int level;
@@ -50,7 +52,7 @@ TEST_F(DispatchFilters, OwnRecordsFilterRestrictsOnlyOrdinaryUsers) {
   }
 }
 
-TEST_F(DispatchFilters, DepartmentConditionNeedsTheColumnInTheMainTable) {
+TEST_P(DispatchFilters, DepartmentConditionNeedsTheColumnInTheMainTable) {
   addApplication("设备管理", "1", "设备管理", {{"DeptidName", "部门"}, {"sFilter", "USERID=UserName"}});
   addApplication("人员", "1", "人员", {{"DeptidName", "部门"}});
   const struct {
@@ -74,7 +76,7 @@ TEST_F(DispatchFilters, DepartmentConditionNeedsTheColumnInTheMainTable) {
   EXPECT_EQ(filteredDevices(app().statFilter), QStringList({"1", "2"}));
 }
 
-TEST_F(DispatchFilters, GroupNameWithAQuoteFiltersRecordsAndStatements) {
+TEST_P(DispatchFilters, GroupNameWithAQuoteFiltersRecordsAndStatements) {
   addApplication("设备管理", "1", "设备管理", {{"DeptidName", "部门"}});
   logIn("李四", 2, "O'Neil组");
   opener->openByTitle("设备管理", "1");
@@ -83,7 +85,7 @@ TEST_F(DispatchFilters, GroupNameWithAQuoteFiltersRecordsAndStatements) {
   EXPECT_EQ(f.count("select count(*) from 设备管理 where " + app().statFilter), 1);
 }
 
-TEST_F(DispatchFilters, LibraryWithoutDepartmentColumnOpens) {
+TEST_P(DispatchFilters, LibraryWithoutDepartmentColumnOpens) {
   f.connection.exec("create table usys_old as select id, AppTitle, Flag, FirstTable from usys_system");
   f.connection.exec("drop table usys_system");
   f.connection.exec("alter table usys_old rename to usys_system");
@@ -95,7 +97,7 @@ TEST_F(DispatchFilters, LibraryWithoutDepartmentColumnOpens) {
   EXPECT_EQ(app().deptField, "");
 }
 
-TEST_F(DispatchFilters, GroupingLinesGoToTheApplicationsSection) {
+TEST_P(DispatchFilters, GroupingLinesGoToTheApplicationsSection) {
   addApplication("设备管理", "1", "设备管理",
                  {{"GroupText", "部门\r\n类别\r\n状态\r\n型号"}, {"GroupRecn", true}});
   addApplication("人员", "1", "人员", {{"GroupText", "部门\r\n类别"}, {"GroupCoding", true}});
@@ -113,10 +115,13 @@ TEST_F(DispatchFilters, GroupingLinesGoToTheApplicationsSection) {
   EXPECT_FALSE(f.ini.hasKey("人员", "ClassField2"));
 }
 
-TEST_F(DispatchFilters, ApplicationWithoutGroupingWritesNoSection) {
+TEST_P(DispatchFilters, ApplicationWithoutGroupingWritesNoSection) {
   addApplication("设备管理", "1", "设备管理", {{"GroupText", "  "}});
   opener->openByTitle("设备管理", "1");
   EXPECT_FALSE(f.ini.hasSection("设备管理"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DispatchFilters, qor::test::kLibraryKinds,
+                         qor::test::libraryKindName);
 
 }  // namespace

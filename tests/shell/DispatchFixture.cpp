@@ -4,13 +4,14 @@
 
 namespace qor::test {
 
-DispatchTest::DispatchTest() {
+DispatchFixture::DispatchFixture(LibraryFixture::Kind kind) : f(kind) {
   auto recorder = std::make_unique<RecordingDesktop>();
   desktop = recorder.get();
   opener = std::make_unique<shell::ApplicationOpener>(f.context, mainWindow, std::move(recorder));
   f.context.applicationTitle = QStringLiteral("办公设备管理系统");
   f.context.state.libraryOpen = true;
   logIn(QStringLiteral("admin"), 0);
+  if (!f.library.available()) return;
   f.connection.exec(QStringLiteral("create table 设备管理 (编号 varchar(10), 部门 varchar(20), USERID varchar(20))"));
   f.connection.exec(QStringLiteral("create table 人员 (姓名 varchar(10))"));
   const QList<QStringList> devices{{"1", "办公室", "张三"},
@@ -22,7 +23,7 @@ DispatchTest::DispatchTest() {
                       {{"n", device[0]}, {"d", device[1]}, {"u", device[2]}});
 }
 
-int DispatchTest::addApplication(const QString& title, const QString& flag, const QString& table,
+int DispatchFixture::addApplication(const QString& title, const QString& flag, const QString& table,
                                  const data::Params& columns) {
   QStringList names{"AppTitle", "Flag", "FirstTable"};
   data::Params params{{"AppTitle", title}, {"Flag", flag}, {"FirstTable", table}};
@@ -39,13 +40,13 @@ int DispatchTest::addApplication(const QString& title, const QString& flag, cons
       .toInt();
 }
 
-void DispatchTest::logIn(const QString& name, int level, const QString& group) {
+void DispatchFixture::logIn(const QString& name, int level, const QString& group) {
   f.context.user.userName = name;
   f.context.user.level = level;
   f.context.user.group = group;
 }
 
-void DispatchTest::plugTargets() {
+void DispatchFixture::plugTargets() {
   shell::ApplicationTargets& targets = opener->targets();
   targets.setGridWindows(
       {[this](const shell::WindowRequest& request, shell::GridPlacement placement) {
@@ -66,7 +67,7 @@ void DispatchTest::plugTargets() {
   targets.setMediaPlayer([this](const QString& file) { opened.append({"media", file}); });
 }
 
-void DispatchTest::openEntry(shell::NavigationEntry::Source source, const QString& caption,
+void DispatchFixture::openEntry(shell::NavigationEntry::Source source, const QString& caption,
                              int image, int parentImage) {
   shell::NavigationEntry entry;
   entry.source = source;
@@ -76,10 +77,14 @@ void DispatchTest::openEntry(shell::NavigationEntry::Source source, const QStrin
   opener->open(entry);
 }
 
-QStringList DispatchTest::targetsOpened() const {
+QStringList DispatchFixture::targetsOpened() const {
   QStringList targets;
   for (const OpenedWindow& window : opened) targets.append(window.target + u':' + window.title);
   return targets;
+}
+
+void DispatchEngineTest::SetUp() {
+  if (!f.library.available()) GTEST_SKIP() << f.library.skipReason().toStdString();
 }
 
 }  // namespace qor::test

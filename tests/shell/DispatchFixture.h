@@ -59,10 +59,11 @@ struct OpenedWindow {
 };
 
 // A library with user tables and application rows, a logged-in user and an opener whose
-// targets all record what they are asked to open (plugTargets) or are left unbuilt.
-class DispatchTest : public ::testing::Test {
+// targets all record what they are asked to open (plugTargets) or are left unbuilt. On a
+// PostgreSQL library that has no server, nothing is set up (the test skips).
+class DispatchFixture {
  protected:
-  DispatchTest();
+  explicit DispatchFixture(LibraryFixture::Kind kind = LibraryFixture::Kind::SQLite);
 
   // Adds an application row: title, Flag, FirstTable and any further columns; the title
   // goes into the user's application list. Returns its id.
@@ -81,6 +82,17 @@ class DispatchTest : public ::testing::Test {
   QList<OpenedWindow> opened;
   QString recentGrid;
   bool browserPageOpen = false;
+};
+
+class DispatchTest : public DispatchFixture, public ::testing::Test {};
+
+// Runs once per engine: TEST_P with INSTANTIATE_TEST_SUITE_P(Engines, ..., kLibraryKinds,
+// libraryKindName).
+class DispatchEngineTest : public DispatchFixture,
+                           public ::testing::TestWithParam<LibraryFixture::Kind> {
+ protected:
+  DispatchEngineTest() : DispatchFixture(GetParam()) {}
+  void SetUp() override;
 };
 
 }  // namespace qor::test
