@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "support/DictionaryFixture.h"
+#include "support/LibraryFixture.h"
+
+namespace qor::test {
+
+// A fresh library on each engine with the helpers the user-management tests share.
+class UsersTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    if (IsSkipped()) return;
+    dict = std::make_unique<DictionaryFixture>(*library);
+  }
+  data::Connection& db() { return library->connection(); }
+  ScriptedPrompter& prompter() { return library->prompter(); }
+
+  // A usys_Users row; returns its id.
+  int addUserRow(const QString& name, const QString& level, const QString& descrip,
+                 const QString& group = {}, const QString& pwd = {}) {
+    dict->insertRow("usys_Users", {{"uid", name}, {"ulevel", level}, {"descrip", descrip},
+                                   {"ugroup", group}, {"pwd", pwd}});
+    return db().scalar("select max(id) from usys_users").toInt();
+  }
+  QVariant userValue(const QString& column, const QString& name) {
+    return db().scalar("select " + column + " from usys_users where uid=:u", {{"u", name}});
+  }
+  int count(const QString& sql, const data::Params& params = {}) {
+    return db().scalar(sql, params).toInt();
+  }
+
+  std::unique_ptr<DictionaryFixture> dict;
+};
+
+template <typename W>
+W* child(const QObject& parent, const char* name) {
+  W* widget = parent.findChild<W*>(QLatin1String(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
+// Works with the modal window a command opens, once it is shown; the window must be
+// closed by `action`.
+inline void whenModalShown(std::function<void(QWidget&)> action) {
+  QTimer::singleShot(0, [action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    action(*modal);
+  });
+}
+
+}  // namespace qor::test

@@ -1,0 +1,75 @@
+#include "users/AppRights.h"
+
+#include "core/library/AppContext.h"
+#include "core/schema/TableRepair.h"
+#include "core/sql/ExpectedErrors.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::users {
+
+namespace {
+
+const QString kRightsTable = QStringLiteral("usys_dispList");
+
+AppRights rightsOf(const data::Recordset& row) {
+  AppRights rights;
+  rights.add = row.value(QStringLiteral("addright")).toBool();
+  rights.remove = row.value(QStringLiteral("deleteright")).toBool();
+  rights.browse = row.value(QStringLiteral("browseRight")).toBool();
+  rights.update = row.value(QStringLiteral("updateRight")).toBool();
+  rights.print = row.value(QStringLiteral("printright")).toBool();
+  rights.exportData = row.value(QStringLiteral("exportright")).toBool();
+  return rights;
+}
+
+// A library without the rights table gets it back, empty; one open read-only keeps
+// doing without it.
+void recreateMissingRightsTable(data::Connection& connection) {
+  if (connection.isReadOnly() || connection.tableExists(kRightsTable)) return;
+  core::repairTable(connection, kRightsTable);
+}
+
+}  // namespace
+
+std::optional<AppRights> FindAppRightsRow(data::Connection& connection, const QString& userName,
+                                          int appId) {
+  std::unique_ptr<data::Recordset> rows;
+  try {
+    rows = connection.query(
+        QStringLiteral("select * from  usys_dispList where UserId=:UserID and AppId=:AppID"),
+        {{QStringLiteral("UserID"), userName}, {QStringLiteral("AppID"), appId}});
+  } catch (const data::DataError& error) {
+    if (!error.is(data::DataErrorKind::MissingObject)) throw;
+    recreateMissingRightsTable(connection);
+    return std::nullopt;
+  }
+  if (rows->isEmpty()) return std::nullopt;
+  rows->first();
+  return rightsOf(*rows);
+}
+
+AppRights GetAppRights(data::Connection& connection, const QString& userName, int appId) {
+  return FindAppRightsRow(connection, userName, appId).value_or(AppRights());
+}
+
+UpdateRight GetUpdateRight(data::Connection& connection, const core::UserState& user,
+                           const core::CurrentApp& app, core::LibraryKind library) {
+  if (library == core::LibraryKind::Bare) return {true, true};
+  const bool owner = core::unlessMissing(
+      [&] {
+        return !connection
+                    .query(QStringLiteral("select AppTitle,UserName from usys_system  where "
+                                          "apptitle=:HostTitle and Owner=:HostOwner "),
+                           {{QStringLiteral("HostTitle"), app.title},
+                            {QStringLiteral("HostOwner"), user.userName}})
+                    ->isEmpty();
+      },
+      false);
+  if (owner) return {true, true};
+  const std::optional<AppRights> row = FindAppRightsRow(connection, user.userName, app.number);
+  return {row && row->update, false};
+}
+
+}  // namespace qor::users
