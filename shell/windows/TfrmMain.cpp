@@ -117,6 +117,7 @@ void TfrmMain::buildWindow() {
   connect(clockTimer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   noticeTimer_ = new NoticeTimer(*context_.settings, this);
   opener_ = new ApplicationOpener(context_, *this, std::make_unique<SystemDesktopShell>(), this);
+  plugApplicationTargets();
 }
 
 void TfrmMain::applyCaption() {

@@ -88,6 +88,8 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   void openStartupLibrary() override;
   void runCommand(ShellCommand command) override;
   void applySkin(int skin) override;
+  // Plugs the windows of the subsystems below the shell into the dispatch.
+  void plugApplicationTargets();
   void showDateAndTime();
   void setUserPanel();
 

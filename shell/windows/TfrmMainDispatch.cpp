@@ -6,12 +6,21 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
+#include "core/library/AppContext.h"
 #include "platform/ui/Skins.h"
 #include "shell/NoticeTimer.h"
+#include "shell/dispatch/ApplicationOpener.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
+#include "users/windows/TfrmUserManger.h"
 
 namespace qor::shell {
+
+void TfrmMain::plugApplicationTargets() {
+  opener_->targets().setModule(QStringLiteral("用户管理"), [this] {
+    users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter, this);
+  });
+}
 
 void TfrmMain::setStatusText(StatusPanel panel, const QString& text) {
   statusBar_->setPanelText(

@@ -9,6 +9,7 @@
 #include "platform/ui/Skins.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
+#include "users/windows/TfrmUserManger.h"
 
 using qor::shell::MainStatusBar;
 using qor::shell::TfrmMain;
@@ -48,6 +49,17 @@ TEST_F(DispatchMainWindow, OpenDataFormWindowIsBroughtToTheFront) {
 TEST_F(DispatchMainWindow, SkinTitleRestylesTheProgram) {
   window.opener()->openByTitle("换肤2", "");
   EXPECT_EQ(qApp->styleSheet(), qor::ui::skinStyleSheet(1));
+}
+
+TEST_F(DispatchMainWindow, UserManagementOpensForTheSystemUser) {
+  logIn("admin", 0);
+  bool opened = false;
+  qor::test::whenModal<qor::users::TfrmUserManger>([&](qor::users::TfrmUserManger* dialog) {
+    opened = true;
+    dialog->reject();
+  });
+  window.opener()->openByTitle("用户管理", "");
+  EXPECT_TRUE(opened);
 }
 
 }  // namespace
