@@ -15,5 +15,7 @@ struct LoginSettings {
 LoginSettings readLoginSettings(const IniFile& ini);
 // Remembers the user who logged in; false when the file cannot be written.
 bool writeLoginUserName(IniFile& ini, const QString& userName);
+// Remembers the chosen skin; false when the file cannot be written.
+bool writeLoginSkin(IniFile& ini, int skin);
 
 }  // namespace qor::settings

@@ -26,6 +26,8 @@
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
 #include "shell/navigation/NavigationPanel.h"
+#include "shell/dispatch/ApplicationOpener.h"
+#include "shell/dispatch/DesktopShell.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/MainTrayIcon.h"
 #include "shell/windows/NavigationSplitter.h"
@@ -125,6 +127,9 @@ void TfrmMain::buildWindow() {
   clockTimer_->setInterval(1);
   connect(clockTimer_, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
   noticeTimer_ = new NoticeTimer(*context_.settings, this);
+  opener_ = new ApplicationOpener(context_, *this, std::make_unique<SystemDesktopShell>(), this);
+  connect(navigationPanel_, &NavigationPanel::entryChosen, opener_, &ApplicationOpener::open);
+  plugApplicationTargets();
 }
 
 QWidget* TfrmMain::navigationPanel() const { return navigationPanel_; }
@@ -164,7 +169,10 @@ void TfrmMain::FormActivate() {
 }
 
 void TfrmMain::openAtStart() {
-  if (!core::readProgramSettings(*context_.settings).startOpen) return;
+  if (core::readProgramSettings(*context_.settings).startOpen) openStartupLibrary();
+}
+
+void TfrmMain::openStartupLibrary() {
   if (context_.state.serverMode) {
     connectStartupServer();
     return;

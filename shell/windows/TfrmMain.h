@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shell/navigation/ApplicationMenu.h"
+#include "shell/dispatch/MainWindowControls.h"
 #include "shell/windows/MainActions.h"
 
 class QFrame;
@@ -18,6 +19,7 @@ struct AppContext;
 
 namespace qor::shell {
 
+class ApplicationOpener;
 class MainStatusBar;
 class MainTrayIcon;
 class NavigationPanel;
@@ -27,7 +29,7 @@ class NoticeTimer;
 // The main window: the MDI frame of the application windows, the navigation panel, the
 // command menus and the status bar; it carries the program from "no library" through
 // login to "logged in" and back.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, private MainWindowControls {
   Q_OBJECT
  public:
   explicit TfrmMain(core::AppContext& context, QWidget* parent = nullptr);
@@ -44,6 +46,8 @@ class TfrmMain : public QMainWindow {
   NavigationSplitter* splitter() const { return splitter_; }
   NoticeTimer* noticeTimer() const { return noticeTimer_; }
   QTimer* clockTimer() const { return clockTimer_; }
+  // Opens applications by title and what the navigation views hand on (its open slot).
+  ApplicationOpener* opener() const { return opener_; }
 
  signals:
   // A failed or cancelled login asked the program to end (UserCancel).
@@ -88,8 +92,16 @@ class TfrmMain : public QMainWindow {
   void shutLibrary();
   void openConnectedLibrary();
   void showLibraryConnected();
-  void showWaitPanel(const QString& text);
-  void hideWaitPanel();
+  void showWaitPanel(const QString& text) override;
+  void hideWaitPanel() override;
+  // What the dispatch asks of the main window (TfrmMainDispatch.cpp).
+  void setStatusText(StatusPanel panel, const QString& text) override;
+  bool showChildWindow(const QString& caption) override;
+  void openStartupLibrary() override;
+  void runCommand(ShellCommand command) override;
+  void applySkin(int skin) override;
+  // Plugs the windows of the subsystems below the shell into the dispatch.
+  void plugApplicationTargets();
   void showDateAndTime();
   void setUserPanel();
 
@@ -105,6 +117,7 @@ class TfrmMain : public QMainWindow {
   QTimer* clockTimer_ = nullptr;
   NoticeTimer* noticeTimer_ = nullptr;
   std::unique_ptr<MainTrayIcon> trayIcon_;
+  ApplicationOpener* opener_ = nullptr;
   bool askOnExit_ = true;
   bool startOpenDone_ = false;
   bool activating_ = false;

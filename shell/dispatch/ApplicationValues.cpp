@@ -1,0 +1,69 @@
+#include "shell/dispatch/ApplicationValues.h"
+
+#include "core/library/AppContext.h"
+#include "core/records/FilterMacros.h"
+#include "core/records/RecordQueries.h"
+#include "core/sql/LibrarySql.h"
+#include "platform/settings/IniFile.h"
+#include "shell/dispatch/ApplicationRow.h"
+
+namespace qor::shell {
+
+QString applicationBaseFilter(const QString& filter, const core::UserState& user) {
+  const QString trimmed = filter.trimmed();
+  if (trimmed.isEmpty()) return {};
+  if (user.level <= 2 && trimmed.toUpper() == QLatin1String("USERID=USERNAME")) return {};
+  return core::ExpandFilterMacros(user.userName, trimmed);
+}
+
+QString departmentCondition(data::Connection& connection, const core::UserState& user,
+                            const QString& mainTable, const QString& deptField) {
+  if (user.level <= 1 || deptField.isEmpty() || mainTable.isEmpty()) return {};
+  if (!core::FieldExists(connection, mainTable, deptField)) return {};
+  return deptField + u'=' + core::textLiteral(user.group);
+}
+
+QStringList writeGrouping(settings::IniFile& settings, const QString& title,
+                          const QString& groupText) {
+  if (groupText.trimmed().isEmpty()) return {};
+  QStringList lines = groupText.trimmed().split(QLatin1Char('\n'));
+  for (QString& line : lines) line = line.trimmed();
+  const QStringList keys{QStringLiteral("ClassField"), QStringLiteral("ClassField1"),
+                         QStringLiteral("ClassField2")};
+  for (qsizetype i = 0; i < keys.size() && i < lines.size(); ++i)
+    settings.writeString(title, keys[i], lines[i]);
+  settings.writeBool(title, QStringLiteral("ClassDisplay"), true);
+  return lines;
+}
+
+void takeApplication(core::CurrentApp& app, const ApplicationRow& row,
+                     data::Connection& connection, const core::UserState& user,
+                     settings::IniFile& settings) {
+  app.number = row.id;
+  app.mainTable = row.mainTable;
+  app.fieldList = row.fieldList;
+  app.pageCount = row.pageCount;
+  app.pageCaption = row.pageCaption;
+  app.pageField = row.pageField;
+  app.recordHint = row.recordHints.trimmed();
+  app.groupHint = row.groupHints.trimmed();
+  app.postStatement = row.postStatement;
+  app.postMessage = row.postMessage;
+  app.queryFields = row.queryFields;
+  app.deptField = row.deptField;
+  app.baseFilter = applicationBaseFilter(row.filter, user);
+  const QString department = departmentCondition(connection, user, row.mainTable, row.deptField);
+  app.statFilter = (app.baseFilter.isEmpty() || department.isEmpty()
+                        ? app.baseFilter + department
+                        : app.baseFilter + QStringLiteral(" and ") + department)
+                       .trimmed();
+  app.groupFields = writeGrouping(settings, app.title, row.groupText);
+  app.groupShowsCounts = row.groupShowsCounts;
+  app.codedGroupField =
+      row.groupCoding && (app.groupFields.size() == 1 || app.groupFields.size() == 2)
+          ? app.groupFields.first()
+          : QString();
+  app.formOrGrid = row.flag < QLatin1String("0");
+}
+
+}  // namespace qor::shell

@@ -1,0 +1,58 @@
+// The main window as the dispatch sees it: status panels, child windows and the built-in
+// commands it runs by title.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "core/library/AppContext.h"
+#include "platform/ui/Skins.h"
+#include "shell/NoticeTimer.h"
+#include "shell/dispatch/ApplicationOpener.h"
+#include "shell/windows/MainStatusBar.h"
+#include "shell/windows/TfrmMain.h"
+#include "users/windows/TfrmUserManger.h"
+
+namespace qor::shell {
+
+void TfrmMain::plugApplicationTargets() {
+  opener_->targets().setModule(QStringLiteral("用户管理"), [this] {
+    users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter, this);
+  });
+}
+
+void TfrmMain::setStatusText(StatusPanel panel, const QString& text) {
+  statusBar_->setPanelText(
+      panel == StatusPanel::Message ? MainStatusBar::Message : MainStatusBar::ActiveWindow, text);
+}
+
+bool TfrmMain::showChildWindow(const QString& caption) {
+  for (QMdiSubWindow* child : mdiArea_->subWindowList()) {
+    if (child->windowTitle() != caption) continue;
+    child->showNormal();
+    mdiArea_->setActiveSubWindow(child);
+    return true;
+  }
+  return false;
+}
+
+void TfrmMain::runCommand(ShellCommand command) {
+  switch (command) {
+    case ShellCommand::ToggleApplicationMenu:
+      placeApplicationMenu(applicationMenuBar_->isHidden() ? ApplicationMenu::Placement::FormMenu
+                                                           : ApplicationMenu::Placement::Hidden);
+      break;
+    case ShellCommand::ToggleNavigationPanel:
+      navigationPanel_->setVisible(navigationPanel_->isHidden());
+      break;
+    case ShellCommand::Exit: close(); break;
+    case ShellCommand::ChangePassword: changePassword(); break;
+    case ShellCommand::ReLogin: reLogin(); break;
+    case ShellCommand::Lock: lockApplication(); break;
+    case ShellCommand::PollNotices: noticeTimer_->start(); break;
+  }
+}
+
+void TfrmMain::applySkin(int skin) { qApp->setStyleSheet(ui::skinStyleSheet(skin)); }
+
+}  // namespace qor::shell
