@@ -12,6 +12,7 @@
 
 #include "ShellFixture.h"
 #include "platform/ui/OutlookBar.h"
+#include "shell/dispatch/ApplicationOpener.h"
 #include "shell/navigation/ApplicationTree.h"
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/NavigationSplitter.h"
@@ -47,11 +48,16 @@ class NavigationViews : public ::testing::Test {
   void addExternal(const QString& title, const QString& code, const QString& target) {
     addRow(title, "0", code, {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", target}});
   }
-  void logIn(TfrmMain& window, const QString& user = "admin") {
+  // Clicks::Recorded checks the views by themselves: what they hand on is recorded instead
+  // of opened.
+  enum class Clicks { Recorded, Opened };
+  void logIn(TfrmMain& window, const QString& user = "admin", Clicks clicks = Clicks::Recorded) {
     window.show();
     qor::test::loginWhenAsked(user, "");
     window.FormActivate();
     ASSERT_TRUE(f.context.state.libraryOpen);
+    if (clicks == Clicks::Opened) return;
+    QObject::disconnect(window.navigation(), &NavigationPanel::entryChosen, window.opener(), nullptr);
     QObject::connect(window.navigation(), &NavigationPanel::entryChosen,
                      [this](const NavigationEntry& entry) { entries.append(entry); });
   }
@@ -174,6 +180,31 @@ TEST_F(NavigationViews, TreeOpensApplicationsOnlyWhenFocusedAndNotDirectories) {
   window.mdiArea()->setFocus();
   emit tree.itemDoubleClicked(tree.currentItem(), 0);
   EXPECT_EQ(entries.size(), 1);
+}
+
+// In the main window a double-click on a grid application opens it through the dispatch:
+// from the tree in the grid window opened last.
+TEST_F(NavigationViews, TreeDoubleClickOpensTheGridApplication) {
+  addRow("设备管理", "0", "1");
+  TfrmMain window(f.context);
+  logIn(window, "admin", Clicks::Opened);
+  QList<std::pair<qor::shell::WindowRequest, qor::shell::GridPlacement>> opened;
+  window.opener()->targets().setGridWindows(
+      {[&](const qor::shell::WindowRequest& request, qor::shell::GridPlacement placement) {
+         opened.append({request, placement});
+       },
+       [] { return QString(); }});
+  QTreeWidget& tree = *window.navigation()->tree();
+  window.navigation()->showPage(NavigationPanel::Page::Tree);
+  QApplication::setActiveWindow(&window);
+  tree.setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tree.hasFocus(); }));
+  tree.setCurrentItem(itemOf(tree, "设备管理", 3));
+  emit tree.itemDoubleClicked(tree.currentItem(), 0);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].first.title, "设备管理");
+  EXPECT_EQ(opened[0].first.mainTable, "设备");
+  EXPECT_EQ(opened[0].second, qor::shell::GridPlacement::ReuseRecent);
 }
 
 TEST_F(NavigationViews, ClickOnAMediaFileOffersItAsBackgroundMusic) {
