@@ -23,6 +23,7 @@
 #include "shell/GuardedAction.h"
 #include "shell/windows/TfrmPassword.h"
 #include "shell/UserAccounts.h"
+#include "users/UserNames.h"
 
 namespace qor::shell {
 
@@ -37,10 +38,8 @@ void openUsersTable(data::Connection& connection) {
 }
 
 QStringList userNames(data::Connection& connection) {
-  QStringList names;
-  const auto users = connection.query(QStringLiteral("Select uid  from  usys_users"));
-  for (users->first(); !users->eof(); users->next()) names << users->value(0).toString().trimmed();
-  return names;
+  const QString names = users::GetUserNames(connection);
+  return names.isEmpty() ? QStringList() : names.split(QStringLiteral("\r\n"));
 }
 
 }  // namespace

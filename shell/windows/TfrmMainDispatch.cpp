@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
+#include <QToolBar>
 
 #include "core/library/AppContext.h"
 #include "platform/ui/Skins.h"
 #include "shell/NoticeTimer.h"
 #include "shell/dispatch/ApplicationOpener.h"
+#include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
 #include "users/windows/TfrmUserManger.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/Prompter.h"
 #include "users/UserLevels.h"
 #include "users/UserRecords.h"
-#include "users/windows/CommandErrors.h"
+#include "platform/ui/CommandErrors.h"
 
 namespace qor::users {
 
@@ -34,7 +34,7 @@ TfrmAddModiUser::TfrmAddModiUser(data::Connection& connection, ui::Prompter& pro
   setObjectName(QStringLiteral("frmAddModiUser"));
   setWindowTitle(QStringLiteral("新添用户"));
   buildWidgets();
-  runCommand(prompter_, windowTitle(), [this] {
+  ui::runCommand(prompter_, windowTitle(), [this] {
     fillGroupList();
     if (!modifiedUserId_) return;
     if (const std::optional<UserFields> user = readUser(connection_, *modifiedUserId_))
@@ -106,7 +106,7 @@ UserFields TfrmAddModiUser::typedUser() const {
 }
 
 void TfrmAddModiUser::btnOKClick() {
-  runCommand(prompter_, windowTitle(), [this] { saveUser(); });
+  ui::runCommand(prompter_, windowTitle(), [this] { saveUser(); });
 }
 
 void TfrmAddModiUser::saveUser() {

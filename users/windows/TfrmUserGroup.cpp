@@ -11,7 +11,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
-#include "users/windows/CommandErrors.h"
+#include "platform/ui/CommandErrors.h"
 #include "users/windows/RecordGrid.h"
 
 namespace qor::users {
@@ -66,12 +66,12 @@ void TfrmUserGroup::openGroups() {
     });
   });
   connect(model_, &data::RecordsetModel::writeFailed, this,
-          [this](const QString& message) { showDataFailure(prompter_, windowTitle(), message); });
+          [this](const QString& message) { ui::showDataFailure(prompter_, windowTitle(), message); });
   groupList_->horizontalHeader()->setStretchLastSection(true);
 }
 
 bool TfrmUserGroup::runGuarded(const std::function<void()>& command) {
-  return runCommand(prompter_, windowTitle(), command);
+  return ui::runCommand(prompter_, windowTitle(), command);
 }
 
 void TfrmUserGroup::editCurrentCell() {

@@ -11,7 +11,7 @@
 #include "platform/ui/Prompter.h"
 #include "users/UserLevels.h"
 #include "users/UserRecords.h"
-#include "users/windows/CommandErrors.h"
+#include "platform/ui/CommandErrors.h"
 #include "users/windows/RecordGrid.h"
 #include "users/windows/TfrmAddModiUser.h"
 #include "users/windows/TfrmUserGroup.h"
@@ -120,7 +120,7 @@ void TfrmUserManger::userListAfterScroll() {
 }
 
 void TfrmUserManger::runGuarded(const std::function<void()>& command) {
-  runCommand(prompter_, windowTitle(), command);
+  ui::runCommand(prompter_, windowTitle(), command);
 }
 
 void TfrmUserManger::btnAddClick() {

@@ -10,7 +10,7 @@
 #include "platform/ui/Prompter.h"
 #include "users/RightsSettings.h"
 #include "users/windows/AppRightsRow.h"
-#include "users/windows/CommandErrors.h"
+#include "platform/ui/CommandErrors.h"
 
 namespace qor::users {
 
@@ -27,7 +27,7 @@ TfrmUserRight::TfrmUserRight(data::Connection& connection, const QString& userNa
   setObjectName(QStringLiteral("frmUserRight"));
   setWindowTitle(QStringLiteral("权限设置"));
   buildWidgets();
-  runCommand(prompter_, windowTitle(), [this] { showApplications(); });
+  ui::runCommand(prompter_, windowTitle(), [this] { showApplications(); });
 }
 
 void TfrmUserRight::buildWidgets() {
@@ -78,7 +78,7 @@ void TfrmUserRight::btnSelectAllClick() {
 }
 
 void TfrmUserRight::btnSaveClick() {
-  runCommand(prompter_, windowTitle(), [this] { saveRights(); });
+  ui::runCommand(prompter_, windowTitle(), [this] { saveRights(); });
 }
 
 void TfrmUserRight::saveRights() {
