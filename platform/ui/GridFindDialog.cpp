@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::ui {
@@ -40,10 +40,7 @@ GridFindDialog::GridFindDialog(QTableView& grid, Prompter& prompter, QWidget* pa
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("查找内容:"), findText_);
   form->addRow(QStringLiteral("查找范围:"), columnList_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(findButton);
-  buttons->addWidget(closeButton);
+  QHBoxLayout* buttons = buttonRow({findButton, closeButton});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(wholeValue_);

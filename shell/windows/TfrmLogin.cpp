@@ -18,6 +18,7 @@
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
 #include "platform/settings/LoginSettings.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Prompter.h"
 #include "shell/ActivityLog.h"
 #include "shell/GuardedAction.h"
@@ -87,11 +88,7 @@ void TfrmLogin::buildControls() {
   auto* group = new QHBoxLayout(securityGroup_);
   group->addWidget(picture_, 0, Qt::AlignTop);
   group->addLayout(fields, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(okButton_);
-  buttons->addWidget(cancelButton_);
-  buttons->addWidget(changePasswordButton_);
+  QHBoxLayout* buttons = ui::buttonRow({okButton_, cancelButton_, changePasswordButton_});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(securityGroup_);
   layout->addLayout(buttons);

@@ -1,7 +1,6 @@
 #include "shell/windows/TfrmPassword.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 
 #include "core/library/AppContext.h"
 #include "core/library/UserPasswords.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WaitCursor.h"
 #include "shell/ActivityLog.h"
@@ -51,10 +51,7 @@ TfrmPassword::TfrmPassword(core::AppContext& context, const QString& userName, Q
   form->addRow(QStringLiteral("旧密码(&O):"), oldPasswordEdit_);
   form->addRow(QStringLiteral("新密码(&P):"), newPasswordEdit_);
   form->addRow(QStringLiteral("确认新密码(&C):"), confirmPasswordEdit_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(okButton_);
-  buttons->addWidget(cancelButton_);
+  QHBoxLayout* buttons = ui::buttonRow({okButton_, cancelButton_});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/ButtonRow.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "users/UserLevels.h"
@@ -73,10 +73,7 @@ void TfrmAddModiUser::buildWidgets() {
   form->addRow(QStringLiteral("用户级别"), levelList_);
   form->addRow(QStringLiteral("用户组"), groupList_);
   form->addRow(QStringLiteral("用户状态"), userStateList_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(okButton_);
-  buttons->addWidget(cancelButton_);
+  QHBoxLayout* buttons = ui::buttonRow({okButton_, cancelButton_});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
