@@ -121,4 +121,22 @@ TEST_F(DataGridTest, FooterFollowsEditsResizesMovesAndHiddenColumns) {
       << "the room is given back to the rows";
 }
 
+TEST_F(DataGridTest, FootersLineUpUnderBandedTitlesAndReadOnlyColumns) {
+  const int singleBand = grid.horizontalHeader()->height();
+  rs.field(rs.fieldIndex("qty")).displayLabel = QStringLiteral("商品|数量");
+  rs.field(rs.fieldIndex("price")).displayLabel = QStringLiteral("商品|单价");
+  model->refreshFields();
+  grid.setColumnAccess(kPrice, qor::ui::ColumnAccess::ReadOnly);
+  QApplication::processEvents();
+
+  EXPECT_GT(grid.horizontalHeader()->height(), singleBand);
+  EXPECT_EQ(grid.titleBandRect(kQty, 0), grid.titleBandRect(kPrice, 0));
+  expectUnderColumn(0, kPrice);
+  expectUnderColumn(1, kQty);
+  const QWidget* strip = grid.findChild<QWidget*>(QStringLiteral("footer"));
+  EXPECT_EQ(strip->y(), grid.viewport()->geometry().bottom() + 1);
+  EXPECT_LE(strip->geometry().bottom(), grid.height()) << "the taller header pushes no footer out";
+  EXPECT_EQ(grid.footerText(0, kPrice), QStringLiteral("46,732.50"));
+}
+
 }  // namespace
