@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleOption>
 #include <QTest>
 #include <algorithm>
 
@@ -160,6 +161,32 @@ TEST_F(DataGridColumnsTest, AlternateRowsTakeTheirColourUnderReadOnlySilver) {
   EXPECT_EQ(cellBackground(2, kPrice), DataGrid::readOnlyColor());
   grid.setAlternateRowColor(QColor());
   EXPECT_EQ(cellBackground(2, kName), plain);
+}
+
+TEST_F(DataGridColumnsTest, GridLinesAreDrawnAsChosen) {
+  QStyleOption styleOption;
+  styleOption.initFrom(&grid);
+  const QColor lineColor = QColor::fromRgba(static_cast<QRgb>(
+      grid.style()->styleHint(QStyle::SH_Table_GridLineColor, &styleOption, &grid)));
+  // The last pixel row and column of a cell, where the lines run.
+  const int right = grid.columnViewportPosition(kName) + grid.columnWidth(kName) - 1;
+  const int bottom = grid.rowViewportPosition(2) + grid.rowHeight(2) - 1;
+  struct Case {
+    qor::ui::GridLines lines;
+    bool horizontal;
+    bool vertical;
+  };
+  for (const Case& c : {Case{qor::ui::GridLines::Both, true, true},
+                        Case{qor::ui::GridLines::Horizontal, true, false},
+                        Case{qor::ui::GridLines::Vertical, false, true},
+                        Case{qor::ui::GridLines::None, false, false}}) {
+    grid.setGridLines(c.lines);
+    const QImage drawn = grid.viewport()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(right - 3, bottom) == lineColor, c.horizontal)
+        << static_cast<int>(c.lines);
+    EXPECT_EQ(drawn.pixelColor(right, bottom - 3) == lineColor, c.vertical)
+        << static_cast<int>(c.lines);
+  }
 }
 
 TEST_F(DataGridColumnsTest, LinkClickIsReportedInsteadOfEditing) {
