@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "platform/ui/DataGrid.h"
 
@@ -58,29 +59,36 @@ QString GridCellDelegate::shownText(const QModelIndex& index) const {
   return displayText(index.data(Qt::DisplayRole), QLocale());
 }
 
-QImage GridCellDelegate::cellImage(const QModelIndex& index) const {
+QPixmap GridCellDelegate::cellPicture(const QModelIndex& index) const {
   const CellKind kind = grid_.cellKind(index.column());
   if (kind == CellKind::Attachment &&
       !isPictureExtension(grid_.attachmentExtension(index.row(), index.column())))
     return {};
   if (kind != CellKind::Picture && kind != CellKind::Attachment) return {};
-  return QImage::fromData(index.data(Qt::EditRole).toByteArray());
+  const QByteArray bytes = index.data(Qt::EditRole).toByteArray();
+  if (bytes.isEmpty()) return {};
+  // Decoded once while the cache holds it, not on every repaint of a scrolling grid.
+  const QString key = QStringLiteral("qor-grid-picture-%1-%2").arg(qHash(bytes)).arg(bytes.size());
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap::fromImage(QImage::fromData(bytes));
+    QPixmapCache::insert(key, picture);
+  }
+  return picture;
 }
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-  const QImage image = cellImage(index);
-  if (image.isNull()) {
+  const QPixmap picture = cellPicture(index);
+  if (picture.isNull()) {
     QStyledItemDelegate::paint(painter, option, index);
   } else {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     cell.text.clear();
-    const QWidget* widget = option.widget;
-    QStyle* style = widget ? widget->style() : nullptr;
-    if (style) style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-    painter->drawImage(option.rect.adjusted(1, 1, -1, -1),
-                       image);  // stretched to the cell
+    grid_.style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, &grid_);
+    // Stretched to the cell, a pixel in from its edges.
+    painter->drawPixmap(option.rect.adjusted(1, 1, -1, -1), picture);
   }
   paintGridLines(painter, option);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace qor::ui {
@@ -32,7 +33,7 @@ class GridCellDelegate : public QStyledItemDelegate {
 
  private:
   // The picture a Picture or Attachment cell is drawn as; null when it shows text.
-  QImage cellImage(const QModelIndex& index) const;
+  QPixmap cellPicture(const QModelIndex& index) const;
   void paintGridLines(QPainter* painter, const QStyleOptionViewItem& option) const;
 
   DataGrid& grid_;

@@ -98,8 +98,8 @@ QRect GridHeader::bandRect(int column, int level) const {
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   const QStringList parts = titleParts(logicalIndex);
   painter->save();
-  painter->setClipRect(rect,
-                       Qt::IntersectClip);  // a shared band is drawn piecewise
+  // A shared band is drawn piecewise, each section painting its own part of it.
+  painter->setClipRect(rect, Qt::IntersectClip);
   for (int level = 0; level < parts.size(); ++level) {
     drawTitle(painter, bandRect(logicalIndex, level), logicalIndex, parts.at(level),
               level == parts.size() - 1);
