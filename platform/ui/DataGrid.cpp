@@ -58,6 +58,9 @@ struct DataGrid::Private {
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Private>()) {
   d->titles = new GridHeader(this);
   setHorizontalHeader(d->titles);
+  // A title click sorts (or does nothing); it does not select the column.
+  disconnect(d->titles, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
+  disconnect(d->titles, SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
   connect(d->titles, &GridHeader::sortRequested, this, &DataGrid::sortRequested);
   connect(d->titles, &GridHeader::sortCleared, this, &DataGrid::sortCleared);
   setItemDelegate(new GridCellDelegate(*this));
