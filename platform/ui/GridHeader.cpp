@@ -66,6 +66,16 @@ QSize GridHeader::sizeHint() const {
   return size;
 }
 
+QSize GridHeader::sectionSizeFromContents(int logicalIndex) const {
+  QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+  const QStringList parts = titleParts(logicalIndex);
+  if (parts.size() < 2) return size;
+  const QFontMetrics metrics = fontMetrics();
+  size.setWidth(size.width() - metrics.horizontalAdvance(parts.join(kBandSeparator)) +
+                metrics.horizontalAdvance(parts.last()));
+  return size;
+}
+
 bool GridHeader::sharesBand(int column, int neighbour, int level) const {
   const QStringList own = titleParts(column);
   const QStringList other = titleParts(neighbour);

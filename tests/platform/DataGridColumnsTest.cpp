@@ -96,6 +96,10 @@ TEST_F(DataGridColumnsTest, TitlesStartingAlikeShareTheirTopBand) {
             QRect(grid.columnViewportPosition(kPrice), 0, grid.columnWidth(kPrice), 2 * band))
       << "a plain title fills the height";
 
+  EXPECT_EQ(grid.horizontalHeader()->sectionSizeHint(kName),
+            grid.horizontalHeader()->sectionSizeHint(kPrice))
+      << "a column is as wide as its own part of the title needs";
+
   // Moved apart, the two columns no longer share the band.
   grid.horizontalHeader()->moveSection(kPrice, kModel);
   EXPECT_EQ(grid.titleBandRect(kName, 0).width(), grid.columnWidth(kName));
