@@ -5,9 +5,13 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <map>
+#include <optional>
 #include <utility>
 
+#include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
+#include "platform/ui/GridCellDelegate.h"
+#include "platform/ui/GridHeader.h"
 
 namespace qor::ui {
 
@@ -18,7 +22,20 @@ struct FooterCell {
   QString text;
 };
 
+struct ColumnSettings {
+  ColumnAccess access = ColumnAccess::Editable;
+  std::optional<CellKind> kind;  // unset: from the field's kind
+  QString extensionField;
+  QStringList pickList;
+  PickListEntry pickListEntry = PickListEntry::FreeText;
+};
+
 constexpr int kTextPadding = 2;
+
+bool holdsPictures(data::FieldKind kind) {
+  return kind == data::FieldKind::Graphic || kind == data::FieldKind::Blob ||
+         kind == data::FieldKind::TypedBinary;
+}
 
 }  // namespace
 
@@ -26,9 +43,29 @@ struct DataGrid::Private {
   QWidget* footer = nullptr;  // the strip under the viewport that the grid paints
   int rows = 0;
   std::map<std::pair<int, int>, FooterCell> cells;  // by (row, column)
+  GridHeader* titles = nullptr;
+  std::map<int, ColumnSettings> columns;
+  QColor alternateRowColor;
+  GridLines gridLines = GridLines::Both;
+
+  const ColumnSettings& column(int column) const {
+    static const ColumnSettings defaults;
+    const auto found = columns.find(column);
+    return found == columns.end() ? defaults : found->second;
+  }
 };
 
 DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Private>()) {
+  d->titles = new GridHeader(this);
+  setHorizontalHeader(d->titles);
+  // A title click sorts (or does nothing); it does not select the column.
+  disconnect(d->titles, SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
+  disconnect(d->titles, SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
+  connect(d->titles, &GridHeader::sortRequested, this, &DataGrid::sortRequested);
+  connect(d->titles, &GridHeader::sortCleared, this, &DataGrid::sortCleared);
+  setItemDelegate(new GridCellDelegate(*this));
+  connect(this, &QAbstractItemView::clicked, this, &DataGrid::cellClicked);
+  connect(this, &QAbstractItemView::doubleClicked, this, &DataGrid::cellDoubleClicked);
   d->footer = new QWidget(this);
   d->footer->setObjectName(QStringLiteral("footer"));
   d->footer->installEventFilter(this);
@@ -50,6 +87,9 @@ void DataGrid::setModel(QAbstractItemModel* newModel) {
   connect(newModel, &QAbstractItemModel::layoutChanged, d->footer, repaintFooter);
   connect(newModel, &QAbstractItemModel::rowsInserted, d->footer, repaintFooter);
   connect(newModel, &QAbstractItemModel::rowsRemoved, d->footer, repaintFooter);
+  // A deeper or shallower title changes the header's height.
+  connect(newModel, &QAbstractItemModel::headerDataChanged, this, &DataGrid::updateGeometries);
+  connect(newModel, &QAbstractItemModel::modelReset, this, &DataGrid::updateGeometries);
   if (auto* records = qobject_cast<data::RecordsetModel*>(newModel))
     connect(records, &data::RecordsetModel::footersChanged, d->footer, repaintFooter);
 }
@@ -86,6 +126,136 @@ QRect DataGrid::footerCellRect(int row, int column) const {
   const int height = footerRowHeight();
   return {columnViewportPosition(column), viewport()->height() + row * height, columnWidth(column),
           height};
+}
+
+void DataGrid::setColumnAccess(int column, ColumnAccess access) {
+  d->columns[column].access = access;
+  viewport()->update();
+}
+
+ColumnAccess DataGrid::columnAccess(int column) const { return d->column(column).access; }
+
+QColor DataGrid::readOnlyColor() { return QColor(0xC0, 0xC0, 0xC0); }
+
+void DataGrid::setPickList(int column, const QStringList& items, PickListEntry entry) {
+  ColumnSettings& settings = d->columns[column];
+  settings.pickList = items;
+  settings.pickListEntry = entry;
+}
+
+QStringList DataGrid::pickList(int column) const { return d->column(column).pickList; }
+
+PickListEntry DataGrid::pickListEntry(int column) const { return d->column(column).pickListEntry; }
+
+void DataGrid::setLinkColumn(int column) {
+  d->columns[column].kind = CellKind::Link;
+  viewport()->update();
+}
+
+void DataGrid::setPictureColumn(int column) {
+  d->columns[column].kind = CellKind::Picture;
+  viewport()->update();
+}
+
+void DataGrid::setAttachmentColumn(int column, const QString& extensionField) {
+  ColumnSettings& settings = d->columns[column];
+  settings.kind = CellKind::Attachment;
+  settings.extensionField = extensionField;
+  viewport()->update();
+}
+
+CellKind DataGrid::cellKind(int column) const {
+  if (const auto& kind = d->column(column).kind) return *kind;
+  const auto* records = qobject_cast<const data::RecordsetModel*>(model());
+  if (!records) return CellKind::Text;
+  const int field = records->fieldIndexOfColumn(column);
+  if (field < 0) return CellKind::Text;
+  return holdsPictures(records->recordset().field(field).kind) ? CellKind::Picture : CellKind::Text;
+}
+
+QString DataGrid::attachmentExtension(int row, int column) const {
+  const auto* records = qobject_cast<const data::RecordsetModel*>(model());
+  if (!records) return {};
+  const data::Recordset& recordset = records->recordset();
+  const int field = recordset.fieldIndex(d->column(column).extensionField);
+  if (field < 0) return {};
+  return recordset.valueAt(row, field).toString().trimmed();
+}
+
+void DataGrid::clearColumnSettings() {
+  d->columns.clear();
+  d->titles->clearTitleButtons();
+  viewport()->update();
+}
+
+void DataGrid::setAlternateRowColor(const QColor& color) {
+  d->alternateRowColor = color;
+  viewport()->update();
+}
+
+QColor DataGrid::alternateRowColor() const { return d->alternateRowColor; }
+
+void DataGrid::setGridLines(GridLines lines) {
+  d->gridLines = lines;
+  // The view draws both kinds of line itself; the delegate draws a single kind.
+  setShowGrid(lines == GridLines::Both);
+  viewport()->update();
+}
+
+GridLines DataGrid::gridLines() const { return d->gridLines; }
+
+void DataGrid::setTitleButton(int column, TitleButton button) {
+  d->titles->setTitleButton(column, button);
+}
+
+TitleButton DataGrid::titleButton(int column) const { return d->titles->titleButton(column); }
+
+void DataGrid::setSortMarker(int column, SortMarker marker) {
+  d->titles->setSortMarker(column, marker);
+}
+
+SortMarker DataGrid::sortMarker(int column) const { return d->titles->sortMarker(column); }
+
+QStringList DataGrid::titleParts(int column) const { return d->titles->titleParts(column); }
+
+QRect DataGrid::titleBandRect(int column, int level) const {
+  return d->titles->bandRect(column, level);
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  if (index.isValid()) {
+    const int column = index.column();
+    if (columnAccess(column) == ColumnAccess::ReadOnly) return false;
+    switch (cellKind(column)) {
+      case CellKind::Text:
+        break;
+      case CellKind::Link:  // a click opens the link; only the keyboard edits it
+        if (trigger != EditKeyPressed && trigger != AnyKeyPressed) return false;
+        break;
+      case CellKind::Picture:
+      case CellKind::Attachment:
+        return false;  // the owner fills them on pictureRequested / attachmentRequested
+    }
+  }
+  return QTableView::edit(index, trigger, event);
+}
+
+void DataGrid::cellClicked(const QModelIndex& index) {
+  if (cellKind(index.column()) == CellKind::Link) emit linkActivated(index.row(), index.column());
+}
+
+void DataGrid::cellDoubleClicked(const QModelIndex& index) {
+  switch (cellKind(index.column())) {
+    case CellKind::Picture:
+      emit pictureRequested(index.row(), index.column());
+      break;
+    case CellKind::Attachment:
+      emit attachmentRequested(index.row(), index.column());
+      break;
+    case CellKind::Text:
+    case CellKind::Link:
+      break;
+  }
 }
 
 int DataGrid::footerRowHeight() const { return verticalHeader()->defaultSectionSize(); }

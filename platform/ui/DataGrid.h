@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QColor>
 #include <QTableView>
 #include <memory>
+
+#include "platform/ui/GridColumnKinds.h"
 
 namespace qor::ui {
 
 // The grid of the data windows: a table view with footer rows under its columns. A footer
 // cell shows either fixed text or, over a RecordsetModel, the footer value the model
 // computes for its column (sum, average, count), redrawn whenever the rows change.
+//
+// Column titles are the model's horizontal header data; a title "A|B|C" is drawn as
+// stacked bands shared with neighbouring columns whose titles start alike (GridHeader).
+// Columns are addressed by model column; their settings stay until clearColumnSettings().
 class DataGrid : public QTableView {
   Q_OBJECT
 
@@ -16,6 +23,7 @@ class DataGrid : public QTableView {
   ~DataGrid() override;
 
   void setModel(QAbstractItemModel* model) override;
+  using QTableView::edit;
 
   void setFooterRowCount(int rows);
   int footerRowCount() const;
@@ -29,7 +37,61 @@ class DataGrid : public QTableView {
   // just below the viewport. Empty for a hidden column or a cell outside the footer.
   QRect footerCellRect(int row, int column) const;
 
+  // A read-only column refuses edits and is drawn on readOnlyColor().
+  void setColumnAccess(int column, ColumnAccess access);
+  ColumnAccess columnAccess(int column) const;
+  static QColor readOnlyColor();  // silver, $C0C0C0
+
+  // Editing the column offers a combo box with `items`; an empty list drops it.
+  void setPickList(int column, const QStringList& items,
+                   PickListEntry entry = PickListEntry::FreeText);
+  QStringList pickList(int column) const;
+  PickListEntry pickListEntry(int column) const;
+
+  // A click on a link cell emits linkActivated and does not edit it.
+  void setLinkColumn(int column);
+  // A picture cell draws the image it holds, stretched to the cell, or "包含附件,双击打开!"
+  // when the value is no image. Over a RecordsetModel, Graphic, Blob and TypedBinary fields
+  // are picture columns unless told otherwise. A double click emits pictureRequested.
+  void setPictureColumn(int column);
+  // An attachment cell shows "包含附件:(.doc)" with the extension kept in `extensionField`
+  // of the RecordsetModel's Recordset (a field without a column of its own), or "无附件"
+  // when empty; .BMP, .JPG and .JPGE attachments are drawn as pictures. A double click
+  // emits attachmentRequested.
+  void setAttachmentColumn(int column, const QString& extensionField);
+  CellKind cellKind(int column) const;
+  QString attachmentExtension(int row, int column) const;
+
+  // Forgets every column's access, pick list, cell kind and title button.
+  void clearColumnSettings();
+
+  // Rows with an odd record number (the first, third, ...) are drawn on `color`; an
+  // invalid colour turns this off (the default).
+  void setAlternateRowColor(const QColor& color);
+  QColor alternateRowColor() const;
+  void setGridLines(GridLines lines);
+  GridLines gridLines() const;
+
+  // Title clicks on a column with a sorting button cycle its marker and emit
+  // sortRequested; a Ctrl-click clears the marker and emits sortCleared. The owner sorts.
+  void setTitleButton(int column, TitleButton button);
+  TitleButton titleButton(int column) const;
+  void setSortMarker(int column, SortMarker marker);
+  SortMarker sortMarker(int column) const;
+  // The parts of a column's title, top band first, and where band `level` is drawn in the
+  // header's viewport (a shared band spans its columns).
+  QStringList titleParts(int column) const;
+  QRect titleBandRect(int column, int level) const;
+
+ signals:
+  void linkActivated(int row, int column);
+  void pictureRequested(int row, int column);
+  void attachmentRequested(int row, int column);
+  void sortRequested(int column, Qt::SortOrder order);
+  void sortCleared(int column);
+
  protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
   void updateGeometries() override;
   bool viewportEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +102,8 @@ class DataGrid : public QTableView {
   void keepRoomForFooter();
   void placeFooter();
   void paintFooter();
+  void cellClicked(const QModelIndex& index);
+  void cellDoubleClicked(const QModelIndex& index);
 
   struct Private;
   std::unique_ptr<Private> d;

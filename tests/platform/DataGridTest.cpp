@@ -121,4 +121,48 @@ TEST_F(DataGridTest, FooterFollowsEditsResizesMovesAndHiddenColumns) {
       << "the room is given back to the rows";
 }
 
+TEST_F(DataGridTest, FootersLineUpUnderBandedTitlesAndReadOnlyColumns) {
+  const int singleBand = grid.horizontalHeader()->height();
+  rs.field(rs.fieldIndex("qty")).displayLabel = QStringLiteral("商品|数量");
+  rs.field(rs.fieldIndex("price")).displayLabel = QStringLiteral("商品|单价");
+  model->refreshFields();
+  grid.setColumnAccess(kPrice, qor::ui::ColumnAccess::ReadOnly);
+  QApplication::processEvents();
+
+  EXPECT_GT(grid.horizontalHeader()->height(), singleBand);
+  EXPECT_EQ(grid.titleBandRect(kQty, 0), grid.titleBandRect(kPrice, 0));
+  expectUnderColumn(0, kPrice);
+  expectUnderColumn(1, kQty);
+  const QWidget* strip = grid.findChild<QWidget*>(QStringLiteral("footer"));
+  EXPECT_EQ(strip->y(), grid.viewport()->geometry().bottom() + 1);
+  EXPECT_LE(strip->geometry().bottom(), grid.height()) << "the taller header pushes no footer out";
+  EXPECT_EQ(grid.footerText(0, kPrice), QStringLiteral("46,732.50"));
+}
+
+TEST_F(DataGridTest, TitleClicksSortThroughTheOwnerAndCtrlClickRemovesTheSort) {
+  grid.setTitleButton(kQty, qor::ui::TitleButton::Sort);
+  // The owner's part: sort the rows by the field the title stands for.
+  QObject::connect(&grid, &DataGrid::sortRequested, [&](int column, Qt::SortOrder order) {
+    rs.setSort(rs.field(model->fieldIndexOfColumn(column)).name +
+               (order == Qt::AscendingOrder ? " ASC" : " DESC"));
+  });
+  QObject::connect(&grid, &DataGrid::sortCleared, [&](int) { rs.setSort(QString()); });
+  QHeaderView* titles = grid.horizontalHeader();
+  const auto clickTitle = [&](Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(titles->viewport(), Qt::LeftButton, modifiers,
+                      QPoint(titles->sectionViewportPosition(kQty) + 10, titles->height() / 2));
+  };
+  const auto firstQty = [&] { return model->index(0, kQty).data().toInt(); };
+
+  clickTitle({});
+  clickTitle({});
+  EXPECT_EQ(firstQty(), 30);
+  EXPECT_EQ(grid.sortMarker(kQty), qor::ui::SortMarker::Descending)
+      << "the marker outlives the model's reset";
+  clickTitle(Qt::ControlModifier);
+  EXPECT_EQ(rs.sort(), QString());
+  EXPECT_EQ(grid.sortMarker(kQty), qor::ui::SortMarker::None);
+  EXPECT_EQ(firstQty(), 1);
+}
+
 }  // namespace

@@ -1,0 +1,140 @@
+#include "platform/ui/GridCellDelegate.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+
+#include "platform/ui/DataGrid.h"
+
+namespace qor::ui {
+
+namespace {
+
+// Attachments stored with these extensions are pictures and drawn as such.
+bool isPictureExtension(const QString& extension) {
+  const QString upper = extension.trimmed().toUpper();
+  return upper == QLatin1String(".BMP") || upper == QLatin1String(".JPG") ||
+         upper == QLatin1String(".JPGE");
+}
+
+bool isEmptyValue(const QVariant& value) { return value.isNull() || value.toByteArray().isEmpty(); }
+
+}  // namespace
+
+GridCellDelegate::GridCellDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const int column = index.column();
+  if (grid_.columnAccess(column) == ColumnAccess::ReadOnly)
+    option->backgroundBrush = DataGrid::readOnlyColor();
+  else if (grid_.alternateRowColor().isValid() && index.row() % 2 == 0)
+    option->backgroundBrush = grid_.alternateRowColor();  // the 1st, 3rd, ... record
+
+  const CellKind kind = grid_.cellKind(column);
+  if (kind == CellKind::Link) {
+    option->font.setUnderline(true);
+    option->palette.setColor(QPalette::Text, Qt::blue);
+  } else if (kind == CellKind::Picture || kind == CellKind::Attachment) {
+    option->text = shownText(index);
+    option->features |= QStyleOptionViewItem::HasDisplay;
+  }
+}
+
+QString GridCellDelegate::shownText(const QModelIndex& index) const {
+  const QVariant value = index.data(Qt::EditRole);
+  switch (grid_.cellKind(index.column())) {
+    case CellKind::Text:
+    case CellKind::Link:
+      break;
+    case CellKind::Picture:
+      return isEmptyValue(value) ? QString() : QStringLiteral("包含附件,双击打开!");
+    case CellKind::Attachment:
+      return isEmptyValue(value) ? QStringLiteral("无附件")
+                                 : QStringLiteral("包含附件:(%1)")
+                                       .arg(grid_.attachmentExtension(index.row(), index.column()));
+  }
+  return displayText(index.data(Qt::DisplayRole), QLocale());
+}
+
+QPixmap GridCellDelegate::cellPicture(const QModelIndex& index) const {
+  const CellKind kind = grid_.cellKind(index.column());
+  if (kind == CellKind::Attachment &&
+      !isPictureExtension(grid_.attachmentExtension(index.row(), index.column())))
+    return {};
+  if (kind != CellKind::Picture && kind != CellKind::Attachment) return {};
+  const QByteArray bytes = index.data(Qt::EditRole).toByteArray();
+  if (bytes.isEmpty()) return {};
+  // Decoded once while the cache holds it, not on every repaint of a scrolling grid.
+  const QString key = QStringLiteral("qor-grid-picture-%1-%2").arg(qHash(bytes)).arg(bytes.size());
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap::fromImage(QImage::fromData(bytes));
+    QPixmapCache::insert(key, picture);
+  }
+  return picture;
+}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  const QPixmap picture = cellPicture(index);
+  if (picture.isNull()) {
+    QStyledItemDelegate::paint(painter, option, index);
+  } else {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.clear();
+    grid_.style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, &grid_);
+    // Stretched to the cell, a pixel in from its edges.
+    painter->drawPixmap(option.rect.adjusted(1, 1, -1, -1), picture);
+  }
+  paintGridLines(painter, option);
+}
+
+void GridCellDelegate::paintGridLines(QPainter* painter, const QStyleOptionViewItem& option) const {
+  const GridLines lines = grid_.gridLines();
+  if (lines != GridLines::Horizontal && lines != GridLines::Vertical) return;
+  QStyleOption styleOption;
+  styleOption.initFrom(&grid_);
+  painter->save();
+  painter->setPen(QColor::fromRgba(static_cast<QRgb>(
+      grid_.style()->styleHint(QStyle::SH_Table_GridLineColor, &styleOption, &grid_))));
+  const QRect& rect = option.rect;
+  if (lines == GridLines::Horizontal)
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+  else
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+  painter->restore();
+}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+  const QStringList items = grid_.pickList(index.column());
+  if (items.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+  auto* editor = new QComboBox(parent);
+  editor->setObjectName(QStringLiteral("pickList"));
+  editor->setEditable(grid_.pickListEntry(index.column()) == PickListEntry::FreeText);
+  editor->addItems(items);
+  return editor;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  auto* pickList = qobject_cast<QComboBox*>(editor);
+  if (!pickList) return QStyledItemDelegate::setEditorData(editor, index);
+  const QString value = index.data(Qt::EditRole).toString();
+  if (pickList->isEditable())
+    pickList->setCurrentText(value);
+  else
+    pickList->setCurrentIndex(pickList->findText(value));
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+  auto* pickList = qobject_cast<QComboBox*>(editor);
+  if (!pickList) return QStyledItemDelegate::setModelData(editor, model, index);
+  model->setData(index, pickList->currentText(), Qt::EditRole);
+}
+
+}  // namespace qor::ui
