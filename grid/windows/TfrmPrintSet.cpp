@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "grid/RtfText.h"
 #include "platform/ui/ButtonRow.h"
@@ -27,10 +28,14 @@ const char* const kHeaderNames[4] = {"memHeaderLeft", "memHeaderCentre", "memHea
 const char* const kFooterNames[4] = {"memFooterLeft", "memFooterCentre", "memFooterRight",
                                      "pnlFooterFont"};
 
-// The text of a file for the rich-text boxes: an RTF document's text, or the file as text.
-QString fileText(const QString& path) {
+// The text of a file for the rich-text boxes: an RTF document's text, or the file as text;
+// nothing when the file cannot be read (`error` then says why).
+std::optional<QString> fileText(const QString& path, QString& error) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = file.errorString();
+    return std::nullopt;
+  }
   const QByteArray content = file.readAll();
   if (QFileInfo(path).suffix().compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0)
     return rtfPlainText(content);
@@ -147,7 +152,14 @@ void TfrmPrintSet::btnInsertFileClick() {
   QTextEdit* box = pages_->currentIndex() == 2 ? beforeGridBox_ : afterGridBox_;
   const auto chosen = prompter_.openFile(QStringLiteral("插入文件"), QString(), kTextFileFilter);
   if (!chosen) return;
-  box->insertPlainText(fileText(chosen->path));
+  QString error;
+  const std::optional<QString> text = fileText(chosen->path, error);
+  if (!text) {
+    prompter_.message(windowTitle(), QStringLiteral("无法读取文件: ") + chosen->path, ui::Icon::Error,
+                      ui::Button::Ok, error);
+    return;
+  }
+  box->insertPlainText(*text);
 }
 
 GridPrintTexts TfrmPrintSet::texts() const {

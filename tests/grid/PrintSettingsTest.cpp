@@ -107,6 +107,16 @@ TEST_F(PrintSettings, AnRtfFileIsInsertedAsTextOnTheEndTab) {
   EXPECT_EQ(child<QTextEdit>(dialog, "reBeforeGrid")->toPlainText(), "开始");
 }
 
+TEST_F(PrintSettings, AFileThatCannotBeReadIsReportedAndInsertsNothing) {
+  const QString file = folder.file("不存在.txt");
+  prompter.expectOpenFile("插入文件", ui::FileChoice{file, 2});
+  prompter.expectMessage("表格打印设置", "无法读取文件: " + file, ui::Icon::Error);
+  TfrmPrintSet dialog(sampleTexts(), prompter, picker(std::nullopt));
+  child<QTabWidget>(dialog, "PageControl1")->setCurrentIndex(3);
+  child<QPushButton>(dialog, "btnInsertFile")->click();
+  EXPECT_EQ(child<QTextEdit>(dialog, "reAfterGrid")->toPlainText(), "");
+}
+
 TEST(RtfText, KeepsTheTextAndLeavesOutTablesAndFormatting) {
   const struct {
     const char* rtf;
