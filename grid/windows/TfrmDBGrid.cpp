@@ -1,7 +1,7 @@
 #include "grid/windows/TfrmDBGrid.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,6 +56,7 @@ void TfrmDBGrid::buildWidgets() {
   new ui::RowIndicatorHeader(*grid_);
   grid_->installEventFilter(this);
   grid_->horizontalHeader()->setSectionsClickable(true);
+  grid_->horizontalHeader()->viewport()->installEventFilter(this);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
           &TfrmDBGrid::DBGridTitleBtnClick);
   detailTabs_ = new DetailTabs(*context_.connection, *context_.prompter, splitter);
@@ -153,7 +154,9 @@ void TfrmDBGrid::askToReloadRow(const QString& message) {
       QStringLiteral("这条记录已被其他用户修改或删除，您的修改没有保存。\n"
                      "是否重新读取这条记录？(选择\"否\"保留您输入的内容)"),
       ui::Icon::Warning, ui::Button::Yes | ui::Button::No, message);
-  if (answer == ui::Button::Yes) records_->cancel();
+  if (answer != ui::Button::Yes) return;
+  records_->cancel();
+  records_->requery();
 }
 
 void TfrmDBGrid::applyFonts() {
@@ -197,7 +200,7 @@ void TfrmDBGrid::DBGridTitleBtnClick(int column) {
     grid_->horizontalHeader()->setSortIndicatorShown(false);
   };
   try {
-    if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) {
+    if (titleClickModifiers_ & Qt::ControlModifier) {
       clearMarkers();
       records_->setSort(QString());
       return;
@@ -218,6 +221,9 @@ void TfrmDBGrid::DBGridTitleBtnClick(int column) {
 }
 
 bool TfrmDBGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->horizontalHeader()->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+    titleClickModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
   if (watched == grid_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     // An open cell editor takes its own Enter (it commits the value) before the grid sees it.

@@ -96,6 +96,8 @@ class TfrmDBGrid : public QMainWindow {
   bool canUpdate_ = false;
   bool isOwner_ = false;
   EnterMoves enterMoves_ = EnterMoves::NextColumn;
+  // The keys held at the last click on a column title.
+  Qt::KeyboardModifiers titleClickModifiers_;
 
   std::shared_ptr<data::Recordset> records_;
   GridRecordsModel* model_ = nullptr;
