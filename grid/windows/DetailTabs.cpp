@@ -65,7 +65,7 @@ void DetailTabs::build(int appId) {
   setVisible(!details_.empty());
 }
 
-void DetailTabs::openDetail(Detail& detail, const data::Recordset* master) {
+bool DetailTabs::openDetail(Detail& detail, const data::Recordset* master) {
   QString sql = QStringLiteral("select * from ") + core::quotedName(connection_, detail.table);
   data::Params params;
   const auto bindPair = [&](const QString& masterField, const QString& detailField) {
@@ -93,18 +93,22 @@ void DetailTabs::openDetail(Detail& detail, const data::Recordset* master) {
     detail.model = model;
     detail.records = std::move(records);
   } catch (const data::DataError& error) {
-    if (error.is(data::DataErrorKind::ConnectionLost)) throw;
-    if (!master)
+    // Following the master is quiet about a detail table that cannot be read, but not
+    // about a lost connection.
+    if (!master || error.is(data::DataErrorKind::ConnectionLost))
       prompter_.message(QStringLiteral("系统提示"),
                         QStringLiteral("打开数据表") + detail.table + QStringLiteral("错误!"),
                         ui::Icon::Warning, ui::Button::Ok, error.message());
+    return !error.is(data::DataErrorKind::ConnectionLost);
   }
+  return true;
 }
 
 void DetailTabs::follow(const data::Recordset& master) {
   for (const auto& detail : details_)
-    if (!detail->masterField1.isEmpty() && !detail->detailField1.isEmpty())
-      openDetail(*detail, &master);
+    if (!detail->masterField1.isEmpty() && !detail->detailField1.isEmpty() &&
+        !openDetail(*detail, &master))
+      return;  // one box is enough when the library is gone
 }
 
 }  // namespace qor::grid

@@ -33,7 +33,8 @@ class DetailTabs : public QTabWidget {
 
  private:
   struct Detail;
-  void openDetail(Detail& detail, const data::Recordset* master);
+  // False when the connection is lost.
+  bool openDetail(Detail& detail, const data::Recordset* master);
 
   data::Connection& connection_;
   ui::Prompter& prompter_;

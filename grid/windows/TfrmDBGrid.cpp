@@ -20,6 +20,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RowIndicatorHeader.h"
@@ -88,11 +89,6 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
 
 void TfrmDBGrid::openData() {
   if (!openRecords()) return;
-  searchableFields_.clear();
-  for (int i = 0; i < records_->fieldCount(); ++i) {
-    const data::FieldKind kind = records_->field(i).kind;
-    if (!data::isBlobKind(kind) && kind != data::FieldKind::AutoInc) searchableFields_.append(records_->field(i).name);
-  }
   const bool bare = context_.state.bareLibrary;
   if (!bare) core::ApplyDisplayFormats(*context_.connection, *records_, app_.title);
   applyFonts();
@@ -105,7 +101,7 @@ void TfrmDBGrid::openData() {
 
 bool TfrmDBGrid::openRecords() {
   const GridStatement statement =
-      gridStatement(*context_.connection, table_, app_.fieldList, restriction_, sqlTail_);
+      gridStatement(*context_.connection, table_, app_.fieldList, restriction_, QString());
   auto records = std::make_shared<data::Recordset>(*context_.connection);
   records->setSql(statement.sql, statement.params);
   try {
@@ -136,8 +132,7 @@ bool TfrmDBGrid::openRecords() {
   connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { showRecord(); });
   connect(model_, &GridRecordsModel::rowChangedRefused, this, &TfrmDBGrid::askToReloadRow);
   connect(model_, &data::RecordsetModel::writeFailed, this, [this](const QString& message) {
-    context_.prompter->message(kCaption, QStringLiteral("操作未能完成：数据库报告了错误。"),
-                               ui::Icon::Error, ui::Button::Ok, message);
+    ui::showDataFailure(*context_.prompter, windowTitle(), message);
   });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
@@ -155,8 +150,10 @@ void TfrmDBGrid::askToReloadRow(const QString& message) {
                      "是否重新读取这条记录？(选择\"否\"保留您输入的内容)"),
       ui::Icon::Warning, ui::Button::Yes | ui::Button::No, message);
   if (answer != ui::Button::Yes) return;
-  records_->cancel();
-  records_->requery();
+  runOnRecords([](data::Recordset& records) {
+    records.cancel();
+    records.requery();
+  });
 }
 
 void TfrmDBGrid::applyFonts() {
@@ -297,9 +294,12 @@ void TfrmDBGrid::EditModeClick() {
                                                 : QAbstractItemView::NoEditTriggers);
 }
 
+void TfrmDBGrid::runOnRecords(const std::function<void(data::Recordset&)>& command) {
+  if (records_) ui::runCommand(*context_.prompter, windowTitle(), [&] { command(*records_); });
+}
+
 void TfrmDBGrid::refreshClick() {
-  if (!records_) return;
-  records_->requery();
+  runOnRecords([](data::Recordset& records) { records.requery(); });
 }
 
 void TfrmDBGrid::btnAddClick() {
@@ -309,7 +309,7 @@ void TfrmDBGrid::btnAddClick() {
   }
   editMode_->setChecked(true);
   EditModeClick();
-  records_->append();
+  runOnRecords([](data::Recordset& records) { records.append(); });
 }
 
 void TfrmDBGrid::btnModiClick() {

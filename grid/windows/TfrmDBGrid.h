@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "core/library/AppContext.h"
@@ -82,7 +83,8 @@ class TfrmDBGrid : public QMainWindow {
   void setGridLines(GridLines lines);
   void askToReloadRow(const QString& message);
   void moveOnEnter();
-  bool ownsApplication() const;
+  // Runs a command on the open records; a database failure is shown, not thrown.
+  void runOnRecords(const std::function<void(data::Recordset&)>& command);
 
   core::AppContext& context_;
   GridHost host_;
@@ -90,9 +92,6 @@ class TfrmDBGrid : public QMainWindow {
   QString table_;
   QString fullFilter_;
   DepartmentRestriction restriction_;
-  QString sqlTail_;
-  QStringList searchableFields_;
-  QStringList linkFields_;
   bool canUpdate_ = false;
   bool isOwner_ = false;
   EnterMoves enterMoves_ = EnterMoves::NextColumn;
@@ -106,7 +105,6 @@ class TfrmDBGrid : public QMainWindow {
   QLabel* remark_ = nullptr;
   DetailTabs* detailTabs_ = nullptr;
   QToolBar* toolBar_ = nullptr;
-  QMenu* editMenu_ = nullptr;
 
   QAction* detail_ = nullptr;
   QAction* addButton_ = nullptr;
@@ -119,7 +117,6 @@ class TfrmDBGrid : public QMainWindow {
   QAction* insertRecord_ = nullptr;
   QAction* deleteRecord_ = nullptr;
   QAction* copyMenu_ = nullptr;
-  QAction* insertCopy_ = nullptr;
   QAction* multiRow_ = nullptr;
   QAction* deleteAll_ = nullptr;
   QAction* deleteAllPopup_ = nullptr;

@@ -40,15 +40,13 @@ QString attachmentOfCompanion(const QString& field) {
 
 }  // namespace
 
-bool TfrmDBGrid::ownsApplication() const { return isOwner_; }
-
 void TfrmDBGrid::buildColumns() {
   const bool bare = context_.state.bareLibrary;
   const int level = context_.user.level;
   data::Connection& connection = *context_.connection;
   const QString section = windowTitle();
   const QStringList fields = listedFields(*context_.settings, section, *records_);
-  const bool checkFieldRights = !bare && level != 0 && !ownsApplication() && canUpdate_;
+  const bool checkFieldRights = !bare && level != 0 && !isOwner_ && canUpdate_;
   QString remark = remark_->text();
 
   for (int i = 0; i < records_->fieldCount(); ++i) records_->field(i).visible = false;
@@ -57,7 +55,7 @@ void TfrmDBGrid::buildColumns() {
     const int index = records_->fieldIndex(name);
     if (index < 0 || name.compare(QLatin1String("ShareMemo"), Qt::CaseInsensitive) == 0) continue;
     data::Field& field = records_->field(index);
-    if (!bare && level != 0 && !ownsApplication() &&
+    if (!bare && level != 0 && !isOwner_ &&
         !users::IsFieldReadable(connection, context_.user.userName, app_.number, field.name))
       continue;
     const QString attachment = attachmentOfCompanion(field.name);
@@ -152,7 +150,6 @@ void TfrmDBGrid::applyRightsAndCommands() {
                           fileMenu_, appendRecord_, insertRecord_, carryMode_, replace_, importData_})
     action->setEnabled(canUpdate_);
 
-  linkFields_.clear();
   if (!bare) {
     QStringList captions;
     for (int i = 0; i < records_->fieldCount(); ++i) {
@@ -160,7 +157,6 @@ void TfrmDBGrid::applyRightsAndCommands() {
       if (!data::isTextKind(field.kind) ||
           !core::IsDocFileField(*context_.connection, app_.title, field.name))
         continue;
-      linkFields_.append(field.name);
       captions.append(core::GetGridTitle(*context_.connection, app_.title, field.name));
     }
     if (!captions.isEmpty())

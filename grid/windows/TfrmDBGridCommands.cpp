@@ -51,56 +51,54 @@ void TfrmDBGrid::buildCommands() {
   menus->setObjectName(QStringLiteral("MainMenu21"));
   QMenu* records = menus->addMenu(QStringLiteral("记录"));
   const auto move = [this](void (data::Recordset::*step)()) {
-    return [this, step] {
-      if (records_) (records_.get()->*step)();
-    };
+    return [this, step] { runOnRecords([step](data::Recordset& rows) { (rows.*step)(); }); };
   };
   connect(addCommand(records, QStringLiteral("第一条"), "N82"), &QAction::triggered, this, move(&data::Recordset::first));
   connect(addCommand(records, QStringLiteral("上一条"), "N81"), &QAction::triggered, this, move(&data::Recordset::prior));
   connect(addCommand(records, QStringLiteral("下一条"), "N83"), &QAction::triggered, this, move(&data::Recordset::next));
   connect(addCommand(records, QStringLiteral("最后一条"), "N84"), &QAction::triggered, this, move(&data::Recordset::last));
 
-  editMenu_ = menus->addMenu(QStringLiteral("编辑"));
-  editMode_ = addCommand(editMenu_, QStringLiteral("编辑"), "EditMode");
+  QMenu* editMenu = menus->addMenu(QStringLiteral("编辑"));
+  editMode_ = addCommand(editMenu, QStringLiteral("编辑"), "EditMode");
   editMode_->setCheckable(true);
   editMode_->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
   connect(editMode_, &QAction::triggered, this, &TfrmDBGrid::EditModeClick);
-  appendRecord_ = addCommand(editMenu_, QStringLiteral("添加"), "add");
+  appendRecord_ = addCommand(editMenu, QStringLiteral("添加"), "add");
   appendRecord_->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
   connect(appendRecord_, &QAction::triggered, this, [this] {
     editMode_->setChecked(true);
     EditModeClick();
-    records_->append();
+    runOnRecords([](data::Recordset& rows) { rows.append(); });
   });
-  insertRecord_ = addCommand(editMenu_, QStringLiteral("插入"), "insert");
+  insertRecord_ = addCommand(editMenu, QStringLiteral("插入"), "insert");
   insertRecord_->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
   connect(insertRecord_, &QAction::triggered, this, [this] {
     editMode_->setChecked(true);
     EditModeClick();
-    records_->insert();
+    runOnRecords([](data::Recordset& rows) { rows.insert(); });
   });
-  deleteRecord_ = addNotYetCommand(editMenu_, QStringLiteral("删除"), "dele");
+  deleteRecord_ = addNotYetCommand(editMenu, QStringLiteral("删除"), "dele");
   deleteRecord_->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
-  QMenu* copies = editMenu_->addMenu(QStringLiteral("复制"));
+  QMenu* copies = editMenu->addMenu(QStringLiteral("复制"));
   copyMenu_ = copies->menuAction();
   copyMenu_->setObjectName(QStringLiteral("mnuCopy"));
   addNotYetCommand(copies, QStringLiteral("添加复制"), "N34");
-  insertCopy_ = addNotYetCommand(copies, QStringLiteral("插入复制"), "mnuInsertCopy");
-  QMenu* multi = editMenu_->addMenu(QStringLiteral("多行操作"));
+  addNotYetCommand(copies, QStringLiteral("插入复制"), "mnuInsertCopy");
+  QMenu* multi = editMenu->addMenu(QStringLiteral("多行操作"));
   multiRow_ = multi->menuAction();
   multiRow_->setObjectName(QStringLiteral("mnuMultRow"));
   addNotYetCommand(multi, QStringLiteral("添加复制"), "mnuMultAddCopy");
   addNotYetCommand(multi, QStringLiteral("多行删除"), "mnuMutlDelete");
-  deleteAll_ = addNotYetCommand(editMenu_, QStringLiteral("清空记录"), "DeleteAll");
-  connect(addCommand(editMenu_, QStringLiteral("全选"), "AllRow"), &QAction::triggered, grid_,
+  deleteAll_ = addNotYetCommand(editMenu, QStringLiteral("清空记录"), "DeleteAll");
+  connect(addCommand(editMenu, QStringLiteral("全选"), "AllRow"), &QAction::triggered, grid_,
           &QTableView::selectAll);
-  replace_ = addNotYetCommand(editMenu_, QStringLiteral("替换"), "mnuRep");
-  carryMode_ = addCommand(editMenu_, QStringLiteral("携带模式"), "mnucarr");
+  replace_ = addNotYetCommand(editMenu, QStringLiteral("替换"), "mnuRep");
+  carryMode_ = addCommand(editMenu, QStringLiteral("携带模式"), "mnucarr");
   carryMode_->setCheckable(true);
   carryMode_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+C")));
   carryMode_->setStatusTip(QStringLiteral("新添加的记录与上一条记录内容相同！"));
   carryMode_->setToolTip(carryMode_->statusTip());
-  QMenu* files = editMenu_->addMenu(QStringLiteral("文件操作"));
+  QMenu* files = editMenu->addMenu(QStringLiteral("文件操作"));
   fileMenu_ = files->menuAction();
   fileMenu_->setObjectName(QStringLiteral("mnuFile"));
   fileMenu_->setVisible(false);  // attachments and pictures are reached by clicking the cell
