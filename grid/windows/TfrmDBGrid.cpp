@@ -56,6 +56,7 @@ void TfrmDBGrid::buildWidgets() {
   grid_->setObjectName(QStringLiteral("DBGrid1"));
   new ui::RowIndicatorHeader(*grid_);
   grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
   grid_->horizontalHeader()->setSectionsClickable(true);
   grid_->horizontalHeader()->viewport()->installEventFilter(this);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -229,10 +230,10 @@ bool TfrmDBGrid::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == grid_ && event->type() == QEvent::MouseButtonPress) {
-    const bool writable = grid_->editTriggers() != QAbstractItemView::NoEditTriggers;
-    editMode_->setEnabled(writable && canUpdate_);
-    importData_->setEnabled(writable && canUpdate_);
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const bool writable = records_ && records_->canModify();
+    editMode_->setEnabled(writable);
+    importData_->setEnabled(writable);
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -61,6 +61,21 @@ TEST_P(GridLayout, EnterMovesToTheNextColumnThenTheNextRecordOrStraightDown) {
   EXPECT_EQ(grid.currentIndex(), grid.model()->index(2, code));
 }
 
+TEST_P(GridLayout, FontsComeFromTheApplicationsGridSection) {
+  settings::IniFile& ini = library->settings();
+  ini.writeInteger("设备管理Grid", "FontSize", 12);
+  ini.writeString("设备管理Grid", "FontStyle", "加粗 倾斜");
+  ini.writeInteger("设备管理Grid", "TitleFontSize", 14);
+  auto window = open();
+  const QFont cells = window->grid()->font();
+  EXPECT_EQ(cells.pointSize(), 12);
+  EXPECT_TRUE(cells.bold());
+  EXPECT_TRUE(cells.italic());
+  const QFont titles = window->grid()->horizontalHeader()->font();
+  EXPECT_EQ(titles.pointSize(), 14);
+  EXPECT_FALSE(titles.bold());
+}
+
 TEST_P(GridLayout, TableThatCannotBeOpenedIsReported) {
   prompter().expectMessage("系统提示", "打开数据表不存在的表错误!", ui::Icon::Warning);
   auto window = open({}, "设备管理", "不存在的表");
