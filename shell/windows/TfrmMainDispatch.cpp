@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "core/library/AppContext.h"
+#include "grid/windows/GridWindows.h"
 #include "platform/ui/Skins.h"
 #include "shell/NoticeTimer.h"
 #include "shell/dispatch/ApplicationOpener.h"
@@ -17,6 +18,21 @@
 namespace qor::shell {
 
 void TfrmMain::plugApplicationTargets() {
+  grid::GridHost gridHost;
+  gridHost.mainWindow = this;
+  gridHost.mdiArea = mdiArea_;
+  gridHost.showRecordCounter = [this](const QString& text) {
+    setStatusText(StatusPanel::Application, text);
+  };
+  gridHost.applySkin = [this](int skin) { applySkin(skin); };
+  opener_->targets().setGridWindows(
+      {[this, gridHost](const WindowRequest& request, GridPlacement placement) {
+         grid::openGridWindow(context_, gridHost, request.mainTable, request.title,
+                              request.baseFilter,
+                              placement == GridPlacement::ReuseRecent ? grid::GridReuse::ReuseRecent
+                                                                      : grid::GridReuse::OpenNew);
+       },
+       [] { return grid::recentGridTitle(); }});
   opener_->targets().setModule(QStringLiteral("用户管理"), [this] {
     users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter, this);
   });

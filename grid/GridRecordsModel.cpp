@@ -1,0 +1,32 @@
+#include "grid/GridRecordsModel.h"
+
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::grid {
+
+bool GridRecordsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  data::Recordset& records = recordset();
+  const int field = fieldIndexOfColumn(index.column());
+  // A record already being edited keeps the model's own way: values now, post on leaving.
+  if (!index.isValid() || field < 0 || role != Qt::EditRole || isEditing(records.state()))
+    return RecordsetModel::setData(index, value, role);
+  if (!records.gotoBookmark(records.bookmarkAt(index.row()))) return false;
+  try {
+    records.edit();
+    if (records.state() != data::RecordState::Edit) return false;
+    records.setValue(field, value);
+    records.post();
+    return records.state() == data::RecordState::Browse;
+  } catch (const data::DataError& error) {
+    if (error.is(data::DataErrorKind::RowChanged)) {
+      emit rowChangedRefused(error.message());
+      return false;
+    }
+    records.cancel();
+    emit writeFailed(error.message());
+    return false;
+  }
+}
+
+}  // namespace qor::grid

@@ -1,0 +1,345 @@
+#include "grid/windows/TfrmDBGrid.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "core/dictionary/DisplayFormatServices.h"
+#include "grid/GridRecordsModel.h"
+#include "grid/RecordHint.h"
+#include "grid/windows/DetailTabs.h"
+#include "grid/windows/GridFonts.h"
+#include "grid/windows/RecentGridWindow.h"
+#include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Recordset.h"
+#include "platform/settings/IniFile.h"
+#include "platform/ui/CommandErrors.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Prompter.h"
+#include "platform/ui/RowIndicatorHeader.h"
+#include "platform/ui/WindowsColors.h"
+
+namespace qor::grid {
+namespace {
+
+const QString kCaption = QStringLiteral("系统提示");
+// Rows with an odd record number are drawn in this colour (a Windows colour value).
+constexpr settings::WindowsColor kAlternateRowColor(16762052);
+
+}  // namespace
+
+TfrmDBGrid::TfrmDBGrid(core::AppContext& context, GridHost host, QWidget* parent)
+    : QMainWindow(parent), context_(context), host_(std::move(host)) {
+  setObjectName(QStringLiteral("frmDBGrid"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("应用表格"));
+  buildWidgets();
+  buildCommands();
+  setRecentGridWindow(this);
+}
+
+TfrmDBGrid::~TfrmDBGrid() { forgetGridWindow(this); }
+
+void TfrmDBGrid::buildWidgets() {
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* splitter = new QSplitter(Qt::Vertical, central);
+  grid_ = new ui::DataGrid(splitter);
+  grid_->setObjectName(QStringLiteral("DBGrid1"));
+  new ui::RowIndicatorHeader(*grid_);
+  grid_->installEventFilter(this);
+  grid_->viewport()->installEventFilter(this);
+  grid_->horizontalHeader()->setSectionsClickable(true);
+  grid_->horizontalHeader()->viewport()->installEventFilter(this);
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          &TfrmDBGrid::DBGridTitleBtnClick);
+  detailTabs_ = new DetailTabs(*context_.connection, *context_.prompter, splitter);
+  splitter->addWidget(grid_);
+  splitter->addWidget(detailTabs_);
+  layout->addWidget(splitter, 1);
+  setCentralWidget(central);
+
+  recordNumber_ = new QLabel(this);
+  recordNumber_->setObjectName(QStringLiteral("RecordNumber"));
+  remark_ = new QLabel(this);
+  remark_->setObjectName(QStringLiteral("lblRemark"));
+  statusBar()->addWidget(recordNumber_);
+  statusBar()->addWidget(remark_, 1);
+}
+
+void TfrmDBGrid::showApplication(const QString& table, const QString& title,
+                                 const QString& baseFilter) {
+  table_ = table;
+  app_ = context_.app;
+  app_.title = title;
+  restriction_ = {};
+  if (!context_.state.bareLibrary)
+    restriction_ = departmentRestriction(*context_.connection, context_.user, table, app_.deptField);
+  fullFilter_ = baseFilter.trimmed();
+  setWindowTitle(title);
+  openData();
+}
+
+void TfrmDBGrid::openData() {
+  if (!openRecords()) return;
+  const bool bare = context_.state.bareLibrary;
+  if (!bare) core::ApplyDisplayFormats(*context_.connection, *records_, app_.title);
+  applyFonts();
+  applyRightsAndCommands();
+  buildColumns();
+  if (!bare) detailTabs_->build(app_.number);
+  if (!bare && context_.user.level != 0) applyApplicationRights();
+  showRecord();
+}
+
+bool TfrmDBGrid::openRecords() {
+  const GridStatement statement =
+      gridStatement(*context_.connection, table_, app_.fieldList, restriction_, QString());
+  auto records = std::make_shared<data::Recordset>(*context_.connection);
+  records->setSql(statement.sql, statement.params);
+  try {
+    try {
+      records->open();
+    } catch (const data::DataError& error) {
+      if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+      records->open();  // once more, as a busy library may have refused the first time
+    }
+    const QString filter = recordFilter(fullFilter_);
+    if (!filter.isEmpty()) {
+      records->setFilter(filter);
+      records->setFiltered(true);
+    }
+  } catch (const data::DataError& error) {
+    context_.prompter->message(kCaption, QStringLiteral("打开数据表") + table_ + QStringLiteral("错误!"),
+                               ui::Icon::Warning, ui::Button::Ok, error.message());
+    return false;
+  }
+  records_ = std::move(records);
+  auto* model = new GridRecordsModel(records_, this);
+  grid_->setModel(model);
+  if (model_) model_->deleteLater();
+  model_ = model;
+  connect(model_, &data::RecordsetModel::currentRowChanged, this, [this] { showRecord(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRecord(); });
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showRecord(); });
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { showRecord(); });
+  connect(model_, &GridRecordsModel::rowChangedRefused, this, &TfrmDBGrid::askToReloadRow);
+  connect(model_, &data::RecordsetModel::writeFailed, this, [this](const QString& message) {
+    ui::showDataFailure(*context_.prompter, windowTitle(), message);
+  });
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid() && records_->recNo() != current.row() + 1 &&
+                !data::isEditing(records_->state()))
+              records_->setRecNo(current.row() + 1);
+          });
+  return true;
+}
+
+void TfrmDBGrid::askToReloadRow(const QString& message) {
+  const ui::Button answer = context_.prompter->message(
+      kCaption,
+      QStringLiteral("这条记录已被其他用户修改或删除，您的修改没有保存。\n"
+                     "是否重新读取这条记录？(选择\"否\"保留您输入的内容)"),
+      ui::Icon::Warning, ui::Button::Yes | ui::Button::No, message);
+  if (answer != ui::Button::Yes) return;
+  runOnRecords([](data::Recordset& records) {
+    records.cancel();
+    records.requery();
+  });
+}
+
+void TfrmDBGrid::applyFonts() {
+  const GridFonts fonts = readGridFonts(*context_.settings, app_.title, palette());
+  grid_->setFont(fonts.cells.font);
+  QPalette cells = grid_->palette();
+  cells.setColor(QPalette::Text, fonts.cells.color);
+  grid_->setPalette(cells);
+  grid_->horizontalHeader()->setFont(fonts.titles.font);
+  QPalette titles = grid_->horizontalHeader()->palette();
+  titles.setColor(QPalette::ButtonText, fonts.titles.color);
+  grid_->horizontalHeader()->setPalette(titles);
+}
+
+void TfrmDBGrid::showRecord() {
+  if (!records_) return;
+  const bool hasRecords = !records_->isEmpty();
+  for (QAction* action : {detail_, deleteButton_, modifyButton_, printButton_})
+    action->setEnabled(hasRecords);
+  QList<HintColumn> columns;
+  const QHeaderView* header = grid_->horizontalHeader();
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (header->isSectionHidden(column)) continue;
+    columns.append({model_->fieldIndexOfColumn(column),
+                    model_->headerData(column, Qt::Horizontal).toString()});
+  }
+  grid_->setToolTip(recordHint(*records_, columns));
+  const QString counter = app_.recordHint + u':' + QString::number(records_->recordCount());
+  recordNumber_->setText(counter);
+  if (host_.showRecordCounter) host_.showRecordCounter(counter);
+  if (!context_.state.bareLibrary) detailTabs_->follow(*records_);
+}
+
+void TfrmDBGrid::DBGridTitleBtnClick(int column) {
+  if (!model_) return;
+  const int field = model_->fieldIndexOfColumn(column);
+  if (field < 0 || data::isBlobKind(records_->field(field).kind)) return;
+  const auto clearMarkers = [this] {
+    for (int c = 0; c < model_->columnCount(); ++c) model_->setSortIndicator(c, std::nullopt);
+    grid_->horizontalHeader()->setSortIndicatorShown(false);
+  };
+  try {
+    if (titleClickModifiers_ & Qt::ControlModifier) {
+      clearMarkers();
+      records_->setSort(QString());
+      return;
+    }
+    // A title without a marker and one sorted descending sort ascending; an ascending one
+    // turns descending.
+    const bool descending = model_->sortIndicator(column) == Qt::AscendingOrder;
+    records_->setSort(records_->field(field).name +
+                      (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    clearMarkers();
+    const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    model_->setSortIndicator(column, order);
+    grid_->horizontalHeader()->setSortIndicatorShown(true);
+    grid_->horizontalHeader()->setSortIndicator(column, order);
+  } catch (const data::DataError& error) {
+    if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+  }
+}
+
+bool TfrmDBGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->horizontalHeader()->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+    titleClickModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
+  if (watched == grid_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // An open cell editor takes its own Enter (it commits the value) before the grid sees it.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      moveOnEnter();
+      return true;
+    }
+  }
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const bool writable = records_ && records_->canModify();
+    editMode_->setEnabled(writable);
+    importData_->setEnabled(writable);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmDBGrid::moveOnEnter() {
+  const QModelIndex current = grid_->currentIndex();
+  if (!current.isValid() || !model_) return;
+  const QHeaderView* header = grid_->horizontalHeader();
+  int row = current.row();
+  int visual = header->visualIndex(current.column());
+  if (enterMoves_ == EnterMoves::NextRecord) {
+    ++row;
+  } else {
+    do {
+      ++visual;
+    } while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual)));
+    if (visual >= header->count()) {
+      visual = 0;
+      while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual))) ++visual;
+      ++row;
+    }
+  }
+  if (row >= model_->rowCount()) return;
+  grid_->setCurrentIndex(model_->index(row, header->logicalIndex(visual)));
+}
+
+void TfrmDBGrid::setGridLines(GridLines lines) {
+  grid_->setShowGrid(lines != GridLines::None);
+  grid_->setStyleSheet(lines == GridLines::Horizontal
+                           ? QStringLiteral("QTableView { gridline-color: transparent; }"
+                                            "QTableView::item { border-bottom: 1px solid gray; }")
+                       : lines == GridLines::Vertical
+                           ? QStringLiteral("QTableView { gridline-color: transparent; }"
+                                            "QTableView::item { border-right: 1px solid gray; }")
+                           : QString());
+}
+
+void TfrmDBGrid::SetGrid5Click() {
+  // Qt draws the alternate colour on even rows counted from 0, the rows with an even
+  // record number; the base colour goes to the odd record numbers instead.
+  QPalette colours = grid_->palette();
+  if (alternateRows_->isChecked()) {
+    colours.setColor(QPalette::AlternateBase, palette().color(QPalette::Base));
+    colours.setColor(QPalette::Base, ui::toQColor(kAlternateRowColor));
+  } else {
+    colours.setColor(QPalette::Base, palette().color(QPalette::Base));
+  }
+  grid_->setPalette(colours);
+  grid_->setAlternatingRowColors(alternateRows_->isChecked());
+  grid_->viewport()->update();
+}
+
+void TfrmDBGrid::mnuEnterClick() {
+  enterMoves_ = enterMode_->isChecked() ? EnterMoves::NextColumn : EnterMoves::NextRecord;
+}
+
+void TfrmDBGrid::EditModeClick() {
+  grid_->setEditTriggers(editMode_->isChecked() ? QAbstractItemView::AllEditTriggers
+                                                : QAbstractItemView::NoEditTriggers);
+}
+
+void TfrmDBGrid::runOnRecords(const std::function<void(data::Recordset&)>& command) {
+  if (records_) ui::runCommand(*context_.prompter, windowTitle(), [&] { command(*records_); });
+}
+
+void TfrmDBGrid::refreshClick() {
+  runOnRecords([](data::Recordset& records) { records.requery(); });
+}
+
+void TfrmDBGrid::btnAddClick() {
+  if (app_.formOrGrid) {
+    notYetAvailable(QStringLiteral("数据窗体"));
+    return;
+  }
+  editMode_->setChecked(true);
+  EditModeClick();
+  runOnRecords([](data::Recordset& records) { records.append(); });
+}
+
+void TfrmDBGrid::btnModiClick() {
+  if (app_.formOrGrid) {
+    notYetAvailable(QStringLiteral("数据窗体"));
+    return;
+  }
+  editMode_->setChecked(true);
+  EditModeClick();
+  grid_->setFocus();
+  if (grid_->currentIndex().isValid()) grid_->edit(grid_->currentIndex());
+}
+
+void TfrmDBGrid::closewindowClick() {
+  if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    child->close();
+  else
+    close();
+}
+
+void TfrmDBGrid::closeEvent(QCloseEvent* event) {
+  setWindowTitle(QString());
+  grid_->setToolTip(QString());
+  forgetGridWindow(this);
+  QMainWindow::closeEvent(event);
+}
+
+void TfrmDBGrid::notYetAvailable(const QString& caption) {
+  context_.prompter->inform(kCaption, QStringLiteral("该功能模块尚未提供：") + caption);
+}
+
+}  // namespace qor::grid

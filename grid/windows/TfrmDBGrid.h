@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/library/AppContext.h"
+#include "grid/GridStatement.h"
+#include "grid/windows/GridHost.h"
+#include "users/AppRights.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace qor::data {
+class Recordset;
+}
+namespace qor::ui {
+class DataGrid;
+}
+
+namespace qor::grid {
+
+class DetailTabs;
+class GridRecordsModel;
+
+// How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
+enum class EnterMoves { NextColumn, NextRecord };
+enum class GridLines { Both, Horizontal, Vertical, None };
+
+// The grid application window: one user table of the library as an editable grid, with
+// columns, captions, footers, rights, record counter and detail tabs taken from the
+// dictionary, the settings file and the user's rights when an application is shown in it.
+class TfrmDBGrid : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TfrmDBGrid(core::AppContext& context, GridHost host, QWidget* parent = nullptr);
+  ~TfrmDBGrid() override;
+
+  // Shows the application the context's current-application values describe, on its
+  // table and base filter (the dispatch fills both before it opens a grid window).
+  void showApplication(const QString& table, const QString& title, const QString& baseFilter);
+
+  QString applicationTitle() const { return app_.title; }
+  QString fullFilter() const { return fullFilter_; }
+  data::Recordset* records() const { return records_.get(); }
+  ui::DataGrid* grid() const { return grid_; }
+
+  // The command handlers of the tool bar and menus.
+  void refreshClick();
+  void closewindowClick();
+  void btnAddClick();
+  void btnModiClick();
+  void EditModeClick();
+  void mnuEnterClick();
+  void SetGrid5Click();
+  void DBGridTitleBtnClick(int column);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildWidgets();
+  void buildCommands();
+  QAction* addCommand(QMenu* menu, const QString& caption, const char* name);
+  QAction* addNotYetCommand(QMenu* menu, const QString& caption, const char* name);
+  void notYetAvailable(const QString& caption);
+
+  void openData();
+  bool openRecords();
+  void applyFonts();
+  void buildColumns();
+  void placeFooters();
+  void applyRightsAndCommands();
+  void applyApplicationRights();
+  void showRecord();
+  void setGridLines(GridLines lines);
+  void askToReloadRow(const QString& message);
+  void moveOnEnter();
+  // Runs a command on the open records; a database failure is shown, not thrown.
+  void runOnRecords(const std::function<void(data::Recordset&)>& command);
+
+  core::AppContext& context_;
+  GridHost host_;
+  core::CurrentApp app_;
+  QString table_;
+  QString fullFilter_;
+  DepartmentRestriction restriction_;
+  bool canUpdate_ = false;
+  bool isOwner_ = false;
+  EnterMoves enterMoves_ = EnterMoves::NextColumn;
+  // The keys held at the last click on a column title.
+  Qt::KeyboardModifiers titleClickModifiers_;
+
+  std::shared_ptr<data::Recordset> records_;
+  GridRecordsModel* model_ = nullptr;
+  ui::DataGrid* grid_ = nullptr;
+  QLabel* recordNumber_ = nullptr;
+  QLabel* remark_ = nullptr;
+  DetailTabs* detailTabs_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+
+  QAction* detail_ = nullptr;
+  QAction* addButton_ = nullptr;
+  QAction* modifyButton_ = nullptr;
+  QAction* deleteButton_ = nullptr;
+  QAction* printButton_ = nullptr;
+  QAction* statButton_ = nullptr;
+  QAction* editMode_ = nullptr;
+  QAction* appendRecord_ = nullptr;
+  QAction* insertRecord_ = nullptr;
+  QAction* deleteRecord_ = nullptr;
+  QAction* copyMenu_ = nullptr;
+  QAction* multiRow_ = nullptr;
+  QAction* deleteAll_ = nullptr;
+  QAction* deleteAllPopup_ = nullptr;
+  QAction* carryMode_ = nullptr;
+  QAction* replace_ = nullptr;
+  QAction* importData_ = nullptr;
+  QAction* exportData_ = nullptr;
+  QAction* dataExport_ = nullptr;
+  QAction* printPreview_ = nullptr;
+  QAction* printPreviewPopup_ = nullptr;
+  QAction* enterMode_ = nullptr;
+  QAction* alternateRows_ = nullptr;
+  QAction* fileMenu_ = nullptr;
+};
+
+}  // namespace qor::grid

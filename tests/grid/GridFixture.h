@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHeaderView>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "grid/windows/TfrmDBGrid.h"
+#include "platform/data/Recordset.h"
+#include "platform/data/RecordsetModel.h"
+#include "platform/ui/DataGrid.h"
+#include "support/DictionaryFixture.h"
+#include "support/LibraryFixture.h"
+
+namespace qor::test {
+
+// A fresh library on each engine with the table 设备 and its grid application 设备管理.
+class GridTest : public LibraryTest {
+ protected:
+  void SetUp() override {
+    LibraryTest::SetUp();
+    if (IsSkipped()) return;
+    dict = std::make_unique<DictionaryFixture>(*library);
+    dict->createTable("设备", {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(20)"},
+                               {"部门", "varchar(20)"}, {"数量", "integer"}, {"价格", "float"},
+                               {"备注", "varchar(20)"}},
+                      {{"0001", "打印机", "财'务科", 2, 1500.5, QVariant()},
+                       {"0002", "电脑", "后勤科", 5, QVariant(), "旧"},
+                       {"0003", "电话", "财'务科", 1, 80.0, QVariant()}});
+    appId = dict->addApplication("设备管理", "设备");
+    logIn("admin", 0, QString());
+  }
+
+  void logIn(const QString& user, int level, const QString& group) {
+    dict->logIn(user, level, group);
+    dict->openApplication("设备管理");
+    context().app.number = appId;
+    context().app.deptField = "部门";
+  }
+
+  core::AppContext& context() { return library->context(); }
+  data::Connection& db() { return library->connection(); }
+  ScriptedPrompter& prompter() { return library->prompter(); }
+
+  // A grid window showing 设备管理 with the base filter.
+  std::unique_ptr<grid::TfrmDBGrid> open(const QString& baseFilter = {},
+                                         const QString& title = "设备管理",
+                                         const QString& table = "设备") {
+    grid::GridHost host;
+    host.showRecordCounter = [this](const QString& text) { counter = text; };
+    auto window = std::make_unique<grid::TfrmDBGrid>(context(), host);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    window->showApplication(table, title, baseFilter);
+    return window;
+  }
+
+  // The column titles in the order shown.
+  static QStringList titles(grid::TfrmDBGrid& window) {
+    QStringList result;
+    const QHeaderView* header = window.grid()->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+      const int column = header->logicalIndex(visual);
+      if (!header->isSectionHidden(column))
+        result << window.grid()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    return result;
+  }
+
+  static QStringList column(grid::TfrmDBGrid& window, const QString& field) {
+    QStringList values;
+    data::Recordset& records = *window.records();
+    for (int row = 0; row < records.recordCount(); ++row)
+      values << records.valueAt(row, records.fieldIndex(field)).toString();
+    return values;
+  }
+
+  static int columnOf(grid::TfrmDBGrid& window, const QString& field) {
+    auto* model = static_cast<data::RecordsetModel*>(window.grid()->model());
+    for (int c = 0; c < model->columnCount(); ++c)
+      if (model->fieldIndexOfColumn(c) == window.records()->fieldIndex(field)) return c;
+    return -1;
+  }
+
+  std::unique_ptr<DictionaryFixture> dict;
+  int appId = 0;
+  QString counter;
+};
+
+}  // namespace qor::test

@@ -1,0 +1,167 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "GridFixture.h"
+#include "platform/data/Connection.h"
+
+using namespace qor;
+using test::GridTest;
+
+namespace {
+
+class GridWindow : public GridTest {};
+
+TEST_P(GridWindow, ShowsEveryColumnUnderItsDictionaryTitleAndCountsTheRecords) {
+  dict->addField("设备管理", "编号", {{"Cfield", "设备编号"}});
+  dict->addField("设备管理", "名称", {{"Cfield", "设备名称"}, {"GridTitleCaption", "名称|全称"}});
+  auto window = open();
+  EXPECT_EQ(window->windowTitle(), "设备管理");
+  EXPECT_EQ(titles(*window), (QStringList{"设备编号", "名称|全称", "部门", "数量", "价格", "备注"}));
+  EXPECT_EQ(window->findChild<QLabel*>("RecordNumber")->text(), "记录数:3");
+  EXPECT_EQ(counter, "记录数:3");
+}
+
+TEST_P(GridWindow, FieldListOfTheSettingsChoosesAndOrdersTheColumns) {
+  library->settings().writeString("设备管理", "FieldList", ",数量,名称");
+  auto window = open();
+  EXPECT_EQ(titles(*window), (QStringList{"数量", "名称"}));
+}
+
+TEST_P(GridWindow, DepartmentUsersSeeTheirGroupOnlyWithAndWithoutBaseFilter) {
+  logIn("张三", 2, "财'务科");
+  EXPECT_EQ(column(*open(), "编号"), (QStringList{"0001", "0003"}));
+  EXPECT_EQ(column(*open("数量 > 1"), "编号"), QStringList{"0001"});
+  logIn("王五", 1, "财'务科");  // administrative users see every group
+  EXPECT_EQ(column(*open(), "编号").size(), 3);
+}
+
+TEST_P(GridWindow, FilterWithIsComparesAsEquals) {
+  EXPECT_EQ(column(*open("备注 IS null"), "编号"), (QStringList{"0001", "0003"}));
+  EXPECT_EQ(column(*open("备注 is not null"), "编号"), QStringList{"0002"});
+}
+
+TEST_P(GridWindow, UnreadableFieldIsLeftOutAndUnwritableOneIsReadOnly) {
+  logIn("李四", 1, "后勤科");
+  dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "李四"}, {"browseRight", true},
+                                    {"updateRight", true}});
+  dict->insertRow("usys_dispfield", {{"Uid", "李四"}, {"TableID", appId}, {"FieldName", "备注"},
+                                     {"WriteRight", true}, {"ReadRight", false}});
+  dict->insertRow("usys_dispfield", {{"Uid", "李四"}, {"TableID", appId}, {"FieldName", "名称"},
+                                     {"WriteRight", false}, {"ReadRight", true}});
+  auto window = open();
+  EXPECT_EQ(titles(*window), (QStringList{"编号", "名称", "部门", "数量", "价格"}));
+  QAbstractItemModel* model = window->grid()->model();
+  EXPECT_FALSE(model->flags(model->index(0, columnOf(*window, "名称"))) & Qt::ItemIsEditable);
+  EXPECT_TRUE(model->flags(model->index(0, columnOf(*window, "数量"))) & Qt::ItemIsEditable);
+}
+
+TEST_P(GridWindow, UserWithoutRightsGetsAReadOnlyGridWithoutItsButtons) {
+  logIn("李四", 3, "后勤科");
+  dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "李四"}, {"browseRight", true},
+                                    {"printRight", true}});
+  auto window = open();
+  EXPECT_FALSE(window->records()->canModify());
+  for (const char* name : {"btnAdd", "btnModi", "btnDel"})
+    EXPECT_FALSE(window->findChild<QAction*>(name)->isVisible()) << name;
+  EXPECT_TRUE(window->findChild<QAction*>("btnPrint")->isVisible());
+  EXPECT_FALSE(window->findChild<QAction*>("DataExport")->isEnabled());
+}
+
+TEST_P(GridWindow, SumAndCountFootersTakeTheFirstTwoRows) {
+  dict->addField("设备管理", "数量", {{"fvtSum", true}});
+  dict->addField("设备管理", "价格", {{"fvtCount", true}});
+  auto window = open();
+  ui::DataGrid& grid = *window->grid();
+  ASSERT_EQ(grid.footerRowCount(), 2);
+  EXPECT_EQ(grid.footerText(0, columnOf(*window, "编号")), "合计");
+  EXPECT_EQ(grid.footerText(1, columnOf(*window, "编号")), "记数");
+  EXPECT_EQ(grid.footerText(0, columnOf(*window, "数量")), "8");
+  EXPECT_EQ(grid.footerText(1, columnOf(*window, "价格")), "2");
+}
+
+TEST_P(GridWindow, HintOverAWideRecordStopsAtSixtyLines) {
+  test::DictionaryFixture::Columns columns;
+  QVariantList values;
+  for (int i = 1; i <= 70; ++i) {
+    columns.append({QString("列%1").arg(i), "varchar(10)"});
+    values.append(QString("值%1").arg(i));
+  }
+  dict->createTable("宽表", columns, {values});
+  dict->addApplication("宽表管理", "宽表");
+  auto window = open({}, "宽表管理", "宽表");
+  const QStringList lines = window->grid()->toolTip().split('\n');
+  ASSERT_EQ(lines.size(), 61);
+  EXPECT_EQ(lines.first(), "【列1】∶值1");
+  EXPECT_EQ(lines[59], "【列60】∶值60");
+  EXPECT_EQ(lines.last(), "......");
+}
+
+TEST_P(GridWindow, TitleClicksSortAndCtrlClickRemovesTheSort) {
+  auto window = open();
+  QHeaderView* header = window->grid()->horizontalHeader();
+  const int quantity = columnOf(*window, "数量");
+  const QPoint title(header->sectionViewportPosition(quantity) + 5, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+  EXPECT_EQ(column(*window, "数量"), (QStringList{"1", "2", "5"}));
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+  EXPECT_EQ(column(*window, "数量"), (QStringList{"5", "2", "1"}));
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::ControlModifier, title);
+  EXPECT_EQ(column(*window, "数量"), (QStringList{"2", "5", "1"}));
+  EXPECT_FALSE(header->isSortIndicatorShown());
+}
+
+// Types a value into a cell of the real grid and presses Enter in the cell editor.
+void typeIntoCell(grid::TfrmDBGrid& window, int row, int column, const QString& text) {
+  QAction* editMode = window.findChild<QAction*>("EditMode");
+  if (!editMode->isChecked()) editMode->trigger();
+  ui::DataGrid& grid = *window.grid();
+  const QModelIndex cell = grid.model()->index(row, column);
+  grid.setCurrentIndex(cell);  // in edit mode this opens the cell editor
+  auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+  ASSERT_NE(editor, nullptr);
+  editor->setText(text);
+  QTest::keyClick(editor, Qt::Key_Return);
+}
+
+TEST_P(GridWindow, EditInTheGridIsStoredAndTheCurrentRowStays) {
+  auto window = open();
+  typeIntoCell(*window, 1, columnOf(*window, "名称"), "显示器");
+  EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号='0002'").toString(), "显示器");
+  EXPECT_EQ(window->grid()->currentIndex().row(), 1);
+  EXPECT_EQ(window->records()->state(), data::RecordState::Browse);
+}
+
+TEST_P(GridWindow, EditOfARowChangedMeanwhileKeepsTheValuesOrReadsTheRowAgain) {
+  auto window = open();
+  data::Connection other;
+  other.open(library->connectionString());
+  other.exec("update 设备 set 名称='扫描仪' where 编号='0002'");
+  const QString text =
+      "这条记录已被其他用户修改或删除，您的修改没有保存。\n是否重新读取这条记录？(选择\"否\"保留您输入的内容)";
+  prompter().expectMessage("系统提示", text, ui::Icon::Warning, ui::Button::No)
+      .offering(ui::Button::Yes | ui::Button::No);
+  typeIntoCell(*window, 1, columnOf(*window, "名称"), "显示器");
+  EXPECT_EQ(window->records()->value("名称").toString(), "显示器");
+  EXPECT_EQ(window->records()->state(), data::RecordState::Edit);
+  window->records()->cancel();
+
+  prompter().expectMessage("系统提示", text, ui::Icon::Warning, ui::Button::Yes);
+  other.exec("update 设备 set 名称='传真机' where 编号='0002'");
+  typeIntoCell(*window, 1, columnOf(*window, "名称"), "显示器");
+  EXPECT_EQ(window->records()->value("名称").toString(), "传真机");
+  EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号='0002'").toString(), "传真机");
+}
+
+TEST_P(GridWindow, CommandsOfLaterWindowsSayTheyAreNotThereYet) {
+  auto window = open();
+  prompter().expectMessage("系统提示", "该功能模块尚未提供：统计", ui::Icon::Information);
+  window->findChild<QAction*>("btnStat")->trigger();
+  prompter().expectMessage("系统提示", "该功能模块尚未提供：导出数据...", ui::Icon::Information);
+  window->findChild<QAction*>("DataExport")->trigger();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GridWindow, test::kLibraryKinds, test::libraryKindName);
+
+}  // namespace
