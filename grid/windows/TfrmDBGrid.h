@@ -76,6 +76,7 @@ class TfrmDBGrid : public QMainWindow {
   bool openRecords();
   void applyFonts();
   void buildColumns();
+  void applyColumnKinds();
   void placeFooters();
   void applyRightsAndCommands();
   void applyApplicationRights();

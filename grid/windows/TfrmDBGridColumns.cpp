@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/dictionary/CaptionServices.h"
+#include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/FieldDescriptionServices.h"
 #include "core/dictionary/StatisticsServices.h"
 #include "grid/GridRecordsModel.h"
@@ -75,6 +76,7 @@ void TfrmDBGrid::buildColumns() {
   }
   remark_->setText(remark);
   model_->refreshFields();
+  applyColumnKinds();
 
   // The columns follow the order of the field list.
   QHeaderView* header = grid_->horizontalHeader();
@@ -90,6 +92,23 @@ void TfrmDBGrid::buildColumns() {
   for (int column = 0; column < model_->columnCount(); ++column)
     if (grid_->columnWidth(column) > kMaxColumnWidth) grid_->setColumnWidth(column, kMaxColumnWidth);
   placeFooters();
+}
+
+// What each column's cells are: read-only (drawn silver) or offering the field's value list
+// as a pick list (not for dates).
+void TfrmDBGrid::applyColumnKinds() {
+  grid_->clearColumnSettings();
+  const bool bare = context_.state.bareLibrary;
+  data::Connection& connection = *context_.connection;
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    const data::Field& field = records_->field(model_->fieldIndexOfColumn(column));
+    if (!field.visible) continue;
+    if (field.readOnly) grid_->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
+    if (bare) continue;
+    if (data::isDateKind(field.kind)) continue;
+    const QStringList items = core::choiceLines(core::GetValueList(connection, app_.title, field.name));
+    if (!items.isEmpty()) grid_->setPickList(column, items);
+  }
 }
 
 void TfrmDBGrid::placeFooters() {

@@ -5,6 +5,7 @@
 
 #include "GridFixture.h"
 #include "platform/data/Connection.h"
+#include "platform/ui/DataGrid.h"
 
 using namespace qor;
 using test::GridTest;
@@ -55,6 +56,15 @@ TEST_P(GridWindow, UnreadableFieldIsLeftOutAndUnwritableOneIsReadOnly) {
   QAbstractItemModel* model = window->grid()->model();
   EXPECT_FALSE(model->flags(model->index(0, columnOf(*window, "名称"))) & Qt::ItemIsEditable);
   EXPECT_TRUE(model->flags(model->index(0, columnOf(*window, "数量"))) & Qt::ItemIsEditable);
+  EXPECT_EQ(window->grid()->columnAccess(columnOf(*window, "名称")), ui::ColumnAccess::ReadOnly);
+  EXPECT_EQ(window->grid()->columnAccess(columnOf(*window, "数量")), ui::ColumnAccess::Editable);
+}
+
+TEST_P(GridWindow, ValueListOfAFieldIsItsColumnsPickList) {
+  dict->addField("设备管理", "部门", {{"Range", "财务科\r\n后勤科"}});
+  auto window = open();
+  EXPECT_EQ(window->grid()->pickList(columnOf(*window, "部门")), (QStringList{"财务科", "后勤科"}));
+  EXPECT_TRUE(window->grid()->pickList(columnOf(*window, "名称")).isEmpty());
 }
 
 TEST_P(GridWindow, UserWithoutRightsGetsAReadOnlyGridWithoutItsButtons) {
