@@ -8,10 +8,11 @@ namespace qor::core {
 
 QString GetMaxValue(data::Connection& connection, const QString& keyField, const QString& table,
                     const QString& field, const QString& extraCondition, const QVariant& keyValue,
-                    const UserState& user, const QString& deptField) {
+                    const UserState& user, const QString& deptField,
+                    const data::Params& extraParams) {
   QString sql = QStringLiteral("Select max(") + quotedName(connection, field) + QStringLiteral(") from ") +
                 quotedName(connection, table) + u'\n';
-  data::Params params;
+  data::Params params = extraParams;
   const QString department = deptField.trimmed();
   if (!keyField.isEmpty()) {
     sql += QStringLiteral(" where ") + quotedName(connection, keyField) + QStringLiteral("=:Hostfield");

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/data/Params.h"
+
 namespace qor::data {
 class Connection;
 }
@@ -19,6 +21,7 @@ struct UserState;
 // which may try other keys.
 QString GetMaxValue(data::Connection& connection, const QString& keyField, const QString& table,
                     const QString& field, const QString& extraCondition, const QVariant& keyValue,
-                    const UserState& user, const QString& deptField);
+                    const UserState& user, const QString& deptField,
+                    const data::Params& extraParams = {});
 
 }  // namespace qor::core

@@ -13,6 +13,7 @@
 #include "core/dictionary/DisplayFormatServices.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/RecordHint.h"
+#include "grid/RecordRules.h"
 #include "grid/windows/DetailTabs.h"
 #include "grid/windows/GridFonts.h"
 #include "grid/windows/RecentGridWindow.h"
@@ -92,6 +93,7 @@ void TfrmDBGrid::openData() {
   if (!openRecords()) return;
   const bool bare = context_.state.bareLibrary;
   if (!bare) core::ApplyDisplayFormats(*context_.connection, *records_, app_.title);
+  applyRecordRules();
   applyFonts();
   applyRightsAndCommands();
   buildColumns();

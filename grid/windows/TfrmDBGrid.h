@@ -27,6 +27,7 @@ namespace qor::grid {
 
 class DetailTabs;
 class GridRecordsModel;
+class RecordRules;
 
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
@@ -80,6 +81,7 @@ class TfrmDBGrid : public QMainWindow {
   void placeFooters();
   void applyRightsAndCommands();
   void applyApplicationRights();
+  void applyRecordRules();
   void showRecord();
   void setGridLines(GridLines lines);
   void askToReloadRow(const QString& message);
@@ -100,6 +102,7 @@ class TfrmDBGrid : public QMainWindow {
   Qt::KeyboardModifiers titleClickModifiers_;
 
   std::shared_ptr<data::Recordset> records_;
+  std::unique_ptr<RecordRules> recordRules_;
   GridRecordsModel* model_ = nullptr;
   ui::DataGrid* grid_ = nullptr;
   QLabel* recordNumber_ = nullptr;
