@@ -2,6 +2,7 @@
 #include <QDate>
 
 #include "GridFixture.h"
+#include "grid/RecordRules.h"
 #include "platform/data/Connection.h"
 
 using namespace qor;
@@ -140,6 +141,43 @@ TEST_P(RecordRules, FailingPostStatementShowsNothingAndTheSaveGoesOn) {
   records.setValue("名称", "传真机");
   records.post();
   EXPECT_EQ(db().scalar("select count(*) from 设备 where 名称='传真机'").toInt(), 1);
+}
+
+TEST_P(RecordRules, ClearedNumberOfTheFirstRecordIsSavedAsOne) {
+  db().exec("delete from 设备");
+  dict->addField("设备管理", "编号", {{"AutoAdd", true}});
+  auto window = open();
+  data::Recordset& records = added(*window);
+  EXPECT_EQ(records.value("编号").toString(), "1");
+  records.setValue("编号", QVariant());
+  records.post();
+  EXPECT_EQ(column(*window, "编号"), QStringList{"1"});
+}
+
+TEST_P(RecordRules, SkippedSaveAndImportBypassTheChecks) {
+  dict->addField("设备管理", "名称", {{"isNull", true}});
+  dict->addField("设备管理", "编号", {{"AutoAdd", true}});
+  data::Recordset records(db());
+  records.setSql("select * from 设备");
+  records.open();
+  grid::RecordRules rules(db(), prompter(), context().user);
+  rules.attach(records, {.table = "设备", .appTitle = "设备管理"}, grid::RecordRules::Dictionary::Read);
+
+  records.edit();
+  records.setValue("名称", QVariant());
+  rules.skipNextSave();
+  records.post();  // cancelled without a word
+  EXPECT_EQ(records.state(), data::RecordState::Edit);
+  prompter().expectMessage(kCaption, "【名称】字段不能为空,请检查!", ui::Icon::Error);
+  records.post();  // the flag holds for one save only
+  records.cancel();
+
+  rules.setMode(grid::RulesMode::Importing);
+  records.append();
+  EXPECT_TRUE(records.value("编号").isNull());
+  records.setValue("编号", "0100");
+  records.post();
+  EXPECT_EQ(db().scalar("select count(*) from 设备 where 名称 is null").toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordRules, test::kLibraryKinds, test::libraryKindName);
