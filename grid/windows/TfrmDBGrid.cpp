@@ -123,6 +123,7 @@ bool TfrmDBGrid::openRecords() {
     return false;
   }
   records_ = std::move(records);
+  installDeleteConfirmation();
   auto* model = new GridRecordsModel(records_, this);
   grid_->setModel(model);
   if (model_) model_->deleteLater();

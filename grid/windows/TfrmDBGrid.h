@@ -31,6 +31,8 @@ class GridRecordsModel;
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
 enum class GridLines { Both, Horizontal, Vertical, None };
+// Where a new record goes: after the last record or before the current one.
+enum class NewRecordPlace { Append, Insert };
 
 // The grid application window: one user table of the library as an editable grid, with
 // columns, captions, footers, rights, record counter and detail tabs taken from the
@@ -60,6 +62,14 @@ class TfrmDBGrid : public QMainWindow {
   void mnuEnterClick();
   void SetGrid5Click();
   void DBGridTitleBtnClick(int column);
+  void addClick();
+  void insertClick();
+  void deleClick();
+  void N34Click();
+  void mnuInsertCopyClick();
+  void mnuMultAddCopyClick();
+  void mnuMutlDeleteClick();
+  void DeleteAllClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +96,10 @@ class TfrmDBGrid : public QMainWindow {
   void moveOnEnter();
   // Runs a command on the open records; a database failure is shown, not thrown.
   void runOnRecords(const std::function<void(data::Recordset&)>& command);
+  void installDeleteConfirmation();
+  void startNewRecord(NewRecordPlace place);
+  void copyRecord(NewRecordPlace place);
+  QList<int> selectedRows() const;
 
   core::AppContext& context_;
   GridHost host_;
@@ -98,6 +112,8 @@ class TfrmDBGrid : public QMainWindow {
   EnterMoves enterMoves_ = EnterMoves::NextColumn;
   // The keys held at the last click on a column title.
   Qt::KeyboardModifiers titleClickModifiers_;
+  // Set while one command deletes several records: they are not confirmed one by one.
+  bool bulkDeleting_ = false;
 
   std::shared_ptr<data::Recordset> records_;
   GridRecordsModel* model_ = nullptr;
