@@ -80,6 +80,17 @@ QString formatResult(double value) {
 
 }  // namespace
 
+CalculatedColumn calculatedColumn(int n, const QString& setting) {
+  CalculatedColumn column;
+  column.fieldName = QStringLiteral("CalcField") + QString::number(n);
+  const qsizetype colon = setting.indexOf(u':');
+  column.captionFromSetting = colon >= 0;
+  column.caption = column.captionFromSetting ? setting.left(colon)
+                                             : QStringLiteral("计算") + QString::number(n + 1);
+  column.expression = calculatedExpression(setting);
+  return column;
+}
+
 QString calculatedExpression(const QString& setting) {
   const qsizetype colon = setting.indexOf(u':');
   return colon < 0 ? setting : setting.mid(colon + 1);

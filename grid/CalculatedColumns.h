@@ -11,6 +11,15 @@ namespace qor::grid {
 // The value of a record's column by name; nothing when the record has no such column.
 using ColumnLookup = std::function<std::optional<QVariant>(const QString& name)>;
 
+// The n-th calculated column of a grid, from its setting "caption:expression".
+struct CalculatedColumn {
+  QString fieldName;  // "CalcField" followed by n
+  QString caption;    // before the first ":", else "计算" followed by n + 1
+  bool captionFromSetting = false;
+  QString expression;
+};
+CalculatedColumn calculatedColumn(int n, const QString& setting);
+
 // The expression of a calculated column's setting "caption:expression": the part after the
 // first ":", or the whole setting when it has none.
 QString calculatedExpression(const QString& setting);

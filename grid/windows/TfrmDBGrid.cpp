@@ -105,6 +105,7 @@ bool TfrmDBGrid::openRecords() {
       gridStatement(*context_.connection, table_, app_.fieldList, restriction_, QString());
   auto records = std::make_shared<data::Recordset>(*context_.connection);
   records->setSql(statement.sql, statement.params);
+  addCalculatedFields(*records);
   try {
     try {
       records->open();
@@ -128,6 +129,10 @@ bool TfrmDBGrid::openRecords() {
   grid_->setModel(model);
   if (model_) model_->deleteLater();
   model_ = model;
+  QHash<int, QString> expressions;
+  for (const CalculatedColumn& column : calculatedColumns_)
+    expressions.insert(records_->fieldIndex(column.fieldName), column.expression);
+  model_->setCalculatedExpressions(expressions);
   connect(model_, &data::RecordsetModel::currentRowChanged, this, [this] { showRecord(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRecord(); });
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showRecord(); });

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/library/AppContext.h"
+#include "grid/CalculatedColumns.h"
 #include "grid/GridStatement.h"
 #include "grid/windows/GridHost.h"
 #include "users/AppRights.h"
@@ -97,6 +98,9 @@ class TfrmDBGrid : public QMainWindow {
   // Runs a command on the open records; a database failure is shown, not thrown.
   void runOnRecords(const std::function<void(data::Recordset&)>& command);
   void installDeleteConfirmation();
+  void addCalculatedFields(data::Recordset& records);
+  void showCalculatedColumns(QList<int>& shownFields);
+  void sizeCalculatedColumns();
   void startNewRecord(NewRecordPlace place);
   void copyRecord(NewRecordPlace place);
   QList<int> selectedRows() const;
@@ -114,6 +118,7 @@ class TfrmDBGrid : public QMainWindow {
   Qt::KeyboardModifiers titleClickModifiers_;
   // Set while one command deletes several records: they are not confirmed one by one.
   bool bulkDeleting_ = false;
+  QList<CalculatedColumn> calculatedColumns_;
 
   std::shared_ptr<data::Recordset> records_;
   GridRecordsModel* model_ = nullptr;

@@ -48,6 +48,18 @@ TEST(CalculatedColumns, AtMostElevenOperandsTakePart) {
   EXPECT_EQ(calculatedText("1+1+1+1+1+1+1+1+1+1+1+100", 1, recordValue), "11");
 }
 
+TEST(CalculatedColumns, TheCaptionPrecedesTheFirstColonOrIsNumbered) {
+  const auto named = qor::grid::calculatedColumn(0, "金额:单价*数量");
+  EXPECT_EQ(named.fieldName, "CalcField0");
+  EXPECT_EQ(named.caption, "金额");
+  EXPECT_TRUE(named.captionFromSetting);
+  EXPECT_EQ(named.expression, "单价*数量");
+  const auto unnamed = qor::grid::calculatedColumn(2, "序号");
+  EXPECT_EQ(unnamed.caption, "计算3");
+  EXPECT_FALSE(unnamed.captionFromSetting);
+  EXPECT_EQ(unnamed.expression, "序号");
+}
+
 TEST(CalculatedColumns, TheExpressionFollowsTheFirstColon) {
   EXPECT_EQ(calculatedExpression("金额:单价*数量"), "单价*数量");
   EXPECT_EQ(calculatedExpression("单价*数量"), "单价*数量");

@@ -154,6 +154,31 @@ TEST_P(GridRecords, MultiRowCopyAppendsEverySelectedRowInSelectionOrder) {
   EXPECT_EQ(db().scalar("select count(*) from 物品 where 名称='墨' and 数量=1").toInt(), 2);
 }
 
+TEST_P(GridRecords, CalculatedColumnsFollowTheTableColumnsAndShowTheirExpressions) {
+  library->settings().writeString("设备管理", "CalcFieldCount", "2");
+  library->settings().writeString("设备管理", "CalcField0", "金额:价格*数量");
+  library->settings().writeString("设备管理", "CalcField1", "序号");
+  auto window = open("数量 < 5");
+  EXPECT_EQ(titles(*window), (QStringList{"编号", "名称", "部门", "数量", "价格", "备注", "金额", "计算2"}));
+  const int amount = columnOf(*window, "CalcField0");
+  const int number = columnOf(*window, "CalcField1");
+  EXPECT_EQ(window->grid()->columnWidth(amount), 70);
+  QAbstractItemModel* model = window->grid()->model();
+  const auto shown = [&](int row, int column) { return model->index(row, column).data().toString(); };
+  EXPECT_EQ(shown(0, amount), "3001");
+  EXPECT_EQ(shown(1, amount), "80");
+  EXPECT_EQ(shown(1, number), "2");
+
+  // A posted change is shown at once; the calculated columns are never written.
+  data::Recordset& records = *window->records();
+  records.setRecNo(2);
+  records.edit();
+  records.setValue("数量", 3);
+  records.post();
+  EXPECT_EQ(shown(1, amount), "240");
+  EXPECT_EQ(db().scalar("select 数量 from 设备 where 编号='0003'").toInt(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GridRecords, test::kLibraryKinds, test::libraryKindName);
 
 }  // namespace
