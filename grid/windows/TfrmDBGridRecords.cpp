@@ -137,8 +137,8 @@ void TfrmDBGrid::copyRecord(NewRecordPlace place) {
 QList<int> TfrmDBGrid::selectedRows() const {
   QList<int> rows;
   if (!grid_->selectionModel()) return rows;
-  for (const QModelIndex& index : grid_->selectionModel()->selectedIndexes())
-    if (!rows.contains(index.row())) rows.append(index.row());
+  // Whole rows only (row indicator, Shift/Ctrl on it, 全选): a selected cell is no row.
+  for (const QModelIndex& index : grid_->selectionModel()->selectedRows()) rows.append(index.row());
   return rows;
 }
 

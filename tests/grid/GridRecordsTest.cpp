@@ -50,7 +50,9 @@ TEST_P(GridRecords, DeletingTheCurrentRecordAsksFirstAndNoKeepsIt) {
 
 TEST_P(GridRecords, MultiRowDeleteAsksOnceAndASingleDeleteAfterwardsAsksAgain) {
   auto window = open();
-  trigger(*window, "mnuMutlDelete");  // nothing selected: nothing asked, nothing deleted
+  window->grid()->selectionModel()->select(window->grid()->model()->index(1, 1),
+                                           QItemSelectionModel::Select);
+  trigger(*window, "mnuMutlDelete");  // a selected cell is no selected row: nothing happens
   selectRows(*window, {2, 0});
   prompter().expectMessage(kCaption, "是否要删除当前选择的2条数据记录?", ui::Icon::Question,
                            ui::Button::Yes);
