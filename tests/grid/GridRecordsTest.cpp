@@ -66,6 +66,7 @@ TEST_P(GridRecords, MultiRowDeleteAsksOnceAndASingleDeleteAfterwardsAsksAgain) {
 }
 
 TEST_P(GridRecords, ClearingAllRecordsAsksAndEmptiesTheRecordSetOnly) {
+  library->settings().writeString("设备管理", "FieldList", ",数量,名称");
   auto window = open("数量 > 1");
   prompter().expectMessage(kCaption, "是否要删除当前集合中的数据?", ui::Icon::Question, ui::Button::No);
   trigger(*window, "DeleteAll");
@@ -74,6 +75,7 @@ TEST_P(GridRecords, ClearingAllRecordsAsksAndEmptiesTheRecordSetOnly) {
   trigger(*window, "DeleteAll2");
   EXPECT_EQ(storedNumbers(), QStringList{"0003"});
   EXPECT_TRUE(window->records()->isEmpty());
+  EXPECT_EQ(titles(*window), (QStringList{"数量", "名称"}));  // the columns stay as they were
 }
 
 TEST_P(GridRecords, DeletesOnAReadOnlyRecordSetSayWhy) {
