@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
-#include "grid/GridRecordsModel.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -24,18 +24,21 @@ bool isCopied(const data::Field& field) {
   return field.kind != data::FieldKind::AutoInc && !field.calculated;
 }
 
-RecordValues currentValues(const data::Recordset& records) {
+// The values of one record, read field by field through `valueOf`.
+RecordValues copiedValues(const data::Recordset& records, const std::function<QVariant(int)>& valueOf) {
   RecordValues values;
   for (int i = 0; i < records.fieldCount(); ++i)
-    values.push_back(isCopied(records.field(i)) ? records.value(i) : QVariant());
+    values.push_back(isCopied(records.field(i)) ? valueOf(i) : QVariant());
   return values;
 }
 
+// The current record as it stands, with what is being typed into it.
+RecordValues currentValues(const data::Recordset& records) {
+  return copiedValues(records, [&records](int field) { return records.value(field); });
+}
+
 RecordValues rowValues(const data::Recordset& records, int row) {
-  RecordValues values;
-  for (int i = 0; i < records.fieldCount(); ++i)
-    values.push_back(isCopied(records.field(i)) ? records.valueAt(row, i) : QVariant());
-  return values;
+  return copiedValues(records, [&records, row](int field) { return records.valueAt(row, field); });
 }
 
 bool isEmptyValue(const QVariant& value) {
