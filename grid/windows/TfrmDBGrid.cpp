@@ -314,9 +314,7 @@ void TfrmDBGrid::btnAddClick() {
     notYetAvailable(QStringLiteral("数据窗体"));
     return;
   }
-  editMode_->setChecked(true);
-  EditModeClick();
-  runOnRecords([](data::Recordset& records) { records.append(); });
+  addClick();
 }
 
 void TfrmDBGrid::btnModiClick() {

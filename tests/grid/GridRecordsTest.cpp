@@ -141,6 +141,12 @@ TEST_P(GridRecords, CarryModeKeepsTheCopiedValuesOverTheNewRecordDefaults) {
   EXPECT_EQ(records.value("编号").toString(), "0002");
   EXPECT_EQ(records.value("备注").toString(), "旧");
   EXPECT_EQ(records.value("名称").toString(), "电脑");
+  records.cancel();
+
+  records.setRecNo(1);
+  trigger(*window, "btnAdd");  // the tool bar's 添加 carries too
+  EXPECT_EQ(records.recNo(), 4);
+  EXPECT_EQ(records.value("名称").toString(), "打印机");
 }
 
 TEST_P(GridRecords, MultiRowCopyAppendsEverySelectedRowInSelectionOrder) {
