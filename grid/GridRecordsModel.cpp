@@ -1,5 +1,7 @@
 #include "grid/GridRecordsModel.h"
 
+#include "grid/CalculatedColumns.h"
+
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 
@@ -27,6 +29,24 @@ bool GridRecordsModel::setData(const QModelIndex& index, const QVariant& value, 
     emit writeFailed(error.message());
     return false;
   }
+}
+
+QVariant GridRecordsModel::data(const QModelIndex& index, int role) const {
+  const int field = fieldIndexOfColumn(index.column());
+  const auto expression = calculatedExpressions_.constFind(field);
+  if (!index.isValid() || role != Qt::DisplayRole || expression == calculatedExpressions_.cend())
+    return RecordsetModel::data(index, role);
+  const data::Recordset& records = recordset();
+  const int row = index.row();
+  return calculatedText(*expression, row + 1, [&records, row](const QString& name) -> std::optional<QVariant> {
+    const int column = records.fieldIndex(name);
+    if (column < 0 || records.field(column).calculated) return std::nullopt;
+    return records.valueAt(row, column);
+  });
+}
+
+void GridRecordsModel::setCalculatedExpressions(const QHash<int, QString>& expressionsByField) {
+  calculatedExpressions_ = expressionsByField;
 }
 
 }  // namespace qor::grid

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "platform/data/RecordsetModel.h"
 
 namespace qor::grid {
@@ -14,9 +16,16 @@ class GridRecordsModel : public data::RecordsetModel {
   using RecordsetModel::RecordsetModel;
 
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  // The calculated fields whose text is computed from these expressions when shown.
+  void setCalculatedExpressions(const QHash<int, QString>& expressionsByField);
 
  signals:
   void rowChangedRefused(const QString& message);
+
+ private:
+  QHash<int, QString> calculatedExpressions_;
 };
 
 }  // namespace qor::grid

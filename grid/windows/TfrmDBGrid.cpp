@@ -107,6 +107,7 @@ bool TfrmDBGrid::openRecords() {
       gridStatement(*context_.connection, table_, app_.fieldList, restriction_, QString());
   auto records = std::make_shared<data::Recordset>(*context_.connection);
   records->setSql(statement.sql, statement.params);
+  addCalculatedFields(*records);
   try {
     try {
       records->open();
@@ -125,10 +126,15 @@ bool TfrmDBGrid::openRecords() {
     return false;
   }
   records_ = std::move(records);
+  installDeleteConfirmation();
   auto* model = new GridRecordsModel(records_, this);
   grid_->setModel(model);
   if (model_) model_->deleteLater();
   model_ = model;
+  QHash<int, QString> expressions;
+  for (const CalculatedColumn& column : calculatedColumns_)
+    expressions.insert(records_->fieldIndex(column.fieldName), column.expression);
+  model_->setCalculatedExpressions(expressions);
   connect(model_, &data::RecordsetModel::currentRowChanged, this, [this] { showRecord(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRecord(); });
   connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showRecord(); });
@@ -310,9 +316,7 @@ void TfrmDBGrid::btnAddClick() {
     notYetAvailable(QStringLiteral("数据窗体"));
     return;
   }
-  editMode_->setChecked(true);
-  EditModeClick();
-  runOnRecords([](data::Recordset& records) { records.append(); });
+  addClick();
 }
 
 void TfrmDBGrid::btnModiClick() {

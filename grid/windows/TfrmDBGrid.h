@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/library/AppContext.h"
+#include "grid/CalculatedColumns.h"
 #include "grid/GridStatement.h"
 #include "grid/windows/GridHost.h"
 #include "users/AppRights.h"
@@ -32,6 +33,8 @@ class RecordRules;
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
 enum class GridLines { Both, Horizontal, Vertical, None };
+// Where a new record goes: after the last record or before the current one.
+enum class NewRecordPlace { Append, Insert };
 
 // The grid application window: one user table of the library as an editable grid, with
 // columns, captions, footers, rights, record counter and detail tabs taken from the
@@ -61,6 +64,14 @@ class TfrmDBGrid : public QMainWindow {
   void mnuEnterClick();
   void SetGrid5Click();
   void DBGridTitleBtnClick(int column);
+  void addClick();
+  void insertClick();
+  void deleClick();
+  void N34Click();
+  void mnuInsertCopyClick();
+  void mnuMultAddCopyClick();
+  void mnuMutlDeleteClick();
+  void DeleteAllClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +99,13 @@ class TfrmDBGrid : public QMainWindow {
   void moveOnEnter();
   // Runs a command on the open records; a database failure is shown, not thrown.
   void runOnRecords(const std::function<void(data::Recordset&)>& command);
+  void installDeleteConfirmation();
+  void addCalculatedFields(data::Recordset& records);
+  void showCalculatedColumns(QList<int>& shownFields);
+  void sizeCalculatedColumns();
+  void startNewRecord(NewRecordPlace place);
+  void copyRecord(NewRecordPlace place);
+  QList<int> selectedRows() const;
 
   core::AppContext& context_;
   GridHost host_;
@@ -100,6 +118,9 @@ class TfrmDBGrid : public QMainWindow {
   EnterMoves enterMoves_ = EnterMoves::NextColumn;
   // The keys held at the last click on a column title.
   Qt::KeyboardModifiers titleClickModifiers_;
+  // Set while one command deletes several records: they are not confirmed one by one.
+  bool bulkDeleting_ = false;
+  QList<CalculatedColumn> calculatedColumns_;
 
   std::shared_ptr<data::Recordset> records_;
   std::unique_ptr<RecordRules> recordRules_;

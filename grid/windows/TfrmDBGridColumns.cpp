@@ -56,6 +56,7 @@ void TfrmDBGrid::buildColumns() {
     const int index = records_->fieldIndex(name);
     if (index < 0 || name.compare(QLatin1String("ShareMemo"), Qt::CaseInsensitive) == 0) continue;
     data::Field& field = records_->field(index);
+    if (field.calculated) continue;
     if (!bare && level != 0 && !isOwner_ &&
         !users::IsFieldReadable(connection, context_.user.userName, app_.number, field.name))
       continue;
@@ -74,6 +75,7 @@ void TfrmDBGrid::buildColumns() {
     field.visible = true;
     shown.append(index);
   }
+  showCalculatedColumns(shown);
   remark_->setText(remark);
   model_->refreshFields();
   applyColumnKinds();
@@ -91,6 +93,7 @@ void TfrmDBGrid::buildColumns() {
   grid_->resizeColumnsToContents();
   for (int column = 0; column < model_->columnCount(); ++column)
     if (grid_->columnWidth(column) > kMaxColumnWidth) grid_->setColumnWidth(column, kMaxColumnWidth);
+  sizeCalculatedColumns();
   placeFooters();
 }
 

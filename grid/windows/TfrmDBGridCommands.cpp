@@ -35,7 +35,8 @@ void TfrmDBGrid::buildCommands() {
   connect(addButton_, &QAction::triggered, this, &TfrmDBGrid::btnAddClick);
   modifyButton_ = button(addCommand(nullptr, QStringLiteral("修改"), "btnModi"));
   connect(modifyButton_, &QAction::triggered, this, &TfrmDBGrid::btnModiClick);
-  deleteButton_ = button(addNotYetCommand(nullptr, QStringLiteral("删除"), "btnDel"));
+  deleteButton_ = button(addCommand(nullptr, QStringLiteral("删除"), "btnDel"));
+  connect(deleteButton_, &QAction::triggered, this, &TfrmDBGrid::deleClick);
   connect(button(addCommand(nullptr, QStringLiteral("刷新显示"), "refresh")), &QAction::triggered,
           this, &TfrmDBGrid::refreshClick);
   button(addNotYetCommand(nullptr, QStringLiteral("筛选"), "ToolButton1"));
@@ -65,31 +66,29 @@ void TfrmDBGrid::buildCommands() {
   connect(editMode_, &QAction::triggered, this, &TfrmDBGrid::EditModeClick);
   appendRecord_ = addCommand(editMenu, QStringLiteral("添加"), "add");
   appendRecord_->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-  connect(appendRecord_, &QAction::triggered, this, [this] {
-    editMode_->setChecked(true);
-    EditModeClick();
-    runOnRecords([](data::Recordset& rows) { rows.append(); });
-  });
+  connect(appendRecord_, &QAction::triggered, this, &TfrmDBGrid::addClick);
   insertRecord_ = addCommand(editMenu, QStringLiteral("插入"), "insert");
   insertRecord_->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
-  connect(insertRecord_, &QAction::triggered, this, [this] {
-    editMode_->setChecked(true);
-    EditModeClick();
-    runOnRecords([](data::Recordset& rows) { rows.insert(); });
-  });
-  deleteRecord_ = addNotYetCommand(editMenu, QStringLiteral("删除"), "dele");
+  connect(insertRecord_, &QAction::triggered, this, &TfrmDBGrid::insertClick);
+  deleteRecord_ = addCommand(editMenu, QStringLiteral("删除"), "dele");
+  connect(deleteRecord_, &QAction::triggered, this, &TfrmDBGrid::deleClick);
   deleteRecord_->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
   QMenu* copies = editMenu->addMenu(QStringLiteral("复制"));
   copyMenu_ = copies->menuAction();
   copyMenu_->setObjectName(QStringLiteral("mnuCopy"));
-  addNotYetCommand(copies, QStringLiteral("添加复制"), "N34");
-  addNotYetCommand(copies, QStringLiteral("插入复制"), "mnuInsertCopy");
+  connect(addCommand(copies, QStringLiteral("添加复制"), "N34"), &QAction::triggered, this,
+          &TfrmDBGrid::N34Click);
+  connect(addCommand(copies, QStringLiteral("插入复制"), "mnuInsertCopy"), &QAction::triggered, this,
+          &TfrmDBGrid::mnuInsertCopyClick);
   QMenu* multi = editMenu->addMenu(QStringLiteral("多行操作"));
   multiRow_ = multi->menuAction();
   multiRow_->setObjectName(QStringLiteral("mnuMultRow"));
-  addNotYetCommand(multi, QStringLiteral("添加复制"), "mnuMultAddCopy");
-  addNotYetCommand(multi, QStringLiteral("多行删除"), "mnuMutlDelete");
-  deleteAll_ = addNotYetCommand(editMenu, QStringLiteral("清空记录"), "DeleteAll");
+  connect(addCommand(multi, QStringLiteral("添加复制"), "mnuMultAddCopy"), &QAction::triggered, this,
+          &TfrmDBGrid::mnuMultAddCopyClick);
+  connect(addCommand(multi, QStringLiteral("多行删除"), "mnuMutlDelete"), &QAction::triggered, this,
+          &TfrmDBGrid::mnuMutlDeleteClick);
+  deleteAll_ = addCommand(editMenu, QStringLiteral("清空记录"), "DeleteAll");
+  connect(deleteAll_, &QAction::triggered, this, &TfrmDBGrid::DeleteAllClick);
   connect(addCommand(editMenu, QStringLiteral("全选"), "AllRow"), &QAction::triggered, grid_,
           &QTableView::selectAll);
   replace_ = addNotYetCommand(editMenu, QStringLiteral("替换"), "mnuRep");
@@ -157,7 +156,8 @@ void TfrmDBGrid::buildCommands() {
 
   auto* popup = new QMenu(this);
   popup->setObjectName(QStringLiteral("PopupMenu1"));
-  deleteAllPopup_ = addNotYetCommand(popup, QStringLiteral("清空记录"), "DeleteAll2");
+  deleteAllPopup_ = addCommand(popup, QStringLiteral("清空记录"), "DeleteAll2");
+  connect(deleteAllPopup_, &QAction::triggered, this, &TfrmDBGrid::DeleteAllClick);
   printPreviewPopup_ = addNotYetCommand(popup, QStringLiteral("打印预览"), "printview2");
   dataExport_ = addNotYetCommand(popup, QStringLiteral("数据导出"), "DataExport2");
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
