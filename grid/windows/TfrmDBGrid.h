@@ -13,6 +13,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QModelIndex;
 class QToolBar;
 class QToolButton;
 
@@ -60,6 +61,13 @@ class TfrmDBGrid : public QMainWindow {
   void mnuEnterClick();
   void SetGrid5Click();
   void DBGridTitleBtnClick(int column);
+  // Import, attachments, pictures and links.
+  void importFile();
+  void InsertOLEFileClick();
+  void OpenOLEFileClick();
+  void DeleteOLEFileClick();
+  void MenuInsertPictClick();
+  void MenudeletePictClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +94,15 @@ class TfrmDBGrid : public QMainWindow {
   void moveOnEnter();
   // Runs a command on the open records; a database failure is shown, not thrown.
   void runOnRecords(const std::function<void(data::Recordset&)>& command);
+  void importDataText(const QString& fileName);
+  void buildFileCommands();
+  void applyFileColumnKind(int column);
+  void DBGrid1CellClick(const QModelIndex& index);
+  void openLink(int row, int column);
+  void openFirstAttachment(const QModelIndex& index);
+  void showPicture(int field);
+  void loadFileIntoField(int field, const QString& fileName);
+  void openAttachmentAs(int field, const QString& baseName);
 
   core::AppContext& context_;
   GridHost host_;
@@ -98,6 +115,10 @@ class TfrmDBGrid : public QMainWindow {
   EnterMoves enterMoves_ = EnterMoves::NextColumn;
   // The keys held at the last click on a column title.
   Qt::KeyboardModifiers titleClickModifiers_;
+  // Set while an import runs: the new-record rules and the save checks stay out of it.
+  bool importInProgress_ = false;
+  // The attachment or picture field clicked last, for the attachment menu's commands.
+  QString clickedField_;
 
   std::shared_ptr<data::Recordset> records_;
   GridRecordsModel* model_ = nullptr;
@@ -131,6 +152,9 @@ class TfrmDBGrid : public QMainWindow {
   QAction* enterMode_ = nullptr;
   QAction* alternateRows_ = nullptr;
   QAction* fileMenu_ = nullptr;
+  QMenu* attachmentMenu_ = nullptr;
+  QAction* openAttachment_ = nullptr;
+  QAction* deleteAttachment_ = nullptr;
 };
 
 }  // namespace qor::grid
