@@ -96,8 +96,8 @@ void TfrmDBGrid::applyFileColumnKind(int column) {
     grid_->setLinkColumn(column);
 }
 
+// Link columns exist only outside a bare library (applyFileColumnKind).
 void TfrmDBGrid::openLink(int row, int column) {
-  if (context_.state.bareLibrary) return;
   const QVariant value = records_->valueAt(row, model_->fieldIndexOfColumn(column));
   const QUrl target = linkTarget(value.toString(), context_.user.programFolder);
   if (!target.isEmpty()) host_.openUrl(target);
