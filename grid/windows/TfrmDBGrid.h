@@ -100,7 +100,7 @@ class TfrmDBGrid : public QMainWindow {
   void DBGrid1CellClick(const QModelIndex& index);
   void openLink(int row, int column);
   void openFirstAttachment(const QModelIndex& index);
-  void showPicture(int field);
+  bool showPicture(int field);
   void loadFileIntoField(int field, const QString& fileName);
   void openAttachmentAs(int field, const QString& baseName);
 

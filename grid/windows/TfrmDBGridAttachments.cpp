@@ -109,10 +109,8 @@ void TfrmDBGrid::DBGrid1CellClick(const QModelIndex& index) {
   if (kind != ui::CellKind::Attachment && kind != ui::CellKind::Picture) return;
   const int field = model_->fieldIndexOfColumn(index.column());
   clickedField_ = records_->field(field).name;
-  if (kind == ui::CellKind::Picture) {
-    showPicture(field);
-    return;
-  }
+  if (kind == ui::CellKind::Picture && showPicture(field)) return;
+  // An attachment, or a picture column holding something else than a picture.
   const bool stored = !records_->value(field).toByteArray().isEmpty();
   openAttachment_->setEnabled(stored);
   deleteAttachment_->setEnabled(stored);
@@ -123,26 +121,19 @@ void TfrmDBGrid::DBGrid1CellClick(const QModelIndex& index) {
 }
 
 // Shows a picture column's value in the picture dialog and takes the picture it exports;
-// a value that is no picture is handled as an attachment without extension.
-void TfrmDBGrid::showPicture(int field) {
+// false when the value is no picture.
+bool TfrmDBGrid::showPicture(int field) {
   const QImage picture = QImage::fromData(records_->value(field).toByteArray());
-  if (picture.isNull()) {
-    if (!editMode_->isChecked()) {
-      openAttachmentAs(field, QStringLiteral("t"));
-      return;
-    }
-    openAttachment_->setEnabled(true);
-    deleteAttachment_->setEnabled(true);
-    attachmentMenu_->popup(QCursor::pos());
-    return;
-  }
+  if (picture.isNull()) return false;
   PictureSources sources;
   sources.captureFile = capturedPictureFile();
   TfrmPicture dialog(picture, records_->field(field).displayLabel, *context_.prompter, sources, this);
-  if (dialog.exec() != TfrmPicture::kExported) return;
-  const QString chosen = dialog.pictureFilePath();
-  loadFileIntoField(field, chosen.isEmpty() ? sources.captureFile : chosen);
-  QFile::remove(sources.captureFile);
+  if (dialog.exec() == TfrmPicture::kExported) {
+    const QString chosen = dialog.pictureFilePath();
+    loadFileIntoField(field, chosen.isEmpty() ? sources.captureFile : chosen);
+    QFile::remove(sources.captureFile);
+  }
+  return true;
 }
 
 void TfrmDBGrid::loadFileIntoField(int field, const QString& fileName) {

@@ -41,7 +41,7 @@ class GridAttachments : public GridTest {
     dict->createTable("文档", {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(40)"},
                                {"文件", "image"}, {"文件kzm", "varchar(10)"}, {"照片", "image"}},
                       {{"0001", "说明.doc", kReport, ".txt", bitmap({4, 3})},
-                       {"0002", "张三@example.com", QVariant(), QVariant(), QVariant()}});
+                       {"0002", "张三@example.com", QVariant(), QVariant(), QByteArray("不是图片")}});
     dict->addApplication("文档管理", "文档");
     context().user.programFolder = files.path();
   }
@@ -100,6 +100,12 @@ TEST_P(GridAttachments, ReadOnlyGridOpensTheClickedAttachmentFromAPrivateFolder)
   QTest::mouseDClick(window->grid()->viewport(), Qt::LeftButton, {}, number);
   ASSERT_EQ(openedUrls.size(), 2);
   EXPECT_EQ(QFileInfo(openedUrls[1].toLocalFile()).fileName(), "t.txt");
+
+  // A picture column holding something else opens it as a document.
+  click(*window, 1, "照片");
+  ASSERT_EQ(openedUrls.size(), 3);
+  EXPECT_EQ(QFileInfo(openedUrls[2].toLocalFile()).fileName(), "t.doc");
+  EXPECT_EQ(test::readFile(openedUrls[2].toLocalFile()), QByteArray("不是图片"));
 }
 
 TEST_P(GridAttachments, EditableGridInsertsOpensAndDeletesAttachmentsFromItsMenu) {
@@ -163,7 +169,7 @@ TEST_P(GridAttachments, PictureMenuCommandsLoadAndClearTheClickedPicture) {
   ASSERT_TRUE(test::writeFile(picture, bitmap({6, 2})));
   auto window = openDocuments();
   setEditMode(*window, true);
-  click(*window, 1, "照片");  // no picture yet: the menu opens instead of the dialog
+  click(*window, 1, "照片");  // no picture there: the menu opens instead of the dialog
   window->findChild<QMenu*>("AttachmentMenu")->hide();
   prompter().expectOpenFile("插入图片", ui::FileChoice{picture, 1});
   trigger(*window, "MenuInsertPict");
