@@ -62,7 +62,8 @@ void TfrmDBGrid::importDataText(const QString& fileName) {
       const ui::WaitCursor wait;
       imported = data::ImportDataText(fileName, rows);
     } catch (const data::DataError& error) {
-      if (!error.is(data::DataErrorKind::BadInput)) throw;
+      // A file that cannot be read or names no column of the grid.
+      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::CannotOpen)) throw;
       context_.prompter->message(kCaption, error.message(), ui::Icon::Warning);
       return;
     }

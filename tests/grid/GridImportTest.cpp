@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QDir>
 
 #include "GridFixture.h"
 #include "platform/data/Connection.h"
@@ -51,14 +52,22 @@ TEST_P(GridImport, CsvRecordsAreAppendedByTheGridTitlesOfTheirColumns) {
   }
 }
 
-TEST_P(GridImport, CsvHeaderMatchingNoColumnWarnsAndImportsNothing) {
+TEST_P(GridImport, CsvThatMatchesNoColumnOrCannotBeReadWarnsAndImportsNothing) {
   auto window = open();
-  const QString path = csvFile(QByteArray("甲,乙\r\n0004,扫描仪\r\n"));
-  prompter()
-      .expectOpenFile("选择库文件", ui::FileChoice{path, 1})
-      .expectMessage("系统提示", "导入的数据和当前表数据结构不同，导入失败！", ui::Icon::Warning);
-  trigger(*window, "dataAppend");
-  EXPECT_TRUE(prompter().done());
+  const QString unreadable = files.file("目录.csv");
+  ASSERT_TRUE(QDir().mkpath(unreadable));
+  const QList<QPair<QString, QString>> cases = {
+      {csvFile(QByteArray("甲,乙\r\n0004,扫描仪\r\n")), "导入的数据和当前表数据结构不同，导入失败！"},
+      {unreadable, "无法打开文件 " + unreadable},
+  };
+  for (const auto& [path, message] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    prompter()
+        .expectOpenFile("选择库文件", ui::FileChoice{path, 1})
+        .expectMessage("系统提示", message, ui::Icon::Warning);
+    trigger(*window, "dataAppend");
+    EXPECT_TRUE(prompter().done());
+  }
   window->refreshClick();
   EXPECT_EQ(window->records()->recordCount(), 3);
 }
