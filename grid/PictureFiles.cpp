@@ -6,14 +6,25 @@
 
 namespace qor::grid {
 
-QString capturedPictureFile() {
+QString privateTempFile(const QString& fileName) {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty())
     folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  folder = QDir(folder).filePath(QStringLiteral("qordesk-pictures"));
+  folder = QDir(folder).filePath(QStringLiteral("qordesk-files"));
   QDir().mkpath(folder);
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return QDir(folder).filePath(QStringLiteral("tmp.bmp"));
+  return QDir(folder).filePath(fileName);
+}
+
+QString capturedPictureFile() { return privateTempFile(QStringLiteral("tmp.bmp")); }
+
+std::optional<QString> writePrivateFile(const QString& fileName, const QByteArray& contents) {
+  const QString path = privateTempFile(fileName);
+  if (QFile::exists(path) && !QFile::remove(path)) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush())
+    return std::nullopt;
+  return path;
 }
 
 }  // namespace qor::grid

@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QModelIndex;
 class QToolBar;
 class QToolButton;
 
@@ -72,6 +73,13 @@ class TfrmDBGrid : public QMainWindow {
   void mnuMultAddCopyClick();
   void mnuMutlDeleteClick();
   void DeleteAllClick();
+  // Import, attachments, pictures and links.
+  void importFile();
+  void InsertOLEFileClick();
+  void OpenOLEFileClick();
+  void DeleteOLEFileClick();
+  void MenuInsertPictClick();
+  void MenudeletePictClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -106,6 +114,15 @@ class TfrmDBGrid : public QMainWindow {
   void startNewRecord(NewRecordPlace place);
   void copyRecord(NewRecordPlace place);
   QList<int> selectedRows() const;
+  void importDataText(const QString& fileName);
+  void buildFileCommands();
+  void applyFileColumnKind(int column);
+  void DBGrid1CellClick(const QModelIndex& index);
+  void openLink(int row, int column);
+  void openFirstAttachment(const QModelIndex& index);
+  bool showPicture(int field);
+  void loadFileIntoField(int field, const QString& fileName);
+  void openAttachmentAs(int field, const QString& baseName);
 
   core::AppContext& context_;
   GridHost host_;
@@ -121,6 +138,8 @@ class TfrmDBGrid : public QMainWindow {
   // Set while one command deletes several records: they are not confirmed one by one.
   bool bulkDeleting_ = false;
   QList<CalculatedColumn> calculatedColumns_;
+  // The attachment or picture field clicked last, for the attachment menu's commands.
+  QString clickedField_;
 
   std::shared_ptr<data::Recordset> records_;
   std::unique_ptr<RecordRules> recordRules_;
@@ -155,6 +174,9 @@ class TfrmDBGrid : public QMainWindow {
   QAction* enterMode_ = nullptr;
   QAction* alternateRows_ = nullptr;
   QAction* fileMenu_ = nullptr;
+  QMenu* attachmentMenu_ = nullptr;
+  QAction* openAttachment_ = nullptr;
+  QAction* deleteAttachment_ = nullptr;
 };
 
 }  // namespace qor::grid

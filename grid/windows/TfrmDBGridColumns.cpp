@@ -107,6 +107,7 @@ void TfrmDBGrid::applyColumnKinds() {
     const data::Field& field = records_->field(model_->fieldIndexOfColumn(column));
     if (!field.visible) continue;
     if (field.readOnly) grid_->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
+    applyFileColumnKind(column);
     if (bare) continue;
     if (data::isDateKind(field.kind)) continue;
     const QStringList items = core::choiceLines(core::GetValueList(connection, app_.title, field.name));

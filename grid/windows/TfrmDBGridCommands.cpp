@@ -101,19 +101,27 @@ void TfrmDBGrid::buildCommands() {
   fileMenu_ = files->menuAction();
   fileMenu_->setObjectName(QStringLiteral("mnuFile"));
   fileMenu_->setVisible(false);  // attachments and pictures are reached by clicking the cell
-  addNotYetCommand(files, QStringLiteral("插入文件"), "InsertOLEFile");
-  addNotYetCommand(files, QStringLiteral("打开文件"), "OpenOLEFile");
-  addNotYetCommand(files, QStringLiteral("删除文件"), "DeleteOLEFile");
-  addNotYetCommand(files, QStringLiteral("插入图片"), "MenuInsertPict");
-  addNotYetCommand(files, QStringLiteral("清除图片"), "MenudeletePict");
+  connect(addCommand(files, QStringLiteral("插入文件"), "InsertOLEFile"), &QAction::triggered, this,
+          &TfrmDBGrid::InsertOLEFileClick);
+  connect(addCommand(files, QStringLiteral("打开文件"), "OpenOLEFile"), &QAction::triggered, this,
+          &TfrmDBGrid::OpenOLEFileClick);
+  connect(addCommand(files, QStringLiteral("删除文件"), "DeleteOLEFile"), &QAction::triggered, this,
+          &TfrmDBGrid::DeleteOLEFileClick);
+  connect(addCommand(files, QStringLiteral("插入图片"), "MenuInsertPict"), &QAction::triggered, this,
+          &TfrmDBGrid::MenuInsertPictClick);
+  connect(addCommand(files, QStringLiteral("清除图片"), "MenudeletePict"), &QAction::triggered, this,
+          &TfrmDBGrid::MenudeletePictClick);
+  buildFileCommands();
 
   QMenu* data = menus->addMenu(QStringLiteral("数据"));
   addNotYetCommand(data, QStringLiteral("查询项目"), "N28");
   QMenu* import = data->addMenu(QStringLiteral("导入数据"));
   importData_ = import->menuAction();
   importData_->setObjectName(QStringLiteral("mnuImport"));
-  addNotYetCommand(import, QStringLiteral("数据追加"), "dataAppend");
-  addNotYetCommand(import, QStringLiteral("数据插入"), "datainsert");
+  connect(addCommand(import, QStringLiteral("数据追加"), "dataAppend"), &QAction::triggered, this,
+          &TfrmDBGrid::importFile);
+  connect(addCommand(import, QStringLiteral("数据插入"), "datainsert"), &QAction::triggered, this,
+          &TfrmDBGrid::importFile);
   exportData_ = addNotYetCommand(data, QStringLiteral("导出数据..."), "DataExport");
 
   QMenu* setup = menus->addMenu(QStringLiteral("表设置"));

@@ -47,6 +47,7 @@ class GridTest : public LibraryTest {
                                          const QString& table = "设备") {
     grid::GridHost host;
     host.showRecordCounter = [this](const QString& text) { counter = text; };
+    host.openUrl = [this](const QUrl& url) { openedUrls.append(url); };
     auto window = std::make_unique<grid::TfrmDBGrid>(context(), host);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
@@ -84,6 +85,7 @@ class GridTest : public LibraryTest {
   std::unique_ptr<DictionaryFixture> dict;
   int appId = 0;
   QString counter;
+  QList<QUrl> openedUrls;  // what the window asked the desktop to open
 };
 
 }  // namespace qor::test
