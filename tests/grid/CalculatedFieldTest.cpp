@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "GridDialogsFixture.h"
 #include "grid/windows/TfrmCalc.h"
+#include "support/Child.h"
 
 using namespace qor;
 using grid::CalculatedFieldDefinition;

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "GridDialogsFixture.h"
 #include "grid/windows/TfrmFont.h"
 #include "platform/settings/IniFile.h"
+#include "support/Child.h"
 #include "support/TempDir.h"
 
 using namespace qor;

@@ -9,17 +9,15 @@
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
 #include "support/DictionaryFixture.h"
-#include "support/LibraryFixture.h"
 
 namespace qor::test {
 
 // A fresh library on each engine with the table 设备 and its grid application 设备管理.
-class GridTest : public LibraryTest {
+class GridTest : public DictionaryTest {
  protected:
   void SetUp() override {
-    LibraryTest::SetUp();
+    DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict = std::make_unique<DictionaryFixture>(*library);
     dict->createTable("设备", {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(20)"},
                                {"部门", "varchar(20)"}, {"数量", "integer"}, {"价格", "float"},
                                {"备注", "varchar(20)"}},
@@ -38,8 +36,6 @@ class GridTest : public LibraryTest {
   }
 
   core::AppContext& context() { return library->context(); }
-  data::Connection& db() { return library->connection(); }
-  ScriptedPrompter& prompter() { return library->prompter(); }
 
   // A grid window showing 设备管理 with the base filter.
   std::unique_ptr<grid::TfrmDBGrid> open(const QString& baseFilter = {},
@@ -82,7 +78,6 @@ class GridTest : public LibraryTest {
     return -1;
   }
 
-  std::unique_ptr<DictionaryFixture> dict;
   int appId = 0;
   QString counter;
   QList<QUrl> openedUrls;  // what the window asked the desktop to open

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "GridDialogsFixture.h"
 #include "grid/PictureFiles.h"
 #include "grid/windows/TfrmPicture.h"
+#include "support/Child.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "GridDialogsFixture.h"
 #include "grid/windows/TfrmPrint.h"
+#include "support/Child.h"
 
 using namespace qor;
 using grid::PrintRangeKind;

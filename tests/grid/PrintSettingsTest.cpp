@@ -6,9 +6,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
-#include "GridDialogsFixture.h"
 #include "grid/RtfText.h"
 #include "grid/windows/TfrmPrintSet.h"
+#include "support/Child.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,10 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "GridDialogsFixture.h"
 #include "grid/ReceiverList.h"
 #include "grid/windows/TfrmRecord.h"
+#include "support/Child.h"
+#include "support/DictionaryFixture.h"
 
 using namespace qor;
 using grid::ReceiverMode;
@@ -14,10 +15,10 @@ namespace {
 
 const QString kLongName = "abcdefghijklmnop";  // 16 characters: no room for padding
 
-class ReceiverPicker : public test::GridDialogsTest {
+class ReceiverPicker : public test::DictionaryTest {
  protected:
   void SetUp() override {
-    GridDialogsTest::SetUp();
+    DictionaryTest::SetUp();
     if (IsSkipped()) return;
     for (const QString& name : {QString("张三"), kLongName})
       dict->insertRow("usys_Users", {{"uid", name}, {"ulevel", "3"}});

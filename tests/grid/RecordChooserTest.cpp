@@ -1,11 +1,12 @@
 #include <QAbstractItemModel>
 #include <QPushButton>
 
-#include "GridDialogsFixture.h"
 #include "grid/windows/TfrmDisplayRecord.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/DataGrid.h"
+#include "support/Child.h"
+#include "support/DictionaryFixture.h"
 
 using namespace qor;
 using grid::TfrmDisplayRecord;

@@ -1,8 +1,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "GridDialogsFixture.h"
 #include "grid/windows/TfrmBrowseFieldList.h"
+#include "support/Child.h"
+#include "support/DictionaryFixture.h"
 
 using namespace qor;
 using grid::TfrmBrowseFieldList;
@@ -11,10 +12,10 @@ using test::child;
 
 namespace {
 
-class ValueList : public test::GridDialogsTest {
+class ValueList : public test::DictionaryTest {
  protected:
   void SetUp() override {
-    GridDialogsTest::SetUp();
+    DictionaryTest::SetUp();
     if (IsSkipped()) return;
     dict->createTable("设备", {{"名称", "varchar(20)"}, {"部门", "varchar(20)"}},
                       {{"打印机", "财务科"}, {"电脑", "后勤科"}, {"打印机", "后勤科"}});

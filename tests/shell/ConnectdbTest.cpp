@@ -15,6 +15,7 @@
 #include "platform/settings/ProgramFolder.h"
 #include "platform/text/Scramble.h"
 #include "shell/windows/TfrmConnectdb.h"
+#include "support/Child.h"
 #include "support/EnginePrinter.h"
 #include "support/LibraryFixture.h"
 #include "support/PgTestDatabase.h"
@@ -22,16 +23,10 @@
 using namespace qor;
 using qor::shell::TfrmConnectdb;
 using qor::test::LibraryFixture;
+using qor::test::child;
 using Mode = TfrmConnectdb::Mode;
 
 namespace {
-
-template <typename W>
-W* child(QWidget& dialog, const char* name) {
-  W* widget = dialog.findChild<W*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 void fill(TfrmConnectdb& dialog, const QString& driver, const test::ConnectionInput& input) {
   ASSERT_TRUE(test::chooseDriver(dialog, driver)) << driver.toStdString();

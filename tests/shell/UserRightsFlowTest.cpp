@@ -12,12 +12,14 @@
 #include "platform/ui/OutlookBar.h"
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/TfrmMain.h"
+#include "support/Child.h"
 #include "support/DictionaryFixture.h"
 #include "users/windows/TfrmAddModiUser.h"
 #include "users/windows/TfrmUserManger.h"
 #include "users/windows/TfrmUserRight.h"
 
 using qor::shell::TfrmMain;
+using qor::test::child;
 using qor::ui::Icon;
 using qor::ui::OutlookBar;
 using qor::users::TfrmAddModiUser;
@@ -25,13 +27,6 @@ using qor::users::TfrmUserManger;
 using qor::users::TfrmUserRight;
 
 namespace {
-
-template <typename T>
-T* child(QWidget* parent, const char* name) {
-  T* found = parent->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(found, nullptr) << name;
-  return found;
-}
 
 // Clicks the bar button of that caption in the "系统管理" group, the bar's last.
 void clickSystemButton(TfrmMain& window, const QString& caption) {
@@ -61,21 +56,21 @@ TEST(UserRightsFlow, ANewUserWithARightOnOneApplicationSeesOnlyThatOne) {
   bool managed = false;
   qor::test::whenModal<TfrmUserManger>([&](TfrmUserManger* management) {
     qor::test::whenModal<TfrmAddModiUser>([&](TfrmAddModiUser* dialog) {
-      child<QLineEdit>(dialog, "edtUserName")->setText("张三");
-      child<QComboBox>(dialog, "cmbLevel")->setCurrentText("管理用户");
-      child<QPushButton>(dialog, "btnOK")->click();
+      child<QLineEdit>(*dialog, "edtUserName")->setText("张三");
+      child<QComboBox>(*dialog, "cmbLevel")->setCurrentText("管理用户");
+      child<QPushButton>(*dialog, "btnOK")->click();
     });
     f.prompter.expectMessage("系统提示！", "用户张三添加完成!", Icon::Information);
-    child<QPushButton>(management, "btnAdd")->click();
+    child<QPushButton>(*management, "btnAdd")->click();
 
     qor::test::whenModal<TfrmUserRight>([&](TfrmUserRight* rights) {
-      QWidget* row = child<QWidget>(rights, QString("appRow%1").arg(equipment).toLatin1().constData());
-      child<QCheckBox>(row, "chkBrowse")->click();
-      child<QPushButton>(rights, "btnSave")->click();
+      QWidget* row = child<QWidget>(*rights, QString("appRow%1").arg(equipment).toLatin1().constData());
+      child<QCheckBox>(*row, "chkBrowse")->click();
+      child<QPushButton>(*rights, "btnSave")->click();
     });
     f.prompter.expectMessage("系统提示！", "用户张三权限设置保存完成!", Icon::Information);
-    child<QPushButton>(management, "btnRight")->click();
-    child<QPushButton>(management, "btnClose")->click();
+    child<QPushButton>(*management, "btnRight")->click();
+    child<QPushButton>(*management, "btnClose")->click();
     managed = true;
   });
   clickSystemButton(window, "用户管理");

@@ -107,4 +107,14 @@ void DictionaryFixture::openApplication(const QString& title) {
           .toString();
 }
 
+void DictionaryTest::SetUp() {
+  LibraryTest::SetUp();
+  if (IsSkipped()) return;
+  dict = std::make_unique<DictionaryFixture>(*library);
+}
+
+data::Connection& DictionaryTest::db() { return library->connection(); }
+
+ScriptedPrompter& DictionaryTest::prompter() { return library->prompter(); }
+
 }  // namespace qor::test

@@ -6,6 +6,9 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <memory>
+
+#include "support/LibraryFixture.h"
 
 namespace qor::core {
 struct AppContext;
@@ -15,8 +18,6 @@ class Connection;
 }
 
 namespace qor::test {
-
-class LibraryFixture;
 
 // The content of a fresh library for tests of dictionary-driven behaviour, in a few lines:
 //   DictionaryFixture dict(*library);
@@ -55,6 +56,16 @@ class DictionaryFixture {
   void addDictionaryRow(const QVariant& title, const QString& field, const QVariantMap& columns);
 
   LibraryFixture& library_;
+};
+
+// A fresh library on each engine (TEST_P with kLibraryKinds) with its dictionary fixture.
+class DictionaryTest : public LibraryTest {
+ protected:
+  void SetUp() override;
+  data::Connection& db();
+  ScriptedPrompter& prompter();
+
+  std::unique_ptr<DictionaryFixture> dict;
 };
 
 }  // namespace qor::test

@@ -7,21 +7,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "support/Child.h"
 #include "support/DictionaryFixture.h"
-#include "support/LibraryFixture.h"
 
 namespace qor::test {
 
 // A fresh library on each engine with the helpers the user-management tests share.
-class UsersTest : public LibraryTest {
+class UsersTest : public DictionaryTest {
  protected:
-  void SetUp() override {
-    LibraryTest::SetUp();
-    if (IsSkipped()) return;
-    dict = std::make_unique<DictionaryFixture>(*library);
-  }
-  data::Connection& db() { return library->connection(); }
-  ScriptedPrompter& prompter() { return library->prompter(); }
 
   // A usys_Users row; returns its id.
   int addUserRow(const QString& name, const QString& level, const QString& descrip,
@@ -36,16 +29,7 @@ class UsersTest : public LibraryTest {
   int count(const QString& sql, const data::Params& params = {}) {
     return db().scalar(sql, params).toInt();
   }
-
-  std::unique_ptr<DictionaryFixture> dict;
 };
-
-template <typename W>
-W* child(const QObject& parent, const char* name) {
-  W* widget = parent.findChild<W*>(QLatin1String(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 // Works with the modal window a command opens, once it is shown; the window must be
 // closed by `action`.

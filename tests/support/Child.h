@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace qor::test {
+
+// The child of that object name, found by the name a window gives its component; a check
+// fails (and nullptr comes back) when there is none.
+template <typename W>
+W* child(const QObject& parent, const char* name) {
+  W* found = parent.findChild<W*>(QString::fromLatin1(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+}  // namespace qor::test
