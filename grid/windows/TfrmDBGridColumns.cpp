@@ -137,16 +137,11 @@ void TfrmDBGrid::placeFooters() {
     if (!data::isNumericKind(field.kind)) return false;
     return everyNumber || row.fields.contains(field.name, Qt::CaseInsensitive);
   };
+  // Each kind a field carries stands on its own row; rows it does not use stay empty.
   for (int column = 0; column < model_->columnCount(); ++column) {
     const data::Field& field = records_->field(model_->fieldIndexOfColumn(column));
-    model_->setFooter(column, FooterKind::None);
-    // The model keeps one footer per column: the first kind the field carries.
-    for (int r = 0; r < rows.size(); ++r) {
-      if (!carries(rows[r], field)) continue;
-      model_->setFooter(column, rows[r].kind);
-      grid_->showFooterValue(r, column);
-      break;
-    }
+    for (int r = 0; r < rows.size(); ++r)
+      if (carries(rows[r], field)) grid_->showFooterValue(r, column, rows[r].kind);
   }
   const int first = grid_->horizontalHeader()->logicalIndex(0);
   if (first >= 0 && !data::isNumericKind(records_->field(model_->fieldIndexOfColumn(first)).kind))

@@ -25,7 +25,7 @@ struct RecordsetModel::Private {
   std::vector<int> shownFields;  // column -> field
   QHash<int, Qt::SortOrder> sortIndicators;  // by field
   QHash<int, FooterKind> footers;            // by field
-  mutable QHash<int, QVariant> footerCache;  // by field
+  mutable QHash<QPair<int, int>, QVariant> footerCache;  // by field and kind
 
   explicit Private(std::shared_ptr<Recordset> r) : recordset(std::move(r)) {}
 
@@ -203,7 +203,6 @@ void RecordsetModel::setFooter(int column, FooterKind kind) {
   const int field = d->fieldOf(column);
   if (field < 0) return;
   d->footers.insert(field, kind);
-  d->footerCache.remove(field);
   emit footersChanged();
 }
 
@@ -211,19 +210,22 @@ RecordsetModel::FooterKind RecordsetModel::footer(int column) const {
   return d->footers.value(d->fieldOf(column), FooterKind::None);
 }
 
-QVariant RecordsetModel::footerValue(int column) const {
+QVariant RecordsetModel::footerValue(int column) const { return footerValue(column, footer(column)); }
+
+QVariant RecordsetModel::footerValue(int column, FooterKind kind) const {
   const int field = d->fieldOf(column);
-  const FooterKind kind = d->footers.value(field, FooterKind::None);
   if (field < 0 || kind == FooterKind::None) return {};
-  auto cached = d->footerCache.find(field);
-  if (cached == d->footerCache.end()) cached = d->footerCache.insert(field, d->aggregate(field, kind));
+  const QPair<int, int> key{field, static_cast<int>(kind)};
+  auto cached = d->footerCache.find(key);
+  if (cached == d->footerCache.end()) cached = d->footerCache.insert(key, d->aggregate(field, kind));
   return cached.value();
 }
 
-QString RecordsetModel::footerText(int column) const {
-  const QVariant value = footerValue(column);
+QString RecordsetModel::footerText(int column) const { return footerText(column, footer(column)); }
+
+QString RecordsetModel::footerText(int column, FooterKind kind) const {
+  const QVariant value = footerValue(column, kind);
   if (value.isNull()) return {};
-  const FooterKind kind = footer(column);
   if (kind == FooterKind::Count) return QString::number(value.toLongLong());
   Field shown = d->recordset->field(d->fieldOf(column));
   if (kind == FooterKind::Average && isWholeNumberKind(shown.kind))

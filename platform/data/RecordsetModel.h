@@ -40,14 +40,17 @@ class RecordsetModel : public QAbstractTableModel {
   void setSortIndicator(int column, std::optional<Qt::SortOrder> order);
   std::optional<Qt::SortOrder> sortIndicator(int column) const;
 
+  // The footer kind of a column, for a grid with one footer row.
   void setFooter(int column, FooterKind kind);
   FooterKind footer(int column) const;
   // Computed from the visible rows over the non-null values (Sum, Average, Count); null
-  // for FooterKind::None and for the average of no values.
+  // for FooterKind::None and for the average of no values. Without a kind, the column's own.
   QVariant footerValue(int column) const;
+  QVariant footerValue(int column, FooterKind kind) const;
   // The footer value as a grid shows it: sums and averages in the field's display format
   // (an average of whole numbers keeps its fraction), counts as plain numbers.
   QString footerText(int column) const;
+  QString footerText(int column, FooterKind kind) const;
 
   // Re-reads the fields' visibility and labels after a window changed them (a reset).
   void refreshFields();

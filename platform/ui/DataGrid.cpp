@@ -20,6 +20,7 @@ namespace {
 struct FooterCell {
   bool showsValue = false;
   QString text;
+  std::optional<data::RecordsetModel::FooterKind> kind;  // none: the column's own
 };
 
 struct ColumnSettings {
@@ -102,12 +103,17 @@ void DataGrid::setFooterRowCount(int rows) {
 int DataGrid::footerRowCount() const { return d->rows; }
 
 void DataGrid::setFooterText(int row, int column, const QString& text) {
-  d->cells[{row, column}] = FooterCell{false, text};
+  d->cells[{row, column}] = FooterCell{false, text, std::nullopt};
   d->footer->update();
 }
 
 void DataGrid::showFooterValue(int row, int column) {
-  d->cells[{row, column}] = FooterCell{true, {}};
+  d->cells[{row, column}] = FooterCell{true, {}, std::nullopt};
+  d->footer->update();
+}
+
+void DataGrid::showFooterValue(int row, int column, data::RecordsetModel::FooterKind kind) {
+  d->cells[{row, column}] = FooterCell{true, {}, kind};
   d->footer->update();
 }
 
@@ -116,7 +122,9 @@ QString DataGrid::footerText(int row, int column) const {
   if (cell == d->cells.end()) return {};
   if (!cell->second.showsValue) return cell->second.text;
   const auto* records = qobject_cast<const data::RecordsetModel*>(model());
-  return records ? records->footerText(column) : QString();
+  if (!records) return {};
+  const auto& kind = cell->second.kind;
+  return kind ? records->footerText(column, *kind) : records->footerText(column);
 }
 
 QRect DataGrid::footerCellRect(int row, int column) const {

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <memory>
 
+#include "platform/data/RecordsetModel.h"
 #include "platform/ui/GridColumnKinds.h"
 
 namespace qor::ui {
@@ -29,8 +30,11 @@ class DataGrid : public QTableView {
   int footerRowCount() const;
   // The cell shows `text` as it is.
   void setFooterText(int row, int column, const QString& text);
-  // The cell shows the model's footer value of its column (RecordsetModel::footerText).
+  // The cell shows the model's footer value of its column (RecordsetModel::footerText): the
+  // column's own kind, or the kind given, so that sums, averages and counts of one column
+  // can stand on rows of their own.
   void showFooterValue(int row, int column);
+  void showFooterValue(int row, int column, data::RecordsetModel::FooterKind kind);
   // What the cell shows now; empty for a cell that was given nothing.
   QString footerText(int row, int column) const;
   // Where the cell is drawn, in viewport coordinates like visualRect(): the footer rows lie

@@ -91,6 +91,20 @@ TEST_P(GridWindow, SumAndCountFootersTakeTheFirstTwoRows) {
   EXPECT_EQ(grid.footerText(1, columnOf(*window, "价格")), "2");
 }
 
+TEST_P(GridWindow, AFieldWithSumAverageAndCountShowsEachOnItsOwnRow) {
+  dict->addField("设备管理", "价格", {{"fvtSum", true}, {"fvtAvg", true}, {"fvtCount", true}});
+  dict->addField("设备管理", "数量", {{"fvtCount", true}});
+  auto window = open();
+  ui::DataGrid& grid = *window->grid();
+  ASSERT_EQ(grid.footerRowCount(), 3);
+  const int price = columnOf(*window, "价格");
+  const int quantity = columnOf(*window, "数量");
+  EXPECT_EQ((QStringList{grid.footerText(0, price), grid.footerText(1, price), grid.footerText(2, price)}),
+            (QStringList{"1580.5", "790.25", "2"}));
+  EXPECT_EQ((QStringList{grid.footerText(0, quantity), grid.footerText(1, quantity), grid.footerText(2, quantity)}),
+            (QStringList{"", "", "3"}));
+}
+
 TEST_P(GridWindow, HintOverAWideRecordStopsAtSixtyLines) {
   test::DictionaryFixture::Columns columns;
   QVariantList values;
