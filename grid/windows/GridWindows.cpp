@@ -24,6 +24,9 @@ TfrmDBGrid* createWindow(core::AppContext& context, const GridHost& host) {
   Qt::WindowFlags flags = Qt::Window;
   if (!debugStyle) flags |= Qt::WindowStaysOnTopHint;
   window->setWindowFlags(flags);
+  // A window of its own covers the main window's work area, where a child window would stand.
+  if (host.mdiArea)
+    window->setGeometry(QRect(host.mdiArea->mapToGlobal(QPoint(0, 0)), host.mdiArea->size()));
   return window;
 }
 

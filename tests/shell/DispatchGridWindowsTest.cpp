@@ -67,6 +67,9 @@ TEST_F(DispatchGridWindows, TreeReusesTheLastGridWindowAndTheBarOpensAnother) {
   openFrom(NavigationEntry::Source::BarButton, "设备管理");
   EXPECT_EQ(captions(), (QStringList{"人员名册", "设备管理"}));
   EXPECT_TRUE(gridWindows().first()->windowFlags() & Qt::WindowStaysOnTopHint);
+  const QMdiArea& workArea = *window.mdiArea();
+  for (QMainWindow* grid : gridWindows())
+    EXPECT_EQ(grid->geometry(), QRect(workArea.mapToGlobal(QPoint(0, 0)), workArea.size()));
 }
 
 TEST_F(DispatchGridWindows, BareLibraryOpensGridWindowsAsChildrenOfTheMainWindow) {
