@@ -2,20 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "core/library/UserState.h"
-#include "core/records/RecordQueries.h"
 #include "core/sql/LibrarySql.h"
 
 namespace qor::grid {
-
-DepartmentRestriction departmentRestriction(data::Connection& connection,
-                                            const core::UserState& user, const QString& table,
-                                            const QString& deptField) {
-  const QString field = deptField.trimmed();
-  if (user.level <= 1 || field.isEmpty() || table.isEmpty()) return {};
-  if (!core::FieldExists(connection, table, field)) return {};
-  return {field, user.group};
-}
 
 GridStatement gridStatement(const data::Connection& connection, const QString& table,
                             const QString& fieldList, const DepartmentRestriction& restriction,

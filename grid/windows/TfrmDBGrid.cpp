@@ -83,7 +83,7 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
   app_.title = title;
   restriction_ = {};
   if (!context_.state.bareLibrary)
-    restriction_ = departmentRestriction(*context_.connection, context_.user, table, app_.deptField);
+    restriction_ = core::departmentRestriction(*context_.connection, context_.user, table, app_.deptField);
   fullFilter_ = baseFilter.trimmed();
   setWindowTitle(title);
   openData();

@@ -1,8 +1,8 @@
 #include "shell/dispatch/ApplicationValues.h"
 
 #include "core/library/AppContext.h"
+#include "core/records/DepartmentRestriction.h"
 #include "core/records/FilterMacros.h"
-#include "core/records/RecordQueries.h"
 #include "core/sql/LibrarySql.h"
 #include "platform/settings/IniFile.h"
 #include "shell/dispatch/ApplicationRow.h"
@@ -18,9 +18,10 @@ QString applicationBaseFilter(const QString& filter, const core::UserState& user
 
 QString departmentCondition(data::Connection& connection, const core::UserState& user,
                             const QString& mainTable, const QString& deptField) {
-  if (user.level <= 1 || deptField.isEmpty() || mainTable.isEmpty()) return {};
-  if (!core::FieldExists(connection, mainTable, deptField)) return {};
-  return deptField + u'=' + core::textLiteral(user.group);
+  const core::DepartmentRestriction restriction =
+      core::departmentRestriction(connection, user, mainTable, deptField);
+  if (restriction.isEmpty()) return {};
+  return restriction.field + u'=' + core::textLiteral(restriction.group);
 }
 
 QStringList writeGrouping(settings::IniFile& settings, const QString& title,
