@@ -41,7 +41,10 @@ QString dateText(const Field& field, const QVariant& value, bool forEdit) {
     case FieldKind::Time:
       return dateTime.toString(QStringLiteral("hh:mm:ss"));
     default:
-      return dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+      // As a date and time shows everywhere in the program: a value at midnight exactly is
+      // shown as its date alone.
+      return dateTime.time() == QTime(0, 0) ? dateTime.toString(QStringLiteral("yyyy-MM-dd"))
+                                            : dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
   }
 }
 
