@@ -3,6 +3,7 @@
 // process's peak memory. Usage: recordset_bench [rows]
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -161,6 +162,32 @@ int main(int argc, char** argv) {
     amountSum = model.footerValue(amount);
   });
 
+  // A grid window's way: the first rows at once, the rest read on a loading thread and
+  // joined by the event loop while the user may already edit.
+  const int openedRows = rs.recordCount();
+  rs.close();
+  const auto shown = std::make_shared<Recordset>(connection);
+  shown->setSql(QString::fromLatin1(selectAll));
+  shown->setLoadInBackground(true);
+  int firstRows = 0;
+  const Timing firstScreen = timingOf([&] {
+    shown->open();
+    firstRows = shown->loadedRecordCount();
+  });
+  const Timing post = timingOf([&] {
+    shown->setRecNo(firstRows / 2);
+    shown->edit();
+    shown->setValue(QStringLiteral("qty"), 4321);
+    shown->post();
+  });
+  int loadedRows = 0;
+  const Timing wholeLoad = timingOf([&] {
+    QEventLoop loop;
+    QObject::connect(shown.get(), &Recordset::loadFinished, &loop, &QEventLoop::quit);
+    if (shown->isLoading()) loop.exec();
+    loadedRows = shown->loadedRecordCount();
+  });
+
   const auto line = [&](const char* what, const Timing& t, const char* note) {
     std::printf("%-28s cpu %7.3f s  wall %7.3f s  %5.2fx (a)  %s\n", what, t.cpu, t.wall, t.cpu / raw.cpu, note);
   };
@@ -171,8 +198,16 @@ int main(int argc, char** argv) {
   line("(d) sort on a text column", sort, "target < 1 s");
   line("(e) three footers", footers,
        qPrintable(QStringLiteral("sum(qty)=%1 avg(price)=%2").arg(qtySum.toLongLong()).arg(priceAverage.toDouble(), 0, 'f', 2)));
+  const auto wallLine = [&](const char* what, double wall, const char* note) {
+    std::printf("%-28s                 wall %7.3f s  %5.2fx (a) wall  %s\n", what, wall, wall / raw.wall, note);
+  };
+  wallLine("(f) first rows, background", firstScreen.wall,
+           qPrintable(QStringLiteral("%1 rows, target <= 0.2 s").arg(firstRows)));
+  wallLine("(g) whole load, background", firstScreen.wall + post.wall + wholeLoad.wall,
+           qPrintable(QStringLiteral("%1 rows, target <= 1.5x (a)").arg(loadedRows)));
+  wallLine("(h) post of one edited row", post.wall, "while loading, target < 20 ms");
   std::printf("peak memory (VmHWM)         %8.1f MB  target < 600 MB\n", peakMemoryKb() / 1024.0);
-  std::printf("rows %d, recordCount %d\n", rows, rs.recordCount());
+  std::printf("rows %d, recordCount %d\n", rows, openedRows);
   Q_UNUSED(amountSum);
   return 0;
 }

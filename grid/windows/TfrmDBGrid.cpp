@@ -17,6 +17,8 @@
 #include "grid/windows/DetailTabs.h"
 #include "grid/windows/GridFonts.h"
 #include "grid/windows/RecentGridWindow.h"
+#include "grid/windows/TfrmFont.h"
+#include "grid/windows/TfrmPrintSet.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -100,6 +102,15 @@ void TfrmDBGrid::openData() {
   if (!bare) detailTabs_->build(app_.number);
   if (!bare && context_.user.level != 0) applyApplicationRights();
   showRecord();
+  readPrintHeader();
+}
+
+void TfrmDBGrid::readPrintHeader() {
+  printTexts_.header.centre = context_.settings->readString(
+      QStringLiteral("Grid"), QStringLiteral("HCenterText"), windowTitle());
+  QFont font = grid_->horizontalHeader()->font();
+  font.setPointSize(font.pointSize() + 4);
+  printTexts_.headerFont = font;
 }
 
 bool TfrmDBGrid::openRecords() {
@@ -107,6 +118,8 @@ bool TfrmDBGrid::openRecords() {
       gridStatement(*context_.connection, table_, app_.fieldList, restriction_, QString());
   auto records = std::make_shared<data::Recordset>(*context_.connection);
   records->setSql(statement.sql, statement.params);
+  // The first rows show at once; the counter and footers follow when the rest are read.
+  records->setLoadInBackground(true);
   addCalculatedFields(*records);
   try {
     try {
@@ -137,7 +150,12 @@ bool TfrmDBGrid::openRecords() {
   model_->setCalculatedExpressions(expressions);
   connect(model_, &data::RecordsetModel::currentRowChanged, this, [this] { showRecord(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRecord(); });
-  connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { showRecord(); });
+  connect(records_.get(), &data::Recordset::rowInserted, this, [this] { showRecord(); });
+  connect(records_.get(), &data::Recordset::rowsAppended, this, &TfrmDBGrid::showRecordCount);
+  connect(records_.get(), &data::Recordset::loadFinished, this, &TfrmDBGrid::showRecordCount);
+  connect(records_.get(), &data::Recordset::loadFailed, this, [this](const QString& message) {
+    ui::showDataFailure(*context_.prompter, windowTitle(), message);
+  });
   connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { showRecord(); });
   connect(model_, &GridRecordsModel::rowChangedRefused, this, &TfrmDBGrid::askToReloadRow);
   connect(model_, &data::RecordsetModel::writeFailed, this, [this](const QString& message) {
@@ -177,6 +195,20 @@ void TfrmDBGrid::applyFonts() {
   grid_->horizontalHeader()->setPalette(titles);
 }
 
+void TfrmDBGrid::chooseFont(GridFontPart part) {
+  const bool title = part == GridFontPart::Title;
+  const QWidget& shown = title ? static_cast<const QWidget&>(*grid_->horizontalHeader()) : *grid_;
+  const QColor color =
+      shown.palette().color(title ? QPalette::ButtonText : QPalette::Text);
+  if (chooseGridFont(*context_.settings, app_.title, part, shown.font(), color, this)) applyFonts();
+}
+
+void TfrmDBGrid::TitleFontClick() { chooseFont(GridFontPart::Title); }
+
+void TfrmDBGrid::ContentFontClick() { chooseFont(GridFontPart::Cells); }
+
+void TfrmDBGrid::PrintSetClick() { editGridPrintTexts(printTexts_, *context_.prompter, this); }
+
 void TfrmDBGrid::showRecord() {
   if (!records_) return;
   const bool hasRecords = !records_->isEmpty();
@@ -191,10 +223,15 @@ void TfrmDBGrid::showRecord() {
                     model_->headerData(column, Qt::Horizontal).toString()});
   }
   grid_->setToolTip(recordHint(*records_, columns));
-  const QString counter = app_.recordHint + u':' + QString::number(records_->recordCount());
+  showRecordCount();
+  if (!context_.state.bareLibrary) detailTabs_->follow(*records_);
+}
+
+void TfrmDBGrid::showRecordCount() {
+  const QString counter =
+      app_.recordHint + u':' + QString::number(records_->loadedRecordCount());
   recordNumber_->setText(counter);
   if (host_.showRecordCounter) host_.showRecordCounter(counter);
-  if (!context_.state.bareLibrary) detailTabs_->follow(*records_);
 }
 
 void TfrmDBGrid::DBGridTitleBtnClick(int column) {

@@ -7,6 +7,7 @@
 
 #include "core/library/AppContext.h"
 #include "grid/CalculatedColumns.h"
+#include "grid/GridPrintTexts.h"
 #include "grid/GridStatement.h"
 #include "grid/windows/GridHost.h"
 #include "users/AppRights.h"
@@ -29,6 +30,7 @@ namespace qor::grid {
 
 class DetailTabs;
 class GridRecordsModel;
+enum class GridFontPart;
 class RecordRules;
 
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
@@ -54,6 +56,8 @@ class TfrmDBGrid : public QMainWindow {
   QString applicationTitle() const { return app_.title; }
   QString fullFilter() const { return fullFilter_; }
   data::Recordset* records() const { return records_.get(); }
+  // What the grid printer prints around the grid: page header and footer, rich texts.
+  const GridPrintTexts& printTexts() const { return printTexts_; }
   ui::DataGrid* grid() const { return grid_; }
 
   // The command handlers of the tool bar and menus.
@@ -65,6 +69,9 @@ class TfrmDBGrid : public QMainWindow {
   void mnuEnterClick();
   void SetGrid5Click();
   void DBGridTitleBtnClick(int column);
+  void TitleFontClick();
+  void ContentFontClick();
+  void PrintSetClick();
   void addClick();
   void insertClick();
   void deleClick();
@@ -95,6 +102,8 @@ class TfrmDBGrid : public QMainWindow {
   void openData();
   bool openRecords();
   void applyFonts();
+  void chooseFont(GridFontPart part);
+  void readPrintHeader();
   void buildColumns();
   void applyColumnKinds();
   void placeFooters();
@@ -102,6 +111,8 @@ class TfrmDBGrid : public QMainWindow {
   void applyApplicationRights();
   void applyRecordRules();
   void showRecord();
+  // The record counter in the window's and the main window's status bars.
+  void showRecordCount();
   void setGridLines(GridLines lines);
   void askToReloadRow(const QString& message);
   void moveOnEnter();
@@ -140,6 +151,7 @@ class TfrmDBGrid : public QMainWindow {
   QList<CalculatedColumn> calculatedColumns_;
   // The attachment or picture field clicked last, for the attachment menu's commands.
   QString clickedField_;
+  GridPrintTexts printTexts_;
 
   std::shared_ptr<data::Recordset> records_;
   std::unique_ptr<RecordRules> recordRules_;

@@ -125,8 +125,10 @@ void TfrmDBGrid::buildCommands() {
   exportData_ = addNotYetCommand(data, QStringLiteral("导出数据..."), "DataExport");
 
   QMenu* setup = menus->addMenu(QStringLiteral("表设置"));
-  addNotYetCommand(setup, QStringLiteral("标题设置..."), "TitleFont");
-  addNotYetCommand(setup, QStringLiteral("内容设置..."), "ContentFont");
+  connect(addCommand(setup, QStringLiteral("标题设置..."), "TitleFont"), &QAction::triggered, this,
+          &TfrmDBGrid::TitleFontClick);
+  connect(addCommand(setup, QStringLiteral("内容设置..."), "ContentFont"), &QAction::triggered, this,
+          &TfrmDBGrid::ContentFontClick);
   setup->addSeparator();
   enterMode_ = addCommand(setup, QStringLiteral("回车方式"), "mnuEnter");
   enterMode_->setCheckable(true);
@@ -159,7 +161,8 @@ void TfrmDBGrid::buildCommands() {
   }
 
   QMenu* print = menus->addMenu(QStringLiteral("打印"));
-  addNotYetCommand(print, QStringLiteral("打印设置..."), "PrintSet");
+  connect(addCommand(print, QStringLiteral("打印设置..."), "PrintSet"), &QAction::triggered, this,
+          &TfrmDBGrid::PrintSetClick);
   printPreview_ = addNotYetCommand(print, QStringLiteral("打印预览"), "printview");
 
   auto* popup = new QMenu(this);

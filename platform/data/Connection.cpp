@@ -5,6 +5,7 @@
 #include "platform/data/Dialect.h"
 #include "platform/data/LoadedRows.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/RowStream.h"
 #include "platform/data/TableKeys.h"
 #include "platform/data/engines/EngineConnection.h"
 #include "platform/data/engines/EngineDriver.h"
@@ -105,6 +106,10 @@ QVariant Connection::scalar(const QString& sql, const Params& params) {
 
 LoadedRows Connection::load(const QString& sql, const Params& params) {
   return d->live().load(sql, params);
+}
+
+std::unique_ptr<RowStream> Connection::openRowStream(const QString& sql, const Params& params) {
+  return d->live().openRowStream(sql, params);
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& sql, const Params& params) {

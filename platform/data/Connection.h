@@ -12,6 +12,7 @@ namespace qor::data {
 
 class Dialect;
 class Recordset;
+class RowStream;
 struct LoadedRows;
 struct TableKeys;
 
@@ -60,6 +61,9 @@ class Connection {
   QVariant scalar(const QString& sql, const Params& params = {});
   // Every row of the statement in typed column storage (what a Recordset holds).
   LoadedRows load(const QString& sql, const Params& params = {});
+  // The statement's rows on a connection of their own, for another thread to read while
+  // this connection goes on writing; null where the engine offers none.
+  std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params = {});
   // An opened Recordset over the statement.
   std::unique_ptr<Recordset> query(const QString& sql, const Params& params = {});
   // INSERT ... RETURNING hands the stored row back (its number and defaults).

@@ -43,6 +43,12 @@ void RecordView::insert(int row, int position) {
   positionsValid_ = false;
 }
 
+void RecordView::appendLoaded(int row, bool shown) {
+  natural_.push_back(row);
+  if (shown) visible_.push_back(row);
+  positionsValid_ = false;
+}
+
 void RecordView::remove(int row) {
   natural_.erase(std::find(natural_.begin(), natural_.end(), row));
   if (const auto it = std::find(visible_.begin(), visible_.end(), row); it != visible_.end())

@@ -24,6 +24,9 @@ class RecordView {
   // before the row now shown there.
   void insert(int row, int position);
   void remove(int row);
+  // A row loaded after the others goes last in the natural order, and is shown last when
+  // the filter keeps it.
+  void appendLoaded(int row, bool shown);
 
  private:
   std::vector<int> natural_;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/data/BackgroundLoad.h"
+
 #include "platform/data/BaseTableDetector.h"
 #include "platform/data/ColumnValues.h"
 #include "platform/data/Connection.h"
@@ -10,7 +12,9 @@
 #include "platform/data/FilterExpression.h"
 #include "platform/data/LoadedRows.h"
 #include "platform/data/RecordView.h"
+#include "platform/data/RowBatch.h"
 #include "platform/data/RowSorter.h"
+#include "platform/data/RowStream.h"
 #include "platform/data/RowWriter.h"
 #include "platform/data/SortKeys.h"
 #include "platform/data/TableKeys.h"
@@ -20,6 +24,9 @@ namespace qor::data {
 namespace {
 
 [[noreturn]] void fail(const QString& message) { throw DataError(message); }
+
+// Rows read before open() returns when the rest load in the background: a few screens.
+constexpr int kFirstRows = 1000;
 
 // Field settings the windows make after opening survive a requery.
 void carryDisplaySettings(const std::vector<Field>& from, std::vector<Field>& to) {
@@ -86,6 +93,9 @@ struct Recordset::Private {
   bool heldScroll = false;
   bool heldState = false;
 
+  bool loadInBackground = false;
+  std::unique_ptr<BackgroundLoad> loading;  // while rows are still being read
+
   Private(Recordset& owner, Connection& c) : q(owner), connection(c) {}
 
   // ---- notifications, held back while controls are disabled
@@ -138,8 +148,72 @@ struct Recordset::Private {
   }
 
   // ---- loading
-  void load() {
-    LoadedRows rows = connection.load(sql, params);
+  void load() { adopt(connection.load(sql, params)); }
+
+  // Takes the first rows of a stream of their own and leaves the rest to a loading thread.
+  // False when the engine offers no such stream.
+  bool loadFirstRows() {
+    std::unique_ptr<RowStream> stream = connection.openRowStream(sql, params);
+    if (!stream) return false;
+    LoadedRows rows;
+    rows.fields = stream->fields();
+    for (const Field& field : rows.fields)
+      rows.columns.emplace_back(ColumnValues::cellTypeFor(field.kind));
+    RowBatch batch(static_cast<int>(rows.fields.size()));
+    const bool more = stream->read(batch, kFirstRows);
+    batch.appendTo(rows.columns);
+    rows.rowCount = batch.rowCount();
+    settleUnknownKinds(rows.fields, rows.columns, 0);
+    adopt(std::move(rows));
+    if (more)
+      loading = std::make_unique<BackgroundLoad>(std::move(stream), [this] {
+        QMetaObject::invokeMethod(&q, [this] { takeLoadedRows(); }, Qt::QueuedConnection);
+      });
+    return true;
+  }
+
+  // Joins the rows read in the background so far; at the end tells that every row is there.
+  void takeLoadedRows() {
+    if (!loading) return;
+    const int firstPosition = view.size();
+    for (const RowBatch& batch : loading->takeBatches()) appendRows(batch);
+    const bool finished = loading->finished();
+    std::optional<DataError> failure;
+    if (finished) {
+      failure = loading->failure();
+      loading.reset();
+    }
+    if (view.size() > firstPosition && disableCount == 0)
+      emit q.rowsAppended(firstPosition, view.size() - 1);
+    // Every row shown so far was filtered out: the first one kept becomes current.
+    if (cursor < 0 && view.size() > 0 && state == RecordState::Browse) moveToFirst();
+    if (!finished) return;
+    if (failure) emit q.loadFailed(failure->message());
+    emit q.loadFinished();
+  }
+
+  void appendRows(const RowBatch& batch) {
+    const int firstRow = storedRows;
+    batch.appendTo(columns);
+    for (size_t i = batch.columnCount(); i < columns.size(); ++i)
+      for (int row = 0; row < batch.rowCount(); ++row) columns[i].appendNull();
+    storedRows += batch.rowCount();
+    settleUnknownKinds(fields, columns, firstRow);
+    const std::function<bool(int)> keep = filterTest();
+    for (int row = firstRow; row < storedRows; ++row) {
+      calculate(row);
+      view.appendLoaded(row, !keep || keep(row));
+    }
+  }
+
+  // Waits for the rows still being read and joins them.
+  void finishLoading() {
+    if (!loading) return;
+    loading->wait();
+    takeLoadedRows();
+  }
+
+  void adopt(LoadedRows rows) {
     if (!baseTableGiven) baseTable = detectBaseTable(sql);
     if (!baseTable.isEmpty()) applyTableKeys(rows.fields);
     for (Field field : calculatedFields) {
@@ -196,14 +270,17 @@ struct Recordset::Private {
     return resolved;
   }
 
+  // Whether the filter keeps a stored row; empty when every row is shown.
+  std::function<bool(int)> filterTest() {
+    if (!filtered || !filter || filter->isEmpty()) return {};
+    filter->bind([this](const QString& name) { return indexForExpression(name); });
+    return [this](int row) {
+      return filter->matches([this, row](int field) { return columns[field].value(row); });
+    };
+  }
+
   void rebuildView() {
-    std::function<bool(int)> keep;
-    if (filtered && filter && !filter->isEmpty()) {
-      filter->bind([this](const QString& name) { return indexForExpression(name); });
-      keep = [this](int row) {
-        return filter->matches([this, row](int field) { return columns[field].value(row); });
-      };
-    }
+    const std::function<bool(int)> keep = filterTest();
     std::function<void(std::vector<int>&)> order;
     if (!sortKeys.isEmpty())
       order = [this, keys = resolveSort(sortKeys)](std::vector<int>& rows) { sortRows(rows, columns, keys); };
@@ -285,7 +362,7 @@ QString Recordset::sql() const { return d->sql; }
 
 void Recordset::open() {
   if (isOpen()) return;
-  d->load();
+  if (!d->loadInBackground || !d->sortKeys.isEmpty() || !d->loadFirstRows()) d->load();
   d->state = RecordState::Browse;
   try {
     d->rebuildView();
@@ -302,6 +379,7 @@ void Recordset::open() {
 
 void Recordset::close() {
   if (!isOpen()) return;
+  d->loading.reset();
   d->state = RecordState::Inactive;
   d->buffer.clear();
   d->modified = false;
@@ -322,6 +400,7 @@ void Recordset::requery() {
     return;
   }
   if (!d->leaveEditing()) return;
+  d->loading.reset();
   const int keptRecNo = recNo();
   const QStringList keys = isEmpty() ? QStringList() : d->keyFields;
   std::vector<QVariant> keyValues;
@@ -349,6 +428,12 @@ void Recordset::requery() {
 }
 
 bool Recordset::isOpen() const { return d->state != RecordState::Inactive; }
+
+void Recordset::setLoadInBackground(bool on) { d->loadInBackground = on; }
+
+bool Recordset::isLoading() const { return d->loading != nullptr; }
+
+int Recordset::loadedRecordCount() const { return d->view.size(); }
 
 // ---- base table
 
@@ -395,12 +480,16 @@ void Recordset::addCalculatedField(const Field& field) {
 
 // ---- navigation
 
-int Recordset::recordCount() const { return d->view.size(); }
+int Recordset::recordCount() const {
+  d->finishLoading();
+  return d->view.size();
+}
 
 int Recordset::recNo() const { return d->cursor + 1; }
 
 void Recordset::setRecNo(int recNo) {
   d->requireOpen();
+  if (recNo > d->view.size()) d->finishLoading();
   if (recNo < 1 || recNo > d->view.size() || recNo == this->recNo()) return;
   if (!d->leaveEditing()) return;
   d->moveTo(recNo - 1, false, false);
@@ -408,7 +497,10 @@ void Recordset::setRecNo(int recNo) {
 
 bool Recordset::bof() const { return d->bof; }
 bool Recordset::eof() const { return d->eof; }
-bool Recordset::isEmpty() const { return d->view.size() == 0; }
+bool Recordset::isEmpty() const {
+  if (d->view.size() == 0) d->finishLoading();
+  return d->view.size() == 0;
+}
 
 void Recordset::first() {
   d->requireOpen();
@@ -417,12 +509,14 @@ void Recordset::first() {
 
 void Recordset::last() {
   d->requireOpen();
+  d->finishLoading();
   if (d->leaveEditing()) d->moveTo(d->view.size() - 1, d->view.size() == 0, true);
 }
 
 void Recordset::next() {
   d->requireOpen();
   if (!d->leaveEditing()) return;
+  if (d->cursor + 1 >= d->view.size()) d->finishLoading();
   if (d->cursor + 1 < d->view.size()) d->moveTo(d->cursor + 1, false, false);
   else d->eof = true;
 }
@@ -484,12 +578,14 @@ QString Recordset::displayText(int field) const { return formatFieldValue(this->
 
 QVariant Recordset::valueAt(int visibleRow, int field) const {
   d->requireField(field);
+  if (visibleRow >= d->view.size()) d->finishLoading();
   if (visibleRow < 0 || visibleRow >= d->view.size()) return {};
   if (isEditing(d->state) && visibleRow == d->cursor) return d->buffer[field];
   return d->columns[field].value(d->view.rowAt(visibleRow));
 }
 
 Bookmark Recordset::bookmarkAt(int visibleRow) const {
+  if (visibleRow >= d->view.size()) d->finishLoading();
   return visibleRow >= 0 && visibleRow < d->view.size() ? d->view.rowAt(visibleRow) : -1;
 }
 
@@ -511,7 +607,10 @@ void Recordset::edit() {
   d->notifyState();
 }
 
-void Recordset::append() { d->beginInsert(d->view.size()); }
+void Recordset::append() {
+  d->finishLoading();
+  d->beginInsert(d->view.size());
+}
 
 void Recordset::insert() { d->beginInsert(std::max(d->cursor, 0)); }
 
@@ -586,6 +685,7 @@ Bookmark Recordset::bookmark() const { return d->currentRow(); }
 bool Recordset::gotoBookmark(Bookmark bookmark) {
   d->requireOpen();
   if (!d->leaveEditing()) return false;
+  if (bookmark >= d->storedRows) d->finishLoading();
   const int position = bookmark >= 0 && bookmark < d->storedRows ? d->view.positionOf(static_cast<int>(bookmark)) : -1;
   if (position < 0) return false;
   d->moveTo(position, false, false);
@@ -640,6 +740,7 @@ void Recordset::setSort(const QString& sort) {
   const QList<SortKey> keys = parseSortKeys(sort);
   if (isOpen()) d->resolveSort(keys);
   if (isOpen() && !d->leaveEditing()) return;
+  d->finishLoading();
   d->sortText = sort;
   d->sortKeys = keys;
   if (!isOpen()) return;
@@ -658,6 +759,7 @@ bool Recordset::locate(const QString& fieldName, const QVariant& value, bool cas
   d->requireOpen();
   const int field = d->requireFieldNamed(fieldName);
   if (!d->leaveEditing()) return false;
+  d->finishLoading();
   const ColumnValues& column = d->columns[field];
   const bool text = column.cellType() == ColumnValues::CellType::Text;
   const QString soughtText = value.toString();

@@ -39,9 +39,19 @@ class Recordset : public QObject {
   // Loads all rows; throws DataError.
   void open();
   void close();
-  // Keeps filter and sort and tries to keep the position by key.
+  // Keeps filter and sort and tries to keep the position by key. Loads every row at once.
   void requery();
   bool isOpen() const;
+
+  // Set before open(): open() then returns with the first rows and the rest are read on a
+  // thread of their own (where the engine can read beside its connection: library files),
+  // each part told by rowsAppended and the end by loadFinished. Meanwhile the rows shown
+  // so far can be browsed and edited; whatever needs every row (recordCount, last, sort,
+  // locate, append, ...) waits for the rest first. Not sorted: a sort loads at once.
+  void setLoadInBackground(bool on);
+  bool isLoading() const;
+  // The visible rows there are so far, without waiting for the rest.
+  int loadedRecordCount() const;
 
   // The base table written back to: found in "select ... from <one table>", keys from its
   // primary key. Other statements are read-only unless these are set.
@@ -148,6 +158,13 @@ class Recordset : public QObject {
   void afterClose();
   void afterPost();
   void afterDelete();
+  // Rows read in the background joined the visible rows at these positions (not while
+  // controls are disabled: their reset covers them).
+  void rowsAppended(int first, int last);
+  // Every row is there; a failure of the engine meanwhile came first as loadFailed and
+  // left the rows read until then.
+  void loadFinished();
+  void loadFailed(const QString& message);
 
  private:
   struct Private;

@@ -45,7 +45,8 @@ struct RecordsetModel::Private {
     qint64 wholeSum = 0;
     double sum = 0;
     int count = 0;
-    for (int row = 0; row < recordset->recordCount(); ++row) {
+    const int rows = recordset->recordCount();
+    for (int row = 0; row < rows; ++row) {
       const QVariant value = recordset->valueAt(row, field);
       if (value.isNull()) continue;
       ++count;
@@ -66,7 +67,7 @@ struct RecordsetModel::Private {
 RecordsetModel::RecordsetModel(std::shared_ptr<Recordset> recordset, QObject* parent)
     : QAbstractTableModel(parent), d(std::make_unique<Private>(std::move(recordset))) {
   d->readFields();
-  d->rows = d->recordset->recordCount();
+  d->rows = d->recordset->loadedRecordCount();
   Recordset* records = d->recordset.get();
   connect(records, &Recordset::rowsReset, this, [this] {
     refreshFields();
@@ -96,6 +97,12 @@ RecordsetModel::RecordsetModel(std::shared_ptr<Recordset> recordset, QObject* pa
       if (d->fieldOf(column) == field) emit dataChanged(index(row, column), index(row, column));
     rowsTouched();
   });
+  connect(records, &Recordset::rowsAppended, this, [this](int first, int last) {
+    beginInsertRows({}, first, last);
+    d->rows = last + 1;
+    endInsertRows();
+  });
+  connect(records, &Recordset::loadFinished, this, &RecordsetModel::rowsTouched);
   connect(records, &Recordset::afterScroll, this,
           [this] { emit currentRowChanged(d->recordset->recNo() - 1); });
 }
@@ -114,7 +121,7 @@ void RecordsetModel::rowsTouched() {
 void RecordsetModel::refreshFields() {
   beginResetModel();
   d->readFields();
-  d->rows = d->recordset->recordCount();
+  d->rows = d->recordset->loadedRecordCount();
   endResetModel();
 }
 
@@ -214,7 +221,8 @@ QVariant RecordsetModel::footerValue(int column) const { return footerValue(colu
 
 QVariant RecordsetModel::footerValue(int column, FooterKind kind) const {
   const int field = d->fieldOf(column);
-  if (field < 0 || kind == FooterKind::None) return {};
+  // Footers follow once every row is there.
+  if (field < 0 || kind == FooterKind::None || d->recordset->isLoading()) return {};
   const QPair<int, int> key{field, static_cast<int>(kind)};
   auto cached = d->footerCache.find(key);
   if (cached == d->footerCache.end()) cached = d->footerCache.insert(key, d->aggregate(field, kind));

@@ -1,9 +1,16 @@
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "GridFixture.h"
+#include "support/Child.h"
 
 using namespace qor;
 using test::GridTest;
@@ -74,6 +81,49 @@ TEST_P(GridLayout, FontsComeFromTheApplicationsGridSection) {
   const QFont titles = window->grid()->horizontalHeader()->font();
   EXPECT_EQ(titles.pointSize(), 14);
   EXPECT_FALSE(titles.bold());
+}
+
+// Answers the next modal dialog: types into its line or text boxes, then presses a button.
+void answerNextDialog(QList<QPair<const char*, QString>> boxes, const char* button) {
+  QTimer::singleShot(0, [boxes, button] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    for (const auto& [name, text] : boxes) {
+      if (auto* line = dialog->findChild<QLineEdit*>(name)) line->setText(text);
+      else test::child<QPlainTextEdit>(*dialog, name)->setPlainText(text);
+    }
+    test::child<QPushButton>(*dialog, button)->click();
+  });
+}
+
+TEST_P(GridLayout, FontCommandsWriteTheChosenFontAndApplyIt) {
+  auto window = open();
+  answerNextDialog({{"edtFontSize", "16"}, {"edtFontStyle", "加粗"}}, "btnOK");
+  window->findChild<QAction*>("TitleFont")->trigger();
+  EXPECT_EQ(library->settings().readString("设备管理Grid", "TitleFontSize"), "16");
+  EXPECT_EQ(window->grid()->horizontalHeader()->font().pointSize(), 16);
+  EXPECT_TRUE(window->grid()->horizontalHeader()->font().bold());
+  EXPECT_EQ(window->grid()->font().pointSize(), 8);
+
+  answerNextDialog({{"edtFontSize", "20"}}, "btnCancel");
+  window->findChild<QAction*>("ContentFont")->trigger();
+  EXPECT_FALSE(library->settings().hasKey("设备管理Grid", "FontSize"));
+  EXPECT_EQ(window->grid()->font().pointSize(), 8);
+}
+
+TEST_P(GridLayout, PrintHeaderStartsAsTheCaptionInTheEnlargedTitleFontAndIsEditable) {
+  library->settings().writeInteger("设备管理Grid", "TitleFontSize", 10);
+  auto window = open();
+  EXPECT_EQ(window->printTexts().header.centre, "设备管理");
+  EXPECT_EQ(window->printTexts().headerFont.pointSize(), 14);
+
+  library->settings().writeString("Grid", "HCenterText", "设备清单");
+  window = open();
+  EXPECT_EQ(window->printTexts().header.centre, "设备清单");
+  answerNextDialog({{"memFooterCentre", "第&[page]页"}}, "btnOK");
+  window->findChild<QAction*>("PrintSet")->trigger();
+  EXPECT_EQ(window->printTexts().footer.centre, "第&[page]页");
+  EXPECT_EQ(window->printTexts().header.centre, "设备清单");
 }
 
 TEST_P(GridLayout, TableThatCannotBeOpenedIsReported) {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -155,6 +156,25 @@ TEST_P(GridWindow, EditInTheGridIsStoredAndTheCurrentRowStays) {
   EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号='0002'").toString(), "显示器");
   EXPECT_EQ(window->grid()->currentIndex().row(), 1);
   EXPECT_EQ(window->records()->state(), data::RecordState::Browse);
+}
+
+TEST_P(GridWindow, ALongTableShowsItsFirstRowsAndTheCounterAndFootersFollow) {
+  db().exec("with recursive k(i) as (select 4 union all select i + 1 from k where i < 5000) "
+            "insert into 设备 (编号, 名称, 数量) select i, '设备', 1 from k");
+  dict->addField("设备管理", "数量", {{"fvtSum", true}});
+  auto window = open();
+  data::Recordset& records = *window->records();
+  const int quantity = columnOf(*window, "数量");
+  if (records.isLoading()) {  // library files: the rest is read on a loading thread
+    EXPECT_LT(records.loadedRecordCount(), 5000);
+    EXPECT_EQ(counter, "记录数:" + QString::number(records.loadedRecordCount()));
+    EXPECT_EQ(window->grid()->footerText(0, quantity), "");
+    QEventLoop loop;
+    QObject::connect(&records, &data::Recordset::loadFinished, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  EXPECT_EQ(counter, "记录数:5000");
+  EXPECT_EQ(window->grid()->footerText(0, quantity), "5005");
 }
 
 TEST_P(GridWindow, EditOfARowChangedMeanwhileKeepsTheValuesOrReadsTheRowAgain) {

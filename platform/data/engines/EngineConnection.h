@@ -3,12 +3,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "platform/data/LoadedRows.h"
 #include "platform/data/Params.h"
 #include "platform/data/TableKeys.h"
 
 namespace qor::data {
+
+class RowStream;
 
 // An open connection of one engine, as its driver made it. Every failure is a DataError
 // whose kind the engine's own code decided (see DataErrorKind).
@@ -33,6 +36,9 @@ class EngineConnection {
   // First column of the first row; a null QVariant when there is no row.
   virtual QVariant scalar(const QString& sql, const Params& params) = 0;
   virtual LoadedRows load(const QString& sql, const Params& params) = 0;
+  // The statement's rows through a connection of the stream's own, which another thread
+  // may read while this connection goes on; null where the engine offers none.
+  virtual std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params);
 
   virtual void beginTransaction() = 0;
   virtual void commit() = 0;

@@ -11,6 +11,7 @@
 #include "platform/data/engines/sqlite/SqliteFileAccess.h"
 #include "platform/data/engines/sqlite/SqliteFunctions.h"
 #include "platform/data/engines/sqlite/SqliteLoader.h"
+#include "platform/data/engines/sqlite/SqliteRowStream.h"
 #include "platform/data/engines/sqlite/SqliteStatement.h"
 
 namespace qor::data {
@@ -32,6 +33,36 @@ QString tableInfo(const QString& table) {
   return QStringLiteral("PRAGMA table_info(%1)").arg(Dialect::forEngine(Engine::SQLite).quote(table));
 }
 
+// Whether opening a writable library may create its file (library creation relies on it).
+enum class Creation { Allowed, Refused };
+
+// Opens the file with the access it allows. A handle is used by one thread at a time, so
+// SQLite need not lock it around every call.
+sqlite3* openHandle(const QString& path, SqliteFileAccess access, Creation creation) {
+  sqlite3* db = nullptr;
+  const int create = creation == Creation::Allowed ? SQLITE_OPEN_CREATE : 0;
+  const int rc = access != SqliteFileAccess::ReadWrite
+      ? sqlite3_open_v2(fileUri(path, access).constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+      : sqlite3_open_v2(path.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    if (!db) throw sqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    const DataError error = sqliteError(db);
+    sqlite3_close_v2(db);
+    throw error;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // Another copy of the program may be writing; wait for it rather than fail.
+  sqlite3_busy_timeout(db, kBusyWaitMs);
+  if (!registerSqliteFunctions(db)) {
+    const DataError error = sqliteError(db);
+    sqlite3_close_v2(db);
+    throw error;
+  }
+  return db;
+}
+
 }  // namespace
 
 SqliteConnection::SqliteConnection(const ConnectionString& source) {
@@ -49,24 +80,13 @@ void SqliteConnection::openFile(const QString& path) {
   // An empty file would silently become an empty database on the first write.
   if (QFileInfo(path).exists() && QFileInfo(path).size() == 0)
     throw sqliteError(SQLITE_NOTADB, QStringLiteral("文件是空的: ") + path);
-  const SqliteFileAccess access = sqliteFileAccess(path);
-  readOnly_ = access != SqliteFileAccess::ReadWrite;
-  const int rc = readOnly_
-      ? sqlite3_open_v2(fileUri(path, access).constData(), &db_,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-      : sqlite3_open_v2(path.toUtf8().constData(), &db_,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    if (!db_) throw sqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
-    throw sqliteError(db_);
-  }
-  sqlite3_extended_result_codes(db_, 1);
-  // Another copy of the program may be writing; wait for it rather than fail.
-  sqlite3_busy_timeout(db_, kBusyWaitMs);
+  path_ = path;
+  access_ = sqliteFileAccess(path);
+  readOnly_ = access_ != SqliteFileAccess::ReadWrite;
+  db_ = openHandle(path, access_, Creation::Allowed);
   checkIsDatabase(path);
   // Readers and a writer proceed side by side in WAL mode.
   if (!readOnly_) exec(QStringLiteral("PRAGMA journal_mode=WAL"), {});
-  if (!registerSqliteFunctions(db_)) throw sqliteError(db_);
 }
 
 // Opening reads nothing: the first read tells a foreign or damaged file.
@@ -118,6 +138,15 @@ QVariant SqliteConnection::scalar(const QString& sql, const Params& params) {
 
 LoadedRows SqliteConnection::load(const QString& sql, const Params& params) {
   return loadWithSqlite(db_, sql, params);
+}
+
+// The second connection reads in WAL mode from the moment the stream starts, beside the
+// writes of this one; a read-only library has no writes to step around.
+std::unique_ptr<RowStream> SqliteConnection::openRowStream(const QString& sql,
+                                                           const Params& params) {
+  if (path_.isEmpty() || path_ == QLatin1String(":memory:")) return nullptr;  // nothing to share
+  return std::make_unique<SqliteRowStream>(openHandle(path_, access_, Creation::Refused),
+                                           SqliteRowStream::Handle::Owned, sql, params);
 }
 
 // The write lock is taken at the start, so a transaction waits its turn (busy timeout)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/engines/EngineConnection.h"
+#include "platform/data/engines/sqlite/SqliteFileAccess.h"
 
 struct sqlite3;
 
@@ -24,6 +25,7 @@ class SqliteConnection final : public EngineConnection {
   int exec(const QString& sql, const Params& params) override;
   QVariant scalar(const QString& sql, const Params& params) override;
   LoadedRows load(const QString& sql, const Params& params) override;
+  std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params) override;
   void beginTransaction() override;
   void commit() override;
   void rollback() override;
@@ -33,6 +35,8 @@ class SqliteConnection final : public EngineConnection {
   void checkIsDatabase(const QString& path);
 
   sqlite3* db_ = nullptr;
+  QString path_;
+  SqliteFileAccess access_ = SqliteFileAccess::ReadWrite;
   bool readOnly_ = false;
 };
 

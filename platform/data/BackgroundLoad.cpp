@@ -1,0 +1,70 @@
+#include "platform/data/BackgroundLoad.h"
+
+#include "platform/data/RowStream.h"
+
+namespace qor::data {
+
+namespace {
+
+// About a screenful of work for the owning thread to take over at a time.
+constexpr int kRowsPerBatch = 16384;
+
+}  // namespace
+
+BackgroundLoad::BackgroundLoad(std::unique_ptr<RowStream> stream, std::function<void()> batchReady)
+    : stream_(std::move(stream)),
+      batchReady_(std::move(batchReady)),
+      thread_([this](std::stop_token stop) { run(stop, *stream_); }) {}
+
+BackgroundLoad::~BackgroundLoad() {
+  thread_.request_stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundLoad::run(std::stop_token stop, RowStream& stream) {
+  const int columns = static_cast<int>(stream.fields().size());
+  bool more = true;
+  while (more && !stop.stop_requested()) {
+    RowBatch batch(columns);
+    batch.reserve(kRowsPerBatch);
+    try {
+      more = stream.read(batch, kRowsPerBatch);
+    } catch (const DataError& error) {
+      std::lock_guard lock(mutex_);
+      failure_ = error;
+      more = false;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      if (batch.rowCount() > 0) batches_.push_back(std::move(batch));
+      reading_ = more && !stop.stop_requested();
+    }
+    if (!more) done_.notify_all();
+    batchReady_();
+  }
+  std::lock_guard lock(mutex_);
+  reading_ = false;
+  done_.notify_all();
+}
+
+std::vector<RowBatch> BackgroundLoad::takeBatches() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(batches_, {});
+}
+
+bool BackgroundLoad::finished() {
+  std::lock_guard lock(mutex_);
+  return !reading_ && batches_.empty();
+}
+
+void BackgroundLoad::wait() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return !reading_; });
+}
+
+std::optional<DataError> BackgroundLoad::failure() {
+  std::lock_guard lock(mutex_);
+  return failure_;
+}
+
+}  // namespace qor::data
