@@ -4,13 +4,6 @@
 
 namespace qor::data {
 
-namespace {
-
-// About a screenful of work for the owning thread to take over at a time.
-constexpr int kRowsPerBatch = 16384;
-
-}  // namespace
-
 BackgroundLoad::BackgroundLoad(std::unique_ptr<RowStream> stream, std::function<void()> batchReady)
     : stream_(std::move(stream)),
       batchReady_(std::move(batchReady)),
@@ -37,14 +30,16 @@ void BackgroundLoad::run(std::stop_token stop, RowStream& stream) {
     {
       std::lock_guard lock(mutex_);
       if (batch.rowCount() > 0) batches_.push_back(std::move(batch));
-      reading_ = more && !stop.stop_requested();
     }
-    if (!more) done_.notify_all();
-    batchReady_();
+    if (more) batchReady_();
   }
-  std::lock_guard lock(mutex_);
-  reading_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    reading_ = false;
+  }
   done_.notify_all();
+  // The last call comes once reading is over, so the owner can tell that it finished.
+  if (!stop.stop_requested()) batchReady_();
 }
 
 std::vector<RowBatch> BackgroundLoad::takeBatches() {

@@ -20,7 +20,8 @@ class RowStream;
 // that owns the rows to take over as they come. Destroying it stops the reading and waits.
 class BackgroundLoad {
  public:
-  // batchReady is called on the reading thread after each batch and once at the end.
+  // batchReady is called on the reading thread after each batch and once when reading is
+  // over (then finished() can be true).
   BackgroundLoad(std::unique_ptr<RowStream> stream, std::function<void()> batchReady);
   ~BackgroundLoad();
   BackgroundLoad(const BackgroundLoad&) = delete;

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/data/BackgroundLoad.h"
-
 #include "platform/data/BaseTableDetector.h"
 #include "platform/data/ColumnValues.h"
 #include "platform/data/Connection.h"
@@ -155,16 +154,8 @@ struct Recordset::Private {
   bool loadFirstRows() {
     std::unique_ptr<RowStream> stream = connection.openRowStream(sql, params);
     if (!stream) return false;
-    LoadedRows rows;
-    rows.fields = stream->fields();
-    for (const Field& field : rows.fields)
-      rows.columns.emplace_back(ColumnValues::cellTypeFor(field.kind));
-    RowBatch batch(static_cast<int>(rows.fields.size()));
-    const bool more = stream->read(batch, kFirstRows);
-    batch.appendTo(rows.columns);
-    rows.rowCount = batch.rowCount();
-    settleUnknownKinds(rows.fields, rows.columns, 0);
-    adopt(std::move(rows));
+    bool more = false;
+    adopt(loadRows(*stream, kFirstRows, more));
     if (more)
       loading = std::make_unique<BackgroundLoad>(std::move(stream), [this] {
         QMetaObject::invokeMethod(&q, [this] { takeLoadedRows(); }, Qt::QueuedConnection);

@@ -8,6 +8,9 @@
 
 namespace qor::data {
 
+// The rows read into one batch at a time: a few milliseconds of work for either thread.
+constexpr int kRowsPerBatch = 16384;
+
 // Rows as an engine read them, cell by cell and row after row, before they become the typed
 // columns of a Recordset: what a loading thread hands to the thread that owns the rows.
 // Texts and bytes are kept as they came (UTF-8 for texts), so reading them stays cheap.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/data/Field.h"
+#include "platform/data/LoadedRows.h"
 
 namespace qor::data {
 
@@ -21,5 +22,9 @@ class RowStream {
   // Throws DataError when the engine fails.
   virtual bool read(RowBatch& batch, int maxRows) = 0;
 };
+
+// Reads up to maxRows further rows of the stream into typed column storage under the
+// stream's fields; `more` tells whether rows are left.
+LoadedRows loadRows(RowStream& stream, int maxRows, bool& more);
 
 }  // namespace qor::data

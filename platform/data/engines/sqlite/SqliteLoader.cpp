@@ -1,32 +1,15 @@
 #include "platform/data/engines/sqlite/SqliteLoader.h"
 
-#include "platform/data/RowBatch.h"
+#include <limits>
+
 #include "platform/data/engines/sqlite/SqliteRowStream.h"
 
 namespace qor::data {
 
-namespace {
-
-constexpr int kRowsPerBatch = 16384;
-
-}  // namespace
-
 LoadedRows loadWithSqlite(sqlite3* db, const QString& sql, const Params& params) {
   SqliteRowStream stream(db, SqliteRowStream::Handle::Borrowed, sql, params);
-  LoadedRows rows;
-  rows.fields = stream.fields();
-  for (const Field& field : rows.fields)
-    rows.columns.emplace_back(ColumnValues::cellTypeFor(field.kind));
-  RowBatch batch(static_cast<int>(rows.fields.size()));
-  bool more = true;
-  while (more) {
-    batch.clear();
-    more = stream.read(batch, kRowsPerBatch);
-    batch.appendTo(rows.columns);
-    rows.rowCount += batch.rowCount();
-  }
-  settleUnknownKinds(rows.fields, rows.columns, 0);
-  return rows;
+  bool more = false;
+  return loadRows(stream, std::numeric_limits<int>::max(), more);
 }
 
 }  // namespace qor::data
