@@ -6,6 +6,16 @@
 
 namespace qor::grid {
 
+namespace {
+
+QString restrictionClause(const data::Connection& connection, const DepartmentRestriction& restriction,
+                          data::Params& params) {
+  params.append({QStringLiteral("HostGroup"), restriction.group});
+  return core::quotedName(connection, restriction.field) + QStringLiteral(" = :HostGroup");
+}
+
+}  // namespace
+
 GridStatement gridStatement(const data::Connection& connection, const QString& table,
                             const QString& fieldList, const DepartmentRestriction& restriction,
                             const QString& tail) {
@@ -15,12 +25,21 @@ GridStatement gridStatement(const data::Connection& connection, const QString& t
                   (columns.isEmpty() ? QStringLiteral("*") : core::quotedNames(connection, columns)) +
                   QStringLiteral(" from ") + core::quotedName(connection, table);
   if (!restriction.isEmpty()) {
-    statement.sql += QStringLiteral(" where ") + core::quotedName(connection, restriction.field) +
-                     QStringLiteral(" = :HostGroup");
-    statement.params.append({QStringLiteral("HostGroup"), restriction.group});
+    statement.sql += QStringLiteral(" where ") + restrictionClause(connection, restriction, statement.params);
   }
   statement.sql += QStringLiteral("\n ") + tail;
   return statement;
+}
+
+BoundCondition groupTreeCondition(const data::Connection& connection, const QString& fullFilter,
+                                  const DepartmentRestriction& restriction) {
+  BoundCondition condition;
+  condition.text = fullFilter.trimmed();
+  if (restriction.isEmpty()) return condition;
+  const QString clause = restrictionClause(connection, restriction, condition.params);
+  condition.text = condition.text.isEmpty() ? clause
+                                            : QLatin1Char('(') + condition.text + QStringLiteral(") and ") + clause;
+  return condition;
 }
 
 QString recordFilter(const QString& fullFilter) {

@@ -25,6 +25,15 @@ GridStatement gridStatement(const data::Connection& connection, const QString& t
                             const QString& fieldList, const DepartmentRestriction& restriction,
                             const QString& tail);
 
+// The condition of the group tree's statements: the window's full filter and the
+// department restriction, bound as in the grid statement.
+struct BoundCondition {
+  QString text;
+  data::Params params;
+};
+BoundCondition groupTreeCondition(const data::Connection& connection, const QString& fullFilter,
+                                  const DepartmentRestriction& restriction);
+
 // The record filter the grid applies: the filter with every " IS " (any case) read as " = ",
 // which the filter language compares with null as well; " IS NOT " stays.
 QString recordFilter(const QString& fullFilter);

@@ -1,6 +1,7 @@
 #include "grid/windows/TfrmDBGrid.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "grid/RecordRules.h"
 #include "grid/windows/DetailTabs.h"
 #include "grid/windows/GridFonts.h"
+#include "grid/windows/GroupTree.h"
 #include "grid/windows/RecentGridWindow.h"
 #include "grid/windows/TfrmFont.h"
 #include "grid/windows/TfrmPrintSet.h"
@@ -52,8 +54,10 @@ TfrmDBGrid::~TfrmDBGrid() { forgetGridWindow(this); }
 
 void TfrmDBGrid::buildWidgets() {
   auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* columns = new QHBoxLayout(central);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+  auto* layout = new QVBoxLayout;
   auto* splitter = new QSplitter(Qt::Vertical, central);
   grid_ = new ui::DataGrid(splitter);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -68,6 +72,8 @@ void TfrmDBGrid::buildWidgets() {
   splitter->addWidget(grid_);
   splitter->addWidget(detailTabs_);
   layout->addWidget(splitter, 1);
+  buildFinding(*central, *columns, *layout);
+  columns->addLayout(layout, 1);
   setCentralWidget(central);
 
   recordNumber_ = new QLabel(this);
@@ -103,6 +109,7 @@ void TfrmDBGrid::openData() {
   if (!bare && context_.user.level != 0) applyApplicationRights();
   showRecord();
   readPrintHeader();
+  attachFinding();
 }
 
 void TfrmDBGrid::readPrintHeader() {
@@ -346,6 +353,7 @@ void TfrmDBGrid::runOnRecords(const std::function<void(data::Recordset&)>& comma
 
 void TfrmDBGrid::refreshClick() {
   runOnRecords([](data::Recordset& records) { records.requery(); });
+  groupTree_->refresh();
 }
 
 void TfrmDBGrid::btnAddClick() {

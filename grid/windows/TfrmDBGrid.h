@@ -13,11 +13,13 @@
 #include "users/AppRights.h"
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QModelIndex;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 
 namespace qor::data {
 class Recordset;
@@ -29,7 +31,10 @@ class DataGrid;
 namespace qor::grid {
 
 class DetailTabs;
+class FindBar;
 class GridRecordsModel;
+class GroupTree;
+struct OfferedField;
 enum class GridFontPart;
 class RecordRules;
 
@@ -62,6 +67,8 @@ class TfrmDBGrid : public QMainWindow {
 
   // The command handlers of the tool bar and menus.
   void refreshClick();
+  void ToolButton1Click();
+  void btnGroupClick();
   void closewindowClick();
   void btnAddClick();
   void btnModiClick();
@@ -94,6 +101,10 @@ class TfrmDBGrid : public QMainWindow {
 
  private:
   void buildWidgets();
+  // The find bar under the grid and the group tree beside it.
+  void buildFinding(QWidget& central, QHBoxLayout& columns, QVBoxLayout& rows);
+  void attachFinding();
+  QList<OfferedField> offeredFields() const;
   void buildCommands();
   QAction* addCommand(QMenu* menu, const QString& caption, const char* name);
   QAction* addNotYetCommand(QMenu* menu, const QString& caption, const char* name);
@@ -160,6 +171,8 @@ class TfrmDBGrid : public QMainWindow {
   QLabel* recordNumber_ = nullptr;
   QLabel* remark_ = nullptr;
   DetailTabs* detailTabs_ = nullptr;
+  FindBar* findBar_ = nullptr;
+  GroupTree* groupTree_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 
   QAction* detail_ = nullptr;
