@@ -1,6 +1,7 @@
 #include "grid/GridStatement.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "core/sql/LibrarySql.h"
 
@@ -18,16 +19,19 @@ QString restrictionClause(const data::Connection& connection, const DepartmentRe
 
 GridStatement gridStatement(const data::Connection& connection, const QString& table,
                             const QString& fieldList, const DepartmentRestriction& restriction,
-                            const QString& tail) {
+                            const BoundCondition& condition) {
   const QString columns = fieldList.trimmed();
   GridStatement statement;
   statement.sql = QStringLiteral("select ") +
                   (columns.isEmpty() ? QStringLiteral("*") : core::quotedNames(connection, columns)) +
                   QStringLiteral(" from ") + core::quotedName(connection, table);
-  if (!restriction.isEmpty()) {
-    statement.sql += QStringLiteral(" where ") + restrictionClause(connection, restriction, statement.params);
+  QStringList conditions;
+  if (!restriction.isEmpty()) conditions << restrictionClause(connection, restriction, statement.params);
+  if (!condition.text.isEmpty()) {
+    conditions << QLatin1Char('(') + condition.text + QLatin1Char(')');
+    statement.params += condition.params;
   }
-  statement.sql += QStringLiteral("\n ") + tail;
+  if (!conditions.isEmpty()) statement.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
   return statement;
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/dictionary/DisplayFormatServices.h"
+#include "grid/Birthdays.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/RecordHint.h"
 #include "grid/RecordRules.h"
@@ -58,6 +59,7 @@ void TfrmDBGrid::buildWidgets() {
   columns->setContentsMargins(0, 0, 0, 0);
   columns->setSpacing(0);
   auto* layout = new QVBoxLayout;
+  gridArea_ = layout;
   auto* splitter = new QSplitter(Qt::Vertical, central);
   grid_ = new ui::DataGrid(splitter);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -94,19 +96,24 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
     restriction_ = core::departmentRestriction(*context_.connection, context_.user, table, app_.deptField);
   fullFilter_ = baseFilter.trimmed();
   setWindowTitle(title);
+  if (const auto column = birthdayColumn(fullFilter_)) {
+    enterBirthdayMode(*column);
+    return;
+  }
   openData();
 }
 
 void TfrmDBGrid::openData() {
   if (!openRecords()) return;
   const bool bare = context_.state.bareLibrary;
-  if (!bare) core::ApplyDisplayFormats(*context_.connection, *records_, app_.title);
+  const bool ordinary = mode_ == GridMode::Ordinary;
+  if (!bare && ordinary) core::ApplyDisplayFormats(*context_.connection, *records_, app_.title);
   applyRecordRules();
   applyFonts();
-  applyRightsAndCommands();
+  if (ordinary) applyRightsAndCommands();
   buildColumns();
-  if (!bare) detailTabs_->build(app_.number);
-  if (!bare && context_.user.level != 0) applyApplicationRights();
+  if (!bare && ordinary) detailTabs_->build(app_.number);
+  if (!bare && ordinary && context_.user.level != 0) applyApplicationRights();
   showRecord();
   readPrintHeader();
   attachFinding();
@@ -122,7 +129,7 @@ void TfrmDBGrid::readPrintHeader() {
 
 bool TfrmDBGrid::openRecords() {
   const GridStatement statement =
-      gridStatement(*context_.connection, table_, app_.fieldList, restriction_, QString());
+      gridStatement(*context_.connection, table_, app_.fieldList, restriction_, modeCondition_);
   auto records = std::make_shared<data::Recordset>(*context_.connection);
   records->setSql(statement.sql, statement.params);
   // The first rows show at once; the counter and footers follow when the rest are read.

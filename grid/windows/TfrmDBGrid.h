@@ -41,6 +41,8 @@ class RecordRules;
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
 enum class GridLines { Both, Horizontal, Vertical, None };
+// The grid's own kind of window: the ordinary grid, or the birthday list.
+enum class GridMode { Ordinary, Birthdays };
 // Where a new record goes: after the last record or before the current one.
 enum class NewRecordPlace { Append, Insert };
 
@@ -111,6 +113,8 @@ class TfrmDBGrid : public QMainWindow {
   void notYetAvailable(const QString& caption);
 
   void openData();
+  void enterBirthdayMode(const QString& dateColumn);
+  void showBirthdays(int span);
   bool openRecords();
   void applyFonts();
   void chooseFont(GridFontPart part);
@@ -151,6 +155,10 @@ class TfrmDBGrid : public QMainWindow {
   core::CurrentApp app_;
   QString table_;
   QString fullFilter_;
+  GridMode mode_ = GridMode::Ordinary;
+  QString birthdayColumn_;
+  // What the window's statement adds to its where clause (the birthdays of the span shown).
+  BoundCondition modeCondition_;
   DepartmentRestriction restriction_;
   bool canUpdate_ = false;
   bool isOwner_ = false;
@@ -172,6 +180,8 @@ class TfrmDBGrid : public QMainWindow {
   QLabel* remark_ = nullptr;
   DetailTabs* detailTabs_ = nullptr;
   FindBar* findBar_ = nullptr;
+  QWidget* birthdayPanel_ = nullptr;
+  QVBoxLayout* gridArea_ = nullptr;  // the grid and its detail tabs, the find bar under them
   GroupTree* groupTree_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 
