@@ -204,44 +204,44 @@ TEST_F(ReplaceDialog, RecordsForBrowsingOnlyAreNotChanged) {
 }
 
 // A table whose engine refuses a price above 4000, so that the third row of a run fails.
-class ReplaceRollback : public ReplaceDialog {
+class ReplaceRollback : public test::DictionaryTest {
  protected:
   void SetUp() override {
-    ReplaceDialog::SetUp();
-    library.connection().exec("create table 报价 (编号 integer primary key, 单价 float check (单价 <= 4000))");
-    library.connection().exec("insert into 报价 values (1, 100), (2, 200), (3, 400), (4, 50)");
-    quotes = library.connection().query("select * from 报价 order by 编号");
-    quoteDialog = std::make_unique<TfrmReplace>(library.connection(), prompter(),
-                                                [](const QString& name) { return name; });
-    quoteDialog->attach(*quotes);
+    DictionaryTest::SetUp();
+    if (IsSkipped()) return;
+    db().exec("create table 报价 (编号 integer primary key, 单价 float check (单价 <= 4000))");
+    db().exec("insert into 报价 (编号, 单价) values (1, 100), (2, 200), (3, 400), (4, 50)");
+    quotes = db().query("select * from 报价 order by 编号");
+    dialog = std::make_unique<TfrmReplace>(db(), prompter(), [](const QString& name) { return name; });
+    dialog->attach(*quotes);
   }
-  QStringList storedPrices() {
+  QStringList prices(data::Recordset& rows) {
     QStringList values;
-    auto rows = library.connection().query("select 单价 from 报价 order by 编号");
-    for (rows->first(); !rows->eof(); rows->next()) values << rows->value(0).toString();
+    for (int row = 0; row < rows.recordCount(); ++row) values << rows.valueAt(row, 1).toString();
     return values;
   }
 
   std::shared_ptr<data::Recordset> quotes;
-  std::unique_ptr<TfrmReplace> quoteDialog;
+  std::unique_ptr<TfrmReplace> dialog;
 };
 
-TEST_F(ReplaceRollback, AFailingRowRollsBackEveryRowAndSaysHowManyHadChanged) {
-  child<QCheckBox>(*quoteDialog, "chkField")->setChecked(true);
-  auto* fields = child<QComboBox>(*quoteDialog, "cmbField");
+TEST_P(ReplaceRollback, AFailingRowRollsBackEveryRowAndSaysHowManyHadChanged) {
+  child<QCheckBox>(*dialog, "chkField")->setChecked(true);
+  auto* fields = child<QComboBox>(*dialog, "cmbField");
   fields->setCurrentIndex(fields->findText("单价"));
-  child<QLineEdit>(*quoteDialog, "edtReplace")->setText("单价*12");
+  child<QLineEdit>(*dialog, "edtReplace")->setText("单价*12");
   prompter()
       .expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
       .expectMessage(kCaption, "替换数据时出错，没有保存任何更改！\n出错前已替换的2条数据已全部撤销。",
                      ui::Icon::Error);
-  child<QPushButton>(*quoteDialog, "btnReplaceAll")->click();
+  child<QPushButton>(*dialog, "btnReplaceAll")->click();
   EXPECT_FALSE(prompter().asked().last().detail.isEmpty());  // the engine's own words
-  EXPECT_EQ(storedPrices(), QStringList({"100", "200", "400", "50"}));
-  QStringList shownPrices;
-  for (int row = 0; row < quotes->recordCount(); ++row) shownPrices << quotes->valueAt(row, 1).toString();
-  EXPECT_EQ(shownPrices, storedPrices());
+  const QStringList before = {"100", "200", "400", "50"};
+  EXPECT_EQ(prices(*db().query("select * from 报价 order by 编号")), before);
+  EXPECT_EQ(prices(*quotes), before);
   EXPECT_EQ(quotes->state(), data::RecordState::Browse);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ReplaceRollback, test::kLibraryKinds, test::libraryKindName);
 
 }  // namespace
