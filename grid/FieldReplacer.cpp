@@ -16,9 +16,9 @@ namespace {
 const QString kCaption = QStringLiteral("系统提示");
 const QString kCannotEdit = QStringLiteral("数据浏览状态，不能更改数据！");
 
-bool isStoredText(const data::Field& field) {
-  return field.kind == data::FieldKind::String || field.kind == data::FieldKind::FixedChar ||
-         field.kind == data::FieldKind::WideString;
+// A text column of a declared length that the value would overflow.
+bool exceedsSize(const data::Field& field, const QString& value) {
+  return data::isTextKind(field.kind) && field.size > 0 && value.size() > field.size;
 }
 
 bool startEditing(data::Recordset& records) {
@@ -44,9 +44,12 @@ FieldReplacer::FieldReplacer(data::Connection& connection, ui::Prompter& prompte
                              data::Recordset& records, ReplaceRequest request)
     : connection_(connection), prompter_(prompter), records_(records), request_(std::move(request)) {}
 
+Qt::CaseSensitivity FieldReplacer::caseSensitivity() const {
+  return request_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
 TextMatch FieldReplacer::searchMatch() const {
-  const ReplaceSearchRule rule{request_.fuzzy,
-                               request_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive};
+  const ReplaceSearchRule rule{request_.fuzzy, caseSensitivity()};
   return [rule, search = request_.searchText](const QString& text) {
     return replaceMatches(text, search, rule);
   };
@@ -64,14 +67,12 @@ QString FieldReplacer::newValue() const {
   if (request_.wholeValue) return request_.replacement;
   const int field = records_.fieldIndex(request_.field);
   return replaceFirstOccurrence(recordText(records_.field(field), records_.value(field)),
-                                request_.searchText, request_.replacement,
-                                request_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+                                request_.searchText, request_.replacement, caseSensitivity());
 }
 
 FieldReplacer::Change FieldReplacer::changeCurrent(int field) {
   const QString value = newValue();
-  const data::Field& target = records_.field(field);
-  if (isStoredText(target) && target.size > 0 && value.size() > target.size &&
+  if (exceedsSize(records_.field(field), value) &&
       !prompter_.confirm(kCaption, QStringLiteral("替换的值超出字段的长度，继续吗？")))
     return Change::Declined;
   if (!startEditing(records_)) return Change::Refused;

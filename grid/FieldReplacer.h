@@ -59,6 +59,7 @@ class FieldReplacer {
   enum class Change { Made, Declined, Refused };
   // Why a replacement of every record ended early.
   struct Failure;
+  Qt::CaseSensitivity caseSensitivity() const;
   Change changeCurrent(int field);
   std::optional<Failure> replaceEveryMatch(int field, int& changed);
 
