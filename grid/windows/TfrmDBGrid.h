@@ -9,6 +9,7 @@
 #include "grid/CalculatedColumns.h"
 #include "grid/GridPrintTexts.h"
 #include "grid/GridStatement.h"
+#include "grid/SearchableFields.h"
 #include "grid/windows/GridHost.h"
 #include "users/AppRights.h"
 
@@ -34,6 +35,8 @@ class DetailTabs;
 class FindBar;
 class GridRecordsModel;
 class GroupTree;
+class TfrmLocate;
+class TfrmReplace;
 struct OfferedField;
 enum class GridFontPart;
 class RecordRules;
@@ -70,6 +73,8 @@ class TfrmDBGrid : public QMainWindow {
   // The command handlers of the tool bar and menus.
   void refreshClick();
   void ToolButton1Click();
+  void locateClick();
+  void mnuRepClick();
   void btnGroupClick();
   void closewindowClick();
   void btnAddClick();
@@ -107,6 +112,7 @@ class TfrmDBGrid : public QMainWindow {
   void buildFinding(QWidget& central, QHBoxLayout& columns, QVBoxLayout& rows);
   void attachFinding();
   QList<OfferedField> offeredFields() const;
+  FieldCaption fieldCaption() const;
   void buildCommands();
   QAction* addCommand(QMenu* menu, const QString& caption, const char* name);
   QAction* addNotYetCommand(QMenu* menu, const QString& caption, const char* name);
@@ -126,6 +132,8 @@ class TfrmDBGrid : public QMainWindow {
   void applyApplicationRights();
   void applyRecordRules();
   void showRecord();
+  // Puts the grid's current cell on the record the cursor moved to (find, 第一条, ...).
+  void followRecord(int row);
   // The record counter in the window's and the main window's status bars.
   void showRecordCount();
   void setGridLines(GridLines lines);
@@ -180,6 +188,9 @@ class TfrmDBGrid : public QMainWindow {
   QLabel* remark_ = nullptr;
   DetailTabs* detailTabs_ = nullptr;
   FindBar* findBar_ = nullptr;
+  // The record-find and replace dialogs, made once per application shown and re-used.
+  TfrmLocate* locateDialog_ = nullptr;
+  TfrmReplace* replaceDialog_ = nullptr;
   QWidget* birthdayPanel_ = nullptr;
   QVBoxLayout* gridArea_ = nullptr;  // the grid and its detail tabs, the find bar under them
   GroupTree* groupTree_ = nullptr;

@@ -93,7 +93,11 @@ void TfrmDBGrid::buildCommands() {
   connect(deleteAll_, &QAction::triggered, this, &TfrmDBGrid::DeleteAllClick);
   connect(addCommand(editMenu, QStringLiteral("全选"), "AllRow"), &QAction::triggered, grid_,
           &QTableView::selectAll);
-  replace_ = addNotYetCommand(editMenu, QStringLiteral("替换"), "mnuRep");
+  QAction* locate = addCommand(editMenu, QStringLiteral("查找"), "mnuLocate");
+  locate->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+  connect(locate, &QAction::triggered, this, &TfrmDBGrid::locateClick);
+  replace_ = addCommand(editMenu, QStringLiteral("替换"), "mnuRep");
+  connect(replace_, &QAction::triggered, this, &TfrmDBGrid::mnuRepClick);
   carryMode_ = addCommand(editMenu, QStringLiteral("携带模式"), "mnucarr");
   carryMode_->setCheckable(true);
   carryMode_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+C")));
