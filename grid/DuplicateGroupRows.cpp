@@ -41,7 +41,8 @@ GroupRowsStatement groupRowsStatement(const data::Dialect& dialect, const QStrin
     statement.params.append({name, value});
   }
   statement.sql = QStringLiteral("select * from ") + dialect.quote(table);
-  if (!conditions.isEmpty()) statement.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+  if (!conditions.isEmpty())
+    statement.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
   return statement;
 }
 

@@ -70,7 +70,8 @@ TfrmCheck::~TfrmCheck() = default;
 
 QWidget* TfrmCheck::buildTablePage() {
   tableGrid_ = ui::named(new ui::DataGrid, "grdTable");
-  if (access_ == TableAccess::ReadOnly) tableGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  if (access_ == TableAccess::ReadOnly)
+    tableGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return pageOf(tableGrid_, nullptr, "tsTable");
 }
 
