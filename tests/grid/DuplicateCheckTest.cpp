@@ -272,6 +272,18 @@ TEST_P(DuplicateCheck, AFailingCheckShowsTheDatabaseError) {
   EXPECT_FALSE(duplicatesOffered(*dialog));
 }
 
+TEST_P(DuplicateCheck, AServerConnectionLostBeforeTheCheckIsTriedOnceMore) {
+  if (GetParam() != test::LibraryFixture::Kind::PostgreSQL)
+    GTEST_SKIP() << "only a server connection can be ended from outside";
+  auto dialog = open();
+  const QVariant backend = db().scalar("select pg_backend_pid()");
+  data::Connection other;
+  other.open(library->connectionString());
+  other.scalar("select pg_terminate_backend(:Backend)", {{"Backend", backend}});
+  check(*dialog, {"名称", "型号"});
+  EXPECT_EQ(child<QLabel>(*dialog, "pnlResultCount")->text(), "查重结果:4");
+}
+
 TEST_P(DuplicateCheck, DeletingADuplicateAsksAndNoKeepsIt) {
   auto dialog = open();
   check(*dialog, {"名称", "型号"});
