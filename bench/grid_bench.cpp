@@ -3,7 +3,6 @@
 // post of one edited row and peak memory, each beside a raw sqlite3 scan of the same table
 // in the same run. Runs on the offscreen platform. Usage: grid_bench [rows]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "BenchSupport.h"
 #include "DemoLibrary.h"
 #include "core/library/AppContext.h"
 #include "core/library/LibraryFile.h"
@@ -22,11 +22,11 @@
 #include "platform/data/RecordsetModel.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/Prompter.h"
 #include "shell/dispatch/ApplicationRow.h"
 #include "shell/dispatch/ApplicationValues.h"
 
 using namespace qor;
+using bench::secondsOf;
 
 namespace {
 
@@ -71,13 +71,6 @@ long peakMemoryKb() {
   return -1;
 }
 
-double secondsOf(const std::function<void()>& work) {
-  QElapsedTimer timer;
-  timer.start();
-  work();
-  return timer.nsecsElapsed() / 1e9;
-}
-
 // Makes the library in a child process, so that the memory the maker holds does not count
 // in this process's peak.
 void createLibraryApart(const QString& path, int rows) {
@@ -97,36 +90,6 @@ void createLibraryApart(const QString& path, int rows) {
 // Paints the grid's visible part now, as the screen would show it.
 void paint(ui::DataGrid& grid) { grid.viewport()->grab(); }
 
-// The bench expects no question or message: any one means the run went wrong.
-class StoppingPrompter : public ui::Prompter {
- public:
-  ui::Button message(const QString& caption, const QString& text, ui::Icon, ui::Buttons,
-                     const QString& detail) override {
-    stop(caption + ": " + text + " " + detail);
-  }
-  std::optional<QString> inputText(const QString& caption, const QString&, const QString&,
-                                   ui::Echo) override {
-    stop(caption);
-  }
-  std::optional<ui::FileChoice> openFile(const QString& caption, const QString&, const QString&,
-                                         int) override {
-    stop(caption);
-  }
-  std::optional<ui::FileChoice> saveFile(const QString& caption, const QString&, const QString&,
-                                         int, const QString&, ui::ExistingFile) override {
-    stop(caption);
-  }
-  std::optional<QString> chooseFolder(const QString& caption, const QString&) override {
-    stop(caption);
-  }
-
- private:
-  [[noreturn]] static void stop(const QString& what) {
-    std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(what));
-    std::exit(1);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,7 +108,7 @@ int main(int argc, char** argv) {
 
   data::Connection connection;
   core::connectLibraryFile(connection, path, QString());
-  StoppingPrompter prompter;
+  bench::StoppingPrompter prompter;
   core::AppContext context;
   context.connection = &connection;
   context.settings = &ini;

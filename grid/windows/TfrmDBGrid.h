@@ -75,6 +75,7 @@ class TfrmDBGrid : public QMainWindow {
   void ToolButton1Click();
   void locateClick();
   void mnuRepClick();
+  void checkDuplicatesClick();
   void btnGroupClick();
   void closewindowClick();
   void btnAddClick();

@@ -129,6 +129,8 @@ void TfrmDBGrid::buildCommands() {
   connect(addCommand(import, QStringLiteral("数据插入"), "datainsert"), &QAction::triggered, this,
           &TfrmDBGrid::importFile);
   exportData_ = addNotYetCommand(data, QStringLiteral("导出数据..."), "DataExport");
+  connect(addCommand(data, QStringLiteral("数据查重"), "mnuCheck"), &QAction::triggered, this,
+          &TfrmDBGrid::checkDuplicatesClick);
 
   QMenu* setup = menus->addMenu(QStringLiteral("表设置"));
   connect(addCommand(setup, QStringLiteral("标题设置..."), "TitleFont"), &QAction::triggered, this,

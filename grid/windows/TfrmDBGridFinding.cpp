@@ -8,6 +8,7 @@
 #include "grid/windows/FindBar.h"
 #include "grid/windows/GroupPanel.h"
 #include "grid/windows/GroupTree.h"
+#include "grid/windows/TfrmCheck.h"
 #include "grid/windows/TfrmLocate.h"
 #include "grid/windows/TfrmReplace.h"
 #include "grid/windows/TfrmDBGrid.h"
@@ -74,6 +75,10 @@ void TfrmDBGrid::mnuRepClick() {
 
 FieldCaption TfrmDBGrid::fieldCaption() const {
   return dictionaryCaption(*context_.connection, context_.state.libraryKind(), app_.title);
+}
+
+void TfrmDBGrid::checkDuplicatesClick() {
+  if (records_) checkDuplicates(context_, table_, app_.title, TableAccess::ReadOnly, this);
 }
 
 void TfrmDBGrid::ToolButton1Click() { findBar_->setVisible(!findBar_->isVisible()); }
