@@ -11,8 +11,8 @@ QList<CodeTablePage> readCodeTablePages(data::Connection& connection, const QStr
   core::forEachRow(connection,
                    core::librarySql(connection, QStringLiteral("Select {FromTable},{EField} from {usys_dict} "
                                                                "where {TableName}=:HostTitle and "
-                                                               "{FromTable}<>:HostFromTable")),
-                   {{QStringLiteral("HostTitle"), appTitle}, {QStringLiteral("HostFromTable"), QString()}},
+                                                               "{FromTable}<>''")),
+                   {{QStringLiteral("HostTitle"), appTitle}},
                    [&pages](const data::Recordset& row) {
                      const QString table = row.value(0).toString().trimmed();
                      if (!table.isEmpty()) pages.append({row.value(1).toString().trimmed(), table});

@@ -21,8 +21,8 @@ std::optional<MainTable> mainTableOf(data::Connection& connection, const QString
   const auto row = core::firstRow(
       connection,
       core::librarySql(connection, QStringLiteral("Select {FirstFieldList},{FirstTable} from {usys_system} "
-                                                  "where {AppTitle}=:TableName and {FirstTable}<>:HostEmpty")),
-      {{QStringLiteral("TableName"), appTitle}, {QStringLiteral("HostEmpty"), QString()}});
+                                                  "where {AppTitle}=:TableName and {FirstTable}<>''")),
+      {{QStringLiteral("TableName"), appTitle}});
   if (!row || row->at(1).toString().trimmed().isEmpty()) return std::nullopt;
   return MainTable{row->at(1).toString().trimmed(), row->at(0)};
 }

@@ -27,9 +27,9 @@ QStringList dictionaryApplicationTitles(data::Connection& connection) {
   core::forEachRow(connection,
                    core::librarySql(connection,
                                     QStringLiteral("select distinct {AppTitle} from {usys_system} "
-                                                   "where {Flag}<>:HostEmpty and {Flag}<>'3' and "
+                                                   "where {Flag}<>'' and {Flag}<>'3' and "
                                                    "{Flag}<>'2'")),
-                   {{QStringLiteral("HostEmpty"), QString()}},
+                   {},
                    [&titles](const data::Recordset& row) { titles.append(row.value(0).toString()); });
   return titles;
 }

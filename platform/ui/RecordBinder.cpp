@@ -9,6 +9,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/MemoText.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::ui {
@@ -26,6 +27,8 @@ RecordBinder::RecordBinder(data::Recordset& records, Prompter& prompter, QObject
   connect(&records_, &data::Recordset::stateChanged, this, &RecordBinder::refresh);
   connect(&records_, &data::Recordset::afterOpen, this, &RecordBinder::refresh);
   connect(&records_, &data::Recordset::afterClose, this, &RecordBinder::refresh);
+  // Values set by the program (a new record's defaults) show as well.
+  connect(&records_, &data::Recordset::fieldChanged, this, &RecordBinder::refresh);
 }
 
 bool RecordBinder::add(QObject* control, QWidget* widget, const QString& field,
@@ -47,10 +50,10 @@ bool RecordBinder::bind(QLineEdit* edit, const QString& field) {
 }
 
 bool RecordBinder::bind(QPlainTextEdit* edit, const QString& field) {
-  if (!add(edit, edit, field, [edit](const QVariant& v) { edit->setPlainText(v.toString()); }))
+  if (!add(edit, edit, field, [edit](const QVariant& v) { showMemoText(*edit, v.toString()); }))
     return false;
   connect(edit, &QPlainTextEdit::textChanged, this,
-          [this, edit, field] { write(field, typedText(edit->toPlainText())); });
+          [this, edit, field] { write(field, typedText(memoText(*edit))); });
   return true;
 }
 

@@ -25,7 +25,8 @@ class Prompter;
 // the VCL's DB controls do). The record is posted by whoever posts it (a navigator, a
 // move). A field the recordset does not have leaves its control disabled and unbound.
 // A change the recordset refuses (a text that is no number for a number field) is shown
-// through the prompter and the control shows the record's value again.
+// through the prompter and the control shows the record's value again. Memo texts are
+// stored with CR LF line breaks.
 class RecordBinder : public QObject {
   Q_OBJECT
 
