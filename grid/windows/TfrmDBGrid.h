@@ -62,6 +62,7 @@ class TfrmDBGrid : public QMainWindow {
 
   // The command handlers of the tool bar and menus.
   void refreshClick();
+  void viewClick();
   void closewindowClick();
   void btnAddClick();
   void btnModiClick();

@@ -44,7 +44,8 @@ void TfrmDBGrid::buildCommands() {
   button(addNotYetCommand(nullptr, QStringLiteral("查询"), "btnQuery"));
   statButton_ = button(addNotYetCommand(nullptr, QStringLiteral("统计"), "btnStat"));
   button(addNotYetCommand(nullptr, QStringLiteral("分组显示"), "btnGroup"));
-  button(addNotYetCommand(nullptr, QStringLiteral("视图"), "view"));
+  connect(button(addCommand(nullptr, QStringLiteral("视图"), "view")), &QAction::triggered, this,
+          &TfrmDBGrid::viewClick);
   connect(button(addCommand(nullptr, QStringLiteral("关闭"), "closewindow")), &QAction::triggered,
           this, &TfrmDBGrid::closewindowClick);
 

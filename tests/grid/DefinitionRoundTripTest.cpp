@@ -1,0 +1,67 @@
+// What the definition windows store is what a grid window opened afterwards shows.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "GridFixture.h"
+#include "definition/windows/TfrmDict.h"
+#include "definition/windows/TfrmGridField.h"
+#include "support/Child.h"
+
+using namespace qor;
+using test::child;
+
+namespace {
+
+class DefinitionRoundTrip : public test::GridTest {};
+
+TEST_P(DefinitionRoundTrip, ACaptionAndASumFooterSetInTheDictionaryEditorShowInTheGrid) {
+  {
+    definition::TfrmDict editor(context(), {});
+    editor.FormCreate();
+    prompter().expectMessage("系统提示", "数据字典中,不存在《设备管理》的信息,要创建吗?", ui::Icon::Information,
+                             ui::Button::Yes);
+    auto* tree = child<QTreeWidget>(editor, "TreeView1");
+    emit tree->itemDoubleClicked(tree->findItems("设备管理", Qt::MatchExactly).first(), 0);
+    ASSERT_TRUE(editor.records()->locate("EField", "数量"));
+    child<QLineEdit>(editor, "Cfield")->setText("台数");
+    child<QCheckBox>(editor, "fvtSum")->click();
+    child<QToolButton>(editor, "nbPost")->click();
+  }
+  auto window = open();
+  EXPECT_EQ(titles(*window), (QStringList{"编号", "名称", "部门", "台数", "价格", "备注"}));
+  ui::DataGrid& grid = *window->grid();
+  ASSERT_EQ(grid.footerRowCount(), 1);
+  EXPECT_EQ(grid.footerText(0, columnOf(*window, "数量")), "8");
+}
+
+TEST_P(DefinitionRoundTrip, TheCustomViewOfTheGridHidesColumnsAndAddsCalculatedOnes) {
+  dict->addField("设备管理", "编号", {{"Cfield", "设备编号"}});
+  auto window = open();
+  QTimer::singleShot(0, [] {
+    auto* view = qobject_cast<definition::TfrmGridField*>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    child<QCheckBox>(*view, "CheckBox1")->click();
+    auto* fields = child<QListWidget>(*view, "CheckListBox1");
+    for (const QString caption : {"部门", "备注"})
+      fields->findItems(caption, Qt::MatchExactly).first()->setCheckState(Qt::Unchecked);
+    child<QPushButton>(*view, "btnAdd")->click();
+    child<QLineEdit>(*view, "edtName")->setText("金额");
+    child<QLineEdit>(*view, "edtExpression")->setText("数量*价格");
+    child<QPushButton>(*view, "btnConfirm")->click();
+    child<QPushButton>(*view, "btnOK")->click();
+  });
+  window->findChild<QAction*>("view")->trigger();
+  EXPECT_EQ(library->settings().readString("设备管理", "FieldList"), "编号,名称,数量,价格");
+  EXPECT_EQ(titles(*window), (QStringList{"设备编号", "名称", "数量", "价格", "金额"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DefinitionRoundTrip, test::kLibraryKinds, test::libraryKindName);
+
+}  // namespace
