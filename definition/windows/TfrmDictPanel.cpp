@@ -16,6 +16,7 @@
 #include "core/library/AppContext.h"
 #include "core/schema/SystemTables.h"
 #include "definition/DictionaryInputChecks.h"
+#include "definition/windows/ComboItems.h"
 #include "definition/windows/TfrmDict.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
@@ -310,22 +311,12 @@ void TfrmDict::FromTableChange(const QString& table) {
       ui::showDataFailure(*context_.prompter, windowTitle(), error.message());
     return;
   }
-  for (QComboBox* list : {lookupField_, childField_}) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    list->addItems(names);
-  }
-  // The lists changed under the bound texts: show the row's own values again.
-  binder_->refresh();
+  replaceChoices(*lookupField_, names);
+  replaceChoices(*childField_, names);
 }
 
 void TfrmDict::fillTableList() {
-  const QString current = lookupTable_->currentText();
-  const QSignalBlocker quiet(lookupTable_);
-  lookupTable_->clear();
-  lookupTable_->addItem(QString());
-  lookupTable_->addItems(core::withoutSystemTables(context_.connection->tables()));
-  lookupTable_->setEditText(current);
+  replaceChoices(*lookupTable_, core::withoutSystemTables(context_.connection->tables()));
 }
 
 void TfrmDict::checkDefaultValue() {

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "GridFixture.h"
 #include "definition/windows/TfrmDict.h"
 #include "definition/windows/TfrmGridField.h"
+#include "definition/windows/TfrmRelation.h"
 #include "support/Child.h"
 
 using namespace qor;
@@ -60,6 +63,33 @@ TEST_P(DefinitionRoundTrip, TheCustomViewOfTheGridHidesColumnsAndAddsCalculatedO
   window->findChild<QAction*>("view")->trigger();
   EXPECT_EQ(library->settings().readString("设备管理", "FieldList"), "编号,名称,数量,价格");
   EXPECT_EQ(titles(*window), (QStringList{"设备编号", "名称", "数量", "价格", "金额"}));
+}
+
+TEST_P(DefinitionRoundTrip, DetailsDefinedInTheRelationWindowBecomeTheGridsDetailTabsInTheirOrder) {
+  dict->createTable("维修", {{"编号", "varchar(10)"}, {"内容", "varchar(20)"}},
+                    {{"0001", "换墨盒"}, {"0001", "清洁"}, {"0002", "重装"}});
+  {
+    definition::TfrmRelation relations(db(), prompter(), {"设备管理", appId, library->folder()});
+    relations.FormCreate();
+    for (const QString title : {"维修记录", "全部维修"}) {
+      child<QToolButton>(relations, "nbInsert")->click();
+      child<QLineEdit>(relations, "DetailTitle")->setText(title);
+      child<QComboBox>(relations, "SecondTable")->setEditText("维修");
+      if (title == "维修记录") {
+        child<QComboBox>(relations, "MField1")->setEditText("编号");
+        child<QComboBox>(relations, "DField1")->setEditText("编号");
+      }
+      child<QToolButton>(relations, "nbPost")->click();
+    }
+  }
+  auto window = open();
+  auto* tabs = window->findChild<QTabWidget*>("PageControl1");
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), "维修记录");
+  EXPECT_EQ(tabs->tabText(1), "全部维修");
+  EXPECT_EQ(window->findChild<ui::DataGrid*>("DetailGrid1")->model()->rowCount(), 2);
+  // Blank link fields mean no link: every row of the table.
+  EXPECT_EQ(window->findChild<ui::DataGrid*>("DetailGrid2")->model()->rowCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DefinitionRoundTrip, test::kLibraryKinds, test::libraryKindName);
