@@ -6,8 +6,12 @@
 #include <QToolBar>
 
 #include "core/library/AppContext.h"
+#include "definition/windows/TfrmCode.h"
+#include "definition/windows/TfrmCode1.h"
+#include "definition/windows/TfrmDict.h"
 #include "grid/windows/GridWindows.h"
 #include "platform/ui/Skins.h"
+#include "shell/ActivityLog.h"
 #include "shell/NoticeTimer.h"
 #include "shell/dispatch/ApplicationOpener.h"
 #include "shell/navigation/NavigationPanel.h"
@@ -33,6 +37,16 @@ void TfrmMain::plugApplicationTargets() {
                                                                       : grid::GridReuse::OpenNew);
        },
        [] { return grid::recentGridTitle(); }});
+  opener_->targets().setModule(QStringLiteral("数据字典"), [this] {
+    definition::showDictionaryEditor(
+        context_, [this](const QString& kind, const QString& object) { writeLog(context_, kind, object); }, this);
+  });
+  opener_->targets().setValueListEditor([this](const QString& title) {
+    definition::showValueListEditor(*context_.connection, *context_.prompter, title, this);
+  });
+  opener_->targets().setCodeTableEditor([this](const QString& title) {
+    definition::showCodeTableEditor(*context_.connection, *context_.prompter, title, this);
+  });
   opener_->targets().setModule(QStringLiteral("用户管理"), [this] {
     users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter, this);
   });
