@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -218,6 +220,49 @@ TEST_P(DictionaryEditor, ANewRowIsAPublicFieldWithItsNameWritable) {
   EXPECT_EQ(db().scalar("select count(*) from usys_dict where EField='备注' and TableName is null").toInt(), 1);
   EXPECT_TRUE(name->isReadOnly());
   EXPECT_EQ(name->toolTip(), "只要当添加新的公有属性时，字段名称可以被定义");
+}
+
+TEST_P(DictionaryEditor, TheValueSourceShowsItsOwnGroupAndALookupTableOffersItsPlainFields) {
+  dict->createTable("部门表", {{"编码", "varchar(4)"}, {"名称", "varchar(20)"}, {"说明", "text"}});
+  dict->addField("设备管理", "部门", {{"Type", "字符"}, {"IsDefine", 2}});
+  auto window = openEditor();
+  choose(*window, "设备管理");
+  auto* lookup = child<QGroupBox>(*window, "GroupLookup");
+  auto* custom = child<QGroupBox>(*window, "GroupCustom");
+  auto* range = child<QGroupBox>(*window, "GroupRange");
+  EXPECT_TRUE(range->isVisibleTo(window.get()));
+  EXPECT_FALSE(lookup->isVisibleTo(window.get()));
+  child<QRadioButton>(*window, "IsDefine0")->click();
+  EXPECT_TRUE(lookup->isVisibleTo(window.get()));
+  EXPECT_FALSE(custom->isVisibleTo(window.get()));
+  EXPECT_FALSE(range->isVisibleTo(window.get()));
+
+  auto* table = child<QComboBox>(*window, "FromTable");
+  EXPECT_GE(table->findText("部门表"), 0);
+  EXPECT_LT(table->findText("usys_dict", Qt::MatchFixedString), 0);
+  table->setCurrentText("部门表");
+  auto* field = child<QComboBox>(*window, "FromFieldName");
+  QStringList offered;
+  for (int i = 0; i < field->count(); ++i) offered << field->itemText(i);
+  EXPECT_EQ(offered, (QStringList{"", "编码", "名称"}));
+  child<QToolButton>(*window, "nbPost")->click();
+  EXPECT_EQ(db().scalar("select FromTable from usys_dict where EField='部门'").toString(), "部门表");
+  EXPECT_EQ(db().scalar("select IsDefine from usys_dict where EField='部门'").toInt(), 0);
+}
+
+TEST_P(DictionaryEditor, TheEditTogglePostsRereadsAndStaysOnTheRow) {
+  dict->addField("设备管理", "编号");
+  dict->addField("设备管理", "名称");
+  auto window = openEditor();
+  ASSERT_TRUE(window->records()->locate("EField", "名称"));
+  child<QLineEdit>(*window, "Cfield")->setText("设备名称");
+  db().exec("update usys_dict set Cfield='编号' where EField='编号'");
+  auto* toggle = child<QPushButton>(*window, "btnEdit");
+  toggle->click();
+  EXPECT_TRUE(toggle->isChecked());
+  EXPECT_EQ(window->records()->state(), data::RecordState::Browse);
+  EXPECT_EQ(window->records()->value("EField").toString(), "名称");
+  EXPECT_EQ(shown(*window, "Cfield"), (QStringList{"编号", "设备名称"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DictionaryEditor, test::kLibraryKinds, test::libraryKindName);
