@@ -12,6 +12,7 @@
 #include "core/library/AppContext.h"
 #include "core/schema/TableRepair.h"
 #include "definition/DictionaryGenerator.h"
+#include "definition/windows/ColumnOrder.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -128,9 +129,10 @@ void TfrmDict::FormCreate() {
   setCommandsEnabled(context_.user.level == 0);
   if (openDictionary()) {
     showGridColumns();
-    ui::showRecordsInGrid(*grid_, records_, [this](const auto& move) {
+    const data::RecordsetModel* model = ui::showRecordsInGrid(*grid_, records_, [this](const auto& move) {
       ui::runCommand(*context_.prompter, kWindowCaption, move);
     });
+    arrangeGridColumns(*model);
     bindPanel();
   }
   log(QStringLiteral("进入"), QStringLiteral("数据字典"));
@@ -175,9 +177,20 @@ void TfrmDict::showGridColumns() {
   }
 }
 
+// The columns stand in the order of the list whatever the table's order, and only the
+// caption is typed into the grid.
+void TfrmDict::arrangeGridColumns(const data::RecordsetModel& model) {
+  QStringList order;
+  for (const GridColumn& column : kGridColumns) order.append(QLatin1String(column.field));
+  showColumnsInOrder(*grid_, model, order);
+  const int editable = records_->fieldIndex(QLatin1String(kEditableColumn));
+  for (int column = 0; column < model.columnCount(); ++column)
+    if (model.fieldIndexOfColumn(column) != editable) grid_->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
+}
+
 void TfrmDict::setCommandsEnabled(bool enabled) {
-  for (QWidget* button : {static_cast<QWidget*>(editButton_), static_cast<QWidget*>(deleteButton_)})
-    button->setEnabled(enabled);
+  editButton_->setEnabled(enabled);
+  deleteButton_->setEnabled(enabled);
   editAction_->setEnabled(enabled);
   deleteAction_->setEnabled(enabled);
 }

@@ -23,7 +23,8 @@ struct AppContext;
 }
 namespace qor::data {
 class Recordset;
-}
+class RecordsetModel;
+}  // namespace qor::data
 namespace qor::ui {
 class DataGrid;
 class RecordBinder;
@@ -63,6 +64,7 @@ class TfrmDict : public QDialog {
   void buildTree();
   bool openDictionary();
   void showGridColumns();
+  void arrangeGridColumns(const data::RecordsetModel& model);
   void chooseNode(const DictionaryNode& node);
   void offerGeneration(const QString& appTitle);
   void fillTableList();

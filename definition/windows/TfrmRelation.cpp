@@ -14,6 +14,7 @@
 #include "core/dictionary/ApplicationChecks.h"
 #include "core/schema/SystemTables.h"
 #include "definition/DetailRelations.h"
+#include "definition/windows/ColumnOrder.h"
 #include "definition/windows/ComboItems.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
@@ -160,7 +161,11 @@ void TfrmRelation::FormCreate() {
   });
   if (!opened) return;
   fillTableList();
-  ui::showRecordsInGrid(*grid_, records_, [this](const auto& move) { ui::runCommand(prompter_, kWindowCaption, move); });
+  const data::RecordsetModel* model = ui::showRecordsInGrid(
+      *grid_, records_, [this](const auto& move) { ui::runCommand(prompter_, kWindowCaption, move); });
+  QStringList order;
+  for (const Column& column : kColumns) order.append(QLatin1String(column.field));
+  showColumnsInOrder(*grid_, *model, order);
   binder_ = new ui::RecordBinder(*records_, prompter_, this);
   for (const Column& column : kColumns) {
     auto* control = findChild<QWidget*>(QLatin1String(column.field));

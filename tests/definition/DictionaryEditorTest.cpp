@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "core/dictionary/FieldInputServices.h"
 #include "core/dictionary/FieldListServices.h"
 #include "core/dictionary/StatisticsServices.h"
+#include "platform/ui/DataGrid.h"
 
 using namespace qor;
 using test::child;
@@ -39,6 +41,21 @@ TEST_P(DictionaryEditor, TheTreeListsTheFixedNodesThenTheGridApplicationsAndForm
   EXPECT_EQ(applications, (QStringList{"人员档案", "设备管理"}));
   EXPECT_EQ(child<QLabel>(*window, "Panel3")->text(), " 全部属性");
   EXPECT_EQ(logged, (QStringList{"进入/数据字典"}));
+}
+
+TEST_P(DictionaryEditor, TheGridShowsSixColumnsAndOnlyTheCaptionIsTypedIntoIt) {
+  dict->addField("设备管理", "名称", {{"Type", "字符"}});
+  auto window = openEditor();
+  auto* grid = child<ui::DataGrid>(*window, "DBGrid1");
+  const QHeaderView* header = grid->horizontalHeader();
+  QStringList titles;
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+    titles << title;
+    EXPECT_EQ(grid->columnAccess(column) == ui::ColumnAccess::Editable, title == "中文名称") << title.toStdString();
+  }
+  EXPECT_EQ(titles, (QStringList{"字段名称", "类型", "大小", "默认值", "中文名称", "窗体名称"}));
 }
 
 TEST_P(DictionaryEditor, AnApplicationWithoutRowsIsDescribedFromItsTableOnRequest) {

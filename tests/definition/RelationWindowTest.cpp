@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -6,6 +7,7 @@
 
 #include "definition/windows/TfrmRelation.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/DataGrid.h"
 #include "support/Child.h"
 #include "support/DictionaryFixture.h"
 
@@ -77,6 +79,13 @@ TEST_P(RelationWindow, ListsTheMasterFieldsTheTablesAndTheChosenTablesFields) {
   child<QComboBox>(*window, "SecondTable")->setEditText("维修记录");
   EXPECT_EQ(items(child<QComboBox>(*window, "DField2")), (QStringList{"设备编号", "日期"}));
   EXPECT_EQ(status(*window), "[设备管理]子表个数：0");
+
+  auto* list = child<ui::DataGrid>(*window, "DBGrid1");
+  QStringList titles;
+  for (int visual = 0; visual < list->horizontalHeader()->count(); ++visual)
+    titles << list->model()->headerData(list->horizontalHeader()->logicalIndex(visual), Qt::Horizontal).toString();
+  EXPECT_EQ(titles, (QStringList{"标题", "子表名称", "主表关联1", "子表关联1", "主表关联2", "子表关联2", "条件",
+                                 "子表编号"}));
 }
 
 TEST_P(RelationWindow, ADetailWithOnlyTheFirstLinkStoresSingleBlanksForTheSecond) {
