@@ -44,8 +44,13 @@ bool RecordBinder::add(QObject* control, QWidget* widget, const QString& field,
 bool RecordBinder::bind(QLineEdit* edit, const QString& field) {
   if (!add(edit, edit, field, [edit](const QVariant& v) { edit->setText(v.toString()); }))
     return false;
+  // A number is not one while it is typed ("-", "1."): what the field refuses is reported
+  // when the box is left.
   connect(edit, &QLineEdit::textChanged, this,
-          [this, field](const QString& text) { write(field, typedText(text)); });
+          [this, field](const QString& text) { write(field, typedText(text), Refusal::ReportLater); });
+  connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+    if (refused_.contains(field)) write(field, typedText(edit->text()), Refusal::ReportNow);
+  });
   return true;
 }
 
@@ -103,18 +108,10 @@ bool RecordBinder::bind(QButtonGroup* group, const QString& field) {
   return true;
 }
 
-void RecordBinder::unbind(QWidget* control) {
-  control->setEnabled(false);
-  for (qsizetype i = bindings_.size() - 1; i >= 0; --i) {
-    if (bindings_[i].control != control) continue;
-    disconnect(control, nullptr, this, nullptr);
-    bindings_.removeAt(i);
-  }
-}
-
 void RecordBinder::refresh() {
   // Entering Edit while a control writes must not put the old value back into it.
   if (writing_) return;
+  refused_.clear();
   showing_ = true;
   const bool hasRecord = records_.isOpen() && !records_.isEmpty();
   for (const Binding& binding : bindings_)
@@ -123,7 +120,7 @@ void RecordBinder::refresh() {
   showing_ = false;
 }
 
-void RecordBinder::write(const QString& field, const QVariant& value) {
+void RecordBinder::write(const QString& field, const QVariant& value, Refusal refusal) {
   if (showing_ || !records_.isOpen()) return;
   if (records_.isEmpty() && !data::isEditing(records_.state())) return;
   try {
@@ -131,14 +128,16 @@ void RecordBinder::write(const QString& field, const QVariant& value) {
     if (!data::isEditing(records_.state())) records_.edit();
     if (data::isEditing(records_.state())) records_.setValue(field, value);
     writing_ = false;
+    refused_.remove(field);
   } catch (const data::DataError& error) {
     writing_ = false;
+    if (refusal == Refusal::ReportLater) {
+      refused_.insert(field);
+      return;
+    }
     prompter_.message(QStringLiteral("系统提示"), error.message(), Icon::Error);
     refresh();
-    return;
   }
-  if (!data::isEditing(records_.state())) return;  // a guard refused the edit
-  emit valueWritten(field);
 }
 
 }  // namespace qor::ui

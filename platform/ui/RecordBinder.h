@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -25,7 +26,8 @@ class Prompter;
 // the VCL's DB controls do). The record is posted by whoever posts it (a navigator, a
 // move). A field the recordset does not have leaves its control disabled and unbound.
 // A change the recordset refuses (a text that is no number for a number field) is shown
-// through the prompter and the control shows the record's value again. Memo texts are
+// through the prompter (for a line edit when it is left) and the control shows the
+// record's value again. Memo texts are
 // stored with CR LF line breaks.
 class RecordBinder : public QObject {
   Q_OBJECT
@@ -41,17 +43,11 @@ class RecordBinder : public QObject {
   bool bind(QComboBox* box, const QString& field);
   // Buttons of the group carry the stored number as their id.
   bool bind(QButtonGroup* group, const QString& field);
-  // Leaves the control's field alone from now on and disables the control.
-  void unbind(QWidget* control);
-
   // Shows the current record's values in every bound control.
   void refresh();
 
- signals:
-  // A bound control wrote a new value into the record.
-  void valueWritten(const QString& field);
-
  private:
+  enum class Refusal { ReportNow, ReportLater };
   struct Binding {
     QObject* control = nullptr;
     QString field;
@@ -59,11 +55,12 @@ class RecordBinder : public QObject {
   };
   bool add(QObject* control, QWidget* widget, const QString& field,
            std::function<void(const QVariant&)> show);
-  void write(const QString& field, const QVariant& value);
+  void write(const QString& field, const QVariant& value, Refusal refusal = Refusal::ReportNow);
 
   data::Recordset& records_;
   Prompter& prompter_;
   QList<Binding> bindings_;
+  QSet<QString> refused_;  // fields whose typed text the record has not taken yet
   bool showing_ = false;
   bool writing_ = false;
 };

@@ -182,6 +182,21 @@ TEST_P(DictionaryEditor, DefaultValuesAndRangesAreCheckedWhenTheirEditIsLeft) {
   EXPECT_TRUE(prompter().done());
 }
 
+TEST_P(DictionaryEditor, ANumberBoxTakesTheNumberOnceTypedAndReportsTextThatIsNoneWhenLeft) {
+  dict->addField("设备管理", "单价", {{"Type", "浮点"}});
+  auto window = openEditor();
+  auto* maximum = child<QLineEdit>(*window, "Maxvalue");
+  for (const QString typed : {"-", "-5", "-5."}) maximum->setText(typed);
+  EXPECT_EQ(window->records()->value("Maxvalue").toDouble(), -5.0);
+  maximum->setText("九");
+  EXPECT_EQ(maximum->text(), "九");
+  prompter().expectMessage(kPrompt, "", Icon::Error);
+  emit maximum->editingFinished();
+  EXPECT_EQ(maximum->text(), "-5");
+  child<QToolButton>(*window, "nbPost")->click();
+  EXPECT_EQ(db().scalar("select Maxvalue from usys_dict").toDouble(), -5.0);
+}
+
 TEST_P(DictionaryEditor, FooterAndReminderFlagsFollowTheRowsType) {
   dict->addField("设备管理", "单价", {{"Type", "浮点"}});
   dict->addField("设备管理", "购入日期", {{"Type", "日期时间"}});
