@@ -1,10 +1,11 @@
 #include "definition/DictionaryGenerator.h"
 
+#include <optional>
+
 #include "core/dictionary/TypeWords.h"
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
-#include <optional>
 #include "platform/data/Field.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/TransactionGuard.h"
@@ -14,7 +15,7 @@ namespace {
 
 struct MainTable {
   QString name;
-  QVariant fieldList;  // FirstFieldList; null means every field
+  QVariant fieldList;  // FirstFieldList; blank means every field
 };
 
 std::optional<MainTable> mainTableOf(data::Connection& connection, const QString& appTitle) {
