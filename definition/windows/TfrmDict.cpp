@@ -71,7 +71,8 @@ void TfrmDict::buildWidgets() {
   rightLayout->setContentsMargins(0, 0, 0, 0);
   rightLayout->addWidget(buildHeader());
   rightLayout->addWidget(grid_, 1);
-  rightLayout->addWidget(buildPanel());
+  panel_ = buildPanel();
+  rightLayout->addWidget(panel_);
 
   auto* splitter = new QSplitter(this);
   splitter->addWidget(tree_);
@@ -126,7 +127,7 @@ void TfrmDict::buildMenu() {
 
 void TfrmDict::FormCreate() {
   ui::runCommand(*context_.prompter, kWindowCaption, [this] { buildTree(); });
-  setCommandsEnabled(context_.user.level == 0);
+  allowChanges(context_.user.level == 0);
   if (openDictionary()) {
     showGridColumns();
     const data::RecordsetModel* model = ui::showRecordsInGrid(*grid_, records_, [this](const auto& move) {
@@ -188,11 +189,16 @@ void TfrmDict::arrangeGridColumns(const data::RecordsetModel& model) {
     if (model.fieldIndexOfColumn(column) != editable) grid_->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
 }
 
-void TfrmDict::setCommandsEnabled(bool enabled) {
-  editButton_->setEnabled(enabled);
-  deleteButton_->setEnabled(enabled);
-  editAction_->setEnabled(enabled);
-  deleteAction_->setEnabled(enabled);
+// Rows shown through a fixed node are changed only by system users: the commands, the
+// navigator, the grid and the panel all follow.
+void TfrmDict::allowChanges(bool allowed) {
+  editButton_->setEnabled(allowed);
+  deleteButton_->setEnabled(allowed);
+  editAction_->setEnabled(allowed);
+  deleteAction_->setEnabled(allowed);
+  records_->setReadOnly(!allowed);
+  panel_->setEnabled(allowed);
+  navigator_->updateButtons();
 }
 
 void TfrmDict::TreeView1DblClick(QTreeWidgetItem* item) {
@@ -206,7 +212,10 @@ void TfrmDict::chooseNode(const DictionaryNode& node) {
   header_->setText(QStringLiteral(" ") + node.text +
                    (mayChange ? QString() : QStringLiteral("[系统级用户才能定义]")));
   header_->setToolTip(node.text);
-  setCommandsEnabled(mayChange);
+  if (records_->isOpen() && data::isEditing(records_->state()) &&
+      !ui::runCommand(*context_.prompter, kWindowCaption, [this] { records_->post(); }))
+    return;
+  allowChanges(mayChange);
   if (!records_->isOpen()) return;
   ui::runCommand(*context_.prompter, kWindowCaption, [this, &node] {
     records_->setFilter(dictionaryFilter(node));

@@ -70,7 +70,7 @@ class TfrmDict : public QDialog {
   void fillTableList();
   bool confirmRowDelete();
   void log(const QString& kind, const QString& object);
-  void setCommandsEnabled(bool enabled);
+  void allowChanges(bool allowed);
 
   // TfrmDictPanel.cpp
   QWidget* buildPanel();
@@ -102,6 +102,7 @@ class TfrmDict : public QDialog {
   QAction* deleteAction_ = nullptr;
   ui::RecordNavigator* navigator_ = nullptr;
   ui::DataGrid* grid_ = nullptr;
+  QWidget* panel_ = nullptr;
 
   QLineEdit* fieldName_ = nullptr;
   QLineEdit* caption_ = nullptr;

@@ -109,14 +109,24 @@ TEST_P(DictionaryEditor, OnlySystemUsersChangeRowsThroughTheFixedNodes) {
   dict->logIn("张三", 3, "财务科");
   auto window = openEditor();
   auto* deleteButton = child<QPushButton>(*window, "btnDelete");
+  auto* insert = child<QToolButton>(*window, "nbInsert");
+  auto* caption = child<QLineEdit>(*window, "Cfield");
   EXPECT_FALSE(deleteButton->isEnabled());
+  EXPECT_FALSE(insert->isEnabled());
+  EXPECT_FALSE(caption->isEnabled());
   choose(*window, "公有属性");
   EXPECT_EQ(child<QLabel>(*window, "Panel3")->text(), " 公有属性" + kOnlySystemUsers);
   EXPECT_FALSE(deleteButton->isEnabled());
+  EXPECT_FALSE(insert->isEnabled());
   choose(*window, "设备管理");
   EXPECT_EQ(child<QLabel>(*window, "Panel3")->text(), " 设备管理");
   EXPECT_TRUE(deleteButton->isEnabled());
   EXPECT_TRUE(child<QPushButton>(*window, "btnEdit")->isEnabled());
+  EXPECT_TRUE(insert->isEnabled());
+  EXPECT_TRUE(caption->isEnabled());
+  caption->setText("设备名称");
+  child<QToolButton>(*window, "nbPost")->click();
+  EXPECT_EQ(db().scalar("select Cfield from usys_dict where EField='名称'").toString(), "设备名称");
 }
 
 TEST_P(DictionaryEditor, DeletingTheCollectionOfAllRowsAsksOnceAndEmptiesTheDictionary) {
