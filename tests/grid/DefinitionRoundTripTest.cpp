@@ -65,6 +65,21 @@ TEST_P(DefinitionRoundTrip, TheCustomViewOfTheGridHidesColumnsAndAddsCalculatedO
   EXPECT_EQ(titles(*window), (QStringList{"设备编号", "名称", "数量", "价格", "金额"}));
 }
 
+TEST_P(DefinitionRoundTrip, AFieldTheCustomViewKeepsButTheTableLostIsLeftOutOfTheGrid) {
+  library->settings().writeString("设备管理", "FieldList", "名称,旧字段");
+  auto window = open();
+  QTimer::singleShot(0, [] {
+    auto* view = qobject_cast<definition::TfrmGridField*>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    auto* fields = child<QListWidget>(*view, "CheckListBox1");
+    fields->findItems("数量", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    child<QPushButton>(*view, "btnOK")->click();
+  });
+  window->findChild<QAction*>("view")->trigger();
+  EXPECT_EQ(library->settings().readString("设备管理", "FieldList"), "名称,旧字段,数量");
+  EXPECT_EQ(titles(*window), (QStringList{"名称", "数量"}));
+}
+
 TEST_P(DefinitionRoundTrip, DetailsDefinedInTheRelationWindowBecomeTheGridsDetailTabsInTheirOrder) {
   dict->createTable("维修", {{"编号", "varchar(10)"}, {"内容", "varchar(20)"}},
                     {{"0001", "换墨盒"}, {"0001", "清洁"}, {"0002", "重装"}});
