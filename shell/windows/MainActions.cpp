@@ -43,6 +43,8 @@ void MainActions::create(QMainWindow* window) {
                                  QStringLiteral("更改当前用户的密码"));
   actDictionary = makeAction(window, "actDictionary", QStringLiteral("数据字典(&D)..."),
                              QStringLiteral("描述各应用的字段"));
+  actRelation = makeAction(window, "actRelation", QStringLiteral("主子表"),
+                           QStringLiteral("定义当前表格应用的子表"));
   actExit = makeAction(window, "actExit", QStringLiteral("退出"), QStringLiteral("退出系统"));
   actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+X")));
   actHideMain = makeAction(window, "actHideMain", QStringLiteral("隐藏主窗口(&H)"));
@@ -59,7 +61,7 @@ void MainActions::create(QMainWindow* window) {
   system->setObjectName(QStringLiteral("mnuSystem"));
   system->addActions({actReLogin, actLock, actChangePassword});
   system->addSeparator();
-  system->addAction(actDictionary);
+  system->addActions({actDictionary, actRelation});
   QMenu* windows = window->menuBar()->addMenu(QStringLiteral("窗口(&W)"));
   windows->setObjectName(QStringLiteral("mnuWindow"));
   windows->addActions({actHideMain, actShowMain});
@@ -72,7 +74,7 @@ void MainActions::create(QMainWindow* window) {
 }
 
 void MainActions::setLibraryState(LibraryState state) {
-  for (QAction* action : {actLock, actReLogin, actChangePassword, actDictionary})
+  for (QAction* action : {actLock, actReLogin, actChangePassword, actDictionary, actRelation})
     action->setEnabled(state == LibraryState::Open);
 }
 
