@@ -46,7 +46,7 @@ constexpr const char* kEditableColumn = "Cfield";
 }  // namespace
 
 TfrmDict::TfrmDict(core::AppContext& context, ActivityLogWriter writeLog, QWidget* parent)
-    : QDialog(parent), context_(context), writeLog_(std::move(writeLog)), node_(allRowsNode()) {
+    : QDialog(parent), context_(context), writeLog_(std::move(writeLog)) {
   setObjectName(QStringLiteral("frmDict"));
   setWindowTitle(kWindowCaption);
   records_ = std::make_shared<data::Recordset>(*context_.connection);
@@ -92,8 +92,9 @@ QWidget* TfrmDict::buildHeader() {
   auto* panel = new QWidget(this);
   auto* row = new QHBoxLayout(panel);
   row->setContentsMargins(0, 0, 0, 0);
-  header_ = ui::named(new QLabel(QStringLiteral(" ") + node_.text, panel), "Panel3");
-  header_->setToolTip(node_.text);
+  const QString allRows = allRowsNode().text;
+  header_ = ui::named(new QLabel(QStringLiteral(" ") + allRows, panel), "Panel3");
+  header_->setToolTip(allRows);
   editButton_ = ui::named(new QPushButton(QStringLiteral("编辑"), panel), "btnEdit");
   editButton_->setCheckable(true);
   editButton_->hide();
@@ -207,7 +208,6 @@ void TfrmDict::TreeView1DblClick(QTreeWidgetItem* item) {
 }
 
 void TfrmDict::chooseNode(const DictionaryNode& node) {
-  node_ = node;
   const bool mayChange = node.kind == DictionaryNodeKind::Application || context_.user.level == 0;
   header_->setText(QStringLiteral(" ") + node.text +
                    (mayChange ? QString() : QStringLiteral("[系统级用户才能定义]")));

@@ -92,7 +92,6 @@ class TfrmDict : public QDialog {
   std::shared_ptr<data::Recordset> records_;
   ui::RecordBinder* binder_ = nullptr;
   bool deletingCollection_ = false;
-  DictionaryNode node_;
 
   QTreeWidget* tree_ = nullptr;
   QLabel* header_ = nullptr;
