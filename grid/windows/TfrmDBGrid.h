@@ -72,6 +72,7 @@ class TfrmDBGrid : public QMainWindow {
 
   // The command handlers of the tool bar and menus.
   void refreshClick();
+  void viewClick();
   void ToolButton1Click();
   void locateClick();
   void mnuRepClick();

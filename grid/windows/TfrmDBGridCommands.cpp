@@ -46,7 +46,8 @@ void TfrmDBGrid::buildCommands() {
   statButton_ = button(addNotYetCommand(nullptr, QStringLiteral("统计"), "btnStat"));
   connect(button(addCommand(nullptr, QStringLiteral("分组显示"), "btnGroup")), &QAction::triggered, this,
           &TfrmDBGrid::btnGroupClick);
-  button(addNotYetCommand(nullptr, QStringLiteral("视图"), "view"));
+  connect(button(addCommand(nullptr, QStringLiteral("视图"), "view")), &QAction::triggered, this,
+          &TfrmDBGrid::viewClick);
   connect(button(addCommand(nullptr, QStringLiteral("关闭"), "closewindow")), &QAction::triggered,
           this, &TfrmDBGrid::closewindowClick);
 
