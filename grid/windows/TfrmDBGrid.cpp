@@ -13,6 +13,7 @@
 
 #include "core/dictionary/DisplayFormatServices.h"
 #include "grid/Birthdays.h"
+#include "grid/ClassRosterTables.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/RecordHint.h"
 #include "grid/RecordRules.h"
@@ -61,6 +62,7 @@ void TfrmDBGrid::buildWidgets() {
   auto* layout = new QVBoxLayout;
   gridArea_ = layout;
   auto* splitter = new QSplitter(Qt::Vertical, central);
+  gridAndDetails_ = splitter;
   grid_ = new ui::DataGrid(splitter);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
   new ui::RowIndicatorHeader(*grid_);
@@ -98,6 +100,11 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
   setWindowTitle(title);
   if (const auto column = birthdayColumn(fullFilter_)) {
     enterBirthdayMode(*column);
+    return;
+  }
+  const auto roster = rosterTable(title, table);
+  if (roster && !qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    enterRosterMode(*roster);
     return;
   }
   openData();

@@ -35,6 +35,7 @@ class DetailTabs;
 class FindBar;
 class GridRecordsModel;
 class GroupTree;
+struct RosterTable;
 class TfrmLocate;
 class TfrmReplace;
 struct OfferedField;
@@ -44,8 +45,9 @@ class RecordRules;
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
 enum class GridLines { Both, Horizontal, Vertical, None };
-// The grid's own kind of window: the ordinary grid, or the birthday list.
-enum class GridMode { Ordinary, Birthdays };
+// The grid's own kind of window: the ordinary grid, the birthday list, or the class roster
+// of a student table.
+enum class GridMode { Ordinary, Birthdays, ClassRoster };
 // Where a new record goes: after the last record or before the current one.
 enum class NewRecordPlace { Append, Insert };
 
@@ -123,6 +125,7 @@ class TfrmDBGrid : public QMainWindow {
   void openData();
   void enterBirthdayMode(const QString& dateColumn);
   void showBirthdays(int span);
+  void enterRosterMode(const RosterTable& table);
   bool openRecords();
   void applyFonts();
   void chooseFont(GridFontPart part);
@@ -194,7 +197,8 @@ class TfrmDBGrid : public QMainWindow {
   TfrmLocate* locateDialog_ = nullptr;
   TfrmReplace* replaceDialog_ = nullptr;
   QWidget* birthdayPanel_ = nullptr;
-  QVBoxLayout* gridArea_ = nullptr;  // the grid and its detail tabs, the find bar under them
+  QVBoxLayout* gridArea_ = nullptr;
+  QWidget* gridAndDetails_ = nullptr;  // the grid and its detail tabs, the find bar under them
   GroupTree* groupTree_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 
