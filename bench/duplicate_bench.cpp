@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "RawSqlite.h"
+
 #include "BenchSupport.h"
 #include "DemoLibrary.h"
 #include "core/library/AppContext.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/DataGrid.h"
 
 using namespace qor;
+using bench::check;
 using bench::secondsOf;
 
 namespace {
@@ -34,13 +37,6 @@ const QString kTable = QStringLiteral("设备管理");
 // Each check runs this often, alternating with the raw statement; the best time of each
 // counts, as the machine may be busy with other work.
 constexpr int kRounds = 3;
-
-void check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-    std::exit(1);
-  }
-}
 
 // Steps through every row of the statement, reading each cell; answers the number of rows.
 int rawGroups(sqlite3* db, const QString& sql) {
