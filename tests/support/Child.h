@@ -10,7 +10,7 @@ namespace qor::test {
 // fails (and nullptr comes back) when there is none.
 template <typename W>
 W* child(const QObject& parent, const char* name) {
-  W* found = parent.findChild<W*>(QString::fromLatin1(name));
+  W* found = parent.findChild<W*>(QString::fromUtf8(name));
   EXPECT_NE(found, nullptr) << name;
   return found;
 }
