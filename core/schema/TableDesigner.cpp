@@ -2,10 +2,14 @@
 
 #include <QStringList>
 
+#include "core/dictionary/TypeWords.h"
 #include "core/schema/TableDesignCheck.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/Field.h"
+#include "platform/data/Recordset.h"
+#include "platform/data/TableKeys.h"
 #include "platform/data/TransactionGuard.h"
 
 namespace qor::core {
@@ -34,6 +38,21 @@ QString designedTableStatement(const TableDesign& design, const data::Dialect& d
   }
   if (!keyColumns.isEmpty()) lines.append("PRIMARY KEY (" + keyColumns.join(',') + ')');
   return "Create Table " + dialect.quote(design.tableName) + "(\n" + lines.join(",\n") + "\n)";
+}
+
+QList<FieldDesign> currentFields(data::Connection& connection, const QString& table) {
+  // Only the table's fields are wanted, not its rows.
+  const auto records =
+      connection.query("select * from " + connection.dialect().quote(table) + " where 1=0");
+  const QStringList keys = connection.tableKeys(table).primaryKey;
+  QList<FieldDesign> fields;
+  for (int i = 0; i < records->fieldCount(); ++i) {
+    const data::Field& column = records->field(i);
+    const QString typeWord = dictionaryTypeWord(column.kind);
+    fields.append({column.name, typeWord, typeTakesWidth(typeWord) ? column.size : 0,
+                   keys.contains(column.name, Qt::CaseInsensitive), column.required});
+  }
+  return fields;
 }
 
 void createDesignedTable(data::Connection& connection, const TableDesign& design) {

@@ -17,6 +17,11 @@ namespace qor::core {
 // clause (an automatic number is its own key).
 QString designedTableStatement(const TableDesign& design, const data::Dialect& dialect);
 
+// The fields a table has, described in the designer's terms: the dictionary's type word
+// of each column's kind (empty for kinds it has no word for), the width of character
+// fields, the key fields, and the required ones where the engine reports them.
+QList<FieldDesign> currentFields(data::Connection& connection, const QString& table);
+
 // Creates the designed table. A design with a problem (newTableProblem) is refused as a
 // DataError of kind BadInput carrying the message, and nothing is created.
 void createDesignedTable(data::Connection& connection, const TableDesign& design);

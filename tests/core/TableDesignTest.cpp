@@ -188,6 +188,29 @@ TEST_P(DesignedTable, EveryTypeWordIsCreatedAndReadsBackAsItsKind) {
   EXPECT_EQ(db().tableKeys("全部类型").primaryKey, QStringList{"字段自动"});
 }
 
+TEST_P(DesignedTable, CurrentFieldsDescribeTheTableInTheDesignersWords) {
+  const TableDesign design{"人员名单", {keyField("年度", "整数"), keyField("工号", "字符", 6),
+                                        field("姓名", "字符", 20), field("照片", "图片"),
+                                        field("出生日期", "日期")}};
+  createDesignedTable(db(), design);
+  struct Described {
+    QString name, typeWord;
+    int width;
+    bool key;
+  };
+  const Described expected[] = {{"年度", "整数", 0, true},   {"工号", "字符", 6, true},
+                                {"姓名", "字符", 20, false}, {"照片", "大对象", 0, false},
+                                {"出生日期", "日期", 0, false}};
+  const QList<FieldDesign> fields = currentFields(db(), "人员名单");
+  ASSERT_EQ(fields.size(), std::size(expected));
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(fields[i].name, expected[i].name);
+    EXPECT_EQ(fields[i].typeWord, expected[i].typeWord) << expected[i].name.toStdString();
+    EXPECT_EQ(fields[i].width, expected[i].width) << expected[i].name.toStdString();
+    EXPECT_EQ(fields[i].key, expected[i].key) << expected[i].name.toStdString();
+  }
+}
+
 TEST_P(DesignedTable, KeyAndRequiredFieldsAreEnforcedByTheEngine) {
   createDesignedTable(db(), {"考勤", {keyField("年度", "整数"), keyField("工号", "字符", 6),
                                       FieldDesign{"天数", "整数", 0, false, true},
