@@ -211,6 +211,27 @@ TEST_P(DesignedTable, CurrentFieldsDescribeTheTableInTheDesignersWords) {
   }
 }
 
+// The checks let through every character the engines take inside a quoted name; those
+// that mean something to the statement text (parameters, wildcards) must stay names.
+TEST_P(DesignedTable, NamesWithPunctuationAndKeywordsWork) {
+  const QStringList names = {"开始:时间", "比例%", "是否?", "a.b", "select", "金额-元", "备 注"};
+  TableDesign design{"年度 报表.2024", {}};
+  for (const QString& name : names) design.fields.append(field(name, "字符", 10));
+  createDesignedTable(db(), design);
+  addDesignedFields(db(), design.tableName, {field("新:字段", "整数")});
+
+  QStringList quoted;
+  for (const QString& name : names) quoted.append(db().dialect().quote(name));
+  db().exec("insert into " + db().dialect().quote(design.tableName) + " (" + quoted.join(',') +
+                ") values (:a, :b, :c, :d, :e, :f, :g)",
+            {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}, {"g", "7"}});
+  const auto rows = db().query("select * from " + db().dialect().quote(design.tableName));
+  ASSERT_EQ(rows->fieldCount(), names.size() + 1);
+  ASSERT_FALSE(rows->eof());
+  for (qsizetype i = 0; i < names.size(); ++i)
+    EXPECT_EQ(rows->value(rows->field(int(i)).name).toString(), QString::number(i + 1));
+}
+
 TEST_P(DesignedTable, KeyAndRequiredFieldsAreEnforcedByTheEngine) {
   createDesignedTable(db(), {"考勤", {keyField("年度", "整数"), keyField("工号", "字符", 6),
                                       FieldDesign{"天数", "整数", 0, false, true},
