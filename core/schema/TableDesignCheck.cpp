@@ -9,6 +9,10 @@ namespace {
 const QString kFieldName = QStringLiteral("字段名称");
 const QString kTableName = QStringLiteral("数据表名称");
 const QString kSystemPrefix = QStringLiteral("usys_");
+// SQLite keeps these table names for its own catalogue.
+const QString kSqliteTablePrefix = QStringLiteral("sqlite_");
+// PostgreSQL gives every table these columns of its own.
+const QStringList kPostgresSystemColumns = {"oid", "tableoid", "xmin", "xmax", "cmin", "cmax", "ctid"};
 
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
 
@@ -16,6 +20,8 @@ QString tableNameProblem(const QString& table) {
   if (const QString problem = nameProblem(table, kTableName); !problem.isEmpty()) return problem;
   if (table.startsWith(kSystemPrefix, Qt::CaseInsensitive))
     return QStringLiteral("数据表名称不能以usys_开头，这样的名称留给系统表!");
+  if (table.startsWith(kSqliteTablePrefix, Qt::CaseInsensitive))
+    return QStringLiteral("数据表名称不能以sqlite_开头，这样的名称留给数据库引擎!");
   return {};
 }
 
@@ -28,6 +34,8 @@ QString fieldProblem(const QList<FieldDesign>& fields, QStringList takenNames) {
       return QStringLiteral("第%1行的字段名称不能为空!").arg(row + 1);
     if (const QString problem = nameProblem(field.name, kFieldName); !problem.isEmpty())
       return problem;
+    if (kPostgresSystemColumns.contains(field.name, Qt::CaseInsensitive))
+      return QStringLiteral("字段名称「%1」是数据库引擎的系统列名，不能使用!").arg(field.name);
     if (takenNames.contains(field.name, Qt::CaseInsensitive))
       return QStringLiteral("字段名称「%1」重复(不区分大小写)!").arg(field.name);
     takenNames.append(field.name);

@@ -19,7 +19,8 @@ inline constexpr int kMaxNameBytes = 63;
 QString nameProblem(const QString& name, const QString& what);
 
 // The first problem of the design of a new table, as the message shown to the user;
-// empty when it can be created. existingTables are the library's tables (compared
+// empty when it can be created on every engine: names SQLite keeps for its catalogue
+// ("sqlite_…") and PostgreSQL's own column names (xmin, ctid, …) are refused everywhere. existingTables are the library's tables (compared
 // without case, as PostgreSQL folds the names it is given).
 QString newTableProblem(const TableDesign& design, const QStringList& existingTables);
 

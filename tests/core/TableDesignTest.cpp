@@ -62,6 +62,10 @@ TEST(TableDesignCheck, AcceptsAGoodDesignAndRefusesEachFaultWithItsMessage) {
        "数据表名称「名单]」含有不能使用的字符 ] (引号、括号、逗号和分号都不能使用)!"},
       {"over-long table name", [&](TableDesign& d) { d.tableName = longName; },
        "数据表名称「" + longName + "」太长：最多63个字节，一个汉字占3个字节!"},
+      {"name SQLite keeps", [](TableDesign& d) { d.tableName = "SQLite_名单"; },
+       "数据表名称不能以sqlite_开头，这样的名称留给数据库引擎!"},
+      {"column PostgreSQL keeps", [](TableDesign& d) { d.fields[1].name = "XMin"; },
+       "字段名称「XMin」是数据库引擎的系统列名，不能使用!"},
       {"no fields", [](TableDesign& d) { d.fields.clear(); }, "请至少定义一个字段!"},
       {"empty field name", [](TableDesign& d) { d.fields[2].name = ""; },
        "第3行的字段名称不能为空!"},
@@ -230,6 +234,16 @@ TEST_P(DesignedTable, NamesWithPunctuationAndKeywordsWork) {
   ASSERT_FALSE(rows->eof());
   for (qsizetype i = 0; i < names.size(); ++i)
     EXPECT_EQ(rows->value(rows->field(int(i)).name).toString(), QString::number(i + 1));
+}
+
+// Why the checks refuse them on every engine: the engine that keeps the name refuses the
+// statement.
+TEST_P(DesignedTable, EngineKeptNamesWouldBeRefusedByTheirEngine) {
+  const bool postgres = GetParam() == test::LibraryFixture::Kind::PostgreSQL;
+  const TableDesign design = postgres ? TableDesign{"名单", {field("xmin", "整数")}}
+                                      : TableDesign{"sqlite_名单", {field("姓名", "整数")}};
+  EXPECT_NE(newTableProblem(design, {}), "");
+  EXPECT_TRUE(test::dataErrorOf([&] { db().exec(designedTableStatement(design, db().dialect())); }));
 }
 
 TEST_P(DesignedTable, KeyAndRequiredFieldsAreEnforcedByTheEngine) {
