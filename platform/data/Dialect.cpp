@@ -52,6 +52,10 @@ QString Dialect::columnType(const QString& serverTypeWord) const {
   return found->contains("%1") ? found->arg(size) : *found;
 }
 
+QString Dialect::addColumn(const QString& quotedTable, const QString& columnDefinition) const {
+  return "ALTER TABLE " + quotedTable + " ADD COLUMN " + columnDefinition;
+}
+
 QString Dialect::limitQuery(const QString& selectWithoutSelectWord, int rows) const {
   return "select " + selectWithoutSelectWord + " limit " + QString::number(rows);
 }

@@ -31,6 +31,8 @@ class Dialect {
                              FieldKind kind) const;
   // A column type as written in the creation script (SQL Server words) -> this engine's type.
   virtual QString columnType(const QString& serverTypeWord) const;
+  // The statement adding one column (given as "quoted-name type ...") to a table.
+  virtual QString addColumn(const QString& quotedTable, const QString& columnDefinition) const;
   // "select TOP n ..." or "select ... limit n", given the statement after its "select".
   virtual QString limitQuery(const QString& selectWithoutSelectWord, int rows) const;
   virtual QString yearOf(const QString& expr) const;

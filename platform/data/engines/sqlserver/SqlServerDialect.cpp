@@ -13,6 +13,12 @@ QString SqlServerDialect::dateTimeLiteral(const QDateTime& dateTime) const {
   return "'" + dateTime.toString("yyyy-MM-ddTHH:mm:ss") + "'";
 }
 
+// SQL Server's ALTER TABLE takes no COLUMN word.
+QString SqlServerDialect::addColumn(const QString& quotedTable,
+                                   const QString& columnDefinition) const {
+  return "ALTER TABLE " + quotedTable + " ADD " + columnDefinition;
+}
+
 QString SqlServerDialect::limitQuery(const QString& selectWithoutSelectWord, int rows) const {
   return "select TOP " + QString::number(rows) + " " + selectWithoutSelectWord;
 }

@@ -1,0 +1,180 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "core/schema/TableDesigner.h"
+#include "definition/windows/FieldDesignGrid.h"
+#include "definition/windows/TfrmTableDesign.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+#include "support/Child.h"
+#include "support/LibraryFixture.h"
+
+using namespace qor;
+using core::FieldDesign;
+using definition::FieldDesignGrid;
+using definition::TfrmTableDesign;
+using test::child;
+using ui::Icon;
+
+namespace {
+
+const QString kPrompt = "系统提示";
+
+struct Row {
+  QString name;
+  QString typeWord;
+  int width = 20;
+  bool key = false;
+};
+
+class TableDesignWindow : public test::LibraryTest {
+ protected:
+  data::Connection& db() { return library->connection(); }
+  test::ScriptedPrompter& prompter() { return library->prompter(); }
+
+  static FieldDesignGrid* grid(TfrmTableDesign& window) {
+    return child<FieldDesignGrid>(window, "grdFields");
+  }
+
+  // Fills the last row of the grid, then adds a row for each further one.
+  static void fillNewRows(TfrmTableDesign& window, const QList<Row>& rows) {
+    FieldDesignGrid* fields = grid(window);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      if (i > 0) child<QPushButton>(window, "btnAddField")->click();
+      const int row = fields->rowCount() - 1;
+      fields->item(row, FieldDesignGrid::NameColumn)->setText(rows[i].name);
+      typeBox(*fields, row)->setCurrentText(rows[i].typeWord);
+      widthBox(*fields, row)->setValue(rows[i].width);
+      fields->item(row, FieldDesignGrid::KeyColumn)
+          ->setCheckState(rows[i].key ? Qt::Checked : Qt::Unchecked);
+    }
+  }
+
+  static QComboBox* typeBox(FieldDesignGrid& fields, int row) {
+    return qobject_cast<QComboBox*>(fields.cellWidget(row, FieldDesignGrid::TypeColumn));
+  }
+  static QSpinBox* widthBox(FieldDesignGrid& fields, int row) {
+    return qobject_cast<QSpinBox*>(fields.cellWidget(row, FieldDesignGrid::WidthColumn));
+  }
+
+  QStringList columnsOf(const QString& table) {
+    const auto records = db().query("select * from " + db().dialect().quote(table) + " where 1=0");
+    QStringList names;
+    for (int i = 0; i < records->fieldCount(); ++i) names.append(records->field(i).name);
+    return names;
+  }
+};
+
+}  // namespace
+
+TEST_P(TableDesignWindow, NewTableIsCreatedFromTheFilledRows) {
+  TfrmTableDesign window(db(), prompter());
+  EXPECT_EQ(window.windowTitle(), "新建数据表");
+  child<QLineEdit>(window, "edtTableName")->setText(" 人员名单 ");
+  fillNewRows(window, {{"编号", "字符", 8, true}, {"姓名", "字符", 12}, {"年龄", "整数"},
+                       {"照片", "图片"}});
+  FieldDesignGrid& fields = *grid(window);
+  EXPECT_EQ(typeBox(fields, 0)->count(), core::designTypeWords().size());
+  EXPECT_TRUE(widthBox(fields, 1)->isEnabled());
+  EXPECT_FALSE(widthBox(fields, 2)->isEnabled());
+
+  child<QPushButton>(window, "btnOK")->click();
+
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_EQ(window.tableName(), "人员名单");
+  EXPECT_EQ(columnsOf("人员名单"), (QStringList{"编号", "姓名", "年龄", "照片"}));
+  const QList<FieldDesign> created = core::currentFields(db(), "人员名单");
+  EXPECT_EQ(created[0].width, 8);
+  EXPECT_TRUE(created[0].key);
+  EXPECT_EQ(created[1].width, 12);
+}
+
+TEST_P(TableDesignWindow, FaultsAreShownAndTheWindowStaysOpenWithNothingCreated) {
+  const struct {
+    QString table;
+    QList<Row> rows;
+    QString message;
+  } cases[] = {
+      {"", {{"姓名", "字符"}}, "数据表名称不能为空!"},
+      {"usys_名单", {{"姓名", "字符"}}, "数据表名称不能以usys_开头，这样的名称留给系统表!"},
+      {"usys_dict", {{"姓名", "字符"}}, "数据表名称不能以usys_开头，这样的名称留给系统表!"},
+      {"名单", {{"姓名", "字符"}, {" 姓名", "整数"}}, "字段名称「姓名」重复(不区分大小写)!"},
+      {"名单", {{"姓名", "字符"}, {"", "整数"}}, "第2行的字段名称不能为空!"},
+      {"名单", {{"简历", "文本", 20, true}}, "「简历」是文本字段，不能作为关键字!"},
+  };
+  const int tablesBefore = db().tables().size();
+  for (const auto& c : cases) {
+    TfrmTableDesign window(db(), prompter());
+    child<QLineEdit>(window, "edtTableName")->setText(c.table);
+    fillNewRows(window, c.rows);
+    prompter().expectMessage(kPrompt, c.message, Icon::Warning);
+    child<QPushButton>(window, "btnOK")->click();
+    EXPECT_NE(window.result(), QDialog::Accepted) << c.message.toStdString();
+  }
+  EXPECT_TRUE(prompter().done());
+  EXPECT_EQ(db().tables().size(), tablesBefore);
+}
+
+TEST_P(TableDesignWindow, RemovedRowsAreLeftOut) {
+  TfrmTableDesign window(db(), prompter());
+  child<QLineEdit>(window, "edtTableName")->setText("名单");
+  fillNewRows(window, {{"姓名", "字符"}, {"作废", "整数"}, {"电话", "字符"}});
+  grid(window)->setCurrentCell(1, FieldDesignGrid::NameColumn);
+  child<QPushButton>(window, "btnDeleteField")->click();
+  child<QPushButton>(window, "btnOK")->click();
+  EXPECT_EQ(columnsOf("名单"), (QStringList{"姓名", "电话"}));
+}
+
+TEST_P(TableDesignWindow, ChangingATableShowsItsFieldsFixedAndAddsTheNewOnesKeepingTheRows) {
+  core::createDesignedTable(db(), {"人员名单", {{"编号", "字符", 6, true, true}, {"姓名", "字符", 10}}});
+  const QString insert = "insert into " + db().dialect().quote("人员名单") + " values (:Id, :Name)";
+  db().exec(insert, {{"Id", "01"}, {"Name", "张三"}});
+  db().exec(insert, {{"Id", "02"}, {"Name", "李四"}});
+
+  TfrmTableDesign window(db(), prompter(), "人员名单");
+  EXPECT_EQ(window.windowTitle(), "修改表结构");
+  EXPECT_TRUE(child<QLineEdit>(window, "edtTableName")->isReadOnly());
+  FieldDesignGrid& fields = *grid(window);
+  ASSERT_EQ(fields.rowCount(), 3);
+  EXPECT_EQ(fields.item(0, FieldDesignGrid::NameColumn)->text(), "编号");
+  EXPECT_EQ(fields.item(0, FieldDesignGrid::TypeColumn)->text(), "字符");
+  EXPECT_EQ(fields.item(0, FieldDesignGrid::WidthColumn)->text(), "6");
+  EXPECT_EQ(fields.item(0, FieldDesignGrid::KeyColumn)->checkState(), Qt::Checked);
+  EXPECT_FALSE(fields.item(1, FieldDesignGrid::NameColumn)->flags() & Qt::ItemIsEditable);
+  EXPECT_EQ(typeBox(fields, 1), nullptr);
+  fields.setCurrentCell(1, FieldDesignGrid::NameColumn);
+  EXPECT_FALSE(child<QPushButton>(window, "btnDeleteField")->isEnabled());
+  child<QPushButton>(window, "btnDeleteField")->click();
+  EXPECT_EQ(fields.rowCount(), 3);
+
+  fillNewRows(window, {{"姓名", "字符"}});
+  prompter().expectMessage(kPrompt, "字段名称「姓名」重复(不区分大小写)!", Icon::Warning);
+  child<QPushButton>(window, "btnOK")->click();
+  EXPECT_NE(window.result(), QDialog::Accepted);
+
+  fields.item(2, FieldDesignGrid::NameColumn)->setText("电话");
+  child<QPushButton>(window, "btnAddField")->click();
+  fields.item(3, FieldDesignGrid::NameColumn)->setText("入职日期");
+  typeBox(fields, 3)->setCurrentText("日期");
+  child<QPushButton>(window, "btnOK")->click();
+
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+  EXPECT_EQ(columnsOf("人员名单"), (QStringList{"编号", "姓名", "电话", "入职日期"}));
+  const auto rows = db().query("select * from " + db().dialect().quote("人员名单") + " order by " +
+                               db().dialect().quote("编号"));
+  QStringList names;
+  for (rows->first(); !rows->eof(); rows->next()) names.append(rows->value("姓名").toString());
+  EXPECT_EQ(names, (QStringList{"张三", "李四"}));
+}
+
+TEST_P(TableDesignWindow, SystemAndMissingTablesAreNotOpenedForChange) {
+  prompter()
+      .expectMessage(kPrompt, "系统表「usys_dict」的结构不能修改!", Icon::Warning)
+      .expectMessage(kPrompt, "数据表「无此表」不存在!", Icon::Warning);
+  EXPECT_FALSE(definition::changeTableDesign(library->context(), "usys_dict"));
+  EXPECT_FALSE(definition::changeTableDesign(library->context(), "无此表"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TableDesignWindow, test::kLibraryKinds, test::libraryKindName);
