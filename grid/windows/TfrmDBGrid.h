@@ -79,6 +79,8 @@ class TfrmDBGrid : public QMainWindow {
   void locateClick();
   void mnuRepClick();
   void checkDuplicatesClick();
+  // The table designer for the window's table (system users); the columns are built anew.
+  void changeTableClick();
   void btnGroupClick();
   void closewindowClick();
   void btnAddClick();
@@ -218,6 +220,7 @@ class TfrmDBGrid : public QMainWindow {
   QAction* deleteAllPopup_ = nullptr;
   QAction* carryMode_ = nullptr;
   QAction* replace_ = nullptr;
+  QAction* changeTable_ = nullptr;
   QAction* importData_ = nullptr;
   QAction* exportData_ = nullptr;
   QAction* dataExport_ = nullptr;

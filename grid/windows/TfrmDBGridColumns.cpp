@@ -9,6 +9,7 @@
 #include "core/dictionary/FieldDescriptionServices.h"
 #include "core/dictionary/StatisticsServices.h"
 #include "definition/windows/TfrmGridField.h"
+#include "definition/windows/TfrmTableDesign.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/Recordset.h"
@@ -160,8 +161,13 @@ void TfrmDBGrid::placeFooters() {
     for (int r = 0; r < rows.size(); ++r) grid_->setFooterText(r, first, rows[r].label);
 }
 
+void TfrmDBGrid::changeTableClick() {
+  if (definition::changeTableDesign(context_, table_, this)) showApplication(table_, app_.title, fullFilter_);
+}
+
 void TfrmDBGrid::applyRightsAndCommands() {
   remark_->clear();
+  changeTable_->setVisible(context_.user.level == 0);
   detail_->setVisible(app_.formOrGrid);
   const bool bare = context_.state.bareLibrary;
   const users::UpdateRight update =

@@ -138,6 +138,8 @@ void TfrmDBGrid::buildCommands() {
           &TfrmDBGrid::TitleFontClick);
   connect(addCommand(setup, QStringLiteral("内容设置..."), "ContentFont"), &QAction::triggered, this,
           &TfrmDBGrid::ContentFontClick);
+  changeTable_ = addCommand(setup, QStringLiteral("修改表结构..."), "mnuChangeTable");
+  connect(changeTable_, &QAction::triggered, this, &TfrmDBGrid::changeTableClick);
   setup->addSeparator();
   enterMode_ = addCommand(setup, QStringLiteral("回车方式"), "mnuEnter");
   enterMode_->setCheckable(true);

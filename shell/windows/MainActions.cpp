@@ -45,6 +45,8 @@ void MainActions::create(QMainWindow* window) {
                              QStringLiteral("描述各应用的字段"));
   actRelation = makeAction(window, "actRelation", QStringLiteral("主子表"),
                            QStringLiteral("定义当前表格应用的子表"));
+  actNewTable = makeAction(window, "actNewTable", QStringLiteral("新建数据表..."),
+                          QStringLiteral("在资源库中建立新的数据表"));
   actExit = makeAction(window, "actExit", QStringLiteral("退出"), QStringLiteral("退出系统"));
   actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+X")));
   actHideMain = makeAction(window, "actHideMain", QStringLiteral("隐藏主窗口(&H)"));
@@ -61,7 +63,7 @@ void MainActions::create(QMainWindow* window) {
   system->setObjectName(QStringLiteral("mnuSystem"));
   system->addActions({actReLogin, actLock, actChangePassword});
   system->addSeparator();
-  system->addActions({actDictionary, actRelation});
+  system->addActions({actDictionary, actRelation, actNewTable});
   QMenu* windows = window->menuBar()->addMenu(QStringLiteral("窗口(&W)"));
   windows->setObjectName(QStringLiteral("mnuWindow"));
   windows->addActions({actHideMain, actShowMain});
@@ -73,9 +75,10 @@ void MainActions::create(QMainWindow* window) {
   standardToolBar->addAction(actExit);
 }
 
-void MainActions::setLibraryState(LibraryState state) {
+void MainActions::setLibraryState(LibraryState state, bool systemUser) {
   for (QAction* action : {actLock, actReLogin, actChangePassword, actDictionary, actRelation})
     action->setEnabled(state == LibraryState::Open);
+  actNewTable->setEnabled(state == LibraryState::Open && systemUser);
 }
 
 }  // namespace qor::shell

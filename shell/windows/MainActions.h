@@ -21,6 +21,7 @@ struct MainActions {
   QAction* actChangePassword = nullptr;  // "更改密码(&C)..."
   QAction* actDictionary = nullptr;      // "数据字典(&D)..."
   QAction* actRelation = nullptr;        // "主子表", for the grid window opened last
+  QAction* actNewTable = nullptr;        // "新建数据表...", for system users
   QAction* actExit = nullptr;            // "退出"
   QAction* actHideMain = nullptr;        // "隐藏主窗口(&H)"
   QAction* actShowMain = nullptr;        // "显示主窗口(&D)"
@@ -29,7 +30,8 @@ struct MainActions {
   // Creates the actions in the window and lays out the menu bar and toolbar.
   void create(QMainWindow* window);
   // Enables the commands that need an open library (and a logged-in user).
-  void setLibraryState(LibraryState state);
+  // The table designer is for system users only.
+  void setLibraryState(LibraryState state, bool systemUser = false);
 };
 
 }  // namespace qor::shell

@@ -18,6 +18,7 @@
 #include "core/library/ProgramSettings.h"
 #include "core/library/RegistryFile.h"
 #include "core/library/StartupSelection.h"
+#include "definition/windows/TfrmTableDesign.h"
 #include "platform/data/Connection.h"
 #include "platform/settings/LoginSettings.h"
 #include "platform/settings/ProgramFolder.h"
@@ -25,9 +26,9 @@
 #include "shell/ClockText.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
-#include "shell/navigation/NavigationPanel.h"
 #include "shell/dispatch/ApplicationOpener.h"
 #include "shell/dispatch/DesktopShell.h"
+#include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/MainTrayIcon.h"
 #include "shell/windows/NavigationSplitter.h"
@@ -118,6 +119,8 @@ void TfrmMain::buildWindow() {
   connect(actions_.actDictionary, &QAction::triggered, this,
           [this] { opener_->openByTitle(QStringLiteral("数据字典"), QString()); });
   connect(actions_.actRelation, &QAction::triggered, this, &TfrmMain::openRecentGridRelations);
+  connect(actions_.actNewTable, &QAction::triggered, this,
+          [this] { definition::designNewTable(context_, this); });
   connect(actions_.actExit, &QAction::triggered, this, &QWidget::close);
   connect(actions_.actHideMain, &QAction::triggered, this, &QWidget::hide);
   connect(actions_.actShowMain, &QAction::triggered, this, [this] {

@@ -103,7 +103,7 @@ void TfrmMain::showLibraryConnected() {
   actions_.actOpen->setEnabled(false);
   actions_.actNewLibrary->setEnabled(false);
   actions_.actClose->setEnabled(true);
-  actions_.setLibraryState(LibraryState::Open);
+  actions_.setLibraryState(LibraryState::Open, context_.user.level == 0);
   navigationPanel_->show();
 }
 

@@ -39,6 +39,12 @@ TEST_P(GridWindow, DepartmentUsersSeeTheirGroupOnlyWithAndWithoutBaseFilter) {
   EXPECT_EQ(column(*open(), "编号").size(), 3);
 }
 
+TEST_P(GridWindow, TableDesignerIsOfferedToSystemUsersOnly) {
+  EXPECT_TRUE(open()->findChild<QAction*>("mnuChangeTable")->isVisible());
+  logIn("王五", 1, "财'务科");
+  EXPECT_FALSE(open()->findChild<QAction*>("mnuChangeTable")->isVisible());
+}
+
 TEST_P(GridWindow, FilterWithIsComparesAsEquals) {
   EXPECT_EQ(column(*open("备注 IS null"), "编号"), (QStringList{"0001", "0003"}));
   EXPECT_EQ(column(*open("备注 is not null"), "编号"), QStringList{"0002"});
