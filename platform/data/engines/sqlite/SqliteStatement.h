@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 
 namespace qor::data {
 
+// SQLite has no date types: dates, times and timestamps are stored as ISO text
+// ("yyyy-MM-dd", "HH:mm:ss", "yyyy-MM-dd HH:mm:ss"); other values stay as they are.
+QVariant sqliteStoredForm(const QVariant& value);
+
 // One prepared statement on a sqlite3 connection, finalized on destruction. Parameters are
 // bound by name (":Name"); dates travel as the ISO text the libraries store. Every failure
 // throws the classified SQLite error.
