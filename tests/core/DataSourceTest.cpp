@@ -52,7 +52,7 @@ TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {
             "Paradox(*.db)|*.db|Excel(*.xls)|*.xls|数据链接(*.dsn)|*.dsn");
 }
 
-// A source the data layer cannot read yet is refused with the data layer's own words.
+// A source that cannot be opened is refused with the data layer's own words.
 TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
   LibraryFixture fixture;
   LibraryFixture other;
@@ -64,7 +64,7 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
 
   fixture.prompter()
       .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/表.xls", 6})
-      .expectMessage("系统提示", "不支持的数据源: " + fixture.folder() + "/表.xls", ui::Icon::Error);
+      .expectMessage("系统提示", "无法打开文件 " + fixture.folder() + "/表.xls", ui::Icon::Error);
   EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
   EXPECT_EQ(fixture.context().state.quoteOpen, "[");
 
