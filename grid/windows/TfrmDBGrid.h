@@ -9,6 +9,7 @@
 #include "grid/CalculatedColumns.h"
 #include "grid/GridPrintTexts.h"
 #include "grid/GridStatement.h"
+#include "grid/NewRecordPlace.h"
 #include "grid/windows/GridHost.h"
 #include "users/AppRights.h"
 
@@ -36,8 +37,6 @@ class RecordRules;
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
 enum class GridLines { Both, Horizontal, Vertical, None };
-// Where a new record goes: after the last record or before the current one.
-enum class NewRecordPlace { Append, Insert };
 
 // The grid application window: one user table of the library as an editable grid, with
 // columns, captions, footers, rights, record counter and detail tabs taken from the
@@ -81,7 +80,7 @@ class TfrmDBGrid : public QMainWindow {
   void mnuMutlDeleteClick();
   void DeleteAllClick();
   // Import, attachments, pictures and links.
-  void importFile();
+  void importFile(NewRecordPlace place);
   void InsertOLEFileClick();
   void OpenOLEFileClick();
   void DeleteOLEFileClick();
@@ -126,6 +125,7 @@ class TfrmDBGrid : public QMainWindow {
   void copyRecord(NewRecordPlace place);
   QList<int> selectedRows() const;
   void importDataText(const QString& fileName);
+  void importTableFile(const QString& fileName, NewRecordPlace place);
   void buildFileCommands();
   void applyFileColumnKind(int column);
   void DBGrid1CellClick(const QModelIndex& index);
