@@ -79,3 +79,30 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
             fixture.context().state.paradoxFolder);
   EXPECT_TRUE(fixture.context().state.paradoxFolder.endsWith("/px/"));
 }
+
+// Files of other programs open as bare libraries of their tables: the workbook with the
+// bracket quotes its sheet names need.
+TEST(OpenDataSource, AccessWorkbookAndDBaseFilesConnectWithTheirTables) {
+  struct Case {
+    QString path;
+    int filterIndex;
+    QString table;
+    QString quoteOpen;
+  };
+  const QString fixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/");
+  const Case cases[] = {
+      {QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), 2, "Customers", ""},
+      {fixtures + "设备.dbf", 3, "设备", ""},
+      {fixtures + "设备.dbf", 4, "设备", ""},
+      {fixtures + "设备.xlsx", 6, "设备$", "["},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    LibraryFixture fixture;
+    fixture.prompter().expectOpenFile({}, ui::FileChoice{c.path, c.filterIndex});
+    EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
+    EXPECT_TRUE(fixture.connection().tables().contains(c.table));
+    EXPECT_TRUE(fixture.connection().isReadOnly());
+    EXPECT_EQ(fixture.context().state.quoteOpen, c.quoteOpen);
+  }
+}
