@@ -56,7 +56,7 @@ class ImportScope {
 void TfrmDBGrid::importFile(NewRecordPlace place) {
   if (!records_) return;
   const ImportScope importing(recordRules_.get());
-  bool posted = true;
+  bool posted = false;  // stays false when saving the record being edited failed
   runOnRecords([&posted](data::Recordset& rows) {
     if (!rows.isEmpty() && data::isEditing(rows.state())) rows.post();
     posted = !data::isEditing(rows.state());
