@@ -2,12 +2,14 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 
 #include "definition/ImportStatement.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/LoadedRows.h"
 #include "platform/data/Params.h"
+#include "platform/data/RowStream.h"
 #include "platform/data/TransactionGuard.h"
 
 namespace qor::definition {
@@ -31,9 +33,12 @@ RowInsert rowInsert(const data::Dialect& dialect, const QString& table,
     names << dialect.quote(fields[i].name);
     values << QStringLiteral(":p%1").arg(i);
   }
-  insert.sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                   .arg(dialect.quote(table), names.join(QStringLiteral(", ")),
-                        values.join(QStringLiteral(", ")));
+  // A source of auto-numbers only still gives one row (new numbers) per source row.
+  insert.sql = names.isEmpty()
+                   ? QStringLiteral("insert into %1 default values").arg(dialect.quote(table))
+                   : QStringLiteral("insert into %1 (%2) values (%3)")
+                         .arg(dialect.quote(table), names.join(QStringLiteral(", ")),
+                              values.join(QStringLiteral(", ")));
   return insert;
 }
 
@@ -44,9 +49,7 @@ QVariant importedValue(const data::Field& field, const QVariant& value) {
   return QDateTime(QDate(1899, 12, 30), value.toTime());
 }
 
-int copyRows(const data::LoadedRows& rows, data::Connection& library, const QString& table) {
-  const RowInsert insert = rowInsert(library.dialect(), table, rows.fields);
-  if (insert.sourceColumns.empty()) return 0;
+void insertRows(const RowInsert& insert, const data::LoadedRows& rows, data::Connection& library) {
   for (int row = 0; row < rows.rowCount; ++row) {
     data::Params params;
     for (int column : insert.sourceColumns)
@@ -54,8 +57,41 @@ int copyRows(const data::LoadedRows& rows, data::Connection& library, const QStr
                      importedValue(rows.fields[size_t(column)], rows.columns[size_t(column)].value(row))});
     library.exec(insert.sql, params);
   }
-  return rows.rowCount;
 }
+
+// The source's rows come a part at a time where the source can stream them, so a large
+// table is never held whole.
+class SourceRows {
+ public:
+  SourceRows(data::Connection& source, const QString& table)
+      : sql_(QStringLiteral("select * from ") + source.dialect().quote(table)),
+        stream_(source.openRowStream(sql_)) {
+    if (!stream_) whole_ = source.load(sql_);
+  }
+
+  const std::vector<data::Field>& fields() const { return stream_ ? stream_->fields() : whole_.fields; }
+
+  // Hands each part to `take`; returns the number of rows.
+  int forEachPart(const std::function<void(const data::LoadedRows&)>& take) {
+    if (!stream_) {
+      take(whole_);
+      return whole_.rowCount;
+    }
+    int count = 0;
+    for (bool more = true; more;) {
+      const data::LoadedRows part = data::loadRows(*stream_, kRowsPerPart, more);
+      take(part);
+      count += part.rowCount;
+    }
+    return count;
+  }
+
+ private:
+  static constexpr int kRowsPerPart = 4096;
+  QString sql_;
+  std::unique_ptr<data::RowStream> stream_;
+  data::LoadedRows whole_;
+};
 
 }  // namespace
 
@@ -72,13 +108,17 @@ TableImportResult importTable(data::Connection& source, const QString& sourceTab
   const data::Dialect& dialect = library.dialect();
   const bool replacing = library.tableExists(target);
   if (replacing && !replace(target)) return {};
-  const data::LoadedRows loaded =
-      source.load(QStringLiteral("select * from ") + source.dialect().quote(sourceTable));
+  SourceRows sourceRows(source, sourceTable);
   // The old table goes in the same transaction, so a failed import leaves it as it was.
   data::TransactionGuard transaction(library);
   if (replacing) library.exec(QStringLiteral("drop table ") + dialect.quote(target));
-  library.exec(createTableStatement(dialect, target, loaded.fields));
-  const int copied = rows == ImportRows::Copy ? copyRows(loaded, library, target) : 0;
+  library.exec(createTableStatement(dialect, target, sourceRows.fields()));
+  int copied = 0;
+  if (rows == ImportRows::Copy) {
+    const RowInsert insert = rowInsert(dialect, target, sourceRows.fields());
+    copied = sourceRows.forEachPart(
+        [&](const data::LoadedRows& part) { insertRows(insert, part, library); });
+  }
   transaction.commit();
   return {true, copied};
 }

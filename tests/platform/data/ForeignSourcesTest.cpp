@@ -2,12 +2,14 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <thread>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/RowStream.h"
 #include "platform/data/engines/foreign/DbfCodePage.h"
 #include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
@@ -185,6 +187,37 @@ TEST(ForeignSource, RefusesEveryChangeNamingItsFormatAndHowToImportIt) {
       EXPECT_EQ(error->message(), message);
     }
     EXPECT_FALSE(db.tableExists("t"));
+  }
+}
+
+// A stream reads through a copy of the source of its own, so a loading thread may read it
+// while the connection goes on answering statements here.
+TEST(ForeignSource, StreamsRowsOnAnotherThreadBesideTheConnection) {
+  const QPair<QString, QString> sources[] = {
+      {data::ConnectionString::dBaseFolder(kFixtures), "设备"},
+      {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$"},
+      {data::ConnectionString::libraryFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), {}),
+       "Order Details"},
+  };
+  for (const auto& [connectionString, table] : sources) {
+    SCOPED_TRACE(table.toStdString());
+    Connection db;
+    db.open(connectionString);
+    const QString sql = "select * from " + db.dialect().quote(table);
+    const int expected = db.load(sql).rowCount;
+    std::unique_ptr<data::RowStream> stream = db.openRowStream(sql);
+    ASSERT_NE(stream, nullptr);
+    int streamed = 0;
+    std::thread reader([&] {
+      bool more = true;
+      while (more) streamed += data::loadRows(*stream, 100, more).rowCount;
+    });
+    const int countedMeanwhile = db.scalar("select count(*) from " + db.dialect().quote(table)).toInt();
+    reader.join();
+    EXPECT_EQ(streamed, expected);
+    EXPECT_EQ(countedMeanwhile, expected);
+    EXPECT_EQ(dataErrorOf([&] { db.openRowStream("delete from " + db.dialect().quote(table)); })->kind(),
+              DataErrorKind::NotSupported);
   }
 }
 

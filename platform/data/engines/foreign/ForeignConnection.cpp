@@ -8,6 +8,7 @@
 #include "platform/data/engines/sqlite/SqliteError.h"
 #include "platform/data/engines/sqlite/SqliteFunctions.h"
 #include "platform/data/engines/sqlite/SqliteLoader.h"
+#include "platform/data/engines/sqlite/SqliteRowStream.h"
 #include "platform/data/engines/sqlite/SqliteStatement.h"
 
 namespace qor::data {
@@ -49,8 +50,8 @@ const ForeignTable* findTable(const ForeignSource& source, const QString& name) 
 
 }  // namespace
 
-ForeignConnection::ForeignConnection(std::unique_ptr<ForeignSource> source)
-    : source_(std::move(source)), db_(openMemoryDatabase()) {
+ForeignConnection::ForeignConnection(SourceOpener open)
+    : open_(std::move(open)), source_(open_()), db_(openMemoryDatabase()) {
   try {
     attachForeignTables(db_, *source_);
     sqlite3_set_authorizer(db_, allowReadingOnly, &changeRefused_);
@@ -112,6 +113,29 @@ QVariant ForeignConnection::scalar(const QString& sql, const Params& params) {
 LoadedRows ForeignConnection::load(const QString& sql, const Params& params) {
   prepareReading(sql, params);
   return loadWithSqlite(db_, sql, params);
+}
+
+// Rows for another thread: a connection of the stream's own over a second copy of the
+// source, since neither the SQLite handle nor the file readers may be shared by threads.
+class ForeignRowStream final : public RowStream {
+ public:
+  ForeignRowStream(std::unique_ptr<ForeignConnection> connection, const QString& sql,
+                   const Params& params)
+      : connection_(std::move(connection)),
+        rows_(connection_->db_, SqliteRowStream::Handle::Borrowed, sql, params) {}
+
+  const std::vector<Field>& fields() const override { return rows_.fields(); }
+  bool read(RowBatch& batch, int maxRows) override { return rows_.read(batch, maxRows); }
+
+ private:
+  std::unique_ptr<ForeignConnection> connection_;
+  SqliteRowStream rows_;
+};
+
+std::unique_ptr<RowStream> ForeignConnection::openRowStream(const QString& sql,
+                                                           const Params& params) {
+  prepareReading(sql, params);
+  return std::make_unique<ForeignRowStream>(std::make_unique<ForeignConnection>(open_), sql, params);
 }
 
 void ForeignConnection::beginTransaction() { refuseChange(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/data/ConnectionString.h"
 #include "platform/data/engines/EngineConnection.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 
@@ -7,7 +10,6 @@ struct sqlite3;
 
 namespace qor::data {
 
-class ConnectionString;
 class SqliteStatement;
 
 // A foreign source read through SQL: its tables are virtual tables of a private in-memory
@@ -17,7 +19,9 @@ class SqliteStatement;
 // and says how to get the data into a library, and nothing is changed.
 class ForeignConnection : public EngineConnection {
  public:
-  explicit ForeignConnection(std::unique_ptr<ForeignSource> source);
+  // Opens the source (again for each row stream, which reads through a copy of its own).
+  using SourceOpener = std::function<std::unique_ptr<ForeignSource>()>;
+  explicit ForeignConnection(SourceOpener open);
   ~ForeignConnection() override;
 
   bool isReadOnly() const override { return true; }
@@ -28,6 +32,7 @@ class ForeignConnection : public EngineConnection {
   int exec(const QString& sql, const Params& params) override;
   QVariant scalar(const QString& sql, const Params& params) override;
   LoadedRows load(const QString& sql, const Params& params) override;
+  std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params) override;
   void beginTransaction() override;
   // Nothing can have been begun.
   void commit() override {}
@@ -38,6 +43,8 @@ class ForeignConnection : public EngineConnection {
   std::unique_ptr<SqliteStatement> prepareReading(const QString& sql, const Params& params);
   [[noreturn]] void refuseChange() const;
 
+  friend class ForeignRowStream;
+  SourceOpener open_;
   std::unique_ptr<ForeignSource> source_;
   sqlite3* db_ = nullptr;
   bool changeRefused_ = false;  // set by SQLite's authorizer while a statement is compiled
@@ -47,7 +54,8 @@ class ForeignConnection : public EngineConnection {
 template <std::unique_ptr<ForeignSource> (*Open)(const ConnectionString&)>
 class ForeignSourceConnection final : public ForeignConnection {
  public:
-  explicit ForeignSourceConnection(const ConnectionString& source) : ForeignConnection(Open(source)) {}
+  explicit ForeignSourceConnection(const ConnectionString& source)
+      : ForeignConnection([source] { return Open(source); }) {}
 };
 
 }  // namespace qor::data
