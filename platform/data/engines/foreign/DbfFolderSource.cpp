@@ -57,6 +57,18 @@ struct DbfTable {
   std::vector<DbfColumn> columns;
 };
 
+// "YYYYMMDD"; read by hand, as Qt's format parser costs more than the rest of the record.
+QDate dbfDate(const QByteArray& text) {
+  if (text.size() != 8) return {};
+  int digits[8];
+  for (int i = 0; i < 8; ++i) {
+    if (text[i] < '0' || text[i] > '9') return {};
+    digits[i] = text[i] - '0';
+  }
+  return QDate(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3],
+               digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
+}
+
 QVariant readValue(DBFInfo* handle, int record, const DbfColumn& column,
                    const text::CodePageDecoder& decoder) {
   if (DBFIsAttributeNULL(handle, record, column.field)) return {};
@@ -68,7 +80,7 @@ QVariant readValue(DBFInfo* handle, int record, const DbfColumn& column,
       if (QByteArray("FfNn").contains(raw.left(1))) return false;
       return {};
     case 'D': {
-      const QDate date = QDate::fromString(QString::fromLatin1(raw), QStringLiteral("yyyyMMdd"));
+      const QDate date = dbfDate(raw);
       return date.isValid() ? QVariant(date) : QVariant();
     }
     default: {

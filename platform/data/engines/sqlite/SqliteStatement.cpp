@@ -62,6 +62,11 @@ void SqliteStatement::bind(const Params& params) {
   }
 }
 
+void SqliteStatement::reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+}
+
 bool SqliteStatement::step() {
   switch (sqlite3_step(statement_)) {
     case SQLITE_ROW: return true;

@@ -25,6 +25,8 @@ class SqliteStatement {
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   void bind(const Params& params);
+  // Back to before the first step, every parameter unbound, ready to run again.
+  void reset();
   // True while there is a row to read.
   bool step();
   int columnCount() const;
