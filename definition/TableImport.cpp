@@ -20,6 +20,7 @@ namespace {
 struct RowInsert {
   QString sql;
   std::vector<int> sourceColumns;
+  QStringList parameters;  // one per source column, in that order
 };
 
 RowInsert rowInsert(const data::Dialect& dialect, const QString& table,
@@ -30,8 +31,9 @@ RowInsert rowInsert(const data::Dialect& dialect, const QString& table,
   for (size_t i = 0; i < fields.size(); ++i) {
     if (fields[i].kind == data::FieldKind::AutoInc) continue;
     insert.sourceColumns.push_back(int(i));
+    insert.parameters << QStringLiteral("p%1").arg(i);
     names << dialect.quote(fields[i].name);
-    values << QStringLiteral(":p%1").arg(i);
+    values << u':' + insert.parameters.last();
   }
   // A source of auto-numbers only still gives one row (new numbers) per source row.
   insert.sql = names.isEmpty()
@@ -52,9 +54,12 @@ QVariant importedValue(const data::Field& field, const QVariant& value) {
 void insertRows(const RowInsert& insert, const data::LoadedRows& rows, data::Connection& library) {
   for (int row = 0; row < rows.rowCount; ++row) {
     data::Params params;
-    for (int column : insert.sourceColumns)
-      params.append({QStringLiteral("p%1").arg(column),
-                     importedValue(rows.fields[size_t(column)], rows.columns[size_t(column)].value(row))});
+    params.reserve(qsizetype(insert.sourceColumns.size()));
+    for (size_t i = 0; i < insert.sourceColumns.size(); ++i) {
+      const size_t column = size_t(insert.sourceColumns[i]);
+      params.append({insert.parameters[qsizetype(i)],
+                     importedValue(rows.fields[column], rows.columns[column].value(row))});
+    }
     library.exec(insert.sql, params);
   }
 }
