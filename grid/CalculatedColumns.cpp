@@ -1,36 +1,14 @@
 #include "grid/CalculatedColumns.h"
 
-#include <QList>
 #include <cmath>
 
 #include "core/util/Dates.h"
+#include "grid/ExpressionTerms.h"
 
 namespace qor::grid {
 namespace {
 
 constexpr int kMaxOperands = 11;
-
-struct Terms {
-  QStringList operands;
-  QList<QChar> operators;  // operators[i] joins operands[i] and operands[i + 1]
-};
-
-Terms splitTerms(const QString& expression) {
-  Terms terms;
-  QString operand;
-  for (const QChar c : expression) {
-    if (c != u'+' && c != u'-' && c != u'*' && c != u'/') {
-      operand += c;
-      continue;
-    }
-    if (terms.operands.size() == kMaxOperands - 1) break;
-    terms.operands.append(operand.trimmed());
-    terms.operators.append(c);
-    operand.clear();
-  }
-  terms.operands.append(operand.trimmed());
-  return terms;
-}
 
 double operandValue(const QString& operand, const ColumnLookup& columnValue) {
   const std::optional<QVariant> column = columnValue(operand);
@@ -51,7 +29,7 @@ QString ageOf(const QString& column, const ColumnLookup& columnValue, const QDat
 }
 
 // Left to right without precedence; nothing when an operation fails.
-std::optional<double> evaluate(const Terms& terms, const ColumnLookup& columnValue) {
+std::optional<double> evaluate(const ExpressionTerms& terms, const ColumnLookup& columnValue) {
   double result = operandValue(terms.operands.front(), columnValue);
   for (int i = 0; i < terms.operators.size(); ++i) {
     const double operand = operandValue(terms.operands[i + 1], columnValue);
@@ -100,7 +78,7 @@ QString calculatedText(const QString& expression, int recordNumber, const Column
                        const QDate& today) {
   if (expression.trimmed().isEmpty()) return {};
   if (expression.trimmed() == QStringLiteral("序号")) return QString::number(recordNumber);
-  const Terms terms = splitTerms(expression);
+  const ExpressionTerms terms = splitExpressionTerms(expression, kMaxOperands);
   if (terms.operands.front().toLower() == QLatin1String("now"))
     return terms.operands.size() < 2 ? QString() : ageOf(terms.operands[1], columnValue, today);
   const std::optional<double> result = evaluate(terms, columnValue);

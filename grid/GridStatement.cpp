@@ -1,26 +1,49 @@
 #include "grid/GridStatement.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "core/sql/LibrarySql.h"
 
 namespace qor::grid {
 
+namespace {
+
+QString restrictionClause(const data::Connection& connection, const DepartmentRestriction& restriction,
+                          data::Params& params) {
+  params.append({QStringLiteral("HostGroup"), restriction.group});
+  return core::quotedName(connection, restriction.field) + QStringLiteral(" = :HostGroup");
+}
+
+}  // namespace
+
 GridStatement gridStatement(const data::Connection& connection, const QString& table,
                             const QString& fieldList, const DepartmentRestriction& restriction,
-                            const QString& tail) {
+                            const BoundCondition& condition) {
   const QString columns = fieldList.trimmed();
   GridStatement statement;
   statement.sql = QStringLiteral("select ") +
                   (columns.isEmpty() ? QStringLiteral("*") : core::quotedNames(connection, columns)) +
                   QStringLiteral(" from ") + core::quotedName(connection, table);
-  if (!restriction.isEmpty()) {
-    statement.sql += QStringLiteral(" where ") + core::quotedName(connection, restriction.field) +
-                     QStringLiteral(" = :HostGroup");
-    statement.params.append({QStringLiteral("HostGroup"), restriction.group});
+  QStringList conditions;
+  if (!restriction.isEmpty()) conditions << restrictionClause(connection, restriction, statement.params);
+  if (!condition.text.isEmpty()) {
+    conditions << QLatin1Char('(') + condition.text + QLatin1Char(')');
+    statement.params += condition.params;
   }
-  statement.sql += QStringLiteral("\n ") + tail;
+  if (!conditions.isEmpty()) statement.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
   return statement;
+}
+
+BoundCondition groupTreeCondition(const data::Connection& connection, const QString& fullFilter,
+                                  const DepartmentRestriction& restriction) {
+  BoundCondition condition;
+  condition.text = fullFilter.trimmed();
+  if (restriction.isEmpty()) return condition;
+  const QString clause = restrictionClause(connection, restriction, condition.params);
+  condition.text = condition.text.isEmpty() ? clause
+                                            : QLatin1Char('(') + condition.text + QStringLiteral(") and ") + clause;
+  return condition;
 }
 
 QString recordFilter(const QString& fullFilter) {

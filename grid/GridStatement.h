@@ -13,9 +13,16 @@ namespace qor::grid {
 
 using core::DepartmentRestriction;
 
+// A condition of a statement with the values of its placeholders.
+struct BoundCondition {
+  QString text;
+  data::Params params;
+};
+
 // The statement of a grid window: "select <field list> from <table>" (every column when the
-// list is empty), the department restriction as a bound condition (a group name with quotes
-// restricts exactly to that group), then a second line of " " and the tail.
+// list is empty) restricted to the user's department (bound, so a group name with quotes
+// restricts exactly to that group) and to the window's own condition (the birthdays of the
+// birthday mode), when it has one.
 struct GridStatement {
   QString sql;
   data::Params params;
@@ -23,7 +30,12 @@ struct GridStatement {
 
 GridStatement gridStatement(const data::Connection& connection, const QString& table,
                             const QString& fieldList, const DepartmentRestriction& restriction,
-                            const QString& tail);
+                            const BoundCondition& condition = {});
+
+// The condition of the group tree's statements: the window's full filter and the
+// department restriction, bound as in the grid statement.
+BoundCondition groupTreeCondition(const data::Connection& connection, const QString& fullFilter,
+                                  const DepartmentRestriction& restriction);
 
 // The record filter the grid applies: the filter with every " IS " (any case) read as " = ",
 // which the filter language compares with null as well; " IS NOT " stays.

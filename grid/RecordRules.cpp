@@ -148,7 +148,7 @@ bool RecordRules::beforeEdit() {
 }
 
 bool RecordRules::beforePost() {
-  if (mode_ == RulesMode::Importing) return true;
+  if (mode_ != RulesMode::Active) return true;
   if (skipNextSave_) {
     skipNextSave_ = false;
     return false;

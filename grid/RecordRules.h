@@ -33,8 +33,9 @@ struct RecordRulesSetup {
   QString baseFilter;
 };
 
-// Whether the save checks and new-record rules run.
-enum class RulesMode { Active, Importing };
+// Whether the save checks and new-record rules run: both, the new-record rules only (the
+// birthday and class-roster modes of a grid), or neither (while importing).
+enum class RulesMode { Active, SaveChecksOff, Importing };
 
 // The dictionary's rules for new, edited and saved records of a grid: numbering fields and
 // their next number (per category and department), defaults, group presets, required and
@@ -49,6 +50,7 @@ class RecordRules {
   void attach(data::Recordset& records, const RecordRulesSetup& setup, Dictionary dictionary);
 
   void setMode(RulesMode mode) { mode_ = mode; }
+  RulesMode mode() const { return mode_; }
   // The next save is cancelled without a word.
   void skipNextSave() { skipNextSave_ = true; }
 

@@ -43,6 +43,7 @@ class TreeBuilder {
       : connection_(connection), source_(source), table_(table) {
     const QString filter = source.baseFilter.trimmed();
     if (!filter.isEmpty()) filter_.text = QStringLiteral("where ") + filter;
+    filter_.params = source.filterParams;
   }
 
   const NodeCondition& filter() const { return filter_; }
@@ -100,7 +101,8 @@ ValueTreeNode BuildGroupTree(data::Connection& connection, const ValueTreeSource
   QStringList listValues = builder.choicesOf(firstField);
   const QVariantList values = builder.distinctValues(QStringLiteral("select distinct ") + first + from +
                                                      QStringLiteral("  ") + builder.filter().text +
-                                                     QStringLiteral(" order by ") + first);
+                                                     QStringLiteral(" order by ") + first,
+                                                     builder.filter().params);
   ValueTreeNode root = builder.root(firstField);
   for (const QVariant& v : values) {
     listValues.removeAll(v.toString());
@@ -154,7 +156,8 @@ ValueTreeNode BuildValueTree(data::Connection& connection, const ValueTreeSource
   const QVariantList values = builder.distinctValues(QStringLiteral("select distinct ") + quotedField +
                                                      QStringLiteral(" from ") + builder.quoted(table) +
                                                      QStringLiteral("  ") + builder.filter().text +
-                                                     QStringLiteral(" order by ") + quotedField);
+                                                     QStringLiteral(" order by ") + quotedField,
+                                                     builder.filter().params);
   for (const QVariant& v : values) {
     const QString text = v.toString();
     const NodeCondition condition = text.isEmpty() ? builder.filter().narrowedToNull(quotedField)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/data/Params.h"
+
 namespace qor::data {
 class Connection;
 }
@@ -32,6 +34,7 @@ struct ValueTreeSource {
   QString baseFilter;   // the application filter, a condition text; empty for all records
   QString rootCaption;  // "全部" when empty
   bool showCounts = false;  // adds "(n)" record counts to the captions
+  data::Params filterParams;  // the values of the filter's placeholders
 };
 
 // Root, the values of firstField, under each the values of secondField and under those the

@@ -75,12 +75,16 @@ QString GetPinyinInitial(const QString& character) {
   return initialOfBytes(text::toGb18030(character));
 }
 
-QString FilterByPinyinInitials(const QStringList& lines, const QString& pattern) {
+QStringList LinesMatchingPinyinInitials(const QStringList& lines, const QString& pattern) {
   QStringList kept;
   for (const QString& line : lines) {
     if (line.trimmed().isEmpty() || matchesPattern(text::toGb18030(line), pattern)) kept << line;
   }
-  return kept.join(u'\r');
+  return kept;
+}
+
+QString FilterByPinyinInitials(const QStringList& lines, const QString& pattern) {
+  return LinesMatchingPinyinInitials(lines, pattern).join(u'\r');
 }
 
 }  // namespace qor::util

@@ -13,8 +13,9 @@ QString GetPinyinInitial(const QString& character);
 
 // Keeps the lines whose two-byte characters match the pattern position by position: a
 // pattern character other than "?" or a blank must equal, upper-cased, the initial of the
-// line's character at that position. Blank lines always pass. The kept lines are joined
-// by a single CR.
+// line's character at that position. Blank lines always pass.
+QStringList LinesMatchingPinyinInitials(const QStringList& lines, const QString& pattern);
+// The same, the kept lines joined by a single CR.
 QString FilterByPinyinInitials(const QStringList& lines, const QString& pattern);
 
 }  // namespace qor::util

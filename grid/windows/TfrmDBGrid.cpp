@@ -1,6 +1,7 @@
 #include "grid/windows/TfrmDBGrid.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,11 +12,13 @@
 #include <QVBoxLayout>
 
 #include "core/dictionary/DisplayFormatServices.h"
+#include "grid/Birthdays.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/RecordHint.h"
 #include "grid/RecordRules.h"
 #include "grid/windows/DetailTabs.h"
 #include "grid/windows/GridFonts.h"
+#include "grid/windows/GroupTree.h"
 #include "grid/windows/RecentGridWindow.h"
 #include "grid/windows/TfrmFont.h"
 #include "grid/windows/TfrmPrintSet.h"
@@ -52,8 +55,11 @@ TfrmDBGrid::~TfrmDBGrid() { forgetGridWindow(this); }
 
 void TfrmDBGrid::buildWidgets() {
   auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* columns = new QHBoxLayout(central);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+  auto* layout = new QVBoxLayout;
+  gridArea_ = layout;
   auto* splitter = new QSplitter(Qt::Vertical, central);
   grid_ = new ui::DataGrid(splitter);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
@@ -68,6 +74,8 @@ void TfrmDBGrid::buildWidgets() {
   splitter->addWidget(grid_);
   splitter->addWidget(detailTabs_);
   layout->addWidget(splitter, 1);
+  buildFinding(*central, *columns, *layout);
+  columns->addLayout(layout, 1);
   setCentralWidget(central);
 
   recordNumber_ = new QLabel(this);
@@ -88,21 +96,27 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
     restriction_ = core::departmentRestriction(*context_.connection, context_.user, table, app_.deptField);
   fullFilter_ = baseFilter.trimmed();
   setWindowTitle(title);
+  if (const auto column = birthdayColumn(fullFilter_)) {
+    enterBirthdayMode(*column);
+    return;
+  }
   openData();
 }
 
 void TfrmDBGrid::openData() {
   if (!openRecords()) return;
   const bool bare = context_.state.bareLibrary;
-  if (!bare) core::ApplyDisplayFormats(*context_.connection, *records_, app_.title);
+  const bool ordinary = mode_ == GridMode::Ordinary;
+  if (!bare && ordinary) core::ApplyDisplayFormats(*context_.connection, *records_, app_.title);
   applyRecordRules();
   applyFonts();
-  applyRightsAndCommands();
+  if (ordinary) applyRightsAndCommands();
   buildColumns();
-  if (!bare) detailTabs_->build(app_.number);
-  if (!bare && context_.user.level != 0) applyApplicationRights();
+  if (!bare && ordinary) detailTabs_->build(app_.number);
+  if (!bare && ordinary && context_.user.level != 0) applyApplicationRights();
   showRecord();
   readPrintHeader();
+  attachFinding();
 }
 
 void TfrmDBGrid::readPrintHeader() {
@@ -115,7 +129,7 @@ void TfrmDBGrid::readPrintHeader() {
 
 bool TfrmDBGrid::openRecords() {
   const GridStatement statement =
-      gridStatement(*context_.connection, table_, app_.fieldList, restriction_, QString());
+      gridStatement(*context_.connection, table_, app_.fieldList, restriction_, modeCondition_);
   auto records = std::make_shared<data::Recordset>(*context_.connection);
   records->setSql(statement.sql, statement.params);
   // The first rows show at once; the counter and footers follow when the rest are read.
@@ -346,6 +360,7 @@ void TfrmDBGrid::runOnRecords(const std::function<void(data::Recordset&)>& comma
 
 void TfrmDBGrid::refreshClick() {
   runOnRecords([](data::Recordset& records) { records.requery(); });
+  groupTree_->refresh();
 }
 
 void TfrmDBGrid::btnAddClick() {

@@ -14,11 +14,13 @@
 #include "users/AppRights.h"
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QModelIndex;
 class QToolBar;
 class QToolButton;
+class QVBoxLayout;
 
 namespace qor::data {
 class Recordset;
@@ -30,13 +32,18 @@ class DataGrid;
 namespace qor::grid {
 
 class DetailTabs;
+class FindBar;
 class GridRecordsModel;
+class GroupTree;
+struct OfferedField;
 enum class GridFontPart;
 class RecordRules;
 
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
 enum class GridLines { Both, Horizontal, Vertical, None };
+// The grid's own kind of window: the ordinary grid, or the birthday list.
+enum class GridMode { Ordinary, Birthdays };
 
 // The grid application window: one user table of the library as an editable grid, with
 // columns, captions, footers, rights, record counter and detail tabs taken from the
@@ -61,6 +68,8 @@ class TfrmDBGrid : public QMainWindow {
 
   // The command handlers of the tool bar and menus.
   void refreshClick();
+  void ToolButton1Click();
+  void btnGroupClick();
   void closewindowClick();
   void btnAddClick();
   void btnModiClick();
@@ -93,12 +102,18 @@ class TfrmDBGrid : public QMainWindow {
 
  private:
   void buildWidgets();
+  // The find bar under the grid and the group tree beside it.
+  void buildFinding(QWidget& central, QHBoxLayout& columns, QVBoxLayout& rows);
+  void attachFinding();
+  QList<OfferedField> offeredFields() const;
   void buildCommands();
   QAction* addCommand(QMenu* menu, const QString& caption, const char* name);
   QAction* addNotYetCommand(QMenu* menu, const QString& caption, const char* name);
   void notYetAvailable(const QString& caption);
 
   void openData();
+  void enterBirthdayMode(const QString& dateColumn);
+  void showBirthdays(int span);
   bool openRecords();
   void applyFonts();
   void chooseFont(GridFontPart part);
@@ -140,6 +155,10 @@ class TfrmDBGrid : public QMainWindow {
   core::CurrentApp app_;
   QString table_;
   QString fullFilter_;
+  GridMode mode_ = GridMode::Ordinary;
+  QString birthdayColumn_;
+  // What the window's statement adds to its where clause (the birthdays of the span shown).
+  BoundCondition modeCondition_;
   DepartmentRestriction restriction_;
   bool canUpdate_ = false;
   bool isOwner_ = false;
@@ -160,6 +179,10 @@ class TfrmDBGrid : public QMainWindow {
   QLabel* recordNumber_ = nullptr;
   QLabel* remark_ = nullptr;
   DetailTabs* detailTabs_ = nullptr;
+  FindBar* findBar_ = nullptr;
+  QWidget* birthdayPanel_ = nullptr;
+  QVBoxLayout* gridArea_ = nullptr;  // the grid and its detail tabs, the find bar under them
+  GroupTree* groupTree_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 
   QAction* detail_ = nullptr;

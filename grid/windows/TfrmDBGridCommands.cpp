@@ -39,11 +39,13 @@ void TfrmDBGrid::buildCommands() {
   connect(deleteButton_, &QAction::triggered, this, &TfrmDBGrid::deleClick);
   connect(button(addCommand(nullptr, QStringLiteral("刷新显示"), "refresh")), &QAction::triggered,
           this, &TfrmDBGrid::refreshClick);
-  button(addNotYetCommand(nullptr, QStringLiteral("筛选"), "ToolButton1"));
+  connect(button(addCommand(nullptr, QStringLiteral("筛选"), "ToolButton1")), &QAction::triggered, this,
+          &TfrmDBGrid::ToolButton1Click);
   printButton_ = button(addNotYetCommand(nullptr, QStringLiteral("打印"), "btnPrint"));
   button(addNotYetCommand(nullptr, QStringLiteral("查询"), "btnQuery"));
   statButton_ = button(addNotYetCommand(nullptr, QStringLiteral("统计"), "btnStat"));
-  button(addNotYetCommand(nullptr, QStringLiteral("分组显示"), "btnGroup"));
+  connect(button(addCommand(nullptr, QStringLiteral("分组显示"), "btnGroup")), &QAction::triggered, this,
+          &TfrmDBGrid::btnGroupClick);
   button(addNotYetCommand(nullptr, QStringLiteral("视图"), "view"));
   connect(button(addCommand(nullptr, QStringLiteral("关闭"), "closewindow")), &QAction::triggered,
           this, &TfrmDBGrid::closewindowClick);

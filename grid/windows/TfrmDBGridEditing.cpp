@@ -19,6 +19,8 @@ void TfrmDBGrid::applyRecordRules() {
   recordRules_->attach(*records_, setup,
                        context_.state.bareLibrary ? RecordRules::Dictionary::None
                                                   : RecordRules::Dictionary::Read);
+  // The birthday and class-roster modes save without the dictionary's checks.
+  recordRules_->setMode(mode_ == GridMode::Ordinary ? RulesMode::Active : RulesMode::SaveChecksOff);
 }
 
 }  // namespace qor::grid

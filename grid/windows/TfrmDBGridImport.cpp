@@ -39,16 +39,19 @@ bool isFileFailure(const data::DataError& error) {
 class ImportScope {
  public:
   explicit ImportScope(RecordRules* rules) : rules_(rules) {
-    if (rules_) rules_->setMode(RulesMode::Importing);
+    if (!rules_) return;
+    before_ = rules_->mode();
+    rules_->setMode(RulesMode::Importing);
   }
   ~ImportScope() {
-    if (rules_) rules_->setMode(RulesMode::Active);
+    if (rules_) rules_->setMode(before_);
   }
   ImportScope(const ImportScope&) = delete;
   ImportScope& operator=(const ImportScope&) = delete;
 
  private:
   RecordRules* rules_;
+  RulesMode before_ = RulesMode::Active;
 };
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "grid/PinyinNarrowing.h"
+
+#include "core/util/Pinyin.h"
+#include "grid/FindConditions.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::grid {
+
+QStringList distinctValues(data::Connection& connection, const QString& table, const QString& field) {
+  const data::Dialect& dialect = connection.dialect();
+  const auto rows = connection.query(QStringLiteral("select distinct ") + dialect.quote(field) +
+                                     QStringLiteral(" from ") + dialect.quote(table));
+  QStringList values;
+  values.reserve(rows->recordCount());
+  for (int row = 0; row < rows->recordCount(); ++row) values << rows->valueAt(row, 0).toString();
+  return values;
+}
+
+QString pinyinNarrowingFilter(const QString& field, const QStringList& values, const QString& typed,
+                              const QString& windowFilter) {
+  if (typed.isEmpty()) return windowFilter;
+  const QStringList matching = util::LinesMatchingPinyinInitials(values, typed);
+  if (matching.isEmpty()) return windowFilter;
+  QStringList alternatives;
+  alternatives.reserve(matching.size());
+  for (QString value : matching)
+    alternatives << QLatin1Char('[') + field + QStringLiteral("]='") +
+                        value.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+  return narrowedFilter(windowFilter, alternatives.join(QStringLiteral(" or ")));
+}
+
+}  // namespace qor::grid
