@@ -143,6 +143,23 @@ TEST_P(Workbook, AnswersStatementsWithConditionsAndSorting) {
   EXPECT_EQ(db.scalar("select 编号 from [设备$] order by 价格 desc").toString(), "0001");
 }
 
+// Day numbers of the 1900 system (day 60 is the 29 February 1900 that never was) and of
+// the Mac's 1904 system.
+TEST(WorkbookDates, FollowTheWorkbooksDateSystem) {
+  const QPair<const char*, QVariantList> cases[] = {
+      {"dates/1900.xlsx", {QDate(1900, 1, 1), QDate(1900, 2, 28), QDate(1900, 3, 1)}},
+      {"dates/1904.xlsx", {QDate(1904, 1, 1), QDate(1904, 1, 2)}},
+  };
+  for (const auto& [file, expected] : cases) {
+    SCOPED_TRACE(file);
+    Connection db;
+    db.open(data::ConnectionString::excelWorkbook(fixture(file)));
+    QVariantList dates;
+    for (const QVariantList& row : rowsOf(db, "日期$")) dates << row.first();
+    EXPECT_EQ(dates, expected);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, Workbook, ::testing::Values("设备.xlsx", "设备.xls"));
 
 struct ReadOnlySource {

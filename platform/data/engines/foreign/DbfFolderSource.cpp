@@ -130,7 +130,10 @@ class DbfFolderSource final : public ForeignSource {
   }
 
  private:
+  // Table names compare without case, so of "a.dbf" and "A.DBF" the first is the table.
   void addTable(const QFileInfo& file) {
+    for (const ForeignTable& table : tables_)
+      if (table.name.compare(file.completeBaseName(), Qt::CaseInsensitive) == 0) return;
     const DbfHandle handle = openDbf(file.filePath());
     DbfTable dbf{file.filePath(), dbfCodePage(DBFGetCodePage(handle.get())), {}};
     const text::CodePageDecoder decoder(dbf.codePage);

@@ -127,13 +127,20 @@ std::vector<bool> dateStyles(const XlsxArchive& archive) {
   return styles;
 }
 
-// An Excel serial day number (1900 system) as a date, a time of day or both.
-QVariant serialDate(double serial) {
-  static const QDate kDayZero(1899, 12, 30);
+// Which day a workbook counts its dates from: 1900-01-01 is day 1, or (workbooks of the
+// Mac's 1904 system) 1904-01-01 is day 0.
+enum class DateSystem { From1900, From1904 };
+
+// A serial day number as a date, a time of day or both. The 1900 system counts the
+// 29 February 1900 that never was (day 60), so its days before March are one off.
+QVariant serialDate(double serial, DateSystem system) {
   const double days = std::floor(serial);
   const qint64 msecs = std::llround((serial - days) * 86400000.0);
-  if (serial < 1) return QTime(0, 0).addMSecs(int(msecs));
-  const QDate date = kDayZero.addDays(qint64(days));
+  if (system == DateSystem::From1900 && serial < 1) return QTime(0, 0).addMSecs(int(msecs));
+  const QDate dayZero = system == DateSystem::From1904 ? QDate(1904, 1, 1)
+                        : days < 61                     ? QDate(1899, 12, 31)
+                                                        : QDate(1899, 12, 30);
+  const QDate date = dayZero.addDays(qint64(days));
   if (msecs == 0) return date;
   return QDateTime(date, QTime(0, 0)).addMSecs(msecs);
 }
@@ -148,6 +155,7 @@ int columnOfReference(const char* reference) {
 struct WorkbookStyles {
   std::vector<QString> strings;
   std::vector<bool> dateStyles;
+  DateSystem dates = DateSystem::From1900;
 };
 
 QVariant cellValue(const pugi::xml_node& cell, const WorkbookStyles& styles) {
@@ -167,7 +175,7 @@ QVariant cellValue(const pugi::xml_node& cell, const WorkbookStyles& styles) {
   const double number = text.toDouble(&isNumber);
   if (!isNumber) return text;
   const size_t style = cell.attribute("s").as_uint();
-  if (style < styles.dateStyles.size() && styles.dateStyles[style]) return serialDate(number);
+  if (style < styles.dateStyles.size() && styles.dateStyles[style]) return serialDate(number, styles.dates);
   return number;
 }
 
@@ -210,7 +218,9 @@ std::vector<SheetCells> readXlsxSheets(const QString& path) {
   for (pugi::xml_node r : relationships.document_element().children())
     targets.insert(QString::fromUtf8(r.attribute("Id").value()),
                    partName(QString::fromUtf8(r.attribute("Target").value())));
-  const WorkbookStyles styles{sharedStrings(archive), dateStyles(archive)};
+  const bool from1904 = child(workbook.document_element(), "workbookPr").attribute("date1904").as_bool();
+  const WorkbookStyles styles{sharedStrings(archive), dateStyles(archive),
+                              from1904 ? DateSystem::From1904 : DateSystem::From1900};
   std::vector<SheetCells> sheets;
   for (pugi::xml_node sheet : child(workbook.document_element(), "sheets").children()) {
     const QString target = targets.value(relationshipId(sheet));
