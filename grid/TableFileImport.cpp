@@ -1,6 +1,7 @@
 #include "grid/TableFileImport.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 #include "platform/data/Connection.h"

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -169,6 +168,10 @@ void TfrmImportTable::listFiles() {
 
 void TfrmImportTable::chooseFile(const QString& path) {
   const ImportSourceFile file = importSourceFile(path);
+  // The shown rows belong to the source about to be closed.
+  preview_->setModel(nullptr);
+  if (previewModel_) previewModel_->deleteLater();
+  previewModel_ = nullptr;
   previewRows_.reset();
   sourceTable_.clear();
   tableList_->clear();
