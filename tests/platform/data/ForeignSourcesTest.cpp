@@ -250,6 +250,12 @@ TEST(ForeignSource, FileThatIsNotItsFormatCannotBeOpened) {
   ASSERT_TRUE(writeFile(notAccess, "Standard Jet DB? no."));
   const QString notDbf = dir.file("文本.dbf");
   ASSERT_TRUE(writeFile(notDbf, "x"));
+  const QString cutDbf = dir.file("截断/设备.dbf");
+  ASSERT_TRUE(QDir().mkpath(dir.file("截断")));
+  ASSERT_TRUE(writeFile(cutDbf, readFile(fixture("设备.dbf")).left(400)));
+  const QString cutAccess = dir.file("截断.mdb");
+  ASSERT_TRUE(writeFile(cutAccess,
+                        readFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb")).left(500000)));
   const QPair<QString, QString> cases[] = {
       {data::ConnectionString::excelWorkbook(text), "不是 Excel 工作簿: " + text},
       {data::ConnectionString::excelWorkbook(truncated),
@@ -262,6 +268,10 @@ TEST(ForeignSource, FileThatIsNotItsFormatCannotBeOpened) {
        "无法读取 Access 数据库，它已损坏或不是 Access 文件: " + notAccess},
       {data::ConnectionString::dBaseFolder(notDbf),
        "无法读取 dBase 表，它已损坏或不是 dBase 文件: " + notDbf},
+      {data::ConnectionString::dBaseFolder(dir.file("截断")),
+       "无法读取 dBase 表，它已损坏或不是 dBase 文件: " + cutDbf},
+      {data::ConnectionString::libraryFile(cutAccess, {}),
+       "无法读取 Access 数据库，它已损坏或不是 Access 文件: " + cutAccess},
       {data::ConnectionString::dBaseFolder(dir.file("无此文件夹")),
        "找不到 dBase 表所在的文件夹: " + dir.file("无此文件夹")},
   };

@@ -115,7 +115,7 @@ class AccessCursor final : public ForeignCursor {
 class AccessSource final : public ForeignSource {
  public:
   explicit AccessSource(const QString& path) : handle_(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS)) {
-    if (!handle_ || !mdb_read_catalog(handle_.get(), MDB_TABLE))
+    if (!handle_ || !mdb_read_catalog(handle_.get(), MDB_TABLE) || !isWhole(path))
       throw DataError(QStringLiteral("无法读取 Access 数据库，它已损坏或不是 Access 文件: ") + path,
                       DataErrorKind::CannotOpen);
     mdb_set_boolean_fmt_numbers(handle_.get());
@@ -133,6 +133,14 @@ class AccessSource final : public ForeignSource {
   }
 
  private:
+  // A Jet file is whole pages, and its catalogue lists at least the system tables; a file
+  // cut off in a copy fails one or the other, where mdbtools would read it as tables
+  // without rows.
+  bool isWhole(const QString& path) const {
+    const qint64 pageSize = handle_->fmt->pg_size;
+    return handle_->num_catalog > 0 && QFileInfo(path).size() % pageSize == 0;
+  }
+
   void addTable(MdbCatalogEntry& entry) {
     const MdbTable table(mdb_read_table(&entry));
     if (!table) return;

@@ -19,9 +19,15 @@ struct DbfClose {
 };
 using DbfHandle = std::unique_ptr<DBFInfo, DbfClose>;
 
+// A file shorter than its header says (cut off in a copy) would read as records of blanks.
+bool isWhole(const DBFInfo& dbf, const QString& path) {
+  return QFileInfo(path).size() >=
+         qint64(dbf.nHeaderLength) + qint64(dbf.nRecords) * qint64(dbf.nRecordLength);
+}
+
 DbfHandle openDbf(const QString& path) {
   DbfHandle handle(DBFOpen(QFile::encodeName(path).constData(), "rb"));
-  if (!handle)
+  if (!handle || !isWhole(*handle, path))
     throw DataError(QStringLiteral("无法读取 dBase 表，它已损坏或不是 dBase 文件: ") + path,
                     DataErrorKind::CannotOpen);
   return handle;
