@@ -87,6 +87,15 @@ TEST(DbfTable, NamedAsAFileIsTheOnlyTableOfItsSource) {
   EXPECT_EQ(db.scalar("select count(*) from 设备 where 在用").toInt(), 1);
 }
 
+// A table whose language driver byte names Big5 is read in Big5, names and text alike.
+TEST(DbfTable, TextIsReadInTheCodePageOfItsLanguageDriver) {
+  Connection db;
+  db.open(data::ConnectionString::dBaseFolder(fixture("big5")));
+  EXPECT_EQ(db.tables(), QStringList{"設備"});
+  EXPECT_EQ(db.columns("設備"), (QStringList{"編號", "名稱"}));
+  EXPECT_EQ(db.scalar("select group_concat(名稱, '、') from 設備").toString(), "雷射印表機、掃描器");
+}
+
 TEST(DbfCodePage, FollowsTheLanguageDriverOrTheCpgFileAndDefaultsToGbk) {
   const QList<QPair<const char*, QByteArray>> cases = {
       {"LDID/77", "GBK"},    {"LDID/122", "GBK"}, {"LDID/79", "BIG5"},     {"LDID/3", "CP1252"},
