@@ -22,7 +22,7 @@ struct MainActions {
   QAction* actExit = nullptr;            // "退出"
   QAction* actHideMain = nullptr;        // "隐藏主窗口(&H)"
   QAction* actShowMain = nullptr;        // "显示主窗口(&D)"
-  QAction* actImportTable = nullptr;     // "导入数据表", for the system user and bare libraries
+  QAction* actImportTable = nullptr;     // "导入数据表"
   QToolBar* standardToolBar = nullptr;
 
   // Creates the actions in the window and lays out the menu bar and toolbar.

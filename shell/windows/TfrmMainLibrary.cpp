@@ -104,7 +104,9 @@ void TfrmMain::showLibraryConnected() {
   actions_.actOpen->setEnabled(false);
   actions_.actNewLibrary->setEnabled(false);
   actions_.actClose->setEnabled(true);
-  actions_.actImportTable->setEnabled(context_.state.bareLibrary || context_.user.level == 0);
+  // Tables go into the open library, which must take them (not a read-only file or source).
+  actions_.actImportTable->setEnabled((context_.state.bareLibrary || context_.user.level == 0) &&
+                                      !context_.connection->isReadOnly());
   actions_.setLibraryState(LibraryState::Open);
   navigationPanel_->show();
 }

@@ -48,4 +48,18 @@ TEST(ImportTableCommand, ImportsIntoTheLibraryAndListsTheNewTable) {
   EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备"));
 }
 
+// A workbook opened with "打开" is a bare library of its sheets that cannot take tables.
+TEST(ImportTableCommand, IsNotOfferedForAReadOnlySource) {
+  qor::test::ShellFixture f;
+  TfrmMain window(f.context);
+  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes)
+      .expectOpenFile("打开", qor::ui::FileChoice{
+      QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/设备.xlsx"), 6});
+  window.actions().actOpen->trigger();
+  EXPECT_TRUE(f.prompter.done());
+  ASSERT_TRUE(f.context.state.bareLibrary);
+  EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备$"));
+  EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+}
+
 }  // namespace
