@@ -96,6 +96,27 @@ TEST(DbfTable, TextIsReadInTheCodePageOfItsLanguageDriver) {
   EXPECT_EQ(db.scalar("select group_concat(名稱, '、') from 設備").toString(), "雷射印表機、掃描器");
 }
 
+// Memo texts come from the table's memo file, in each of its layouts: dBase III (text to
+// 0x1A), dBase IV and FoxPro (blocks with a length), a memo longer than its block as well.
+TEST(DbfTable, MemoColumnsAreReadFromTheMemoFile) {
+  Connection db;
+  db.open(data::ConnectionString::dBaseFolder(fixture("memo")));
+  const QStringList tables = {"dbase3", "dbase4", "foxpro"};
+  EXPECT_EQ(db.tables(), tables);
+  QString longText;
+  for (int i = 0; i < 40; ++i) longText += "激光打印机，双面打印。";
+  for (const QString& table : tables) {
+    SCOPED_TRACE(table.toStdString());
+    EXPECT_EQ(columnsOf(db, table), (std::vector<Column>{{"编号", FieldKind::String},
+                                                         {"说明", FieldKind::Memo}}));
+    const std::vector<QVariantList> rows = rowsOf(db, table);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][1], "第一行\r\n第二行");
+    EXPECT_EQ(rows[1][1], longText);
+    EXPECT_TRUE(rows[2][1].isNull());
+  }
+}
+
 TEST(DbfCodePage, FollowsTheLanguageDriverOrTheCpgFileAndDefaultsToGbk) {
   const QList<QPair<const char*, QByteArray>> cases = {
       {"LDID/77", "GBK"},    {"LDID/122", "GBK"}, {"LDID/79", "BIG5"},     {"LDID/3", "CP1252"},

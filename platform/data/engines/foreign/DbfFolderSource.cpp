@@ -6,6 +6,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
 #include "platform/data/engines/foreign/DbfCodePage.h"
+#include "platform/data/engines/foreign/DbfMemoFile.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/text/Encoding.h"
@@ -39,11 +40,12 @@ struct DbfColumn {
   char nativeType;
 };
 
-// The column types shapelib reads: text, numbers, yes/no and dates. Other columns (memo,
-// general, the binary types of Visual FoxPro) are left out of the table.
-QString declaredType(char nativeType, int width, int decimals) {
+// The column types read: text, numbers, yes/no, dates, and memos when the table's memo
+// file is there. Other columns (general, the binary types of Visual FoxPro) are left out.
+QString declaredType(char nativeType, int width, int decimals, bool hasMemoFile) {
   switch (nativeType) {
     case 'C': return QStringLiteral("varchar(%1)").arg(width);
+    case 'M': return hasMemoFile ? QStringLiteral("memo") : QString();
     case 'L': return QStringLiteral("bit");
     case 'D': return QStringLiteral("date");
     case 'F':
@@ -59,6 +61,7 @@ QString declaredType(char nativeType, int width, int decimals) {
 
 struct DbfTable {
   QString path;
+  QString memoPath;  // empty without a memo file
   QByteArray codePage;
   std::vector<DbfColumn> columns;
 };
@@ -76,11 +79,15 @@ QDate dbfDate(const QByteArray& text) {
 }
 
 QVariant readValue(DBFInfo* handle, int record, const DbfColumn& column,
-                   const text::CodePageDecoder& decoder) {
+                   const text::CodePageDecoder& decoder, DbfMemoFile& memos) {
   if (DBFIsAttributeNULL(handle, record, column.field)) return {};
   const QByteArray raw = QByteArray(DBFReadStringAttribute(handle, record, column.field)).trimmed();
   switch (column.nativeType) {
     case 'C': return decoder.decode(raw);
+    case 'M': {
+      const QByteArray memo = memos.read(raw.toLongLong());
+      return memo.isEmpty() ? QVariant() : QVariant(decoder.decode(memo));
+    }
     case 'L':
       if (QByteArray("TtYy").contains(raw.left(1))) return true;
       if (QByteArray("FfNn").contains(raw.left(1))) return false;
@@ -104,7 +111,7 @@ class DbfCursor final : public ForeignCursor {
  public:
   explicit DbfCursor(const DbfTable& table)
       : table_(table), handle_(openDbf(table.path)), decoder_(table.codePage),
-        recordCount_(DBFGetRecordCount(handle_.get())) {}
+        memos_(table.memoPath), recordCount_(DBFGetRecordCount(handle_.get())) {}
 
   bool next() override {
     do ++record_;
@@ -112,13 +119,14 @@ class DbfCursor final : public ForeignCursor {
     return record_ < recordCount_;
   }
   QVariant value(int column) const override {
-    return readValue(handle_.get(), record_, table_.columns[size_t(column)], decoder_);
+    return readValue(handle_.get(), record_, table_.columns[size_t(column)], decoder_, memos_);
   }
 
  private:
   const DbfTable& table_;
   DbfHandle handle_;
   text::CodePageDecoder decoder_;
+  mutable DbfMemoFile memos_;  // reading moves its file position
   int recordCount_;
   int record_ = -1;
 };
@@ -141,7 +149,8 @@ class DbfFolderSource final : public ForeignSource {
     for (const ForeignTable& table : tables_)
       if (table.name.compare(file.completeBaseName(), Qt::CaseInsensitive) == 0) return;
     const DbfHandle handle = openDbf(file.filePath());
-    DbfTable dbf{file.filePath(), dbfCodePage(DBFGetCodePage(handle.get())), {}};
+    DbfTable dbf{file.filePath(), DbfMemoFile::pathFor(file.filePath()),
+                 dbfCodePage(DBFGetCodePage(handle.get())), {}};
     const text::CodePageDecoder decoder(dbf.codePage);
     ForeignTable table{file.completeBaseName(), {}};
     for (int i = 0; i < DBFGetFieldCount(handle.get()); ++i) {
@@ -149,7 +158,7 @@ class DbfFolderSource final : public ForeignSource {
       int width = 0, decimals = 0;
       DBFGetFieldInfo(handle.get(), i, name, &width, &decimals);
       const char nativeType = DBFGetNativeFieldType(handle.get(), i);
-      const QString type = declaredType(nativeType, width, decimals);
+      const QString type = declaredType(nativeType, width, decimals, !dbf.memoPath.isEmpty());
       if (type.isEmpty()) continue;
       dbf.columns.push_back({i, nativeType});
       table.columns.push_back({decoder.decode(name).trimmed(), type});
