@@ -13,23 +13,20 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "RawSqlite.h"
+
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 
 using namespace qor::data;
+using qor::bench::check;
+using qor::bench::rawScan;
 
 namespace {
 
 const char* const selectAll = "select * from goods";
-
-void check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-    std::exit(1);
-  }
-}
 
 void createTable(const QString& path, int rows) {
   sqlite3* db = nullptr;
@@ -66,30 +63,6 @@ void createTable(const QString& path, int rows) {
   sqlite3_finalize(insert);
   check(sqlite3_exec(db, "commit", nullptr, nullptr, nullptr), db);
   sqlite3_close(db);
-}
-
-// Reads every cell of the statement through the C API the cheapest way, so the result
-// cannot be optimised away.
-qint64 rawScan(const QString& path) {
-  sqlite3* db = nullptr;
-  check(sqlite3_open(path.toUtf8().constData(), &db), db);
-  sqlite3_stmt* statement = nullptr;
-  check(sqlite3_prepare_v2(db, selectAll, -1, &statement, nullptr), db);
-  const int columns = sqlite3_column_count(statement);
-  qint64 checksum = 0;
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    for (int i = 0; i < columns; ++i) {
-      switch (sqlite3_column_type(statement, i)) {
-        case SQLITE_INTEGER: checksum += sqlite3_column_int64(statement, i); break;
-        case SQLITE_FLOAT: checksum += static_cast<qint64>(sqlite3_column_double(statement, i)); break;
-        case SQLITE_TEXT: checksum += *sqlite3_column_text(statement, i) + sqlite3_column_bytes(statement, i); break;
-        default: break;
-      }
-    }
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return checksum;
 }
 
 long peakMemoryKb() {
@@ -129,10 +102,10 @@ int main(int argc, char** argv) {
   const QString path = dir.filePath(QStringLiteral("bench.qor"));
   std::printf("creating %d rows x 8 columns...\n", rows);
   createTable(path, rows);
-  rawScan(path);  // warm the file cache so both scans read from memory
+  rawScan(path, QString::fromLatin1(selectAll));  // warm the file cache so both scans read from memory
 
   qint64 checksum = 0;
-  const Timing raw = timingOf([&] { checksum = rawScan(path); });
+  const Timing raw = timingOf([&] { checksum = rawScan(path, QString::fromLatin1(selectAll)); });
 
   Connection connection;
   connection.open(ConnectionString::libraryFile(path, QString()));

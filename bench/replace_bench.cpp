@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "RawSqlite.h"
+
 #include "grid/FieldReplacer.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -16,15 +18,9 @@
 #include "platform/ui/Prompter.h"
 
 using namespace qor;
+using bench::check;
 
 namespace {
-
-void check(int rc, sqlite3* db) {
-  if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-    std::exit(1);
-  }
-}
 
 // Every city ends in "仓", so a replacement of "仓" reaches every row.
 void createTable(const QString& path, int rows) {

@@ -13,6 +13,7 @@ bool GridRecordsModel::setData(const QModelIndex& index, const QVariant& value, 
   // A record already being edited keeps the model's own way: values now, post on leaving.
   if (!index.isValid() || field < 0 || role != Qt::EditRole || isEditing(records.state()))
     return RecordsetModel::setData(index, value, role);
+  if (holdsValue(index.row(), field, value)) return true;
   if (!records.gotoBookmark(records.bookmarkAt(index.row()))) return false;
   try {
     records.edit();

@@ -35,7 +35,7 @@ bool connect(data::Connection& connection, ui::Prompter& prompter, const QString
     try {
       connection.open(connectionString);
     } catch (const data::DataError& error) {
-      if (error.message() != QLatin1String("密码无效。")) throw;
+      if (error.message() != u"密码无效。") throw;
       const auto typed = prompter.inputText("系统提示", "输入数据库的密码:          ", {});
       const QString password = typed.value_or(QString());
       connection.open(connectionString + password);

@@ -92,51 +92,102 @@ class TreeBuilder {
 
 }  // namespace
 
+namespace {
+
+// The trimmed texts of a row's first `levels` columns, joined as one key per level: "a",
+// "a\x1fb", "a\x1fb\x1fc". A level whose text is empty ends the path.
+QStringList pathKeys(const data::Recordset& row, int levels) {
+  QStringList keys;
+  QString key;
+  for (int level = 0; level < levels; ++level) {
+    const QString text = row.value(level).toString().trimmed();
+    if (text.isEmpty()) break;
+    key = level == 0 ? text : key + QChar(0x1f) + text;
+    keys << key;
+  }
+  return keys;
+}
+
+// The values of every level of a group tree and their record counts, read with one grouped
+// statement under the tree's filter; the levels below the first list what the whole table
+// holds (a second statement when the filter narrows the first).
+class GroupLevels {
+ public:
+  GroupLevels(data::Connection& connection, const TreeBuilder& builder, const QString& table,
+              const QStringList& fields) {
+    QStringList quoted;
+    for (const QString& field : fields) quoted << builder.quoted(field);
+    const QString columns = quoted.join(QStringLiteral(", "));
+    const QString from = QStringLiteral(" from ") + builder.quoted(table);
+    const QString order = QStringLiteral(" order by ") + columns;
+    const int levels = int(fields.size());
+    const bool filtered = !builder.filter().text.isEmpty();
+    forEachRow(connection,
+               QStringLiteral("select ") + columns + QStringLiteral(", count(*)") + from + QStringLiteral("  ") +
+                   builder.filter().text + QStringLiteral(" group by ") + columns + order,
+               builder.filter().params, [&](const data::Recordset& row) {
+                 const int count = row.value(levels).toInt();
+                 total_ += count;
+                 const QStringList keys = pathKeys(row, levels);
+                 for (const QString& key : keys) counts_[key] += count;
+                 if (!keys.isEmpty()) addChild(QString(), keys.first());
+                 if (!filtered) addBelow(keys);
+               });
+    if (filtered && levels > 1)
+      forEachRow(connection, QStringLiteral("select distinct ") + columns + from + order, {},
+                 [&](const data::Recordset& row) { addBelow(pathKeys(row, levels)); });
+  }
+
+  int total() const { return total_; }
+  int count(const QString& key) const { return counts_.value(key); }
+  // The values under the path key, in order ("" for the first level).
+  QStringList children(const QString& key) const { return children_.value(key); }
+
+ private:
+  void addBelow(const QStringList& keys) {
+    for (qsizetype level = 1; level < keys.size(); ++level)
+      addChild(keys[level - 1], keys[level].mid(keys[level - 1].size() + 1));
+  }
+  void addChild(const QString& parent, const QString& value) {
+    QStringList& values = children_[parent];
+    if (values.isEmpty() || values.last() != value) values << value;
+  }
+
+  int total_ = 0;
+  QHash<QString, int> counts_;
+  QHash<QString, QStringList> children_;
+};
+
+}  // namespace
+
 ValueTreeNode BuildGroupTree(data::Connection& connection, const ValueTreeSource& source,
                              const QString& table, const QString& firstField,
                              const QString& thirdField, const QString& secondField) {
   const TreeBuilder builder(connection, source, table);
-  const QString first = builder.quoted(firstField);
-  const QString from = QStringLiteral(" from ") + builder.quoted(table);
-  QStringList listValues = builder.choicesOf(firstField);
-  const QVariantList values = builder.distinctValues(QStringLiteral("select distinct ") + first + from +
-                                                     QStringLiteral("  ") + builder.filter().text +
-                                                     QStringLiteral(" order by ") + first,
-                                                     builder.filter().params);
-  ValueTreeNode root = builder.root(firstField);
-  for (const QVariant& v : values) {
-    listValues.removeAll(v.toString());
-    listValues.removeAll(v.toString().trimmed());  // char columns hand back padded values
-  }
+  QStringList fields{firstField};
+  if (!secondField.isEmpty()) fields << secondField;
+  if (!secondField.isEmpty() && !thirdField.isEmpty()) fields << thirdField;
+  const GroupLevels levels(connection, builder, table, fields);
+  const auto caption = [&](const QString& text, int count) {
+    return source.showCounts ? text + u'(' + QString::number(count) + u')' : text;
+  };
+  const auto add = [&](ValueTreeNode& parent, const QString& text, const QString& key) -> ValueTreeNode& {
+    parent.children.append({caption(text, levels.count(key)), kValueImage, kValueSelectedImage, {}});
+    return parent.children.last();
+  };
 
-  for (const QVariant& v : values) {
-    const QString firstText = v.toString().trimmed();
-    if (firstText.isEmpty()) continue;
-    const NodeCondition firstCondition = builder.filter().narrowed(first, v);
-    ValueTreeNode& firstNode = builder.addValue(root, firstText, firstField, firstCondition);
-    if (secondField.isEmpty()) continue;
-    const QString second = builder.quoted(secondField);
-    const data::Params firstParam{{QStringLiteral("HostFieldName"), firstText}};
-    const QVariantList secondValues = builder.distinctValues(
-        QStringLiteral("select distinct t.") + second + from + QStringLiteral(" t \nwhere ") + first +
-            QStringLiteral("=:HostFieldName order by 1"),
-        firstParam);
-    for (const QVariant& w : secondValues) {
-      const QString secondText = w.toString().trimmed();
-      if (secondText.isEmpty()) continue;
-      const NodeCondition secondCondition = firstCondition.narrowed(second, w);
-      ValueTreeNode& secondNode = builder.addValue(firstNode, secondText, secondField, secondCondition);
-      if (thirdField.isEmpty()) continue;
-      const QString third = builder.quoted(thirdField);
-      const QVariantList thirdValues = builder.distinctValues(
-          QStringLiteral("select distinct t.") + third + from + QStringLiteral(" t \nwhere ") + first +
-              QStringLiteral("=:HostFieldName and ") + second + QStringLiteral("=:HostSecond order by 1"),
-          firstParam + data::Params{{QStringLiteral("HostSecond"), w}});
-      for (const QVariant& x : thirdValues) {
-        const QString thirdText = x.toString().trimmed();
-        if (thirdText.isEmpty()) continue;
-        builder.addValue(secondNode, thirdText, thirdField, secondCondition.narrowed(third, x));
-      }
+  QString rootCaption = source.rootCaption.trimmed();
+  if (rootCaption.isEmpty()) rootCaption = QStringLiteral("全部");
+  ValueTreeNode root{caption(rootCaption, levels.total()), kRootImage, kRootImage, {}};
+  QStringList listValues = builder.choicesOf(firstField);
+  for (const QString& first : levels.children(QString())) {
+    listValues.removeAll(first);
+    ValueTreeNode& firstNode = add(root, first, first);
+    for (const QString& second : levels.children(first)) {
+      const QString secondKey = first + QChar(0x1f) + second;
+      ValueTreeNode& secondNode = add(firstNode, second, secondKey);
+      for (const QString& third : levels.children(secondKey))
+        add(secondNode, third, secondKey + QChar(0x1f) + third);
     }
   }
   for (const QString& listValue : listValues) {

@@ -44,15 +44,17 @@ GroupTree::GroupTree(data::Connection& connection, ui::Prompter& prompter, setti
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   auto* bar = new QHBoxLayout;
-  auto* menuButton = new QToolButton(this);
-  menuButton->setObjectName(QStringLiteral("btnTreeMenu"));
-  menuButton->setText(QStringLiteral("菜单"));
-  auto* hideButton = new QToolButton(this);
-  hideButton->setObjectName(QStringLiteral("btnHideTree"));
-  hideButton->setText(QStringLiteral("<"));
-  bar->addWidget(new QLabel(QStringLiteral("分组显示"), this), 1);
-  bar->addWidget(menuButton);
-  bar->addWidget(hideButton);
+  menuButton_ = new QToolButton(this);
+  menuButton_->setObjectName(QStringLiteral("btnTreeMenu"));
+  menuButton_->setText(QStringLiteral("菜单"));
+  hideButton_ = new QToolButton(this);
+  hideButton_->setObjectName(QStringLiteral("btnHideTree"));
+  hideButton_->setText(QStringLiteral("<"));
+  title_ = new QLabel(QStringLiteral("分组显示"), this);
+  title_->setObjectName(QStringLiteral("lblTreeTitle"));
+  bar->addWidget(title_, 1);
+  bar->addWidget(menuButton_);
+  bar->addWidget(hideButton_);
   layout->addLayout(bar);
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("TreeView1"));
@@ -73,9 +75,9 @@ GroupTree::GroupTree(data::Connection& connection, ui::Prompter& prompter, setti
   showButton_->setToolTip(QStringLiteral("分组显示"));
   showButton_->hide();
   buildMenu();
-  connect(menuButton, &QToolButton::clicked, this,
-          [this, menuButton] { menu_->popup(menuButton->mapToGlobal(QPoint(0, menuButton->height()))); });
-  connect(hideButton, &QToolButton::clicked, this, &GroupTree::hideTree);
+  connect(menuButton_, &QToolButton::clicked, this,
+          [this] { menu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
+  connect(hideButton_, &QToolButton::clicked, this, &GroupTree::hideTree);
   connect(showButton_, &QToolButton::clicked, this, &GroupTree::showTree);
   connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeView1Click(item); });
   connect(tree_, &QWidget::customContextMenuRequested, this,
@@ -146,6 +148,17 @@ void GroupTree::loadGroupSettings() {
   tree_->setFocus();
 }
 
+void GroupTree::showFixedLevel(const QString& field, const QString& caption, int width) {
+  groupFields_ = {field};
+  title_->setText(caption);
+  menuButton_->hide();
+  hideButton_->hide();
+  singleFieldBar_->hide();
+  build();
+  shownWidth_ = width;
+  showTree();
+}
+
 void GroupTree::refresh() {
   if (!groupFields_.isEmpty()) build();
 }
@@ -193,7 +206,9 @@ void GroupTree::TreeView1Click(QTreeWidgetItem* item) {
     source_.records->setFiltered(true);
   } catch (const data::DataError& error) {
     if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+    return;
   }
+  emit nodeChosen(values);
 }
 
 void GroupTree::ClassComboxChange(int index) {

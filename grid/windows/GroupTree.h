@@ -8,6 +8,7 @@
 #include "platform/data/Params.h"
 
 class QComboBox;
+class QLabel;
 class QMenu;
 class QToolButton;
 class QTreeWidget;
@@ -50,6 +51,9 @@ class GroupTree : public QWidget {
   void loadGroupSettings();
   // Builds the tree again when a first group field is set (刷新, 刷新显示).
   void refresh();
+  // A fixed one-level tree of the field under the caption, without the menu and the hide
+  // button (the class tree of a class roster).
+  void showFixedLevel(const QString& field, const QString& caption, int width);
   // The button that brings a hidden tree back, for the window to place.
   QToolButton* showButton() const { return showButton_; }
   QStringList groupFields() const { return groupFields_; }
@@ -61,6 +65,9 @@ class GroupTree : public QWidget {
  signals:
   // The text file the tree was saved to, for the desktop to open.
   void savedToFile(const QString& path);
+  // A node was clicked and the grid filtered to it: its values from the first level down
+  // (none for the root).
+  void nodeChosen(const QStringList& values);
 
  private:
   void buildMenu();
@@ -79,6 +86,9 @@ class GroupTree : public QWidget {
   QStringList groupFields_;
   int shownWidth_ = 137;
 
+  QLabel* title_;
+  QToolButton* menuButton_;
+  QToolButton* hideButton_;
   QTreeWidget* tree_;
   QMenu* menu_;
   QWidget* singleFieldBar_;

@@ -13,6 +13,7 @@
 
 #include "core/dictionary/DisplayFormatServices.h"
 #include "grid/Birthdays.h"
+#include "grid/ClassRosterTables.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/RecordHint.h"
 #include "grid/RecordRules.h"
@@ -61,6 +62,7 @@ void TfrmDBGrid::buildWidgets() {
   auto* layout = new QVBoxLayout;
   gridArea_ = layout;
   auto* splitter = new QSplitter(Qt::Vertical, central);
+  gridAndDetails_ = splitter;
   grid_ = new ui::DataGrid(splitter);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
   new ui::RowIndicatorHeader(*grid_);
@@ -98,6 +100,11 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
   setWindowTitle(title);
   if (const auto column = birthdayColumn(fullFilter_)) {
     enterBirthdayMode(*column);
+    return;
+  }
+  const auto roster = rosterTable(title, table);
+  if (roster && !qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    enterRosterMode(*roster);
     return;
   }
   openData();
@@ -162,7 +169,10 @@ bool TfrmDBGrid::openRecords() {
   for (const CalculatedColumn& column : calculatedColumns_)
     expressions.insert(records_->fieldIndex(column.fieldName), column.expression);
   model_->setCalculatedExpressions(expressions);
-  connect(model_, &data::RecordsetModel::currentRowChanged, this, [this] { showRecord(); });
+  connect(model_, &data::RecordsetModel::currentRowChanged, this, [this](int row) {
+    followRecord(row);
+    showRecord();
+  });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { showRecord(); });
   connect(records_.get(), &data::Recordset::rowInserted, this, [this] { showRecord(); });
   connect(records_.get(), &data::Recordset::rowsAppended, this, &TfrmDBGrid::showRecordCount);
@@ -182,6 +192,20 @@ bool TfrmDBGrid::openRecords() {
               records_->setRecNo(current.row() + 1);
           });
   return true;
+}
+
+void TfrmDBGrid::followRecord(int row) {
+  const QModelIndex current = grid_->currentIndex();
+  if (row < 0 || row >= model_->rowCount() || (current.isValid() && current.row() == row)) return;
+  // A cell being typed into keeps its place: moving would save the typing into another row.
+  if (grid_->isEditingCell()) return;
+  int column = current.isValid() ? current.column() : -1;
+  const QHeaderView* header = grid_->horizontalHeader();
+  for (int visual = 0; column < 0 && visual < header->count(); ++visual)
+    if (!header->isSectionHidden(header->logicalIndex(visual))) column = header->logicalIndex(visual);
+  if (column < 0) return;
+  grid_->setCurrentIndex(model_->index(row, column));
+  grid_->scrollTo(grid_->currentIndex());
 }
 
 void TfrmDBGrid::askToReloadRow(const QString& message) {

@@ -10,6 +10,7 @@
 #include "grid/GridPrintTexts.h"
 #include "grid/GridStatement.h"
 #include "grid/NewRecordPlace.h"
+#include "grid/SearchableFields.h"
 #include "grid/windows/GridHost.h"
 #include "users/AppRights.h"
 
@@ -35,6 +36,9 @@ class DetailTabs;
 class FindBar;
 class GridRecordsModel;
 class GroupTree;
+struct RosterTable;
+class TfrmLocate;
+class TfrmReplace;
 struct OfferedField;
 enum class GridFontPart;
 class RecordRules;
@@ -42,8 +46,9 @@ class RecordRules;
 // How Enter moves in the grid: to the next column ("回车方式" ticked) or the next record.
 enum class EnterMoves { NextColumn, NextRecord };
 enum class GridLines { Both, Horizontal, Vertical, None };
-// The grid's own kind of window: the ordinary grid, or the birthday list.
-enum class GridMode { Ordinary, Birthdays };
+// The grid's own kind of window: the ordinary grid, the birthday list, or the class roster
+// of a student table.
+enum class GridMode { Ordinary, Birthdays, ClassRoster };
 
 // The grid application window: one user table of the library as an editable grid, with
 // columns, captions, footers, rights, record counter and detail tabs taken from the
@@ -68,7 +73,11 @@ class TfrmDBGrid : public QMainWindow {
 
   // The command handlers of the tool bar and menus.
   void refreshClick();
+  void viewClick();
   void ToolButton1Click();
+  void locateClick();
+  void mnuRepClick();
+  void checkDuplicatesClick();
   void btnGroupClick();
   void closewindowClick();
   void btnAddClick();
@@ -106,6 +115,7 @@ class TfrmDBGrid : public QMainWindow {
   void buildFinding(QWidget& central, QHBoxLayout& columns, QVBoxLayout& rows);
   void attachFinding();
   QList<OfferedField> offeredFields() const;
+  FieldCaption fieldCaption() const;
   void buildCommands();
   QAction* addCommand(QMenu* menu, const QString& caption, const char* name);
   QAction* addNotYetCommand(QMenu* menu, const QString& caption, const char* name);
@@ -114,6 +124,7 @@ class TfrmDBGrid : public QMainWindow {
   void openData();
   void enterBirthdayMode(const QString& dateColumn);
   void showBirthdays(int span);
+  void enterRosterMode(const RosterTable& table);
   bool openRecords();
   void applyFonts();
   void chooseFont(GridFontPart part);
@@ -125,6 +136,8 @@ class TfrmDBGrid : public QMainWindow {
   void applyApplicationRights();
   void applyRecordRules();
   void showRecord();
+  // Puts the grid's current cell on the record the cursor moved to (find, 第一条, ...).
+  void followRecord(int row);
   // The record counter in the window's and the main window's status bars.
   void showRecordCount();
   void setGridLines(GridLines lines);
@@ -180,8 +193,12 @@ class TfrmDBGrid : public QMainWindow {
   QLabel* remark_ = nullptr;
   DetailTabs* detailTabs_ = nullptr;
   FindBar* findBar_ = nullptr;
+  // The record-find and replace dialogs, made once per application shown and re-used.
+  TfrmLocate* locateDialog_ = nullptr;
+  TfrmReplace* replaceDialog_ = nullptr;
   QWidget* birthdayPanel_ = nullptr;
-  QVBoxLayout* gridArea_ = nullptr;  // the grid and its detail tabs, the find bar under them
+  QVBoxLayout* gridArea_ = nullptr;
+  QWidget* gridAndDetails_ = nullptr;  // the grid and its detail tabs, the find bar under them
   GroupTree* groupTree_ = nullptr;
   QToolBar* toolBar_ = nullptr;
 

@@ -42,6 +42,7 @@ void TfrmDBGrid::enterBirthdayMode(const QString& dateColumn) {
   connect(print, &QPushButton::clicked, this, [this] { notYetAvailable(QStringLiteral("打印")); });
   connect(close, &QPushButton::clicked, this, &TfrmDBGrid::closewindowClick);
   gridArea_->insertWidget(0, birthdayPanel_);
+  birthdayPanel_->show();
   connect(spans, &QButtonGroup::idClicked, this, &TfrmDBGrid::showBirthdays);
   spans->button(0)->setChecked(true);
   showBirthdays(0);

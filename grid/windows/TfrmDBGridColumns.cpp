@@ -8,10 +8,12 @@
 #include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/FieldDescriptionServices.h"
 #include "core/dictionary/StatisticsServices.h"
+#include "definition/windows/TfrmGridField.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
 #include "users/FieldRights.h"
 
@@ -40,6 +42,16 @@ QString attachmentOfCompanion(const QString& field) {
 }
 
 }  // namespace
+
+// "视图": the custom view of the application's fields; the columns follow what it stores.
+void TfrmDBGrid::viewClick() {
+  if (!records_ || !records_->isOpen()) return;
+  bool changed = false;
+  ui::runCommand(*context_.prompter, windowTitle(), [&] {
+    changed = definition::showGridViewEditor(context_, app_.title, *records_, definition::CalculatedPage::Shown, this);
+  });
+  if (changed) openData();
+}
 
 void TfrmDBGrid::buildColumns() {
   const bool bare = context_.state.bareLibrary;

@@ -46,7 +46,8 @@ void TfrmDBGrid::buildCommands() {
   statButton_ = button(addNotYetCommand(nullptr, QStringLiteral("统计"), "btnStat"));
   connect(button(addCommand(nullptr, QStringLiteral("分组显示"), "btnGroup")), &QAction::triggered, this,
           &TfrmDBGrid::btnGroupClick);
-  button(addNotYetCommand(nullptr, QStringLiteral("视图"), "view"));
+  connect(button(addCommand(nullptr, QStringLiteral("视图"), "view")), &QAction::triggered, this,
+          &TfrmDBGrid::viewClick);
   connect(button(addCommand(nullptr, QStringLiteral("关闭"), "closewindow")), &QAction::triggered,
           this, &TfrmDBGrid::closewindowClick);
 
@@ -93,7 +94,11 @@ void TfrmDBGrid::buildCommands() {
   connect(deleteAll_, &QAction::triggered, this, &TfrmDBGrid::DeleteAllClick);
   connect(addCommand(editMenu, QStringLiteral("全选"), "AllRow"), &QAction::triggered, grid_,
           &QTableView::selectAll);
-  replace_ = addNotYetCommand(editMenu, QStringLiteral("替换"), "mnuRep");
+  QAction* locate = addCommand(editMenu, QStringLiteral("查找"), "mnuLocate");
+  locate->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+  connect(locate, &QAction::triggered, this, &TfrmDBGrid::locateClick);
+  replace_ = addCommand(editMenu, QStringLiteral("替换"), "mnuRep");
+  connect(replace_, &QAction::triggered, this, &TfrmDBGrid::mnuRepClick);
   carryMode_ = addCommand(editMenu, QStringLiteral("携带模式"), "mnucarr");
   carryMode_->setCheckable(true);
   carryMode_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+C")));
@@ -125,6 +130,8 @@ void TfrmDBGrid::buildCommands() {
   connect(addCommand(import, QStringLiteral("数据插入"), "datainsert"), &QAction::triggered, this,
           [this] { importFile(NewRecordPlace::Insert); });
   exportData_ = addNotYetCommand(data, QStringLiteral("导出数据..."), "DataExport");
+  connect(addCommand(data, QStringLiteral("数据查重"), "mnuCheck"), &QAction::triggered, this,
+          &TfrmDBGrid::checkDuplicatesClick);
 
   QMenu* setup = menus->addMenu(QStringLiteral("表设置"));
   connect(addCommand(setup, QStringLiteral("标题设置..."), "TitleFont"), &QAction::triggered, this,

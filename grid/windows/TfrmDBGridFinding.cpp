@@ -4,11 +4,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/dictionary/CaptionServices.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/windows/FindBar.h"
 #include "grid/windows/GroupPanel.h"
 #include "grid/windows/GroupTree.h"
+#include "grid/windows/TfrmCheck.h"
+#include "grid/windows/TfrmLocate.h"
+#include "grid/windows/TfrmReplace.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
@@ -33,21 +35,21 @@ void TfrmDBGrid::buildFinding(QWidget& central, QHBoxLayout& columns, QVBoxLayou
 }
 
 QList<OfferedField> TfrmDBGrid::offeredFields() const {
-  core::CaptionMap captions;
-  if (!context_.state.bareLibrary) captions = core::GetCaptionMap(*context_.connection, app_.title);
+  const FieldCaption caption = fieldCaption();
   QList<OfferedField> fields;
   for (int index = 0; index < records_->fieldCount(); ++index) {
     const data::Field& field = records_->field(index);
-    if (field.calculated) continue;
-    QString caption = field.name;
-    for (const auto& [name, text] : captions)
-      if (name.compare(field.name, Qt::CaseInsensitive) == 0) caption = text.trimmed();
-    fields.append({field.name, caption, field.kind});
+    if (!field.calculated) fields.append({field.name, caption(field.name), field.kind});
   }
   return fields;
 }
 
 void TfrmDBGrid::attachFinding() {
+  // The dialogs list the fields of one application: a window shown for another makes them anew.
+  delete locateDialog_;
+  delete replaceDialog_;
+  locateDialog_ = nullptr;
+  replaceDialog_ = nullptr;
   const QList<OfferedField> fields = offeredFields();
   const QString windowFilter = recordFilter(fullFilter_);
   findBar_->attach(records_, table_, fields, windowFilter);
@@ -55,6 +57,28 @@ void TfrmDBGrid::attachFinding() {
   groupTree_->attach({records_, table_, app_.title, app_.groupHint, fields, treeCondition.text,
                       treeCondition.params, windowFilter});
   groupTree_->loadGroupSettings();
+}
+
+void TfrmDBGrid::locateClick() {
+  if (!records_) return;
+  if (!locateDialog_)
+    locateDialog_ = new TfrmLocate(*context_.prompter, fieldCaption(), this);
+  locateDialog_->locateIn(*records_);
+}
+
+void TfrmDBGrid::mnuRepClick() {
+  if (!records_) return;
+  if (!replaceDialog_)
+    replaceDialog_ = new TfrmReplace(*context_.connection, *context_.prompter, fieldCaption(), this);
+  replaceDialog_->replaceIn(*records_);
+}
+
+FieldCaption TfrmDBGrid::fieldCaption() const {
+  return dictionaryCaption(*context_.connection, context_.state.libraryKind(), app_.title);
+}
+
+void TfrmDBGrid::checkDuplicatesClick() {
+  if (records_) checkDuplicates(context_, table_, app_.title, TableAccess::ReadOnly, this);
 }
 
 void TfrmDBGrid::ToolButton1Click() { findBar_->setVisible(!findBar_->isVisible()); }

@@ -8,6 +8,7 @@
 
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/DataError.h"
+#include "platform/data/HeldControls.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Prompter.h"
@@ -76,17 +77,6 @@ void orExplain(ui::Prompter& prompter, const QString& failure, const std::functi
 
 const QString kCannotCopy = QStringLiteral("当前数据表为只读或浏览状态，无法复制!");
 
-// Holds the display of the records still while a command works through many of them.
-class HeldDisplay {
- public:
-  explicit HeldDisplay(data::Recordset& records) : records_(records) { records_.disableControls(); }
-  ~HeldDisplay() { records_.enableControls(); }
-  HeldDisplay(const HeldDisplay&) = delete;
-  HeldDisplay& operator=(const HeldDisplay&) = delete;
-
- private:
-  data::Recordset& records_;
-};
 
 // Marks a delete of several records for as long as it runs.
 class BulkDelete {
@@ -151,7 +141,7 @@ void TfrmDBGrid::mnuMultAddCopyClick() {
   runOnRecords([this, &rows](data::Recordset& records) {
     std::vector<RecordValues> copies;
     for (int row : rows) copies.push_back(rowValues(records, row));
-    const HeldDisplay held(records);
+    const data::HeldControls held(records);
     orExplain(*context_.prompter, kCannotCopy, [&] {
       for (const RecordValues& values : copies) {
         records.append();
@@ -192,7 +182,7 @@ void TfrmDBGrid::DeleteAllClick() {
   if (!context_.prompter->confirm(kCaption, QStringLiteral("是否要删除当前集合中的数据?"))) return;
   runOnRecords([this](data::Recordset& records) {
     const BulkDelete bulk(bulkDeleting_);
-    const HeldDisplay held(records);
+    const data::HeldControls held(records);
     orExplain(*context_.prompter, QStringLiteral("当前数据表为只读或浏览状态，不能清空当前记录集合!"), [&] {
       records.first();
       while (!records.isEmpty()) records.remove();

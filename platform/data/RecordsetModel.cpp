@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/data/DataError.h"
+#include "platform/data/Field.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::data {
@@ -146,6 +147,12 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+bool RecordsetModel::holdsValue(int row, int field, const QVariant& value) const {
+  const Field& column = d->recordset->field(field);
+  return formatFieldValue(column, d->recordset->valueAt(row, field), true) ==
+         formatFieldValue(column, value, true);
+}
+
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   const int field = d->fieldOf(index.column());
   if (!index.isValid() || field < 0 || role != Qt::EditRole) return false;
@@ -156,6 +163,7 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
       rs.setValue(field, value);  // the record is posted when the grid leaves it
       return true;
     }
+    if (holdsValue(index.row(), field, value)) return true;
     // By bookmark: leaving another record being inserted may shift the rows.
     if (!rs.gotoBookmark(rs.bookmarkAt(index.row()))) return false;
     if (isEditing(rs.state())) return false;  // a BeforePost handler kept another record

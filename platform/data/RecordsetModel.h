@@ -55,6 +55,11 @@ class RecordsetModel : public QAbstractTableModel {
   // Re-reads the fields' visibility and labels after a window changed them (a reset).
   void refreshFields();
 
+ protected:
+  // The row's field already holds the value as an editor hands it back (a cell left
+  // unchanged): nothing is to be written and the cursor stays where it is.
+  bool holdsValue(int row, int field, const QVariant& value) const;
+
  signals:
   // The Recordset's current record moved to this row (-1: none).
   void currentRowChanged(int row);

@@ -37,6 +37,8 @@ class DataGrid : public QTableView {
   void showFooterValue(int row, int column, data::RecordsetModel::FooterKind kind);
   // What the cell shows now; empty for a cell that was given nothing.
   QString footerText(int row, int column) const;
+  // A cell editor is open.
+  bool isEditingCell() const { return state() == EditingState; }
   // Where the cell is drawn, in viewport coordinates like visualRect(): the footer rows lie
   // just below the viewport. Empty for a hidden column or a cell outside the footer.
   QRect footerCellRect(int row, int column) const;

@@ -14,9 +14,9 @@ const char* const kImageProperty = "navigationImage";
 
 // The copies of the bar style items carry the numbers their commands are told by.
 int styleTag(const QString& caption) {
-  if (caption == QLatin1String("Outlook风格")) return 3;
-  if (caption == QLatin1String("2000风格")) return 9;
-  if (caption == QLatin1String("XP风格")) return 10;
+  if (caption == u"Outlook风格") return 3;
+  if (caption == u"2000风格") return 9;
+  if (caption == u"XP风格") return 10;
   return 0;
 }
 

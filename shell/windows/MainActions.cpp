@@ -41,6 +41,10 @@ void MainActions::create(QMainWindow* window) {
   actLock->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+L")));
   actChangePassword = makeAction(window, "actChangePassword", QStringLiteral("更改密码(&C)..."),
                                  QStringLiteral("更改当前用户的密码"));
+  actDictionary = makeAction(window, "actDictionary", QStringLiteral("数据字典(&D)..."),
+                             QStringLiteral("描述各应用的字段"));
+  actRelation = makeAction(window, "actRelation", QStringLiteral("主子表"),
+                           QStringLiteral("定义当前表格应用的子表"));
   actExit = makeAction(window, "actExit", QStringLiteral("退出"), QStringLiteral("退出系统"));
   actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+X")));
   actHideMain = makeAction(window, "actHideMain", QStringLiteral("隐藏主窗口(&H)"));
@@ -61,6 +65,8 @@ void MainActions::create(QMainWindow* window) {
   QMenu* system = window->menuBar()->addMenu(QStringLiteral("系统(&S)"));
   system->setObjectName(QStringLiteral("mnuSystem"));
   system->addActions({actReLogin, actLock, actChangePassword});
+  system->addSeparator();
+  system->addActions({actDictionary, actRelation});
   QMenu* windows = window->menuBar()->addMenu(QStringLiteral("窗口(&W)"));
   windows->setObjectName(QStringLiteral("mnuWindow"));
   windows->addActions({actHideMain, actShowMain});
@@ -73,7 +79,7 @@ void MainActions::create(QMainWindow* window) {
 }
 
 void MainActions::setLibraryState(LibraryState state) {
-  for (QAction* action : {actLock, actReLogin, actChangePassword})
+  for (QAction* action : {actLock, actReLogin, actChangePassword, actDictionary, actRelation})
     action->setEnabled(state == LibraryState::Open);
 }
 

@@ -19,6 +19,8 @@ struct MainActions {
   QAction* actReLogin = nullptr;         // "重新登录"
   QAction* actLock = nullptr;            // "锁定应用(&L)..."
   QAction* actChangePassword = nullptr;  // "更改密码(&C)..."
+  QAction* actDictionary = nullptr;      // "数据字典(&D)..."
+  QAction* actRelation = nullptr;        // "主子表", for the grid window opened last
   QAction* actExit = nullptr;            // "退出"
   QAction* actHideMain = nullptr;        // "隐藏主窗口(&H)"
   QAction* actShowMain = nullptr;        // "显示主窗口(&D)"

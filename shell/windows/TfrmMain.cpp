@@ -115,6 +115,9 @@ void TfrmMain::buildWindow() {
   connect(actions_.actReLogin, &QAction::triggered, this, &TfrmMain::reLogin);
   connect(actions_.actLock, &QAction::triggered, this, &TfrmMain::lockApplication);
   connect(actions_.actChangePassword, &QAction::triggered, this, &TfrmMain::changePassword);
+  connect(actions_.actDictionary, &QAction::triggered, this,
+          [this] { opener_->openByTitle(QStringLiteral("数据字典"), QString()); });
+  connect(actions_.actRelation, &QAction::triggered, this, &TfrmMain::openRecentGridRelations);
   connect(actions_.actExit, &QAction::triggered, this, &QWidget::close);
   connect(actions_.actHideMain, &QAction::triggered, this, &QWidget::hide);
   connect(actions_.actShowMain, &QAction::triggered, this, [this] {

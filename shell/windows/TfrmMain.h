@@ -104,6 +104,8 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   void applySkin(int skin) override;
   // Plugs the windows of the subsystems below the shell into the dispatch.
   void plugApplicationTargets();
+  // "主子表": the relation window of the application in the grid window opened last.
+  void openRecentGridRelations();
   void showDateAndTime();
   void setUserPanel();
 

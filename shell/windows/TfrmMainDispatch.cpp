@@ -6,10 +6,17 @@
 #include <QToolBar>
 
 #include "core/library/AppContext.h"
+#include "definition/windows/TfrmCode.h"
+#include "definition/windows/TfrmCode1.h"
+#include "definition/windows/TfrmDict.h"
+#include "definition/windows/TfrmRelation.h"
 #include "grid/windows/GridWindows.h"
 #include "platform/ui/Skins.h"
+#include "shell/ActivityLog.h"
 #include "shell/NoticeTimer.h"
+#include "platform/ui/CommandErrors.h"
 #include "shell/dispatch/ApplicationOpener.h"
+#include "shell/dispatch/ApplicationRow.h"
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
@@ -33,9 +40,29 @@ void TfrmMain::plugApplicationTargets() {
                                                                       : grid::GridReuse::OpenNew);
        },
        [] { return grid::recentGridTitle(); }});
+  opener_->targets().setModule(QStringLiteral("数据字典"), [this] {
+    definition::showDictionaryEditor(
+        context_, [this](const QString& kind, const QString& object) { writeLog(context_, kind, object); }, this);
+  });
+  opener_->targets().setValueListEditor([this](const QString& title) {
+    definition::showValueListEditor(*context_.connection, *context_.prompter, title, this);
+  });
+  opener_->targets().setCodeTableEditor([this](const QString& title) {
+    definition::showCodeTableEditor(*context_.connection, *context_.prompter, title, this);
+  });
   opener_->targets().setModule(QStringLiteral("用户管理"), [this] {
     users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter, this);
   });
+}
+
+void TfrmMain::openRecentGridRelations() {
+  const QString title = opener_->targets().recentGridTitle();
+  if (title.isEmpty()) return;  // grid commands do nothing without a grid window
+  std::optional<ApplicationRow> row;
+  if (!ui::runCommand(*context_.prompter, title, [&] { row = findApplication(*context_.connection, title); }) || !row)
+    return;
+  definition::showRelationEditor(*context_.connection, *context_.prompter,
+                                 {title, row->id, context_.user.programFolder}, this);
 }
 
 void TfrmMain::setStatusText(StatusPanel panel, const QString& text) {

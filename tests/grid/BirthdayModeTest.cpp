@@ -55,6 +55,7 @@ TEST_P(BirthdayMode, FilterNamingBirthdaysOpensTheBirthdayListWithItsPanel) {
   auto window = open("本周生日,生日", "生日提醒", "人员");
   EXPECT_FALSE(window->findChild<QToolBar*>("ToolBar2")->isVisibleTo(window.get()));
   EXPECT_FALSE(window->menuBar()->isVisibleTo(window.get()));
+  EXPECT_TRUE(test::child<QWidget>(*window, "PanelBirthday")->isVisibleTo(window.get()));
   EXPECT_TRUE(test::child<QRadioButton>(*window, "rbBirthday0")->isChecked());
   EXPECT_TRUE(column(*window, "姓名").contains("无"));
   test::child<QRadioButton>(*window, "rbBirthday3")->click();  // 本月生日

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -185,6 +186,18 @@ TEST_P(GridFinding, GroupPanelWritesTheChosenLevelsAndBuildsTheTree) {
   test::child<QToolButton>(*window, "btnHideTree")->click();
   EXPECT_EQ(test::child<QWidget>(*window, "PanelTree")->width(), 1);
   EXPECT_TRUE(test::child<QWidget>(*window, "btnShowTree")->isVisibleTo(window.get()));
+}
+
+TEST_P(GridFinding, DuplicateCheckOpensFromTheDataMenuOnTheWindowsTable) {
+  auto window = open();
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), "frmCheck");
+    EXPECT_EQ(test::child<QLabel>(*dialog, "pnlTableCount")->text(), "数据表1:3");
+    test::child<QPushButton>(*dialog, "btnClose")->click();
+  });
+  window->findChild<QAction*>("mnuCheck")->trigger();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GridFinding, test::kLibraryKinds, test::libraryKindName);

@@ -105,8 +105,8 @@ TEST_F(DispatchEntries, UnbuiltTargetsSaySo) {
   openEntry(Source::BarButton, "设备管理", 3);
   f.prompter.expectMessage(kPrompt, "该功能模块尚未提供：统计向导（人员档案）", Icon::Information);
   opener->openByTitle("人员档案统计", "2");
-  f.prompter.expectMessage(kPrompt, "该功能模块尚未提供：数据字典", Icon::Information);
-  opener->openByTitle("数据字典", "");
+  f.prompter.expectMessage(kPrompt, "该功能模块尚未提供：信息发布", Icon::Information);
+  opener->openByTitle("信息发布", "");
   EXPECT_TRUE(f.prompter.done());
   EXPECT_EQ(mainWindow.waitHidden, mainWindow.waitShown);
 }

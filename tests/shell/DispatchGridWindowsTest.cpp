@@ -1,10 +1,14 @@
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 #include "DispatchFixture.h"
+#include "definition/windows/TfrmRelation.h"
+#include "shell/windows/MainActions.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
 
@@ -77,6 +81,20 @@ TEST_F(DispatchGridWindows, BareLibraryOpensGridWindowsAsChildrenOfTheMainWindow
   window.opener()->targets().openGrid({"设备", "设备", ""}, qor::shell::GridPlacement::OpenNew);
   ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1);
   EXPECT_EQ(window.mdiArea()->subWindowList().first()->widget()->objectName(), "frmDBGrid");
+}
+
+TEST_F(DispatchGridWindows, TheRelationCommandDefinesTheDetailsOfTheLastGridWindowsApplication) {
+  window.actions().actRelation->setEnabled(true);
+  window.actions().actRelation->trigger();  // nothing without a grid window
+  openFrom(NavigationEntry::Source::BarButton, "人员名册");
+  openFrom(NavigationEntry::Source::BarButton, "设备管理");
+  QString shownFor;
+  qor::test::whenModal<qor::definition::TfrmRelation>([&](qor::definition::TfrmRelation* dialog) {
+    shownFor = dialog->findChild<QLineEdit*>("edtTitle")->text();
+    dialog->reject();
+  });
+  window.actions().actRelation->trigger();
+  EXPECT_EQ(shownFor, "设备管理");
 }
 
 }  // namespace

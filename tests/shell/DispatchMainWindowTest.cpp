@@ -9,6 +9,9 @@
 #include "platform/ui/Skins.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
+#include "definition/windows/TfrmCode.h"
+#include "definition/windows/TfrmCode1.h"
+#include "definition/windows/TfrmDict.h"
 #include "users/windows/TfrmUserManger.h"
 
 using qor::shell::MainStatusBar;
@@ -60,6 +63,27 @@ TEST_F(DispatchMainWindow, UserManagementOpensForTheSystemUser) {
   });
   window.opener()->openByTitle("用户管理", "");
   EXPECT_TRUE(opened);
+}
+
+TEST_F(DispatchMainWindow, TheDictionaryValueListAndCodeTableWindowsOpenForTheirTitles) {
+  logIn("admin", 0);
+  QStringList opened;
+  qor::test::whenModal<qor::definition::TfrmDict>([&](qor::definition::TfrmDict* dialog) {
+    opened << dialog->windowTitle();
+    dialog->reject();
+  });
+  window.opener()->openByTitle("数据字典", "");
+  qor::test::whenModal<qor::definition::TfrmCode1>([&](qor::definition::TfrmCode1* dialog) {
+    opened << dialog->windowTitle();
+    dialog->reject();
+  });
+  window.opener()->openByTitle("人员档案列表", "4");
+  qor::test::whenModal<qor::definition::TfrmCode>([&](qor::definition::TfrmCode* dialog) {
+    opened << dialog->windowTitle();
+    dialog->reject();
+  });
+  window.opener()->openByTitle("人员档案代码表", "3");
+  EXPECT_EQ(opened, QStringList({"数据字典维护", "人员档案-数据列表维护", "人员档案-代码表维护"}));
 }
 
 }  // namespace

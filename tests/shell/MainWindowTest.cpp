@@ -12,6 +12,7 @@
 #include "shell/windows/MainStatusBar.h"
 #include "shell/NoticeTimer.h"
 #include "shell/windows/TfrmLogin.h"
+#include "definition/windows/TfrmDict.h"
 #include "shell/windows/TfrmMain.h"
 
 using qor::shell::MainStatusBar;
@@ -80,6 +81,11 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   EXPECT_EQ(logRows("进入"), 1);
   EXPECT_EQ(f.count("select 登录次数 from usys_online where 用户='admin'"), 1);
 
+  qor::test::whenModal<qor::definition::TfrmDict>([](qor::definition::TfrmDict* dialog) { dialog->reject(); });
+  ASSERT_TRUE(window.actions().actDictionary->isEnabled());
+  window.actions().actDictionary->trigger();
+  EXPECT_EQ(f.count("select count(*) from usys_log where 类型='进入' and 应用名称='数据字典'"), 1);
+
   bool lockedWhileShown = false;
   qor::test::whenModal<TfrmLogin>([&](TfrmLogin* dialog) {
     lockedWhileShown = f.context.user.locked;
@@ -106,6 +112,7 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   EXPECT_EQ(panel(window, MainStatusBar::User), QString("        用户未登录"));
   EXPECT_TRUE(window.actions().actOpen->isEnabled());
   EXPECT_FALSE(window.actions().actLock->isEnabled());
+  EXPECT_FALSE(window.actions().actDictionary->isEnabled());
   EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
 }
 

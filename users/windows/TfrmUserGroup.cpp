@@ -12,7 +12,7 @@
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/CommandErrors.h"
-#include "users/windows/RecordGrid.h"
+#include "platform/ui/RecordGrid.h"
 
 namespace qor::users {
 
@@ -59,7 +59,7 @@ void TfrmUserGroup::openGroups() {
   groups_->setSql(QStringLiteral("select GroupName from usys_usergroup"));
   groups_->open();
   groups_->field(groups_->fieldIndex(kGroupName)).displayLabel = QStringLiteral("部门名称");
-  model_ = showRecordsInGrid(*groupList_, groups_, [this](const auto& move) {
+  model_ = ui::showRecordsInGrid(*groupList_, groups_, [this](const auto& move) {
     runGuarded([&] {
       dropUnnamedNewRow();
       move();

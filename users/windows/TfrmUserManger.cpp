@@ -12,7 +12,7 @@
 #include "users/UserLevels.h"
 #include "users/UserRecords.h"
 #include "platform/ui/CommandErrors.h"
-#include "users/windows/RecordGrid.h"
+#include "platform/ui/RecordGrid.h"
 #include "users/windows/TfrmAddModiUser.h"
 #include "users/windows/TfrmUserGroup.h"
 #include "users/windows/TfrmUserRight.h"
@@ -91,7 +91,7 @@ void TfrmUserManger::openUserList() {
     data::Field& field = users_->field(i);
     field.visible = field.name == kNameColumn || field.name == kLevelColumn;
   }
-  showRecordsInGrid(*userList_, users_, [this](const auto& move) { runGuarded(move); });
+  ui::showRecordsInGrid(*userList_, users_, [this](const auto& move) { runGuarded(move); });
   userList_->setColumnWidth(0, 114);
   userList_->setColumnWidth(1, 90);
   connect(users_.get(), &data::Recordset::afterScroll, this, &TfrmUserManger::userListAfterScroll);

@@ -8,10 +8,8 @@ class Recordset;
 class RecordsetModel;
 }  // namespace qor::data
 namespace qor::ui {
-class DataGrid;
-}
 
-namespace qor::users {
+class DataGrid;
 
 // Shows the recordset in the grid, the grid's current row being the current record both
 // ways. A move the grid asks for is handed to `runMove`, which runs it and shows a
@@ -22,4 +20,4 @@ data::RecordsetModel* showRecordsInGrid(ui::DataGrid& grid,
                                         std::shared_ptr<data::Recordset> records,
                                         const MoveRunner& runMove);
 
-}  // namespace qor::users
+}  // namespace qor::ui

@@ -1,4 +1,4 @@
-#include "users/windows/RecordGrid.h"
+#include "platform/ui/RecordGrid.h"
 
 #include <QItemSelectionModel>
 
@@ -6,14 +6,14 @@
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
 
-namespace qor::users {
+namespace qor::ui {
 
-data::RecordsetModel* showRecordsInGrid(ui::DataGrid& grid,
+data::RecordsetModel* showRecordsInGrid(DataGrid& grid,
                                         std::shared_ptr<data::Recordset> records,
                                         const MoveRunner& runMove) {
   auto* model = new data::RecordsetModel(std::move(records), &grid);
   grid.setModel(model);
-  ui::DataGrid* view = &grid;
+  DataGrid* view = &grid;
   const auto showRecord = [view, model](int row) {
     if (row < 0) return;
     const int column = view->currentIndex().isValid() ? view->currentIndex().column() : 0;
@@ -34,4 +34,4 @@ data::RecordsetModel* showRecordsInGrid(ui::DataGrid& grid,
   return model;
 }
 
-}  // namespace qor::users
+}  // namespace qor::ui

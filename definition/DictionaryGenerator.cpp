@@ -1,0 +1,85 @@
+#include "definition/DictionaryGenerator.h"
+
+#include <optional>
+
+#include "core/dictionary/TypeWords.h"
+#include "core/sql/LibrarySql.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Field.h"
+#include "platform/data/Recordset.h"
+#include "platform/data/TransactionGuard.h"
+
+namespace qor::definition {
+namespace {
+
+struct MainTable {
+  QString name;
+  QVariant fieldList;  // FirstFieldList; blank means every field
+};
+
+std::optional<MainTable> mainTableOf(data::Connection& connection, const QString& appTitle) {
+  const auto row = core::firstRow(
+      connection,
+      core::librarySql(connection, QStringLiteral("Select {FirstFieldList},{FirstTable} from {usys_system} "
+                                                  "where {AppTitle}=:TableName and {FirstTable}<>''")),
+      {{QStringLiteral("TableName"), appTitle}});
+  if (!row || row->at(1).toString().trimmed().isEmpty()) return std::nullopt;
+  return MainTable{row->at(1).toString().trimmed(), row->at(0)};
+}
+
+// The test is a substring test on purpose: FirstFieldList is text the user typed ("编号,名称"
+// or "编号 名称"), and the fields it mentions are the ones wanted. A blank list shows every
+// field in the grid, so it describes every field too.
+bool isMentioned(const QString& field, const QVariant& fieldList) {
+  const QString list = fieldList.toString().trimmed();
+  return list.isEmpty() || list.toUpper().contains(field.toUpper());
+}
+
+// The insert of one generated row: its values bound, every flag of the library's dictionary
+// off (a dictionary rebuilt by its repair statement lacks the newer flags).
+QString generatedRowInsert(data::Connection& connection) {
+  QStringList flags{QStringLiteral("IsNull"), QStringLiteral("AutoAdd"), QStringLiteral("isUnique"),
+                    QStringLiteral("ChooseInput"), QStringLiteral("Radio"), QStringLiteral("DocFile"),
+                    QStringLiteral("CountFlag")};
+  for (const char* column : {"Event", "readonly", "fvtSum", "fvtAvg", "fvtCount", "choosegrid"})
+    if (connection.hasColumn(QStringLiteral("usys_dict"), QLatin1String(column)))
+      flags.append(QLatin1String(column));
+  QString columns = core::librarySql(
+      connection, QStringLiteral("{TableName},{EField},{Cfield},{Type},{FieldSize},{IsDefine},{Maxvalue},{Minvalue}"));
+  QString values = QStringLiteral(":Title,:Field,:Field,:Type,:Size,1,0,0");
+  const QString off = connection.dialect().booleanLiteral(false);
+  for (const QString& flag : flags) {
+    columns += u',' + core::quotedName(connection, flag);
+    values += u',' + off;
+  }
+  return core::librarySql(connection, QStringLiteral("insert into {usys_dict} (")) + columns +
+         QStringLiteral(") values (") + values + u')';
+}
+
+}  // namespace
+
+int generateDictionaryRows(data::Connection& connection, const QString& appTitle) {
+  const auto table = mainTableOf(connection, appTitle);
+  if (!table) return 0;
+  const auto fields = connection.query(QStringLiteral("select * from ") +
+                                       core::quotedName(connection, table->name) +
+                                       QStringLiteral(" where 1=0"));
+  const QString insert = generatedRowInsert(connection);
+  data::TransactionGuard transaction(connection);
+  int written = 0;
+  for (int i = 0; i < fields->fieldCount(); ++i) {
+    const data::Field& field = fields->field(i);
+    if (!isMentioned(field.name, table->fieldList)) continue;
+    const QString type = core::dictionaryTypeWord(field.kind);
+    connection.exec(insert, {{QStringLiteral("Title"), appTitle},
+                             {QStringLiteral("Field"), field.name},
+                             {QStringLiteral("Type"), type.isEmpty() ? QVariant() : QVariant(type)},
+                             {QStringLiteral("Size"), field.size ? QVariant(field.size) : QVariant()}});
+    ++written;
+  }
+  transaction.commit();
+  return written;
+}
+
+}  // namespace qor::definition
