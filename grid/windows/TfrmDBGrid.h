@@ -9,6 +9,7 @@
 #include "grid/CalculatedColumns.h"
 #include "grid/GridPrintTexts.h"
 #include "grid/GridStatement.h"
+#include "grid/NewRecordPlace.h"
 #include "grid/SearchableFields.h"
 #include "grid/windows/GridHost.h"
 #include "users/AppRights.h"
@@ -48,8 +49,6 @@ enum class GridLines { Both, Horizontal, Vertical, None };
 // The grid's own kind of window: the ordinary grid, the birthday list, or the class roster
 // of a student table.
 enum class GridMode { Ordinary, Birthdays, ClassRoster };
-// Where a new record goes: after the last record or before the current one.
-enum class NewRecordPlace { Append, Insert };
 
 // The grid application window: one user table of the library as an editable grid, with
 // columns, captions, footers, rights, record counter and detail tabs taken from the
@@ -101,7 +100,7 @@ class TfrmDBGrid : public QMainWindow {
   void mnuMutlDeleteClick();
   void DeleteAllClick();
   // Import, attachments, pictures and links.
-  void importFile();
+  void importFile(NewRecordPlace place);
   void InsertOLEFileClick();
   void OpenOLEFileClick();
   void DeleteOLEFileClick();
@@ -156,6 +155,7 @@ class TfrmDBGrid : public QMainWindow {
   void copyRecord(NewRecordPlace place);
   QList<int> selectedRows() const;
   void importDataText(const QString& fileName);
+  void importTableFile(const QString& fileName, NewRecordPlace place);
   void buildFileCommands();
   void applyFileColumnKind(int column);
   void DBGrid1CellClick(const QModelIndex& index);

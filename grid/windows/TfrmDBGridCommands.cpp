@@ -126,9 +126,9 @@ void TfrmDBGrid::buildCommands() {
   importData_ = import->menuAction();
   importData_->setObjectName(QStringLiteral("mnuImport"));
   connect(addCommand(import, QStringLiteral("数据追加"), "dataAppend"), &QAction::triggered, this,
-          &TfrmDBGrid::importFile);
+          [this] { importFile(NewRecordPlace::Append); });
   connect(addCommand(import, QStringLiteral("数据插入"), "datainsert"), &QAction::triggered, this,
-          &TfrmDBGrid::importFile);
+          [this] { importFile(NewRecordPlace::Insert); });
   exportData_ = addNotYetCommand(data, QStringLiteral("导出数据..."), "DataExport");
   connect(addCommand(data, QStringLiteral("数据查重"), "mnuCheck"), &QAction::triggered, this,
           &TfrmDBGrid::checkDuplicatesClick);

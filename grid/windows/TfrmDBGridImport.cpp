@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "grid/RecordRules.h"
+#include "grid/TableFileImport.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataText.h"
@@ -13,15 +14,24 @@ namespace qor::grid {
 namespace {
 
 const QString kCaption = QStringLiteral("系统提示");
+// Workbooks of Excel 2007 and later (.xlsx) are offered beside the older .xls ones.
 const QString kImportFilter = QStringLiteral(
-    "All (*.db;*.dbf;*.xls;*.csv)|*.db;*.dbf;*.xls;*.csv|Paradox db (*.db)|*.db|"
-    "XBase dbf (*.dbf)|*.dbf|Excel(*.xls)|*.xls|CSV(逗号分隔)|*.csv");
+    "All (*.db;*.dbf;*.xls;*.xlsx;*.csv)|*.db;*.dbf;*.xls;*.xlsx;*.csv|Paradox db (*.db)|*.db|"
+    "XBase dbf (*.dbf)|*.dbf|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|CSV(逗号分隔)|*.csv");
+const QString kDifferentFields = QStringLiteral("导入的表和当前表数据结构不同，要继续使用导入功能吗？");
+const QString kConfirmImport = QStringLiteral("确定要导入数据吗？");
+const QString kNothingInCommon = QStringLiteral(
+    "数据导入失败，导入的收据表与在使用的表数据结构完全不同。\n"
+    "您可使用数据转换功能，实现不同数据库结构的表间转换!");
 
-// The format names of the table files qordesk does not read yet, by upper-case extension.
-QString tableFileFormat(const QString& extension) {
-  if (extension == QLatin1String(".XLS")) return QStringLiteral("Excel(*.xls)");
-  if (extension == QLatin1String(".DB")) return QStringLiteral("Paradox db (*.db)");
-  return QStringLiteral("XBase dbf (*.dbf)");
+QString importedCount(int count) {
+  return QStringLiteral("共导入") + QString::number(count) + QStringLiteral("条数据");
+}
+
+// A failure of the chosen file itself (unreadable, of another format, without tables),
+// shown to the user; anything else is the library's and goes on up.
+bool isFileFailure(const data::DataError& error) {
+  return error.is(data::DataErrorKind::BadInput) || error.is(data::DataErrorKind::CannotOpen);
 }
 
 // Keeps the dictionary's record rules (new-record values, save checks) out of the records an
@@ -46,10 +56,10 @@ class ImportScope {
 
 }  // namespace
 
-void TfrmDBGrid::importFile() {
+void TfrmDBGrid::importFile(NewRecordPlace place) {
   if (!records_) return;
   const ImportScope importing(recordRules_.get());
-  bool posted = true;
+  bool posted = false;  // stays false when saving the record being edited failed
   runOnRecords([&posted](data::Recordset& rows) {
     if (!rows.isEmpty() && data::isEditing(rows.state())) rows.post();
     posted = !data::isEditing(rows.state());
@@ -60,8 +70,37 @@ void TfrmDBGrid::importFile() {
   const QString extension = u'.' + QFileInfo(chosen->path).suffix().toUpper();
   if (extension == QLatin1String(".CSV"))
     importDataText(chosen->path);  // text files are always appended
+  else if (extension == QLatin1String(".DB"))
+    notYetAvailable(QStringLiteral("Paradox db (*.db)"));
   else
-    notYetAvailable(tableFileFormat(extension));
+    importTableFile(chosen->path, place);
+}
+
+void TfrmDBGrid::importTableFile(const QString& fileName, NewRecordPlace place) {
+  runOnRecords([&](data::Recordset& rows) {
+    std::unique_ptr<ImportTable> source;
+    try {
+      const ui::WaitCursor wait;
+      source = std::make_unique<ImportTable>(fileName);
+    } catch (const data::DataError& error) {
+      if (!isFileFailure(error)) throw;
+      context_.prompter->message(kCaption, error.message(), ui::Icon::Warning);
+      return;
+    }
+    const bool sameFields = hasSameFields(source->records(), rows);
+    if (!context_.prompter->confirm(kCaption, sameFields ? kConfirmImport : kDifferentFields)) return;
+    int imported = 0;
+    try {
+      const ui::WaitCursor wait;
+      imported = copyRecords(source->records(), rows,
+                             sameFields ? ColumnMatch::ByPosition : ColumnMatch::ByName, place);
+    } catch (const data::DataError& error) {
+      if (!error.is(data::DataErrorKind::BadInput)) throw;
+      context_.prompter->error(kCaption, kNothingInCommon);
+      return;
+    }
+    context_.prompter->inform(kCaption, importedCount(imported));
+  });
 }
 
 void TfrmDBGrid::importDataText(const QString& fileName) {
@@ -72,13 +111,11 @@ void TfrmDBGrid::importDataText(const QString& fileName) {
       imported = data::ImportDataText(fileName, rows);
     } catch (const data::DataError& error) {
       // A file that cannot be read or names no column of the grid.
-      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::CannotOpen)) throw;
+      if (!isFileFailure(error)) throw;
       context_.prompter->message(kCaption, error.message(), ui::Icon::Warning);
       return;
     }
-    context_.prompter->message(
-        kCaption, QStringLiteral("共导入") + QString::number(imported) + QStringLiteral("条数据"),
-        ui::Icon::Information);
+    context_.prompter->inform(kCaption, importedCount(imported));
   });
 }
 

@@ -10,9 +10,8 @@ namespace {
 
 // Runs iconv over the whole input; characters it cannot convert are skipped so that a
 // damaged byte never stops the rest of a file from being read.
-QByteArray convert(const char* to, const char* from, const QByteArray& input) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+QByteArray convertWith(iconv_t cd, const QByteArray& input) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial shift state
   QByteArray output(input.size() * 4 + 16, Qt::Uninitialized);
   char* in = const_cast<char*>(input.constData());
   size_t inLeft = size_t(input.size());
@@ -31,6 +30,13 @@ QByteArray convert(const char* to, const char* from, const QByteArray& input) {
     }
   }
   output.truncate(out - output.data());
+  return output;
+}
+
+QByteArray convert(const char* to, const char* from, const QByteArray& input) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  QByteArray output = convertWith(cd, input);
   iconv_close(cd);
   return output;
 }
@@ -50,6 +56,17 @@ QString decodeUtf8OrGb18030(const QByteArray& bytes) {
   const QString text = utf8.decode(bytes);
   if (!utf8.hasError()) return text;
   return fromGb18030(bytes);
+}
+
+CodePageDecoder::CodePageDecoder(const QByteArray& codePage)
+    : cd_(iconv_open("UTF-8", codePage.constData())) {
+  if (cd_ == reinterpret_cast<iconv_t>(-1)) cd_ = iconv_open("UTF-8", "GBK");
+}
+
+CodePageDecoder::~CodePageDecoder() { iconv_close(cd_); }
+
+QString CodePageDecoder::decode(const QByteArray& bytes) const {
+  return QString::fromUtf8(convertWith(cd_, bytes));
 }
 
 }  // namespace qor::text

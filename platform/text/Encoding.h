@@ -14,4 +14,19 @@ QString fromGb18030(const QByteArray& bytes);
 // GB18030: valid UTF-8 is taken as UTF-8, anything else as GB18030.
 QString decodeUtf8OrGb18030(const QByteArray& bytes);
 
+// Decodes many values of one code page (an iconv name such as "GBK", "CP1252", "BIG5")
+// without looking the conversion up again for each. An unknown code page reads as GBK.
+class CodePageDecoder {
+ public:
+  explicit CodePageDecoder(const QByteArray& codePage);
+  ~CodePageDecoder();
+  CodePageDecoder(const CodePageDecoder&) = delete;
+  CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+
+  QString decode(const QByteArray& bytes) const;
+
+ private:
+  void* cd_;
+};
+
 }  // namespace qor::text

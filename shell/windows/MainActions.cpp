@@ -51,12 +51,17 @@ void MainActions::create(QMainWindow* window) {
   actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+X")));
   actHideMain = makeAction(window, "actHideMain", QStringLiteral("隐藏主窗口(&H)"));
   actShowMain = makeAction(window, "actShowMain", QStringLiteral("显示主窗口(&D)"));
+  actImportTable = makeAction(window, "actImportTable", QStringLiteral("导入数据表"),
+                              QStringLiteral("把其他数据文件中的表导入资源库"));
+  actImportTable->setEnabled(false);
 
   QMenu* file = window->menuBar()->addMenu(QStringLiteral("文件(&F)"));
   file->setObjectName(QStringLiteral("mnuFile"));
   file->addActions({actOpen, actClose});
   file->addSeparator();
   file->addActions({actNewLibrary, actConnectDb, actOpenNetApp});
+  file->addSeparator();
+  file->addAction(actImportTable);
   file->addSeparator();
   file->addAction(actExit);
   QMenu* system = window->menuBar()->addMenu(QStringLiteral("系统(&S)"));
@@ -75,10 +80,10 @@ void MainActions::create(QMainWindow* window) {
   standardToolBar->addAction(actExit);
 }
 
-void MainActions::setLibraryState(LibraryState state, bool systemUser) {
+void MainActions::setLibraryState(LibraryState state, bool makesTables) {
   for (QAction* action : {actLock, actReLogin, actChangePassword, actDictionary, actRelation})
     action->setEnabled(state == LibraryState::Open);
-  actNewTable->setEnabled(state == LibraryState::Open && systemUser);
+  actNewTable->setEnabled(state == LibraryState::Open && makesTables);
 }
 
 }  // namespace qor::shell

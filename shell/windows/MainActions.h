@@ -25,13 +25,14 @@ struct MainActions {
   QAction* actExit = nullptr;            // "退出"
   QAction* actHideMain = nullptr;        // "隐藏主窗口(&H)"
   QAction* actShowMain = nullptr;        // "显示主窗口(&D)"
+  QAction* actImportTable = nullptr;     // "导入数据表"
   QToolBar* standardToolBar = nullptr;
 
   // Creates the actions in the window and lays out the menu bar and toolbar.
   void create(QMainWindow* window);
   // Enables the commands that need an open library (and a logged-in user).
-  // The table designer is for system users only.
-  void setLibraryState(LibraryState state, bool systemUser = false);
+  // The table designer needs a library that takes new tables and a user who may make them.
+  void setLibraryState(LibraryState state, bool makesTables = false);
 };
 
 }  // namespace qor::shell

@@ -127,6 +127,7 @@ void TfrmMain::buildWindow() {
     showNormal();
     activateWindow();
   });
+  connect(actions_.actImportTable, &QAction::triggered, this, &TfrmMain::importTables);
 
   clockTimer_ = new QTimer(this);
   clockTimer_->setObjectName(QStringLiteral("Timer1"));

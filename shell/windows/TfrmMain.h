@@ -78,6 +78,8 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   void actOpenExecute();
   void actConnectDbExecute();
   void actOpenNetAppExecute();
+  // "导入数据表": the table import window, then the table list again.
+  void importTables();
   void Timer1Timer();
 
  private:

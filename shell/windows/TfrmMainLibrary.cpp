@@ -10,6 +10,7 @@
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
+#include "definition/windows/TfrmImportTable.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -103,7 +104,11 @@ void TfrmMain::showLibraryConnected() {
   actions_.actOpen->setEnabled(false);
   actions_.actNewLibrary->setEnabled(false);
   actions_.actClose->setEnabled(true);
-  actions_.setLibraryState(LibraryState::Open, context_.user.level == 0);
+  // Tables go into the open library, which must take them (not a read-only file or source).
+  const bool makesTables =
+      (context_.state.bareLibrary || context_.user.level == 0) && !context_.connection->isReadOnly();
+  actions_.actImportTable->setEnabled(makesTables);
+  actions_.setLibraryState(LibraryState::Open, makesTables);
   navigationPanel_->show();
 }
 
@@ -128,6 +133,7 @@ void TfrmMain::shutLibrary() {
   navigationPanel_->hide();
   actions_.actOpen->setEnabled(true);
   actions_.actClose->setEnabled(false);
+  actions_.actImportTable->setEnabled(false);
   actions_.setLibraryState(LibraryState::Closed);
   setWindowTitle(core::kDefaultAppTitle);
   actions_.standardToolBar->show();
@@ -204,6 +210,13 @@ void TfrmMain::openConnectedLibrary() {
     enterBareLibrary();
   else
     reLogin();
+}
+
+void TfrmMain::importTables() {
+  definition::TfrmImportTable window(*context_.connection, *context_.prompter, this);
+  window.setFolder(context_.user.programFolder);
+  window.exec();
+  if (window.importedAny()) runGuarded(context_, [this] { navigationPanel_->buildTableList(); });
 }
 
 void TfrmMain::enterBareLibrary() {

@@ -52,7 +52,7 @@ TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {
             "Paradox(*.db)|*.db|Excel(*.xls)|*.xls|数据链接(*.dsn)|*.dsn");
 }
 
-// A source the data layer cannot read yet is refused with the data layer's own words.
+// A source that cannot be opened is refused with the data layer's own words.
 TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
   LibraryFixture fixture;
   LibraryFixture other;
@@ -64,7 +64,7 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
 
   fixture.prompter()
       .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/表.xls", 6})
-      .expectMessage("系统提示", "不支持的数据源: " + fixture.folder() + "/表.xls", ui::Icon::Error);
+      .expectMessage("系统提示", "无法打开文件 " + fixture.folder() + "/表.xls", ui::Icon::Error);
   EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
   EXPECT_EQ(fixture.context().state.quoteOpen, "[");
 
@@ -78,4 +78,31 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
                                 "DefaultDir"),
             fixture.context().state.paradoxFolder);
   EXPECT_TRUE(fixture.context().state.paradoxFolder.endsWith("/px/"));
+}
+
+// Files of other programs open as bare libraries of their tables: the workbook with the
+// bracket quotes its sheet names need.
+TEST(OpenDataSource, AccessWorkbookAndDBaseFilesConnectWithTheirTables) {
+  struct Case {
+    QString path;
+    int filterIndex;
+    QString table;
+    QString quoteOpen;
+  };
+  const QString fixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/");
+  const Case cases[] = {
+      {QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), 2, "Customers", ""},
+      {fixtures + "设备.dbf", 3, "设备", ""},
+      {fixtures + "设备.dbf", 4, "设备", ""},
+      {fixtures + "设备.xlsx", 6, "设备$", "["},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    LibraryFixture fixture;
+    fixture.prompter().expectOpenFile({}, ui::FileChoice{c.path, c.filterIndex});
+    EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
+    EXPECT_TRUE(fixture.connection().tables().contains(c.table));
+    EXPECT_TRUE(fixture.connection().isReadOnly());
+    EXPECT_EQ(fixture.context().state.quoteOpen, c.quoteOpen);
+  }
 }

@@ -45,8 +45,9 @@ TEST_P(GridImport, CsvRecordsAreAppendedByTheGridTitlesOfTheirColumns) {
     trigger(*window, command);
     EXPECT_TRUE(prompter().done());
     EXPECT_EQ(prompter().asked().first().text,
-              "All (*.db;*.dbf;*.xls;*.csv)|*.db;*.dbf;*.xls;*.csv|Paradox db (*.db)|*.db|"
-              "XBase dbf (*.dbf)|*.dbf|Excel(*.xls)|*.xls|CSV(逗号分隔)|*.csv");
+              "All (*.db;*.dbf;*.xls;*.xlsx;*.csv)|*.db;*.dbf;*.xls;*.xlsx;*.csv|"
+              "Paradox db (*.db)|*.db|XBase dbf (*.dbf)|*.dbf|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|"
+              "CSV(逗号分隔)|*.csv");
     window->refreshClick();
     EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号='0004'").toString(), "扫描仪,A4");
     EXPECT_EQ(db().scalar("select 数量 from 设备 where 编号='0004'").toInt(), 3);
@@ -75,24 +76,122 @@ TEST_P(GridImport, CsvThatMatchesNoColumnOrCannotBeReadWarnsAndImportsNothing) {
   EXPECT_EQ(window->records()->recordCount(), 3);
 }
 
-TEST_P(GridImport, TableFilesSayTheirFormatIsNotReadYet) {
+// Table files made by tests/fixtures/foreign/make_fixtures.py.
+QString tableFile(const char* name) {
+  return QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/") + QString::fromUtf8(name);
+}
+
+const QString kDifferentFields = "导入的表和当前表数据结构不同，要继续使用导入功能吗？";
+
+// The files' columns are not the grid's: after the question, the fields of the same name
+// are filled (编号, 名称, 数量, 价格, and 备注 where the file has it) and the rest dropped.
+TEST_P(GridImport, TableFilesWithOtherFieldsAreImportedByNameAfterTheQuestion) {
   struct Case {
     const char* file;
-    const char* format;
+    const char* command;
+    const char* lastNumber;  // of the record whose other cells are empty
+    const char* remark;      // 备注 of 0002
   };
-  const Case cases[] = {{"设备.xls", "Excel(*.xls)"},
-                        {"设备.DBF", "XBase dbf (*.dbf)"},
-                        {"设备.db", "Paradox db (*.db)"}};
+  const Case cases[] = {{"设备.dbf", "dataAppend", "0004", ""},
+                        {"设备.xlsx", "datainsert", "0003", "二楼"},
+                        {"设备.xls", "dataAppend", "0003", "二楼"}};
   auto window = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
+    db().exec("delete from 设备");
+    window->refreshClick();
     prompter()
-        .expectOpenFile("选择库文件", ui::FileChoice{files.file(c.file), 1})
-        .expectMessage("系统提示", QStringLiteral("该功能模块尚未提供：") + c.format,
-                       ui::Icon::Information);
+        .expectOpenFile("选择库文件", ui::FileChoice{tableFile(c.file), 1})
+        .expectMessage("系统提示", kDifferentFields, ui::Icon::Question, ui::Button::Yes)
+        .offering(ui::Button::Yes | ui::Button::No)
+        .expectMessage("系统提示", "共导入3条数据", ui::Icon::Information);
+    trigger(*window, c.command);
+    EXPECT_TRUE(prompter().done());
+    window->refreshClick();
+    EXPECT_EQ(window->records()->recordCount(), 3);
+    EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号='0001'").toString(), "激光打印机");
+    EXPECT_EQ(db().scalar("select 数量 from 设备 where 编号='0002'").toInt(), 10);
+    EXPECT_DOUBLE_EQ(db().scalar("select 价格 from 设备 where 编号='0001'").toDouble(), 2999.5);
+    EXPECT_EQ(db().scalar("select 备注 from 设备 where 编号='0002'").toString(), c.remark);
+    EXPECT_TRUE(db().scalar(QString("select 名称 from 设备 where 编号='%1'").arg(c.lastNumber)).isNull());
+  }
+}
+
+TEST_P(GridImport, TableFileWithTheGridsFieldsIsImportedByPositionAfterConfirmation) {
+  auto window = open();
+  prompter()
+      .expectOpenFile("选择库文件", ui::FileChoice{tableFile("同结构.xlsx"), 1})
+      .expectMessage("系统提示", "确定要导入数据吗？", ui::Icon::Question, ui::Button::Yes)
+      .offering(ui::Button::Yes | ui::Button::No)
+      .expectMessage("系统提示", "共导入2条数据", ui::Icon::Information);
+  trigger(*window, "dataAppend");
+  EXPECT_TRUE(prompter().done());
+  EXPECT_EQ(window->records()->recordCount(), 5);
+  EXPECT_EQ(db().scalar("select 部门 from 设备 where 编号='0005'").toString(), "办公室");
+  EXPECT_DOUBLE_EQ(db().scalar("select 价格 from 设备 where 编号='0005'").toDouble(), 4200.5);
+  EXPECT_TRUE(db().scalar("select 部门 from 设备 where 编号='0006'").isNull());
+}
+
+TEST_P(GridImport, AnsweringNoToEitherQuestionImportsNothing) {
+  const QPair<const char*, QString> cases[] = {{"同结构.xlsx", "确定要导入数据吗？"},
+                                               {"设备.xlsx", kDifferentFields}};
+  auto window = open();
+  for (const auto& [file, question] : cases) {
+    SCOPED_TRACE(file);
+    prompter()
+        .expectOpenFile("选择库文件", ui::FileChoice{tableFile(file), 1})
+        .expectMessage("系统提示", question, ui::Icon::Question, ui::Button::No);
     trigger(*window, "datainsert");
     EXPECT_TRUE(prompter().done());
   }
+  EXPECT_EQ(db().scalar("select count(*) from 设备").toInt(), 3);
+}
+
+TEST_P(GridImport, TableFileWithoutOneFieldOfTheGridIsRefusedWhole) {
+  dict->createTable("库房", {{"库位", "varchar(10)"}, {"容量", "integer"}});
+  dict->addApplication("库房管理", "库房");
+  auto window = open({}, "库房管理", "库房");
+  prompter()
+      .expectOpenFile("选择库文件", ui::FileChoice{tableFile("设备.dbf"), 1})
+      .expectMessage("系统提示", kDifferentFields, ui::Icon::Question, ui::Button::Yes)
+      .expectMessage("系统提示",
+                     "数据导入失败，导入的收据表与在使用的表数据结构完全不同。\n"
+                     "您可使用数据转换功能，实现不同数据库结构的表间转换!",
+                     ui::Icon::Error);
+  trigger(*window, "dataAppend");
+  EXPECT_TRUE(prompter().done());
+  EXPECT_EQ(db().scalar("select count(*) from 库房").toInt(), 0);
+}
+
+TEST_P(GridImport, TableFilesThatCannotBeReadWarnAndImportNothing) {
+  const QString text = files.file("文本.xls");
+  ASSERT_TRUE(test::writeFile(text, "编号,名称\r\n"));
+  const QString notDbf = files.file("文本.dbf");
+  ASSERT_TRUE(test::writeFile(notDbf, "x"));
+  const QPair<QString, QString> cases[] = {
+      {text, "不是 Excel 工作簿: " + text},
+      {notDbf, "无法读取 dBase 表，它已损坏或不是 dBase 文件: " + notDbf},
+      {files.file("无此文件.xlsx"), "无法打开文件 " + files.file("无此文件.xlsx")},
+  };
+  auto window = open();
+  for (const auto& [path, message] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    prompter()
+        .expectOpenFile("选择库文件", ui::FileChoice{path, 1})
+        .expectMessage("系统提示", message, ui::Icon::Warning);
+    trigger(*window, "dataAppend");
+    EXPECT_TRUE(prompter().done());
+  }
+  EXPECT_EQ(window->records()->recordCount(), 3);
+}
+
+TEST_P(GridImport, ParadoxTablesSayTheirFormatIsNotReadYet) {
+  auto window = open();
+  prompter()
+      .expectOpenFile("选择库文件", ui::FileChoice{files.file("设备.db"), 1})
+      .expectMessage("系统提示", "该功能模块尚未提供：Paradox db (*.db)", ui::Icon::Information);
+  trigger(*window, "datainsert");
+  EXPECT_TRUE(prompter().done());
   EXPECT_EQ(window->records()->recordCount(), 3);
 }
 

@@ -392,7 +392,7 @@ TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          file.write(QByteArray(4096, 'x'));
        },
-       "数据库连接未打开", "不支持的数据源: "},
+       "数据库连接未打开", "无法读取 Access 数据库，它已损坏或不是 Access 文件: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.library);

@@ -89,6 +89,7 @@ void expectBareLibrary(TfrmMain& window, qor::core::AppContext& context) {
   EXPECT_FALSE(window.actions().actLock->isEnabled());
   EXPECT_FALSE(window.actions().actOpen->isEnabled());
   EXPECT_TRUE(window.actions().actClose->isEnabled());
+  EXPECT_TRUE(window.actions().actImportTable->isEnabled());
 }
 
 void expectNoLibrary(TfrmMain& window, qor::core::AppContext& context) {
@@ -96,6 +97,7 @@ void expectNoLibrary(TfrmMain& window, qor::core::AppContext& context) {
   EXPECT_FALSE(context.connection->isOpen());
   EXPECT_TRUE(window.actions().actOpen->isEnabled());
   EXPECT_FALSE(window.actions().actClose->isEnabled());
+  EXPECT_FALSE(window.actions().actImportTable->isEnabled());
 }
 
 QString pathOf(const LibraryFixture& library) {

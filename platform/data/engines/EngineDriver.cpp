@@ -4,6 +4,8 @@
 #include <array>
 
 #include "platform/data/engines/BasicDriver.h"
+#include "platform/data/engines/foreign/FileSources.h"
+#include "platform/data/engines/foreign/ForeignConnection.h"
 #include "platform/data/engines/postgres/PostgresConnection.h"
 #include "platform/data/engines/postgres/PostgresDialect.h"
 #include "platform/data/engines/sqlite/SqliteConnection.h"
@@ -15,7 +17,16 @@ namespace qor::data {
 
 EngineDriver::~EngineDriver() = default;
 
-// Foreign sources (Access, dBase, workbooks, ODBC) join this list as their drivers arrive.
+namespace {
+
+// The foreign files are read through SQLite's virtual tables, so they speak its SQL.
+template <Engine kEngine, std::unique_ptr<ForeignSource> (*Open)(const ConnectionString&)>
+using ForeignDriver =
+    BasicDriver<kEngine, LibraryPlace::File, SqliteDialect, ForeignSourceConnection<Open>>;
+
+}  // namespace
+
+// ODBC sources and Paradox tables join this list as their drivers arrive.
 const EngineDriver* EngineDriver::find(Engine engine) {
   static const BasicDriver<Engine::SQLite, LibraryPlace::File, SqliteDialect, SqliteConnection>
       sqlite;
@@ -23,7 +34,12 @@ const EngineDriver* EngineDriver::find(Engine engine) {
                            PostgresConnection> postgres;
   static const BasicDriver<Engine::SqlServer, LibraryPlace::Server, SqlServerDialect,
                            SqlServerConnection> sqlServer;
-  static const std::array<const EngineDriver*, 3> drivers = {&sqlite, &postgres, &sqlServer};
+  static const ForeignDriver<Engine::Access, openAccessSource> access;
+  static const ForeignDriver<Engine::Excel, openWorkbookSource> excel;
+  static const ForeignDriver<Engine::DBase, openDbfFolderSource> dBase;
+  static const ForeignDriver<Engine::FoxPro, openDbfFolderSource> foxPro;
+  static const std::array<const EngineDriver*, 7> drivers = {&sqlite, &postgres, &sqlServer, &access,
+                                                             &excel,  &dBase,    &foxPro};
   const auto found = std::find_if(drivers.begin(), drivers.end(),
                                   [engine](const EngineDriver* d) { return d->engine() == engine; });
   return found == drivers.end() ? nullptr : *found;

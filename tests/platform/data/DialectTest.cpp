@@ -65,6 +65,6 @@ TEST(Dialect, QuotesEmbeddedQuoteCharacters) {
   EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).columnType("nvarchar(30)"), "varchar(30)");
 }
 
-TEST(Dialect, ForeignSourcesHaveNone) {
-  EXPECT_THROW(Dialect::forEngine(Engine::Excel), qor::data::DataError);
+TEST(Dialect, SourcesWithoutADriverHaveNone) {
+  EXPECT_THROW(Dialect::forEngine(Engine::Paradox), qor::data::DataError);
 }

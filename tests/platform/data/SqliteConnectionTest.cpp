@@ -178,14 +178,9 @@ TEST_F(SqliteConnection, SecondWriterWaitsForTheFirstTransaction) {
   EXPECT_EQ(db.scalar("select count(*) from t").toInt(), 2);
 }
 
-TEST(Connection, ForeignSourcesAreNotOpenedYet) {
-  qor::test::TempDir dir;
-  const QString mdb = dir.file("old.mdb");
-  ASSERT_TRUE(qor::test::writeFile(mdb, QByteArray("\0\1\0\0Standard Jet DB\0", 20)));
+TEST(Connection, SourcesWithoutADriverAreNotOpened) {
   Connection db;
-  EXPECT_EQ(errorOf([&] { db.open(ConnectionString::libraryFile(mdb, "")); }),
-            "不支持的数据源: " + mdb);
-  EXPECT_EQ(errorOf([&] { db.open(ConnectionString::excelWorkbook("/x/a.xls")); }),
-            "不支持的数据源: /x/a.xls");
+  EXPECT_EQ(errorOf([&] { db.open(ConnectionString::paradoxDsn()); }), "不支持的数据源: ProdoxDBFile");
+  EXPECT_EQ(errorOf([&] { db.open(ConnectionString::fileDsn("/x/a.dsn")); }), "不支持的数据源: /x/a.dsn");
   EXPECT_FALSE(db.isOpen());
 }

@@ -13,6 +13,7 @@
 #include "platform/data/engines/sqlite/SqliteLoader.h"
 #include "platform/data/engines/sqlite/SqliteRowStream.h"
 #include "platform/data/engines/sqlite/SqliteStatement.h"
+#include "platform/data/engines/sqlite/SqliteStatementCache.h"
 
 namespace qor::data {
 
@@ -69,12 +70,16 @@ SqliteConnection::SqliteConnection(const ConnectionString& source) {
   try {
     openFile(source.path());
   } catch (...) {
+    statements_.reset();
     sqlite3_close_v2(db_);
     throw;
   }
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close_v2(db_); }
+SqliteConnection::~SqliteConnection() {
+  statements_.reset();
+  sqlite3_close_v2(db_);
+}
 
 void SqliteConnection::openFile(const QString& path) {
   // An empty file would silently become an empty database on the first write.
@@ -84,6 +89,7 @@ void SqliteConnection::openFile(const QString& path) {
   access_ = sqliteFileAccess(path);
   readOnly_ = access_ != SqliteFileAccess::ReadWrite;
   db_ = openHandle(path, access_, Creation::Allowed);
+  statements_ = std::make_unique<SqliteStatementCache>(db_);
   checkIsDatabase(path);
   // Readers and a writer proceed side by side in WAL mode.
   if (!readOnly_) exec(QStringLiteral("PRAGMA journal_mode=WAL"), {});
@@ -123,10 +129,17 @@ TableKeys SqliteConnection::tableKeys(const QString& table) const {
   return {keyByPosition.values(), {}};
 }
 
+// A statement run to its end holds nothing, so it is kept compiled for the next time; one
+// that failed is reset at once, so it holds no lock meanwhile.
 int SqliteConnection::exec(const QString& sql, const Params& params) {
-  SqliteStatement statement(db_, sql);
-  statement.bind(params);
-  while (statement.step()) {}
+  SqliteStatement& statement = statements_->prepared(sql);
+  try {
+    statement.bind(params);
+    while (statement.step()) {}
+  } catch (...) {
+    statement.reset();
+    throw;
+  }
   return sqlite3_changes(db_);
 }
 

@@ -8,6 +8,7 @@ struct sqlite3;
 namespace qor::data {
 
 class ConnectionString;
+class SqliteStatementCache;
 
 // A library file opened through the sqlite3 C API. A writable library runs in WAL mode
 // with a 5 s wait for another writer; one that cannot be written is opened read-only (or
@@ -35,6 +36,7 @@ class SqliteConnection final : public EngineConnection {
   void checkIsDatabase(const QString& path);
 
   sqlite3* db_ = nullptr;
+  std::unique_ptr<SqliteStatementCache> statements_;  // made once the file is open
   QString path_;
   SqliteFileAccess access_ = SqliteFileAccess::ReadWrite;
   bool readOnly_ = false;

@@ -9,10 +9,7 @@
 
 namespace qor::data {
 
-namespace {
-
-// SQLite has no date types: dates, times and timestamps are stored as ISO text.
-QVariant storedForm(const QVariant& value) {
+QVariant sqliteStoredForm(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
@@ -22,9 +19,11 @@ QVariant storedForm(const QVariant& value) {
   }
 }
 
+namespace {
+
 int bindValue(sqlite3_stmt* statement, int index, const QVariant& given) {
   if (given.isNull()) return sqlite3_bind_null(statement, index);
-  const QVariant value = storedForm(given);
+  const QVariant value = sqliteStoredForm(given);
   switch (value.typeId()) {
     case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
     case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
@@ -61,6 +60,11 @@ void SqliteStatement::bind(const Params& params) {
     const int index = sqlite3_bind_parameter_index(statement_, (u':' + name).toUtf8().constData());
     if (index > 0 && bindValue(statement_, index, value) != SQLITE_OK) throw sqliteError(db_);
   }
+}
+
+void SqliteStatement::reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
 }
 
 bool SqliteStatement::step() {

@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 
 namespace qor::data {
 
+// SQLite has no date types: dates, times and timestamps are stored as ISO text
+// ("yyyy-MM-dd", "HH:mm:ss", "yyyy-MM-dd HH:mm:ss"); other values stay as they are.
+QVariant sqliteStoredForm(const QVariant& value);
+
 // One prepared statement on a sqlite3 connection, finalized on destruction. Parameters are
 // bound by name (":Name"); dates travel as the ISO text the libraries store. Every failure
 // throws the classified SQLite error.
@@ -21,6 +25,8 @@ class SqliteStatement {
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   void bind(const Params& params);
+  // Back to before the first step, every parameter unbound, ready to run again.
+  void reset();
   // True while there is a row to read.
   bool step();
   int columnCount() const;

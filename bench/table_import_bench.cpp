@@ -1,0 +1,112 @@
+// Measures the table import (a dBase table into a new table of a SQLite library) against a
+// raw copy of the same rows: shapelib reads each record, the text is decoded from GBK, and
+// one prepared sqlite3 insert in one transaction stores it. Prints both times, the ratio and
+// the process's peak memory. Usage: table_import_bench [rows] (200,000 by default)
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <shapefil.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include "definition/TableImport.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/text/Encoding.h"
+
+namespace {
+
+const char* const kFieldNames[] = {"编号", "名称", "数量", "价格", "购置日期"};
+
+void makeTable(const QString& path, int rows) {
+  DBFHandle dbf = DBFCreateEx(path.toLocal8Bit().constData(), "LDID/77");
+  const QByteArray names[] = {qor::text::toGb18030(kFieldNames[0]), qor::text::toGb18030(kFieldNames[1]),
+                              qor::text::toGb18030(kFieldNames[2]), qor::text::toGb18030(kFieldNames[3]),
+                              qor::text::toGb18030(kFieldNames[4])};
+  DBFAddField(dbf, names[0].constData(), FTString, 10, 0);
+  DBFAddField(dbf, names[1].constData(), FTString, 20, 0);
+  DBFAddField(dbf, names[2].constData(), FTInteger, 8, 0);
+  DBFAddField(dbf, names[3].constData(), FTDouble, 12, 2);
+  DBFAddNativeFieldType(dbf, names[4].constData(), 'D', 8, 0);
+  const QByteArray kinds[] = {qor::text::toGb18030("激光打印机"), qor::text::toGb18030("扫描仪"),
+                              qor::text::toGb18030("投影仪")};
+  for (int i = 0; i < rows; ++i) {
+    DBFWriteStringAttribute(dbf, i, 0, QByteArray::number(i).rightJustified(8, '0').constData());
+    DBFWriteStringAttribute(dbf, i, 1, kinds[i % 3].constData());
+    DBFWriteIntegerAttribute(dbf, i, 2, i % 100);
+    DBFWriteDoubleAttribute(dbf, i, 3, (i % 10000) / 100.0);
+    DBFWriteStringAttribute(dbf, i, 4, QDate(2000, 1, 1).addDays(i % 5000).toString("yyyyMMdd").toLatin1().constData());
+  }
+  DBFClose(dbf);
+}
+
+double rawCopy(const QString& dbfPath, const QString& libraryPath) {
+  QElapsedTimer timer;
+  timer.start();
+  DBFHandle dbf = DBFOpen(dbfPath.toLocal8Bit().constData(), "rb");
+  const qor::text::CodePageDecoder decoder("GBK");
+  sqlite3* db = nullptr;
+  sqlite3_open(libraryPath.toUtf8().constData(), &db);
+  sqlite3_exec(db, "create table raw (编号 varchar(10), 名称 varchar(20), 数量 int, 价格 float, "
+                   "购置日期 datetime); begin", nullptr, nullptr, nullptr);
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_prepare_v2(db, "insert into raw values (?, ?, ?, ?, ?)", -1, &insert, nullptr);
+  for (int i = 0; i < DBFGetRecordCount(dbf); ++i) {
+    if (DBFIsRecordDeleted(dbf, i)) continue;
+    for (int f : {0, 1}) {
+      const QByteArray text = decoder.decode(DBFReadStringAttribute(dbf, i, f)).toUtf8();
+      sqlite3_bind_text(insert, f + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    sqlite3_bind_int(insert, 3, DBFReadIntegerAttribute(dbf, i, 2));
+    sqlite3_bind_double(insert, 4, DBFReadDoubleAttribute(dbf, i, 3));
+    const QByteArray stored(DBFReadStringAttribute(dbf, i, 4));
+    const QByteArray date = stored.left(4) + '-' + stored.mid(4, 2) + '-' + stored.mid(6, 2);
+    sqlite3_bind_text(insert, 5, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  DBFClose(dbf);
+  return timer.elapsed() / 1000.0;
+}
+
+double tableImport(const QString& folder, const QString& libraryPath, int& rows) {
+  QElapsedTimer timer;
+  timer.start();
+  qor::data::Connection source;
+  source.open(qor::data::ConnectionString::dBaseFolder(folder));
+  qor::data::Connection library;
+  library.open(qor::data::ConnectionString::libraryFile(libraryPath, {}));
+  rows = qor::definition::importTable(source, "big", library, "big", qor::definition::ImportRows::Copy,
+                                      [](const QString&) { return true; })
+             .rows;
+  return timer.elapsed() / 1000.0;
+}
+
+long peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
+  QTemporaryDir dir;
+  const QString dbfPath = dir.filePath("big.dbf");
+  makeTable(dbfPath, rows);
+  const double raw = rawCopy(dbfPath, dir.filePath("raw.qor"));
+  std::printf("raw copy (shapelib + sqlite3 prepared insert): %.2f s, peak %ld MB\n", raw, peakMegabytes());
+  int imported = 0;
+  const double ours = tableImport(dir.path(), dir.filePath("library.qor"), imported);
+  std::printf("table import of %d rows:                        %.2f s, peak %ld MB\n", imported, ours,
+              peakMegabytes());
+  std::printf("ratio: %.2f\n", ours / raw);
+  return 0;
+}

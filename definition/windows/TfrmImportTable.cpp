@@ -1,0 +1,271 @@
+#include "definition/windows/TfrmImportTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/schema/SystemTables.h"
+#include "definition/ImportSourceFile.h"
+#include "definition/TableImport.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+#include "platform/data/RecordsetModel.h"
+#include "platform/ui/CommandErrors.h"
+#include "platform/ui/Prompter.h"
+#include "platform/ui/WaitCursor.h"
+
+namespace qor::definition {
+
+namespace {
+
+const QString kCaption = QStringLiteral("系统提示");
+constexpr int kHeightWithPreview = 525;
+constexpr int kHeightWithoutPreview = 373;
+
+// The file list's filters: caption and name patterns. Access 2007 files and Excel 2007
+// workbooks are read as well as the older ones.
+const QList<QPair<QString, QStringList>>& fileFilters() {
+  static const QList<QPair<QString, QStringList>> filters = {
+      {QStringLiteral("Access(*.mdb)"), {QStringLiteral("*.mdb"), QStringLiteral("*.accdb")}},
+      {QStringLiteral("XBase dbf (*.dbf)"), {QStringLiteral("*.dbf")}},
+      {QStringLiteral("Paradox db (*.db)"), {QStringLiteral("*.db")}},
+      {QStringLiteral("Excel(*.xls)"), {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")}},
+  };
+  return filters;
+}
+
+QString quotedName(const QString& table) { return u'"' + table + u'"'; }
+
+}  // namespace
+
+TfrmImportTable::TfrmImportTable(data::Connection& library, ui::Prompter& prompter, QWidget* parent)
+    : QDialog(parent), library_(library), prompter_(prompter) {
+  setObjectName(QStringLiteral("frmImportTable"));
+  setWindowTitle(QStringLiteral("导入数据表"));
+  buildWidgets();
+  resize(560, kHeightWithoutPreview);
+}
+
+TfrmImportTable::~TfrmImportTable() = default;
+
+void TfrmImportTable::buildWidgets() {
+  auto* layout = new QVBoxLayout(this);
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("pages"));
+  layout->addWidget(pages_);
+
+  auto* sourcePage = new QWidget(pages_);
+  auto* sourceLayout = new QHBoxLayout(sourcePage);
+  auto* placeColumn = new QVBoxLayout;
+  driveList_ = new QComboBox(sourcePage);
+  driveList_->setObjectName(QStringLiteral("driveList"));
+  folders_ = new QFileSystemModel(this);
+  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  folderList_ = new QTreeView(sourcePage);
+  folderList_->setObjectName(QStringLiteral("folderList"));
+  folderList_->setModel(folders_);
+  for (int column = 1; column < folders_->columnCount(); ++column) folderList_->hideColumn(column);
+  folderList_->setHeaderHidden(true);
+  placeColumn->addWidget(driveList_);
+  placeColumn->addWidget(folderList_);
+  auto* fileColumn = new QVBoxLayout;
+  fileList_ = new QListWidget(sourcePage);
+  fileList_->setObjectName(QStringLiteral("fileList"));
+  filterList_ = new QComboBox(sourcePage);
+  filterList_->setObjectName(QStringLiteral("filterList"));
+  for (const auto& [caption, patterns] : fileFilters()) filterList_->addItem(caption, patterns);
+  fileColumn->addWidget(fileList_);
+  fileColumn->addWidget(filterList_);
+  sourceLayout->addLayout(placeColumn);
+  sourceLayout->addLayout(fileColumn);
+  pages_->addTab(sourcePage, QStringLiteral("数据源"));
+
+  tableList_ = new QListWidget(pages_);
+  tableList_->setObjectName(QStringLiteral("tableList"));
+  pages_->addTab(tableList_, QStringLiteral("数据表"));
+
+  auto* targetRow = new QFormLayout;
+  targetName_ = new QLineEdit(this);
+  targetName_->setObjectName(QStringLiteral("targetName"));
+  targetRow->addRow(QStringLiteral("生成的表名："), targetName_);
+  layout->addLayout(targetRow);
+
+  auto* options = new QHBoxLayout;
+  copyRows_ = new QCheckBox(QStringLiteral("复制数据内容"), this);
+  copyRows_->setObjectName(QStringLiteral("copyRows"));
+  copyRows_->setChecked(true);
+  // A key column is always added to a source without an auto-number.
+  addKey_ = new QCheckBox(QStringLiteral("无ID自动建立"), this);
+  addKey_->setObjectName(QStringLiteral("addKey"));
+  addKey_->setChecked(true);
+  addKey_->setEnabled(false);
+  allTables_ = new QCheckBox(QStringLiteral("所有数据表"), this);
+  allTables_->setObjectName(QStringLiteral("allTables"));
+  showTable_ = new QPushButton(QStringLiteral("显示数据表"), this);
+  showTable_->setObjectName(QStringLiteral("showTable"));
+  for (QWidget* option : std::initializer_list<QWidget*>{copyRows_, addKey_, allTables_, showTable_})
+    options->addWidget(option);
+  layout->addLayout(options);
+
+  preview_ = new QTableView(this);
+  preview_->setObjectName(QStringLiteral("preview"));
+  preview_->setVisible(false);
+  layout->addWidget(preview_);
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("progress"));
+  progress_->setVisible(false);
+  layout->addWidget(progress_);
+
+  auto* buttons = new QDialogButtonBox(this);
+  QPushButton* start = buttons->addButton(QStringLiteral("开始"), QDialogButtonBox::ActionRole);
+  start->setObjectName(QStringLiteral("btnStart"));
+  QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+  close->setObjectName(QStringLiteral("btnClose"));
+  layout->addWidget(buttons);
+
+  connect(driveList_, &QComboBox::textActivated, this, &TfrmImportTable::setFolder);
+  connect(folderList_, &QTreeView::clicked, this,
+          [this](const QModelIndex& index) { setFolder(folders_->filePath(index)); });
+  connect(filterList_, &QComboBox::currentIndexChanged, this, &TfrmImportTable::listFiles);
+  connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    chooseFile(QDir(folder_).filePath(item->text()));
+  });
+  connect(tableList_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { chooseTable(item->text()); });
+  connect(start, &QPushButton::clicked, this, &TfrmImportTable::startClick);
+  connect(close, &QPushButton::clicked, this, &QDialog::reject);
+  connect(showTable_, &QPushButton::clicked, this, &TfrmImportTable::showTableClick);
+}
+
+void TfrmImportTable::setFolder(const QString& folder) {
+  if (driveList_->count() == 0)
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+      if (volume.isValid() && volume.isReady()) driveList_->addItem(volume.rootPath());
+  folder_ = folder;
+  folderList_->setRootIndex(folders_->setRootPath(folder));
+  listFiles();
+}
+
+void TfrmImportTable::listFiles() {
+  fileList_->clear();
+  if (folder_.isEmpty()) return;
+  fileList_->addItems(QDir(folder_).entryList(filterList_->currentData().toStringList(), QDir::Files,
+                                              QDir::Name));
+}
+
+void TfrmImportTable::chooseFile(const QString& path) {
+  const ImportSourceFile file = importSourceFile(path);
+  // The shown rows belong to the source about to be closed.
+  preview_->setModel(nullptr);
+  if (previewModel_) previewModel_->deleteLater();
+  previewModel_ = nullptr;
+  previewRows_.reset();
+  sourceTable_.clear();
+  tableList_->clear();
+  try {
+    const ui::WaitCursor wait;
+    source_.open(file.connectionString);
+  } catch (const data::DataError& error) {
+    prompter_.error(kCaption, error.message());
+    return;
+  }
+  if (!file.table.isEmpty()) {
+    targetName_->setText(file.targetName);
+    sourceTable_ = file.table;
+    showPreview();
+    return;
+  }
+  tableList_->addItems(sourceTables());
+  pages_->setCurrentIndex(1);
+}
+
+void TfrmImportTable::chooseTable(const QString& table) {
+  sourceTable_ = table;
+  targetName_->setText(importTargetName(table));
+  showPreview();
+}
+
+QStringList TfrmImportTable::sourceTables() const {
+  return core::withoutSystemTables(source_.isOpen() ? source_.tables() : QStringList());
+}
+
+void TfrmImportTable::showTableClick() {
+  const bool show = !preview_->isVisible();
+  preview_->setVisible(show);
+  showTable_->setText(show ? QStringLiteral("不显示数据表") : QStringLiteral("显示数据表"));
+  resize(width(), show ? kHeightWithPreview : kHeightWithoutPreview);
+  showPreview();
+}
+
+void TfrmImportTable::showPreview() {
+  if (!preview_->isVisible() || sourceTable_.isEmpty() || !source_.isOpen()) return;
+  ui::runCommand(prompter_, windowTitle(), [this] {
+    previewRows_ = source_.query(QStringLiteral("select * from ") + source_.dialect().quote(sourceTable_));
+    auto* model = new data::RecordsetModel(previewRows_, this);
+    preview_->setModel(model);
+    if (previewModel_) previewModel_->deleteLater();
+    previewModel_ = model;
+  });
+}
+
+bool TfrmImportTable::importOne(const QString& sourceTable, const QString& target) {
+  const ImportRows rows = copyRows_->isChecked() ? ImportRows::Copy : ImportRows::TableOnly;
+  const TableImportResult result = importTable(
+      source_, sourceTable, library_, target, rows, [this](const QString& name) {
+        return prompter_.message(QStringLiteral("系统提示！"),
+                                 QStringLiteral("数据表") + quotedName(name) +
+                                     QStringLiteral("已存在，确认要删除重建吗?"),
+                                 ui::Icon::Question, ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
+      });
+  if (!result.imported) return false;
+  importedAny_ = true;
+  if (allTables_->isChecked()) return true;
+  prompter_.inform(kCaption, rows == ImportRows::Copy
+                                 ? QStringLiteral("数据表") + quotedName(target) +
+                                       QStringLiteral("导入成功,导入记录") +
+                                       QString::number(result.rows) + u'!'
+                                 : QStringLiteral("数据表") + quotedName(target) +
+                                       QStringLiteral("导入成功!"));
+  return true;
+}
+
+void TfrmImportTable::startClick() {
+  const bool all = allTables_->isChecked();
+  if (!source_.isOpen() || (!all && (targetName_->text().trimmed().isEmpty() || sourceTable_.isEmpty())))
+    return;
+  ui::runCommand(prompter_, windowTitle(), [&] {
+    const ui::WaitCursor wait;
+    if (!all) {
+      importOne(sourceTable_, importTargetName(targetName_->text().trimmed()));
+      return;
+    }
+    const QStringList tables = sourceTables();
+    if (!tables.isEmpty()) targetName_->setText(importTargetName(tables.first()));
+    progress_->setRange(0, int(tables.size()));
+    progress_->setValue(0);
+    progress_->setVisible(true);
+    int imported = 0;
+    for (const QString& table : tables) {
+      if (importOne(table, importTargetName(table))) ++imported;
+      progress_->setValue(progress_->value() + 1);
+    }
+    prompter_.inform(kCaption, QStringLiteral("共导入数据表") + QString::number(imported) +
+                                   QStringLiteral("个!"));
+  });
+  progress_->setVisible(false);  // also when an import failed half-way
+}
+
+}  // namespace qor::definition

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "platform/data/Connection.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTreeView;
+
+namespace qor::data {
+class RecordsetModel;
+}
+namespace qor::ui {
+class Prompter;
+}
+
+namespace qor::definition {
+
+// "导入数据表": tables of Access databases, dBase tables and Excel workbooks copied into the
+// library (TableImport.h). Page "数据源" chooses the file (drive, folder, file list and its
+// filter), page "数据表" the table of a database or workbook; "开始" imports the chosen
+// table under "生成的表名：", or with "所有数据表" every table under its own name.
+class TfrmImportTable : public QDialog {
+  Q_OBJECT
+ public:
+  TfrmImportTable(data::Connection& library, ui::Prompter& prompter, QWidget* parent = nullptr);
+  ~TfrmImportTable() override;
+
+  // Shows the folder's files of the chosen filter; the caller starts in the program folder.
+  void setFolder(const QString& folder);
+  // At least one table was made (the caller rebuilds its table list).
+  bool importedAny() const { return importedAny_; }
+
+ private slots:
+  void chooseFile(const QString& path);
+  void chooseTable(const QString& table);
+  void startClick();
+  void showTableClick();
+
+ private:
+  void buildWidgets();
+  void listFiles();
+  void showPreview();
+  // The source tables of the work list (without the library's metadata tables).
+  QStringList sourceTables() const;
+  // Imports one table; false when the user kept the existing table of that name.
+  bool importOne(const QString& sourceTable, const QString& target);
+
+  data::Connection& library_;
+  ui::Prompter& prompter_;
+  data::Connection source_;
+  QString sourceTable_;
+  QString folder_;
+  bool importedAny_ = false;
+  std::shared_ptr<data::Recordset> previewRows_;
+
+  QTabWidget* pages_ = nullptr;
+  QComboBox* driveList_ = nullptr;
+  QFileSystemModel* folders_ = nullptr;
+  QTreeView* folderList_ = nullptr;
+  QListWidget* fileList_ = nullptr;
+  QComboBox* filterList_ = nullptr;
+  QListWidget* tableList_ = nullptr;
+  QLineEdit* targetName_ = nullptr;
+  QCheckBox* copyRows_ = nullptr;
+  QCheckBox* addKey_ = nullptr;
+  QCheckBox* allTables_ = nullptr;
+  QPushButton* showTable_ = nullptr;
+  QTableView* preview_ = nullptr;
+  data::RecordsetModel* previewModel_ = nullptr;
+  QProgressBar* progress_ = nullptr;
+};
+
+}  // namespace qor::definition

@@ -1,0 +1,113 @@
+#include "grid/TableFileImport.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::grid {
+
+namespace {
+
+bool isWorkbook(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
+  return suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 ||
+         suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+}
+
+// The grid field each source field goes to, -1 for none.
+std::vector<int> targetFields(const data::Recordset& source, const data::Recordset& grid,
+                              ColumnMatch match) {
+  std::vector<int> targets;
+  for (int i = 0; i < source.fieldCount(); ++i) {
+    int target = match == ColumnMatch::ByPosition ? i : grid.fieldIndex(source.field(i).name);
+    if (target >= grid.fieldCount()) target = -1;
+    if (target >= 0) {
+      const data::Field& field = grid.field(target);
+      if (field.calculated || field.kind == data::FieldKind::AutoInc) target = -1;
+    }
+    targets.push_back(target);
+  }
+  return targets;
+}
+
+void copyRecord(const data::Recordset& source, data::Recordset& grid,
+                const std::vector<int>& targets) {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (targets[i] < 0) continue;
+    try {
+      grid.setValue(targets[i], source.value(int(i)));
+    } catch (const data::DataError& error) {
+      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::Statement))
+        throw;
+    }
+  }
+}
+
+// Display updates wait until the last record is in.
+class ControlsHeld {
+ public:
+  explicit ControlsHeld(data::Recordset& records) : records_(records) { records_.disableControls(); }
+  ~ControlsHeld() { records_.enableControls(); }
+  ControlsHeld(const ControlsHeld&) = delete;
+  ControlsHeld& operator=(const ControlsHeld&) = delete;
+
+ private:
+  data::Recordset& records_;
+};
+
+}  // namespace
+
+ImportTable::ImportTable(const QString& path) : connection_(std::make_unique<data::Connection>()) {
+  QString table = QFileInfo(path).completeBaseName();
+  if (isWorkbook(path)) {
+    connection_->open(data::ConnectionString::excelWorkbook(path));
+    const QStringList sheets = connection_->tables();
+    if (sheets.isEmpty()) throw data::DataError(QStringLiteral("没发现表！"), data::DataErrorKind::BadInput);
+    table = sheets.first();
+  } else {
+    connection_->open(data::ConnectionString::dBaseFolder(path));
+  }
+  records_ = connection_->query(QStringLiteral("select * from ") + connection_->dialect().quote(table));
+}
+
+ImportTable::~ImportTable() = default;
+
+bool hasSameFields(const data::Recordset& source, const data::Recordset& grid) {
+  if (source.fieldCount() != grid.fieldCount()) return false;
+  for (int i = 0; i < source.fieldCount(); ++i)
+    if (source.field(i).name.compare(grid.field(i).name, Qt::CaseInsensitive) != 0) return false;
+  return true;
+}
+
+int copyRecords(data::Recordset& source, data::Recordset& grid, ColumnMatch match,
+                NewRecordPlace place) {
+  const std::vector<int> targets = targetFields(source, grid, match);
+  source.first();
+  if (source.eof()) return 0;
+  if (match == ColumnMatch::ByName &&
+      std::all_of(targets.begin(), targets.end(), [](int target) { return target < 0; }))
+    throw data::DataError(QStringLiteral("没有同名的字段"), data::DataErrorKind::BadInput);
+  const ControlsHeld held(grid);
+  int copied = 0;
+  for (; !source.eof(); source.next()) {
+    if (place == NewRecordPlace::Append) grid.append();
+    else grid.insert();
+    try {
+      copyRecord(source, grid, targets);
+      grid.post();
+    } catch (...) {
+      grid.cancel();
+      throw;
+    }
+    ++copied;
+  }
+  return copied;
+}
+
+}  // namespace qor::grid

@@ -1,0 +1,169 @@
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <mdbtools.h>
+
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
+#include "platform/data/engines/foreign/FileSources.h"
+#include "platform/data/engines/foreign/ForeignSource.h"
+
+namespace qor::data {
+
+namespace {
+
+// Memo values longer than this are cut by mdbtools' binding.
+constexpr size_t kBindSize = 256 * 1024;
+
+struct MdbClose {
+  void operator()(MdbHandle* handle) const { mdb_close(handle); }
+};
+using MdbFileHandle = std::unique_ptr<MdbHandle, MdbClose>;
+
+struct TableDefFree {
+  void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using MdbTable = std::unique_ptr<MdbTableDef, TableDefFree>;
+
+MdbColumn& columnOf(MdbTableDef& table, unsigned int i) {
+  return *static_cast<MdbColumn*>(g_ptr_array_index(table.columns, i));
+}
+
+QString declaredType(const MdbColumn& column) {
+  switch (column.col_type) {
+    case MDB_BOOL: return QStringLiteral("bit");
+    case MDB_BYTE: return QStringLiteral("tinyint");
+    case MDB_INT: return QStringLiteral("smallint");
+    case MDB_LONGINT: return column.is_long_auto ? QStringLiteral("counter") : QStringLiteral("integer");
+    case MDB_MONEY: return QStringLiteral("currency");
+    case MDB_FLOAT: return QStringLiteral("real");
+    case MDB_DOUBLE: return QStringLiteral("double");
+    case MDB_DATETIME: return QStringLiteral("datetime");
+    case MDB_BINARY: return QStringLiteral("varbinary(%1)").arg(column.col_size);
+    case MDB_TEXT: return QStringLiteral("varchar(%1)").arg(column.col_size);
+    case MDB_OLE: return QStringLiteral("longbinary");
+    case MDB_MEMO: return QStringLiteral("memo");
+    case MDB_REPID: return QStringLiteral("varchar(38)");
+    case MDB_NUMERIC: return QStringLiteral("numeric(%1,%2)").arg(column.col_prec).arg(column.col_scale);
+    default: return QStringLiteral("varchar(255)");
+  }
+}
+
+// Jet stores a moment as days since 1899-12-30 with the time of day as the fraction, which
+// counts forward from midnight even for days before then (-1.25 is 1899-12-29 06:00).
+// mdbtools' own text gives up outside 1900 to about 4700, so the stored number is read.
+QDateTime jetDateTime(double serial) {
+  static const QDate kDayZero(1899, 12, 30);
+  const double days = std::trunc(serial);
+  const qint64 msecs = std::llround(std::abs(serial - days) * 86400000.0);
+  return QDateTime(kDayZero.addDays(qint64(days)), QTime(0, 0)).addMSecs(msecs);
+}
+
+// mdbtools hands the other values over as text; bytes of binary columns stay bytes.
+QVariant typedValue(int columnType, const QByteArray& text) {
+  switch (columnType) {
+    case MDB_BOOL: return text.toInt() != 0;
+    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return text.toLongLong();
+    case MDB_MONEY: case MDB_FLOAT: case MDB_DOUBLE: case MDB_NUMERIC: return text.toDouble();
+    case MDB_BINARY: return text;
+    default: return QString::fromUtf8(text);
+  }
+}
+
+class AccessCursor final : public ForeignCursor {
+ public:
+  AccessCursor(MdbHandle* database, const QString& table) : handle_(mdb_clone_handle(database)) {
+    QByteArray name = table.toUtf8();
+    table_.reset(mdb_read_table_by_name(handle_.get(), name.data(), MDB_TABLE));
+    if (!table_) throw DataError(QStringLiteral("Access 数据库中没有表: ") + table, DataErrorKind::MissingObject);
+    mdb_read_columns(table_.get());
+    mdb_rewind_table(table_.get());
+    values_.resize(table_->num_cols);
+    lengths_.resize(table_->num_cols);
+    for (unsigned int i = 0; i < table_->num_cols; ++i) {
+      values_[i].resize(qsizetype(kBindSize));
+      mdb_bind_column(table_.get(), int(i) + 1, values_[i].data(), &lengths_[i]);
+    }
+  }
+
+  bool next() override { return mdb_fetch_row(table_.get()) != 0; }
+
+  QVariant value(int i) const override {
+    MdbColumn& column = columnOf(*table_, unsigned(i));
+    if (lengths_[size_t(i)] == 0) return {};
+    if (column.col_type == MDB_DATETIME)
+      return jetDateTime(mdb_get_double(handle_->pg_buf, column.cur_value_start));
+    if (column.col_type == MDB_OLE) {
+      size_t size = 0;
+      void* bytes = mdb_ole_read_full(handle_.get(), &column, &size);
+      const QByteArray value(static_cast<const char*>(bytes), qsizetype(size));
+      g_free(bytes);
+      return value;
+    }
+    return typedValue(column.col_type, QByteArray(values_[size_t(i)].constData(), lengths_[size_t(i)]));
+  }
+
+ private:
+  // The page buffers are the handle's: each cursor reads through a handle of its own.
+  MdbFileHandle handle_;
+  MdbTable table_;
+  std::vector<QByteArray> values_;
+  std::vector<int> lengths_;
+};
+
+class AccessSource final : public ForeignSource {
+ public:
+  explicit AccessSource(const QString& path) : handle_(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS)) {
+    if (!handle_ || !mdb_read_catalog(handle_.get(), MDB_TABLE) || !isWhole(path))
+      throw DataError(QStringLiteral("无法读取 Access 数据库，它已损坏或不是 Access 文件: ") + path,
+                      DataErrorKind::CannotOpen);
+    mdb_set_boolean_fmt_numbers(handle_.get());
+    mdb_set_bind_size(handle_.get(), kBindSize);
+    for (unsigned int i = 0; i < handle_->num_catalog; ++i) {
+      auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle_->catalog, i));
+      if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry)) addTable(*entry);
+    }
+  }
+
+  QString formatName() const override { return QStringLiteral("Access 数据库(*.mdb;*.accdb)"); }
+  const std::vector<ForeignTable>& tables() const override { return tables_; }
+  std::unique_ptr<ForeignCursor> openCursor(int table) const override {
+    return std::make_unique<AccessCursor>(handle_.get(), tables_.at(size_t(table)).name);
+  }
+
+ private:
+  // A Jet file is whole pages, and its catalogue lists at least the system tables; a file
+  // cut off in a copy fails one or the other, where mdbtools would read it as tables
+  // without rows.
+  bool isWhole(const QString& path) const {
+    const qint64 pageSize = handle_->fmt->pg_size;
+    return handle_->num_catalog > 0 && QFileInfo(path).size() % pageSize == 0;
+  }
+
+  void addTable(MdbCatalogEntry& entry) {
+    const MdbTable table(mdb_read_table(&entry));
+    if (!table) return;
+    mdb_read_columns(table.get());
+    ForeignTable foreign{QString::fromUtf8(entry.object_name), {}};
+    for (unsigned int i = 0; i < table->num_cols; ++i) {
+      const MdbColumn& column = columnOf(*table, i);
+      foreign.columns.push_back({QString::fromUtf8(column.name), declaredType(column)});
+    }
+    if (!foreign.columns.empty()) tables_.push_back(std::move(foreign));
+  }
+
+  MdbFileHandle handle_;
+  std::vector<ForeignTable> tables_;
+};
+
+}  // namespace
+
+std::unique_ptr<ForeignSource> openAccessSource(const ConnectionString& source) {
+  const QString path = source.path();
+  if (!QFileInfo(path).isFile())
+    throw DataError(QStringLiteral("无法打开文件 ") + path, DataErrorKind::CannotOpen);
+  return std::make_unique<AccessSource>(path);
+}
+
+}  // namespace qor::data

@@ -1,0 +1,143 @@
+#include "platform/data/engines/foreign/ForeignConnection.h"
+
+#include <sqlite3.h>
+
+#include "platform/data/DataError.h"
+#include "platform/data/engines/foreign/ForeignSource.h"
+#include "platform/data/engines/foreign/ForeignTableModule.h"
+#include "platform/data/engines/sqlite/SqliteError.h"
+#include "platform/data/engines/sqlite/SqliteFunctions.h"
+#include "platform/data/engines/sqlite/SqliteLoader.h"
+#include "platform/data/engines/sqlite/SqliteRowStream.h"
+#include "platform/data/engines/sqlite/SqliteStatement.h"
+
+namespace qor::data {
+
+namespace {
+
+sqlite3* openMemoryDatabase() {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+          SQLITE_OK ||
+      !registerSqliteFunctions(db)) {
+    const DataError error = sqliteError(db);
+    sqlite3_close_v2(db);
+    throw error;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  return db;
+}
+
+// Statements may read and nothing else: SQLite asks before compiling each action, so a
+// statement that would write, create or begin a transaction fails to compile with
+// SQLITE_AUTH and the flag says why. PRAGMAs stay allowed for table_info and its kin.
+int allowReadingOnly(void* refused, int action, const char*, const char*, const char*, const char*) {
+  switch (action) {
+    case SQLITE_SELECT: case SQLITE_READ: case SQLITE_FUNCTION: case SQLITE_PRAGMA:
+    case SQLITE_RECURSIVE:
+      return SQLITE_OK;
+    default:
+      *static_cast<bool*>(refused) = true;
+      return SQLITE_DENY;
+  }
+}
+
+const ForeignTable* findTable(const ForeignSource& source, const QString& name) {
+  for (const ForeignTable& table : source.tables())
+    if (table.name.compare(name, Qt::CaseInsensitive) == 0) return &table;
+  return nullptr;
+}
+
+}  // namespace
+
+ForeignConnection::ForeignConnection(SourceOpener open)
+    : open_(std::move(open)), source_(open_()), db_(openMemoryDatabase()) {
+  try {
+    attachForeignTables(db_, *source_);
+    sqlite3_set_authorizer(db_, allowReadingOnly, &changeRefused_);
+  } catch (...) {
+    sqlite3_close_v2(db_);
+    throw;
+  }
+}
+
+// The virtual tables go before the source they read.
+ForeignConnection::~ForeignConnection() { sqlite3_close_v2(db_); }
+
+QStringList ForeignConnection::tables() const {
+  QStringList names;
+  for (const ForeignTable& table : source_->tables()) names << table.name;
+  return names;
+}
+
+QStringList ForeignConnection::columns(const QString& table) const {
+  QStringList names;
+  if (const ForeignTable* found = findTable(*source_, table))
+    for (const ForeignColumn& column : found->columns) names << column.name;
+  return names;
+}
+
+// Foreign tables are read without keys; the rows are never written back.
+TableKeys ForeignConnection::tableKeys(const QString&) const { return {}; }
+
+std::unique_ptr<SqliteStatement> ForeignConnection::prepareReading(const QString& sql,
+                                                                   const Params& params) {
+  changeRefused_ = false;
+  try {
+    auto statement = std::make_unique<SqliteStatement>(db_, sql);
+    statement->bind(params);
+    return statement;
+  } catch (const DataError&) {
+    if (changeRefused_) refuseChange();
+    throw;
+  }
+}
+
+void ForeignConnection::refuseChange() const {
+  throw DataError(source_->formatName() +
+                      QStringLiteral("只能读取，不能修改。要修改其中的数据，请先用“导入数据表”把它导入资源库。"),
+                  DataErrorKind::NotSupported);
+}
+
+int ForeignConnection::exec(const QString& sql, const Params& params) {
+  const auto statement = prepareReading(sql, params);
+  while (statement->step()) {}
+  return 0;
+}
+
+QVariant ForeignConnection::scalar(const QString& sql, const Params& params) {
+  const auto statement = prepareReading(sql, params);
+  return statement->step() ? statement->value(0) : QVariant();
+}
+
+LoadedRows ForeignConnection::load(const QString& sql, const Params& params) {
+  prepareReading(sql, params);
+  return loadWithSqlite(db_, sql, params);
+}
+
+// Rows for another thread: a connection of the stream's own over a second copy of the
+// source, since neither the SQLite handle nor the file readers may be shared by threads.
+class ForeignRowStream final : public RowStream {
+ public:
+  ForeignRowStream(std::unique_ptr<ForeignConnection> connection, const QString& sql,
+                   const Params& params)
+      : connection_(std::move(connection)),
+        rows_(connection_->db_, SqliteRowStream::Handle::Borrowed, sql, params) {}
+
+  const std::vector<Field>& fields() const override { return rows_.fields(); }
+  bool read(RowBatch& batch, int maxRows) override { return rows_.read(batch, maxRows); }
+
+ private:
+  std::unique_ptr<ForeignConnection> connection_;
+  SqliteRowStream rows_;
+};
+
+std::unique_ptr<RowStream> ForeignConnection::openRowStream(const QString& sql,
+                                                           const Params& params) {
+  prepareReading(sql, params);
+  return std::make_unique<ForeignRowStream>(std::make_unique<ForeignConnection>(open_), sql, params);
+}
+
+void ForeignConnection::beginTransaction() { refuseChange(); }
+
+}  // namespace qor::data

@@ -1,0 +1,129 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+#include "definition/windows/TfrmImportTable.h"
+#include "platform/data/Connection.h"
+#include "support/LibraryFixture.h"
+
+namespace qor::test {
+
+namespace {
+
+const QString kAccessFolder = QStringLiteral(QOR_SHARED_FIXTURES "/access");
+const QString kOwnFixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign");
+
+enum Filter { kAccess, kDBase, kParadox, kExcel };
+
+// The import window on a fresh library, driven through its named components.
+class ImportTableWindow : public ::testing::Test {
+ protected:
+  template <class T>
+  T* child(const char* name) {
+    T* found = window.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QStringList items(const char* list) {
+    QStringList texts;
+    for (int i = 0; i < child<QListWidget>(list)->count(); ++i) texts << child<QListWidget>(list)->item(i)->text();
+    return texts;
+  }
+  void click(const char* list, const QString& text) {
+    auto* widget = child<QListWidget>(list);
+    const auto found = widget->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    emit widget->itemClicked(found.first());
+  }
+  void showFiles(const QString& folder, Filter filter) {
+    child<QComboBox>("filterList")->setCurrentIndex(filter);
+    window.setFolder(folder);
+  }
+  void start() { child<QPushButton>("btnStart")->click(); }
+  data::Connection& db() { return library.connection(); }
+
+  LibraryFixture library;
+  definition::TfrmImportTable window{library.connection(), library.prompter()};
+};
+
+TEST_F(ImportTableWindow, ImportsTheChosenAccessTableWithItsRows) {
+  showFiles(kAccessFolder, kAccess);
+  EXPECT_EQ(items("fileList"), (QStringList{"DateTestDatabase.mdb", "nwind.mdb"}));
+  click("fileList", "nwind.mdb");
+  EXPECT_EQ(child<QTabWidget>("pages")->currentIndex(), 1);
+  EXPECT_TRUE(items("tableList").contains("Customers"));
+  click("tableList", "Customers");
+  EXPECT_EQ(child<QLineEdit>("targetName")->text(), "Customers");
+  child<QLineEdit>("targetName")->setText("客户");
+  library.prompter().expectMessage("系统提示", "数据表\"客户\"导入成功,导入记录91!", ui::Icon::Information);
+  start();
+  EXPECT_TRUE(library.prompter().done());
+  EXPECT_TRUE(window.importedAny());
+  EXPECT_EQ(db().scalar("select count(*) from 客户").toInt(), 91);
+}
+
+TEST_F(ImportTableWindow, DBaseFileIsItsOwnTableAndMayBeImportedWithoutRows) {
+  showFiles(kOwnFixtures, kDBase);
+  EXPECT_EQ(items("fileList"), QStringList{"设备.dbf"});
+  click("fileList", "设备.dbf");
+  EXPECT_EQ(child<QLineEdit>("targetName")->text(), "设备");
+  child<QCheckBox>("copyRows")->setChecked(false);
+  library.prompter().expectMessage("系统提示", "数据表\"设备\"导入成功!", ui::Icon::Information);
+  start();
+  EXPECT_TRUE(library.prompter().done());
+  EXPECT_TRUE(db().hasColumn("设备", "购置日期"));
+  EXPECT_EQ(db().scalar("select count(*) from 设备").toInt(), 0);
+}
+
+// Every sheet under its own name; No to the replace question skips that one only.
+TEST_F(ImportTableWindow, AllTablesSkipsTheOneTheUserKeeps) {
+  db().exec("create table 设备 (a varchar(10))");
+  showFiles(kOwnFixtures, kExcel);
+  EXPECT_EQ(items("fileList"), (QStringList{"同结构.xlsx", "设备.xls", "设备.xlsx"}));
+  click("fileList", "设备.xlsx");
+  EXPECT_EQ(items("tableList"), (QStringList{"设备$", "空表$"}));
+  child<QCheckBox>("allTables")->setChecked(true);
+  library.prompter()
+      .expectMessage("系统提示！", "数据表\"设备\"已存在，确认要删除重建吗?", ui::Icon::Question, ui::Button::No)
+      .offering(ui::Button::Yes | ui::Button::No)
+      .expectMessage("系统提示", "共导入数据表1个!", ui::Icon::Information);
+  start();
+  EXPECT_TRUE(library.prompter().done());
+  EXPECT_TRUE(db().hasColumn("设备", "a"));
+  EXPECT_TRUE(db().tableExists("空表"));
+  EXPECT_FALSE(child<QWidget>("progress")->isVisible());
+}
+
+TEST_F(ImportTableWindow, PreviewShowsTheChosenTableAndTheWindowGrows) {
+  window.show();
+  showFiles(kOwnFixtures, kExcel);
+  click("fileList", "同结构.xlsx");
+  click("tableList", "设备$");
+  auto* toggle = child<QPushButton>("showTable");
+  EXPECT_EQ(toggle->text(), "显示数据表");
+  toggle->click();
+  EXPECT_EQ(toggle->text(), "不显示数据表");
+  EXPECT_EQ(window.height(), 525);
+  ASSERT_NE(child<QTableView>("preview")->model(), nullptr);
+  EXPECT_EQ(child<QTableView>("preview")->model()->rowCount(), 2);
+  toggle->click();
+  EXPECT_EQ(window.height(), 373);
+}
+
+TEST_F(ImportTableWindow, UnreadableFileIsReportedAndNothingIsImported) {
+  library.prompter().expectMessage("系统提示", "不支持的数据源: ProdoxDBFile", ui::Icon::Error);
+  window.setFolder(kOwnFixtures);
+  emit child<QListWidget>("fileList")->itemClicked(new QListWidgetItem("客户.db", child<QListWidget>("fileList")));
+  EXPECT_TRUE(library.prompter().done());
+  start();
+  EXPECT_FALSE(window.importedAny());
+}
+
+}  // namespace
+
+}  // namespace qor::test

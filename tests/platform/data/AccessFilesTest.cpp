@@ -1,0 +1,125 @@
+#include <QDateTime>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+#include "support/FieldKindPrinter.h"
+
+namespace qor::test {
+
+namespace {
+
+using data::Connection;
+using data::FieldKind;
+
+// Access files written by Access itself (Northwind in Jet 3, a Jet 4 file of dates).
+QString accessFile(const char* name) { return QStringLiteral(QOR_SHARED_FIXTURES "/access/") + name; }
+
+// mdb-export is the reference reader: unquoted fields and rows split by control
+// characters that the files' text never holds, so line breaks inside memos stay inside.
+constexpr char kFieldEnd = '\x1f';
+constexpr char kRowEnd = '\x1e';
+
+QString mdbTool(const QStringList& arguments) {
+  QProcess tool;
+  tool.start(QStringLiteral("mdb-export"), arguments);
+  EXPECT_TRUE(tool.waitForFinished(60000)) << "mdb-export did not finish";
+  EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+std::vector<QStringList> exportedRows(const QString& file, const QString& table) {
+  const QString text = mdbTool({"-H", "-Q", "-d", QString(kFieldEnd), "-R", QString(kRowEnd),
+                                "-b", "strip", file, table});
+  std::vector<QStringList> rows;
+  for (const QString& row : text.split(kRowEnd, Qt::SkipEmptyParts)) rows.push_back(row.split(kFieldEnd));
+  return rows;
+}
+
+QStringList mdbTables(const QString& file) {
+  QProcess tool;
+  tool.start(QStringLiteral("mdb-tables"), {"-1", file});
+  EXPECT_TRUE(tool.waitForFinished(60000));
+  return QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+class AccessFile : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { db.open(data::ConnectionString::libraryFile(accessFile(GetParam()), {})); }
+  Connection db;
+};
+
+// Every table is read whole: as many rows as mdb-export gives, and the same text in every
+// text and memo column.
+TEST_P(AccessFile, ListsAndReadsEveryTableAsMdbExportDoes) {
+  const QString file = accessFile(GetParam());
+  ASSERT_EQ(db.tables(), mdbTables(file));
+  for (const QString& table : db.tables()) {
+    SCOPED_TRACE(table.toStdString());
+    const std::vector<QStringList> expected = exportedRows(file, table);
+    const auto records = db.query("select * from " + db.dialect().quote(table));
+    ASSERT_EQ(records->recordCount(), int(expected.size()));
+    int row = 0;
+    for (records->first(); !records->eof(); records->next(), ++row) {
+      ASSERT_EQ(expected[size_t(row)].size(), records->fieldCount());
+      for (int i = 0; i < records->fieldCount(); ++i)
+        if (data::isTextKind(records->field(i).kind))
+          EXPECT_EQ(records->value(i).toString(), expected[size_t(row)][i])
+              << "row " << row << ", " << records->field(i).name.toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AccessFile, ::testing::Values("nwind.mdb", "DateTestDatabase.mdb"));
+
+TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
+  Connection db;
+  db.open(data::ConnectionString::libraryFile(accessFile("nwind.mdb"), {}));
+  const auto products = db.query("select * from Products where ProductID = 1");
+  ASSERT_EQ(products->recordCount(), 1);
+  const QList<QPair<const char*, FieldKind>> kinds = {
+      {"ProductID", FieldKind::AutoInc}, {"ProductName", FieldKind::String},
+      {"SupplierID", FieldKind::Integer}, {"UnitPrice", FieldKind::Currency},
+      {"UnitsInStock", FieldKind::Smallint}, {"Discontinued", FieldKind::Boolean}};
+  for (const auto& [name, kind] : kinds)
+    EXPECT_EQ(products->field(products->fieldIndex(name)).kind, kind) << name;
+  EXPECT_EQ(products->value("ProductName").toString(), "Chai");
+  EXPECT_DOUBLE_EQ(products->value("UnitPrice").toDouble(), 18.0);
+  const auto employees = db.query("select * from Employees where EmployeeID = 1");
+  EXPECT_EQ(employees->field(employees->fieldIndex("BirthDate")).kind, FieldKind::DateTime);
+  EXPECT_EQ(employees->value("BirthDate").toDateTime().date(),
+            QDate::fromString(mdbTool({"-H", "-Q", "-D", "%Y-%m-%d", "-T", "%Y-%m-%d",
+                                       accessFile("nwind.mdb"), "Employees"})
+                                  .section('\n', 0, 0).section(',', 5, 5),
+                              Qt::ISODate));
+}
+
+// The stored day numbers, read as Jet reads them, including the years mdbtools' own date
+// text gives up on (before 1900, after about 4700).
+TEST(AccessTypes, DatesAreReadFromTheStoredDayNumbersOverJetsWholeRange) {
+  Connection db;
+  db.open(data::ConnectionString::libraryFile(accessFile("DateTestDatabase.mdb"), {}));
+  const auto records = db.query("select * from DateTest order by IDCol");
+  ASSERT_EQ(records->recordCount(), 6);
+  QStringList dates;
+  for (records->first(); !records->eof(); records->next())
+    for (const char* column : {"DateTimeCol", "DateCol", "TimeCol"})
+      dates << records->value(column).toDateTime().toString(Qt::ISODate);
+  // Rows of DateTimeCol, DateCol and TimeCol; mdb-export shows the middle three rows as
+  // "1900-01-00" except the one date inside its range (1900-01-01).
+  const QStringList expected = {
+      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00",
+      "9999-01-01T00:00:00", "9999-01-01T00:00:00", "9999-01-01T00:00:00",
+      "1898-01-01T00:00:00", "1899-01-01T00:00:00", "1900-01-01T00:00:00",
+      "0632-01-01T00:00:00", "0633-01-01T00:00:00", "0634-01-01T00:00:00",
+      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00",
+      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00"};
+  EXPECT_EQ(dates, expected);
+}
+
+}  // namespace
+
+}  // namespace qor::test

@@ -1,0 +1,65 @@
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "definition/windows/TfrmImportTable.h"
+#include "shell/navigation/NavigationPanel.h"
+#include "shell/windows/TfrmMain.h"
+
+using qor::definition::TfrmImportTable;
+using qor::shell::TfrmMain;
+
+namespace {
+
+QStringList tableNames(const QTreeWidget& tables) {
+  QStringList names;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tables)); *it; ++it) names << (*it)->text(0);
+  return names;
+}
+
+// "导入数据表" of the main window: the system user imports a dBase table into the library
+// and finds it in the table list.
+TEST(ImportTableCommand, ImportsIntoTheLibraryAndListsTheNewTable) {
+  qor::test::ShellFixture f;
+  f.context.arguments = {f.libraryPath()};
+  TfrmMain window(f.context);
+  EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+  qor::test::loginWhenAsked("admin", "");
+  window.FormActivate();
+  ASSERT_TRUE(f.context.state.libraryOpen);
+  ASSERT_TRUE(window.actions().actImportTable->isEnabled());
+
+  qor::test::whenModal<TfrmImportTable>([](TfrmImportTable* dialog) {
+    dialog->findChild<QComboBox*>("filterList")->setCurrentIndex(1);  // XBase dbf
+    dialog->setFolder(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign"));
+    auto* files = dialog->findChild<QListWidget*>("fileList");
+    ASSERT_EQ(files->count(), 1);
+    emit files->itemClicked(files->item(0));
+    dialog->findChild<QPushButton*>("btnStart")->click();
+    dialog->findChild<QPushButton*>("btnClose")->click();
+  });
+  f.prompter.expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", qor::ui::Icon::Information);
+  window.actions().actImportTable->trigger();
+  EXPECT_TRUE(f.prompter.done());
+  EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备"));
+}
+
+// A workbook opened with "打开" is a bare library of its sheets that cannot take tables.
+TEST(ImportTableCommand, IsNotOfferedForAReadOnlySource) {
+  qor::test::ShellFixture f;
+  TfrmMain window(f.context);
+  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes)
+      .expectOpenFile("打开", qor::ui::FileChoice{
+      QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/设备.xlsx"), 6});
+  window.actions().actOpen->trigger();
+  EXPECT_TRUE(f.prompter.done());
+  ASSERT_TRUE(f.context.state.bareLibrary);
+  EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备$"));
+  EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+}
+
+}  // namespace
