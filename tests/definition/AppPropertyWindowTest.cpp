@@ -1,8 +1,11 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include "definition/AppProperties.h"
@@ -16,6 +19,7 @@ using namespace qor;
 using definition::AppProperties;
 using definition::TfrmAppProperty;
 using test::child;
+using ui::Icon;
 
 namespace {
 
@@ -105,6 +109,23 @@ TEST_P(AppPropertyWindow, GeneralPageShowsTheApplicationOrItsProgramFile) {
   EXPECT_EQ(child<QLineEdit>(*window, "edtDsn")->toolTip(), "ODBC的DSN名称");
 }
 
+TEST_P(AppPropertyWindow, OpensModallyWithTheNodesRow) {
+  db().exec("update usys_system set CreateDate=:d, Description=:s where id=:id",
+            {{"d", QDateTime(QDate(2024, 3, 5), QTime(8, 9, 10))}, {"s", "固定资产"}, {"id", app}});
+  dict->logIn("张三", 3, "");
+  QString createDate, description;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    createDate = child<QLineEdit>(*modal, "edtCreateDate")->text();
+    description = child<QLineEdit>(*modal, "edtDescription")->text();
+    child<QPushButton>(*modal, "btnCancel")->click();
+  });
+  definition::showAppProperty(dict->context(), app, true);
+  EXPECT_EQ(createDate, "2024-03-05 08:09:10");
+  EXPECT_EQ(description, "固定资产");
+}
+
 TEST_P(AppPropertyWindow, AccessControlOnlyForSystemUsersAndTheOwnerOfATableApplication) {
   const int external = dict->addApplication("计算器", "", {{"ExeFileName", "calc"}});
   struct Case {
@@ -192,6 +213,21 @@ TEST_P(AppPropertyWindow, CancelWritesNothing) {
   child<QPushButton>(*window, "btnCancel")->click();
   EXPECT_EQ(window->result(), QDialog::Rejected);
   EXPECT_FALSE(users::FindAppRightsRow(db(), "张三", app).has_value());
+}
+
+TEST_P(AppPropertyWindow, AFailedSaveIsShownChangesNothingAndKeepsTheWindowOpen) {
+  dict->logIn("admin", 0, "");
+  auto window = open(app);
+  // A rights table that lost its other columns: deleting works, inserting fails.
+  dict->createTable("rights_copy", {{"Appid", "integer"}, {"UserID", "varchar(10)"}, {"addRight", "bit"}},
+                    {{app, "张三", true}});
+  db().exec("drop table usys_displist");
+  db().exec("alter table rights_copy rename to usys_displist");
+  prompter().expectMessage("应用窗体属性", "操作未能完成：数据库报告了错误。", Icon::Error);
+  child<QPushButton>(*window, "btnOk")->click();
+  EXPECT_TRUE(prompter().done());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(users::GetAppRights(db(), "张三", app).add);
 }
 
 TEST_P(AppPropertyWindow, FieldRightsButtonOnlyWhenAllowed) {
