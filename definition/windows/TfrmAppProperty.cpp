@@ -134,7 +134,7 @@ void TfrmAppProperty::showUserRows() {
 
 void TfrmAppProperty::btnOkClick() {
   if (mode_ == Mode::FieldRights)
-    ui::runCommand(*context_.prompter, windowTitle(), [this] { saveFieldRights(); });
+    ui::runCommand(*context_.prompter, windowTitle(), [this] { storeFieldRights(); });
   else
     ui::runCommand(*context_.prompter, windowTitle(), [this] { saveAppRights(); });
 }
@@ -165,8 +165,8 @@ void TfrmAppProperty::showFieldRights(const QString& userName, const QString& hi
   });
 }
 
-void TfrmAppProperty::saveFieldRights() {
-  definition::saveFieldRights(*context_.connection, fieldRightsUser_, app_.appId,
+void TfrmAppProperty::storeFieldRights() {
+  saveFieldRights(*context_.connection, fieldRightsUser_, app_.appId,
                               fieldPanel_->lines());
   leaveFieldRights();
 }

@@ -39,7 +39,7 @@ class TfrmAppProperty : public QDialog {
   QWidget* buildAccessPage();
   void showUserRows();
   void saveAppRights();
-  void saveFieldRights();
+  void storeFieldRights();
   void leaveFieldRights();
 
   core::AppContext& context_;
