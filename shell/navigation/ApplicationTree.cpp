@@ -1,6 +1,7 @@
 #include "shell/navigation/ApplicationTree.h"
 
 #include <QFileInfo>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -46,15 +47,28 @@ void ApplicationTree::fill(const Navigation& navigation, const QList<int>& shown
   QList<QTreeWidgetItem*> items;
   for (qsizetype i = 0; i < navigation.nodes.size(); ++i) {
     const NavigationNode& node = navigation.nodes[i];
-    auto* item = node.treeParent < 0 ? new QTreeWidgetItem(this) : new QTreeWidgetItem(items[node.treeParent]);
-    item->setText(0, node.caption);
-    item->setData(0, IdRole, node.id);
-    item->setData(0, ImageRole, shownImages[i]);
-    item->setData(0, TargetRole, node.target);
-    item->setIcon(0, images.treeIcon(shownImages[i]));
-    items.append(item);
+    items.append(addNode(node.treeParent < 0 ? nullptr : items[node.treeParent], node.caption, node.id,
+                         shownImages[i], images.treeIcon(shownImages[i]), node.target));
   }
   setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* ApplicationTree::addNode(QTreeWidgetItem* parent, const QString& caption, int id, int image,
+                                          const QIcon& icon, const QString& target) {
+  auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
+  item->setText(0, caption);
+  item->setData(0, IdRole, id);
+  item->setData(0, ImageRole, image);
+  item->setData(0, TargetRole, target);
+  item->setIcon(0, icon);
+  return item;
+}
+
+void ApplicationTree::dropEvent(QDropEvent* event) {
+  // The tree does not move the node itself: the move is asked for and written first.
+  QTreeWidgetItem* target = itemAt(event->position().toPoint());
+  event->ignore();
+  emit nodeDropped(currentItem(), target);
 }
 
 void ApplicationTree::clearNodes() {

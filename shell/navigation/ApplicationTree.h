@@ -25,6 +25,9 @@ class ApplicationTree : public QTreeWidget {
   // shownImages: the image each node is drawn with (file icons already appended).
   void fill(const Navigation& navigation, const QList<int>& shownImages, const NavigationImages& images);
   void clearNodes();
+  // A node under the parent (at the top for none) carrying its row's id and image.
+  QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& caption, int id, int image,
+                           const QIcon& icon, const QString& target = {});
 
   static int imageOf(const QTreeWidgetItem* item);
   static int idOf(const QTreeWidgetItem* item);
@@ -37,9 +40,12 @@ class ApplicationTree : public QTreeWidget {
 
  signals:
   void entryChosen(const qor::shell::NavigationEntry& entry);
+  // A node was dragged onto another (or onto no node): the editing commands decide.
+  void nodeDropped(QTreeWidgetItem* moved, QTreeWidgetItem* target);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void openCurrent();

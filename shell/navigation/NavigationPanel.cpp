@@ -13,6 +13,7 @@
 
 #include "core/library/AppContext.h"
 #include "core/library/ProgramSettings.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/OutlookBar.h"
 #include "platform/ui/Prompter.h"
@@ -22,6 +23,7 @@
 #include "shell/navigation/ApplicationTree.h"
 #include "shell/navigation/NavigationBuilder.h"
 #include "shell/navigation/TableList.h"
+#include "shell/navigation/TreeEditing.h"
 
 namespace qor::shell {
 
@@ -79,6 +81,14 @@ NavigationPanel::NavigationPanel(core::AppContext& context, QWidget* parent)
   });
   connect(bar_, &ui::OutlookBar::closeClicked, this, &NavigationPanel::collapseRequested);
   connect(tree_->backgroundMusicAction(), &QAction::triggered, this, &NavigationPanel::storeBackgroundMusic);
+  treeEditing_ = new TreeEditing(context_, *tree_, images_);
+  connect(treeEditing_, &TreeEditing::navigationChanged, this, [this] { stale_ = true; });
+  connect(treeEditing_, &TreeEditing::rebuildRequested, this, [this] {
+    ui::runCommand(*context_.prompter, QStringLiteral("系统提示"), [this] {
+      build();
+      showPage(Page::Tree);
+    });
+  });
   buildBarMenu();
   buildIconMenus();
 }
@@ -194,6 +204,8 @@ void NavigationPanel::build() {
   barFiller_->fill(*context_.connection, navigation);
   fillIconMenus();
   context_.applicationTitles = navigation.applicationTitles;
+  treeEditing_->followUser();
+  stale_ = false;
   emit applicationMenuPlaced(placement);
   showPage(Page::Bar);
 }
@@ -212,6 +224,10 @@ void NavigationPanel::clear() {
 }
 
 void NavigationPanel::showPage(Page page) {
+  if (stale_ && page == Page::Bar) {
+    ui::runCommand(*context_.prompter, QStringLiteral("系统提示"), [this] { build(); });
+    return;
+  }
   switch (page) {
     case Page::Tree: pages_->setCurrentWidget(tree_); break;
     case Page::TableList: pages_->setCurrentWidget(tableList_); break;

@@ -25,6 +25,7 @@ namespace qor::shell {
 
 class ApplicationBar;
 class ApplicationTree;
+class TreeEditing;
 
 // The navigation panel (Panel1): the header (Panel6), the application tree (TreeView1),
 // the table list (TreeView2) and the button bar (mxOutlookBarPro), one of them in front,
@@ -80,6 +81,9 @@ class NavigationPanel : public QWidget {
   NavigationImages images_;
   QStackedWidget* pages_ = nullptr;
   ApplicationTree* tree_ = nullptr;
+  TreeEditing* treeEditing_ = nullptr;
+  // The tree was edited: the bar and the menu are built again when next shown.
+  bool stale_ = false;
   QTreeWidget* tableList_ = nullptr;
   ui::OutlookBar* bar_ = nullptr;
   ApplicationBar* barFiller_ = nullptr;

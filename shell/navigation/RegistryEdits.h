@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace qor::data {
+class Connection;
+}
+
+namespace qor::shell {
+
+// The writes of the navigation tree's editing commands to the application registry
+// (usys_system), every value bound. Errors reach the caller.
+
+// The code of the next node: the one after the largest code in use, "1" … "9", then
+// "A00001" and upwards.
+QString nextNodeCode(data::Connection& connection);
+
+// A directory "新目录" under the parent code, shown first (display order 0); answers its id.
+int addDirectory(data::Connection& connection, const QString& parentCode);
+
+// Whether any row has the title.
+bool titleExists(data::Connection& connection, const QString& title);
+
+// Gives the row the title. An application's dictionary rows, Word and Excel templates follow
+// it, in one transaction with the row.
+void renameDirectory(data::Connection& connection, int id, const QString& title);
+void renameApplication(data::Connection& connection, int id, const QString& oldTitle,
+                       const QString& newTitle);
+
+void deleteRow(data::Connection& connection, int id);
+
+// Moves the row under the directory of the target row.
+void moveRow(data::Connection& connection, int movedId, int targetId);
+
+// The titles of the row's siblings (the rows of its parent code) in display order, and the
+// order written back: each title's position becomes its display order.
+QStringList siblingTitles(data::Connection& connection, int id);
+void writeOrder(data::Connection& connection, const QStringList& titles);
+
+// An external application: a program file or a web address under the parent code.
+int addExternalApplication(data::Connection& connection, const QString& title, const QString& target,
+                           const QString& owner, const QString& parentCode);
+void updateExternalApplication(data::Connection& connection, int id, const QString& title,
+                               const QString& target);
+
+// The code of a row ("0" when the row has none or is gone).
+QString codeOf(data::Connection& connection, int id);
+
+}  // namespace qor::shell

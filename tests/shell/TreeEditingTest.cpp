@@ -1,0 +1,172 @@
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
+#include "shell/navigation/ApplicationTree.h"
+#include "shell/navigation/NavigationPanel.h"
+#include "shell/navigation/TreeEditing.h"
+#include "support/Child.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace qor;
+using shell::ApplicationTree;
+using ui::Button;
+using ui::Icon;
+
+namespace {
+
+class TreeEditing : public ::testing::Test {
+ protected:
+  TreeEditing() {
+    f.connection.exec("delete from usys_system");
+    f.context.state.libraryOpen = true;
+    f.context.user.userName = "admin";
+    f.context.user.level = 0;
+  }
+
+  // The navigation of the registry as it now is, with its tree's editing commands.
+  void build() {
+    panel = std::make_unique<shell::NavigationPanel>(f.context);
+    panel->build();
+    panel->showPage(shell::NavigationPanel::Page::Tree);
+    editing = panel->tree()->findChild<shell::TreeEditing*>();
+    ASSERT_NE(editing, nullptr);
+  }
+  int addRow(const QString& title, const QString& parent, const QString& code, const QString& flag,
+             const QString& table = {}) {
+    f.connection.exec("insert into usys_system (AppTitle, Parent, child, Flag, FirstTable, DispId) "
+                      "values (:t, :p, :c, :f, :tb, 0)",
+                      {{"t", title}, {"p", parent}, {"c", code}, {"f", flag.isEmpty() ? QVariant() : flag},
+                       {"tb", table.isEmpty() ? QVariant() : table}});
+    return f.connection.scalar("select max(id) from usys_system").toInt();
+  }
+  QTreeWidgetItem* select(const QString& caption) {
+    QTreeWidget& tree = *panel->tree();
+    const auto found = tree.findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_EQ(found.size(), 1) << caption.toStdString();
+    if (found.isEmpty()) return nullptr;
+    tree.setCurrentItem(found.first());
+    return found.first();
+  }
+  QStringList column(const QString& sql) {
+    QStringList values;
+    const auto rows = f.connection.query(sql);
+    for (int row = 0; row < rows->recordCount(); ++row) values << rows->valueAt(row, 0).toString();
+    return values;
+  }
+
+  test::ShellFixture f;
+  std::unique_ptr<shell::NavigationPanel> panel;
+  shell::TreeEditing* editing = nullptr;
+};
+
+TEST_F(TreeEditing, TenDirectoriesTakeTheCodesOneToNineThenA00001) {
+  build();
+  for (int i = 0; i < 10; ++i) editing->newDirectory(true);
+  EXPECT_EQ(column("select child from usys_system order by id"),
+            (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "A00001"}));
+  EXPECT_EQ(panel->tree()->topLevelItemCount(), 10);
+}
+
+TEST_F(TreeEditing, RenameRefusesATakenTitleAndCarriesTheReferencesAlong) {
+  addRow("资产", "0", "1", "");
+  const int equipment = addRow("设备管理", "1", "2", "1", "设备");
+  addRow("人员", "1", "3", "1", "人员表");
+  f.connection.exec("insert into usys_dict (TableName, EField) values ('设备管理', '名称')");
+  f.connection.exec("insert into usys_dotab (TableName, AppName) values ('设备', '设备管理')");
+  f.connection.exec("insert into usys_xlstab (TableName, AppName) values ('设备', '设备管理')");
+  build();
+
+  QTreeWidgetItem* item = select("设备管理");
+  editing->rename();
+  f.prompter.expectMessage("系统提示", "应用已经存在,修改错误!", Icon::Error);
+  item->setText(0, "人员");
+  EXPECT_EQ(item->text(0), "设备管理");
+
+  editing->rename();
+  item->setText(0, "资产管理");
+  EXPECT_EQ(f.connection.scalar("select AppTitle from usys_system where id=:id", {{"id", equipment}}).toString(),
+            "资产管理");
+  EXPECT_EQ(column("select TableName from usys_dict"), QStringList{"资产管理"});
+  EXPECT_EQ(column("select AppName from usys_dotab"), QStringList{"资产管理"});
+  EXPECT_EQ(column("select AppName from usys_xlstab"), QStringList{"资产管理"});
+}
+
+TEST_F(TreeEditing, DeleteRefusesAFilledDirectoryAndAsksFirst) {
+  addRow("资产", "0", "1", "");
+  addRow("设备管理", "1", "2", "1", "设备");
+  build();
+  select("资产");
+  f.prompter.expectMessage("系统提示", "该结点包含子结点，请先删除其子结点后，再对其进行删除！", Icon::Error);
+  editing->deleteNode();
+
+  select("设备管理");
+  f.prompter.expectMessage("系统提示", "是否确定要删除数据表格:[设备管理]?", Icon::Question, Button::No);
+  editing->deleteNode();
+  EXPECT_EQ(column("select AppTitle from usys_system order by id"), (QStringList{"资产", "设备管理"}));
+
+  f.prompter.expectMessage("系统提示", "是否确定要删除数据表格:[设备管理]?", Icon::Question, Button::Yes);
+  editing->deleteNode();
+  EXPECT_EQ(column("select AppTitle from usys_system"), QStringList{"资产"});
+  EXPECT_EQ(panel->tree()->topLevelItem(0)->childCount(), 0);
+
+  select("资产");
+  f.prompter.expectMessage("系统提示", "是否确定要删除:[资产]?", Icon::Question, Button::Yes);
+  editing->deleteNode();
+  EXPECT_EQ(f.connection.scalar("select count(*) from usys_system").toInt(), 0);
+}
+
+TEST_F(TreeEditing, DirectoriesMoveIntoOtherDirectoriesButNeverIntoTheirOwnBranch) {
+  addRow("资产", "0", "1", "");
+  addRow("电脑", "1", "2", "");
+  const int people = addRow("人事", "0", "3", "");
+  build();
+  QTreeWidgetItem* assets = select("资产");
+  editing->dropNode(assets, select("电脑"));  // ignored without a question
+  EXPECT_EQ(column("select Parent from usys_system where AppTitle='资产'"), QStringList{"0"});
+
+  f.prompter.expectMessage("确认信息", "是否确认要移动该节点?", Icon::Question, Button::Yes);
+  editing->dropNode(assets, select("人事"));
+  EXPECT_EQ(column("select Parent from usys_system where AppTitle='资产'"), QStringList{"3"});
+  EXPECT_EQ(assets->parent(), select("人事"));
+  Q_UNUSED(people);
+}
+
+TEST_F(TreeEditing, OrderDialogWritesTheNewPositions) {
+  addRow("甲", "0", "1", "");
+  addRow("乙", "0", "2", "");
+  addRow("丙", "0", "3", "");
+  build();
+  select("丙");
+  test::whenModal<QDialog>([](QDialog* dialog) {
+    auto* list = test::child<QListWidget>(*dialog, "ListBox1");
+    EXPECT_EQ(list->count(), 3);
+    list->setCurrentRow(2);
+    test::child<QPushButton>(*dialog, "btnUp")->click();
+    EXPECT_FALSE(test::child<QPushButton>(*dialog, "btnUp")->isEnabled() &&
+                 list->currentRow() == 0);
+    test::child<QPushButton>(*dialog, "btnOK")->click();
+  });
+  editing->orderNodes();
+  EXPECT_EQ(column("select AppTitle from usys_system order by DispId"), (QStringList{"甲", "丙", "乙"}));
+}
+
+TEST_F(TreeEditing, AnExternalApplicationOfAMissingFileIsNotCreated) {
+  build();
+  test::whenModal<QDialog>([](QDialog* dialog) {
+    test::child<QLineEdit>(*dialog, "edtTitle")->setText("工具");
+    test::child<QLineEdit>(*dialog, "edtProgram")->setText("/nonexistent/tool.exe");
+    test::child<QPushButton>(*dialog, "btnOK")->click();
+  });
+  editing->newExternalApplication();
+  EXPECT_EQ(f.connection.scalar("select count(*) from usys_system").toInt(), 0);
+}
+
+}  // namespace
