@@ -467,7 +467,7 @@ std::optional<NewAppResult> runNewAppWizard(core::AppContext& context, NewAppMod
                                             QWidget* parent) {
   TfrmNewModal wizard(context, mode, parent);
   if (wizard.exec() != QDialog::Accepted) return std::nullopt;
-  return wizard.result();
+  return wizard.newApplication();
 }
 
 }  // namespace qor::definition

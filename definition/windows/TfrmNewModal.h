@@ -34,7 +34,7 @@ class TfrmNewModal : public QDialog {
   TfrmNewModal(core::AppContext& context, NewAppMode mode, QWidget* parent = nullptr);
 
   // Valid once the wizard was accepted.
-  const NewAppResult& result() const { return result_; }
+  const NewAppResult& newApplication() const { return result_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
