@@ -10,6 +10,9 @@ namespace qor::definition {
 // The largest page count a data form may have.
 inline constexpr int kMaxPageCount = 10;
 
+// The most page-start fields a form may have: one page fewer than the largest count.
+inline constexpr int kMaxPageFields = kMaxPageCount - 1;
+
 // The page count the page fields give: each of them starts a page after the first.
 int pageCountFor(int pageFieldCount);
 

@@ -389,7 +389,8 @@ void TfrmNewModal::enterPageFieldStep() {
 void TfrmNewModal::pageFieldsMoved() {
   pageCountBox_->setMinimum(pageFields_->count());
   pageCountBox_->setValue(pageCountFor(pageFields_->count()));
-  addPageFieldButton_->setEnabled(pageChoices_->count() > 0);
+  addPageFieldButton_->setEnabled(pageChoices_->count() > 0 &&
+                                  pageFields_->count() < kMaxPageFields);
   removePageFieldButton_->setEnabled(pageFields_->count() > 0);
 }
 

@@ -389,4 +389,24 @@ TEST_P(NewAppWizard, SelectTableReloadsTheListAndKeepsTheChoice) {
   EXPECT_EQ(child<QListWidget>(window, "lstAvailableFields")->count(), 3);
 }
 
+TEST_P(NewAppWizard, NoMoreThanTenPagesCanBeMade) {
+  QList<core::FieldDesign> fields;
+  QStringList names;
+  for (int i = 1; i <= 12; ++i) {
+    names.append(QString("字段%1").arg(i));
+    fields.append({names.last(), "整数"});
+  }
+  core::createDesignedTable(db(), {"宽表", fields});
+  TfrmNewModal window(context(), NewAppMode::DataForm);
+  child<QLineEdit>(window, "edtName")->setText("宽表窗体");
+  chooseTable(window, "宽表");
+  click(window, "btnOK");
+  child<QCheckBox>(window, "chkMultiPage")->setChecked(true);
+  click(window, "btnNext");
+  moveEntries(window, "lstPageChoices", names.first(9), "btnAddPageField");
+  EXPECT_EQ(child<QSpinBox>(window, "spnPageCount")->value(), 10);
+  EXPECT_FALSE(child<QPushButton>(window, "btnAddPageField")->isEnabled());
+  EXPECT_EQ(child<QSpinBox>(window, "spnPageCount")->maximum(), 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, NewAppWizard, test::kLibraryKinds, test::libraryKindName);
