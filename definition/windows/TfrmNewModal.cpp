@@ -14,9 +14,12 @@
 #include <QVBoxLayout>
 
 #include "core/library/AppContext.h"
+#include "definition/windows/FieldPicker.h"
 #include "definition/windows/FormStylePreview.h"
+#include "definition/windows/HintedButton.h"
 #include "definition/windows/ListMover.h"
 #include "definition/windows/NewAppSource.h"
+#include "definition/windows/PageCaptionPanel.h"
 #include "definition/windows/PagePlan.h"
 #include "definition/windows/TfrmTableDesign.h"
 #include "platform/data/Connection.h"
@@ -35,18 +38,6 @@ constexpr int kNameStepHeight = 214;
 constexpr int kShownNameStepHeight = 220;
 constexpr int kFieldPanelHeight = 437;
 constexpr int kOptionsHeight = 363;
-constexpr int kCaptionRowTop = 10;
-constexpr int kCaptionRowPitch = 26;
-constexpr int kCaptionLabelLeft = 48;
-constexpr int kCaptionEditLeft = 104;
-constexpr int kCaptionEditWidth = 217;
-
-QPushButton* moveButton(const QString& text, const QString& hint, const char* name,
-                        QWidget* parent) {
-  auto* button = ui::named(new QPushButton(text, parent), name);
-  button->setToolTip(hint);
-  return button;
-}
 
 }  // namespace
 
@@ -59,7 +50,8 @@ TfrmNewModal::TfrmNewModal(core::AppContext& context, NewAppMode mode, QWidget* 
   steps_->addWidget(buildNameStep());
   steps_->addWidget(buildOptionsStep());
   steps_->addWidget(buildPageFieldStep());
-  steps_->addWidget(buildCaptionStep());
+  captionPanel_ = new PageCaptionPanel;
+  steps_->addWidget(captionPanel_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(steps_);
   buildButtons();
@@ -71,7 +63,7 @@ TfrmNewModal::TfrmNewModal(core::AppContext& context, NewAppMode mode, QWidget* 
   statusBar->addWidget(nameStatus_, 1);
   layout->addWidget(statusBar);
   reloadTables();
-  fieldsMoved();
+  updateStatus();
   showStep(NameStep);
 }
 
@@ -80,7 +72,7 @@ QWidget* TfrmNewModal::buildNameStep() {
   nameBox_ = ui::named(new QLineEdit(page), "edtName");
   tableBox_ = ui::named(new QComboBox(page), "cboTable");
   auto* selectTableButton =
-      moveButton(QStringLiteral("..."), QStringLiteral("选择数据表"), "btnSelectTable", page);
+      hintedButton(QStringLiteral("..."), QStringLiteral("选择数据表"), "btnSelectTable", page);
   selectTableButton->setVisible(context_.connection->engine() != data::Engine::SqlServer);
   auto* newTableButton = ui::named(new QPushButton(QStringLiteral("新建数据表..."), page),
                                    "btnNewTable");
@@ -100,66 +92,18 @@ QWidget* TfrmNewModal::buildNameStep() {
   form->addRow(QStringLiteral("数据表"), tableRow);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
-  layout->addWidget(buildFieldPanel(), 1);
+  fieldPicker_ = ui::named(new FieldPicker(page), "pnlFields");
+  fieldPicker_->hide();
+  layout->addWidget(fieldPicker_, 1);
   layout->addStretch();
 
-  connect(nameBox_, &QLineEdit::textChanged, this, &TfrmNewModal::fieldsMoved);
+  connect(nameBox_, &QLineEdit::textChanged, this, &TfrmNewModal::updateStatus);
+  connect(fieldPicker_, &FieldPicker::moved, this, &TfrmNewModal::updateStatus);
   connect(tableBox_, &QComboBox::currentIndexChanged, this,
           [this] { chooseTable(tableBox_->currentText()); });
   connect(selectTableButton, &QPushButton::clicked, this, &TfrmNewModal::reloadTables);
   connect(newTableButton, &QPushButton::clicked, this, &TfrmNewModal::btnNewTableClick);
   return page;
-}
-
-QWidget* TfrmNewModal::buildFieldPanel() {
-  fieldPanel_ = ui::named(new QWidget, "pnlFields");
-  availableFields_ = ui::named(new QListWidget(fieldPanel_), "lstAvailableFields");
-  selectedFields_ = ui::named(new QListWidget(fieldPanel_), "lstSelectedFields");
-  addFieldButton_ = moveButton(">", QStringLiteral("追加字段"), "btnAddField", fieldPanel_);
-  removeFieldButton_ = moveButton("<", QStringLiteral("删除字段"), "btnRemoveField", fieldPanel_);
-  addAllButton_ = moveButton(">>", QStringLiteral("全部字段"), "btnAddAllFields", fieldPanel_);
-  removeAllButton_ =
-      moveButton("<<", QStringLiteral("删除全部字段"), "btnRemoveAllFields", fieldPanel_);
-
-  auto* buttons = new QVBoxLayout;
-  buttons->addStretch();
-  for (QPushButton* button : {addFieldButton_, removeFieldButton_, addAllButton_, removeAllButton_})
-    buttons->addWidget(button);
-  buttons->addStretch();
-  auto* grid = new QGridLayout(fieldPanel_);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("可用字段："), fieldPanel_), 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("选定字段："), fieldPanel_), 0, 2);
-  grid->addWidget(availableFields_, 1, 0);
-  grid->addLayout(buttons, 1, 1);
-  grid->addWidget(selectedFields_, 1, 2);
-  fieldPanel_->hide();
-
-  connect(addFieldButton_, &QPushButton::clicked, this, [this] {
-    moveCurrent(*availableFields_, *selectedFields_);
-    fieldsMoved();
-  });
-  connect(removeFieldButton_, &QPushButton::clicked, this, [this] {
-    moveCurrent(*selectedFields_, *availableFields_);
-    fieldsMoved();
-  });
-  connect(addAllButton_, &QPushButton::clicked, this, [this] {
-    moveAll(*availableFields_, *selectedFields_);
-    fieldsMoved();
-  });
-  connect(removeAllButton_, &QPushButton::clicked, this, [this] {
-    moveAll(*selectedFields_, *availableFields_);
-    fieldsMoved();
-  });
-  connect(availableFields_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    moveItem(*availableFields_, item, *selectedFields_);
-    fieldsMoved();
-  });
-  connect(selectedFields_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    moveItem(*selectedFields_, item, *availableFields_);
-    fieldsMoved();
-  });
-  return fieldPanel_;
 }
 
 QWidget* TfrmNewModal::buildOptionsStep() {
@@ -206,9 +150,9 @@ QWidget* TfrmNewModal::buildPageFieldStep() {
   pageChoices_ = ui::named(new QListWidget(page), "lstPageChoices");
   pageFields_ = ui::named(new QListWidget(page), "lstPageFields");
   pageFields_->setToolTip(QStringLiteral("以该字段开始分成新的一页"));
-  addPageFieldButton_ = moveButton(">", QStringLiteral("设置分页字段"), "btnAddPageField", page);
+  addPageFieldButton_ = hintedButton(">", QStringLiteral("设置分页字段"), "btnAddPageField", page);
   removePageFieldButton_ =
-      moveButton("<", QStringLiteral("取消选择的分页字段"), "btnRemovePageField", page);
+      hintedButton("<", QStringLiteral("取消选择的分页字段"), "btnRemovePageField", page);
   pageCountBox_ = ui::named(new QSpinBox(page), "spnPageCount");
   pageCountBox_->setToolTip(QStringLiteral("最大分页数为10"));
   pageCountBox_->setMaximum(kMaxPageCount);
@@ -239,11 +183,6 @@ QWidget* TfrmNewModal::buildPageFieldStep() {
   return page;
 }
 
-QWidget* TfrmNewModal::buildCaptionStep() {
-  captionPanel_ = ui::named(new QWidget, "pnlCaptions");
-  return captionPanel_;
-}
-
 void TfrmNewModal::buildButtons() {
   backButton_ = ui::named(new QPushButton(QStringLiteral("<上一步(&B)"), this), "btnBack");
   nextButton_ = ui::named(new QPushButton(QStringLiteral("下一步(&N)>"), this), "btnNext");
@@ -262,13 +201,13 @@ void TfrmNewModal::buildButtons() {
 
 void TfrmNewModal::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (steps_->currentIndex() == NameStep && fieldPanel_->isHidden())
+  if (steps_->currentIndex() == NameStep && fieldPicker_->isHidden())
     setFixedSize(kWidth, kShownNameStepHeight);
 }
 
 int TfrmNewModal::stepHeight(Step step) const {
   if (step != NameStep) return kOptionsHeight;
-  return fieldPanel_->isHidden() ? kNameStepHeight : kFieldPanelHeight;
+  return fieldPicker_->isHidden() ? kNameStepHeight : kFieldPanelHeight;
 }
 
 void TfrmNewModal::showStep(Step step) {
@@ -302,31 +241,22 @@ void TfrmNewModal::chooseTable(const QString& table) {
                       [&] { fields = offeredFields(*context_.connection, table); }))
     return;
   if (title().isEmpty()) nameBox_->setText(table);
-  selectedFields_->clear();
-  availableFields_->clear();
-  availableFields_->addItems(fields);
-  availableFields_->setCurrentRow(0);
-  fieldPanel_->show();
+  fieldPicker_->offer(fields);
+  fieldPicker_->show();
   setFixedSize(kWidth, kFieldPanelHeight);
-  fieldsMoved();
 }
 
-void TfrmNewModal::fieldsMoved() {
-  const bool anyAvailable = availableFields_->count() > 0;
-  const bool anySelected = selectedFields_->count() > 0;
-  addFieldButton_->setEnabled(anyAvailable);
-  addAllButton_->setEnabled(anyAvailable);
-  removeFieldButton_->setEnabled(anySelected);
-  removeAllButton_->setEnabled(anySelected);
-  fieldCountStatus_->setText(
-      anySelected ? QStringLiteral("输出字段数为:") + QString::number(selectedFields_->count())
-                  : QStringLiteral("输出数据表中的全部字段"));
+void TfrmNewModal::updateStatus() {
+  const qsizetype selected = fieldPicker_->selected().size();
+  fieldCountStatus_->setText(selected > 0
+                                 ? QStringLiteral("输出字段数为:") + QString::number(selected)
+                                 : QStringLiteral("输出数据表中的全部字段"));
   nameStatus_->setText(title().isEmpty() ? QStringLiteral("没有输入窗体名称") : title());
 }
 
 void TfrmNewModal::btnOKClick() {
-  if (mode_ == NewAppMode::DataForm && availableFields_->count() == 0 &&
-      selectedFields_->count() == 0) {
+  if (mode_ == NewAppMode::DataForm && fieldPicker_->available().isEmpty() &&
+      fieldPicker_->selected().isEmpty()) {
     context_.prompter->warn(kPrompt, QStringLiteral("请选择数据表!"));
     return;
   }
@@ -379,8 +309,8 @@ void TfrmNewModal::enterPageFieldStep() {
   setWindowTitle(QStringLiteral("设置分页字段"));
   pageFields_->clear();
   pageChoices_->clear();
-  pageChoices_->addItems(selectedFields_->count() > 0 ? names(*selectedFields_)
-                                                      : names(*availableFields_));
+  const QStringList selected = fieldPicker_->selected();
+  pageChoices_->addItems(selected.isEmpty() ? fieldPicker_->available() : selected);
   pageChoices_->setCurrentRow(0);
   pageFieldsMoved();
   showStep(PageFieldStep);
@@ -399,32 +329,8 @@ void TfrmNewModal::enterCaptionStep(bool fromPageFields) {
   const int pageCount = fromPageFields ? pageCountBox_->value() : 1;
   setWindowTitle(pageCount == 1 ? QStringLiteral("建立单页窗体")
                                 : QStringLiteral("设置多页窗体标题"));
-  showCaptionRows(pageCount > 1 ? pageCount : 0);
+  captionPanel_->showRows(pageCount > 1 ? pageCount : 0, title());
   showStep(CaptionStep);
-}
-
-void TfrmNewModal::showCaptionRows(int pageCount) {
-  while (captionBoxes_.size() < pageCount) addCaptionRow();
-  for (qsizetype i = 0; i < captionBoxes_.size(); ++i) {
-    captionLabels_[i]->setVisible(i < pageCount);
-    captionBoxes_[i]->setVisible(i < pageCount);
-  }
-}
-
-void TfrmNewModal::addCaptionRow() {
-  const int page = static_cast<int>(captionBoxes_.size()) + 1;
-  const int top = kCaptionRowTop + (page - 1) * kCaptionRowPitch;
-  const QString number = QString::number(page);
-  auto* label = new QLabel(QStringLiteral("第&") + number + QStringLiteral("页"), captionPanel_);
-  label->setObjectName(QStringLiteral("lblPage") + number);
-  label->move(kCaptionLabelLeft, top + 3);
-  auto* box = new QLineEdit(presetPageCaption(title(), page), captionPanel_);
-  box->setObjectName(QStringLiteral("edtPage") + number);
-  box->setToolTip(QStringLiteral("第") + number + QStringLiteral("页"));
-  box->setGeometry(kCaptionEditLeft, top, kCaptionEditWidth, box->sizeHint().height());
-  label->setBuddy(box);
-  captionLabels_.append(label);
-  captionBoxes_.append(box);
 }
 
 void TfrmNewModal::finish() {
@@ -436,12 +342,10 @@ void TfrmNewModal::finish() {
   result_.mainTable = tableName();
   result_.description = descriptionBox_->text();
   result_.shared = sharedBox_->isChecked();
-  result_.fieldList = names(*selectedFields_).join(QLatin1Char(','));
+  result_.fieldList = fieldPicker_->selected().join(QLatin1Char(','));
   result_.pageCount = keptPageCount(multiPageBox_->isChecked(), pageCountBox_->value());
-  if (result_.pageCount > 0) result_.pageFields = names(*pageFields_).join(QLatin1Char(','));
-  QStringList captions;
-  for (const QLineEdit* box : captionBoxes_) captions.append(box->text());
-  result_.pageCaptions = storedPageCaptions(result_.pageCount, captions);
+  if (result_.pageCount > 0) result_.pageFields = listEntries(*pageFields_).join(QLatin1Char(','));
+  result_.pageCaptions = storedPageCaptions(result_.pageCount, captionPanel_->captions());
   result_.fieldShortcuts = shortcutBox_->isChecked();
   result_.labelColumnWidth = labelWidthBox_->value();
   result_.topMargin = topMarginBox_->value();
@@ -457,12 +361,6 @@ void TfrmNewModal::finish() {
 QString TfrmNewModal::tableName() const { return tableBox_->currentText(); }
 
 QString TfrmNewModal::title() const { return nameBox_->text().trimmed(); }
-
-QStringList TfrmNewModal::names(const QListWidget& list) {
-  QStringList result;
-  for (int i = 0; i < list.count(); ++i) result.append(list.item(i)->text());
-  return result;
-}
 
 std::optional<NewAppResult> runNewAppWizard(core::AppContext& context, NewAppMode mode,
                                             QWidget* parent) {

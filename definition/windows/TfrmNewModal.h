@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
-#include <QStringList>
 #include <optional>
 
 #include "definition/windows/NewAppResult.h"
@@ -21,6 +19,9 @@ struct AppContext;
 }
 
 namespace qor::definition {
+
+class FieldPicker;
+class PageCaptionPanel;
 
 // The new-application wizard. In grid mode one step: the title, the table and the fields.
 // In data form mode three more: the form's options, the page-start fields and the page
@@ -43,29 +44,24 @@ class TfrmNewModal : public QDialog {
   enum Step { NameStep, OptionsStep, PageFieldStep, CaptionStep };
 
   QWidget* buildNameStep();
-  QWidget* buildFieldPanel();
   QWidget* buildOptionsStep();
   QWidget* buildPageFieldStep();
-  QWidget* buildCaptionStep();
   void buildButtons();
 
   void showStep(Step step);
   void reloadTables();
   void btnNewTableClick();
   void chooseTable(const QString& table);
-  void fieldsMoved();
+  void updateStatus();
   void btnOKClick();
   void btnBackClick();
   void btnNextClick();
   void enterPageFieldStep();
   void pageFieldsMoved();
   void enterCaptionStep(bool fromPageFields);
-  void showCaptionRows(int pageCount);
-  void addCaptionRow();
   void finish();
   QString tableName() const;
   QString title() const;
-  static QStringList names(const QListWidget& list);
   int stepHeight(Step step) const;
 
   core::AppContext& context_;
@@ -76,13 +72,7 @@ class TfrmNewModal : public QDialog {
   QStackedWidget* steps_ = nullptr;
   QLineEdit* nameBox_ = nullptr;
   QComboBox* tableBox_ = nullptr;
-  QWidget* fieldPanel_ = nullptr;
-  QListWidget* availableFields_ = nullptr;
-  QListWidget* selectedFields_ = nullptr;
-  QPushButton* addFieldButton_ = nullptr;
-  QPushButton* removeFieldButton_ = nullptr;
-  QPushButton* addAllButton_ = nullptr;
-  QPushButton* removeAllButton_ = nullptr;
+  FieldPicker* fieldPicker_ = nullptr;
   QLabel* fieldCountStatus_ = nullptr;
   QLabel* nameStatus_ = nullptr;
 
@@ -102,9 +92,7 @@ class TfrmNewModal : public QDialog {
   QPushButton* removePageFieldButton_ = nullptr;
   QSpinBox* pageCountBox_ = nullptr;
 
-  QWidget* captionPanel_ = nullptr;
-  QList<QLabel*> captionLabels_;
-  QList<QLineEdit*> captionBoxes_;
+  PageCaptionPanel* captionPanel_ = nullptr;
 
   QPushButton* backButton_ = nullptr;
   QPushButton* nextButton_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "core/schema/TableDesigner.h"
 #include "definition/windows/FieldDesignGrid.h"
+#include "definition/windows/FieldPicker.h"
 #include "definition/windows/TfrmNewModal.h"
 #include "support/Child.h"
 #include "support/LibraryFixture.h"
@@ -35,12 +36,6 @@ void whenModalShown(std::function<void(QWidget&)> action) {
     ASSERT_NE(modal, nullptr);
     action(*modal);
   });
-}
-
-QStringList entries(const QListWidget& list) {
-  QStringList names;
-  for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
-  return names;
 }
 
 void click(const QWidget& window, const char* button) { child<QPushButton>(window, button)->click(); }
@@ -138,19 +133,19 @@ TEST_P(NewAppWizard, ChoosingATableOffersItsFieldsAndMovesThem) {
   EXPECT_EQ(window.height(), 437);
   auto* available = child<QListWidget>(window, "lstAvailableFields");
   auto* selected = child<QListWidget>(window, "lstSelectedFields");
-  EXPECT_EQ(entries(*available), (QStringList{"姓名", "年龄", "部门"}));
+  EXPECT_EQ(definition::listEntries(*available), (QStringList{"姓名", "年龄", "部门"}));
   EXPECT_FALSE(child<QPushButton>(window, "btnRemoveField")->isEnabled());
   EXPECT_FALSE(child<QPushButton>(window, "btnRemoveAllFields")->isEnabled());
 
   moveEntries(window, "lstAvailableFields", {"部门", "姓名"}, "btnAddField");
-  EXPECT_EQ(entries(*selected), (QStringList{"部门", "姓名"}));
+  EXPECT_EQ(definition::listEntries(*selected), (QStringList{"部门", "姓名"}));
   EXPECT_EQ(child<QLabel>(window, "lblFieldCount")->text(), "输出字段数为:2");
   EXPECT_EQ(child<QLabel>(window, "lblNameStatus")->text(), kTable);
 
   emit selected->itemDoubleClicked(selected->item(0));
-  EXPECT_EQ(entries(*available), (QStringList{"年龄", "部门"}));
+  EXPECT_EQ(definition::listEntries(*available), (QStringList{"年龄", "部门"}));
   click(window, "btnAddAllFields");
-  EXPECT_EQ(entries(*selected), (QStringList{"姓名", "年龄", "部门"}));
+  EXPECT_EQ(definition::listEntries(*selected), (QStringList{"姓名", "年龄", "部门"}));
   EXPECT_FALSE(child<QPushButton>(window, "btnAddField")->isEnabled());
   EXPECT_FALSE(child<QPushButton>(window, "btnAddAllFields")->isEnabled());
   click(window, "btnRemoveAllFields");
@@ -316,7 +311,7 @@ TEST_P(NewAppWizard, PageFieldsComeFromTheSelectedFieldsAndStartAfreshOnEachVisi
   child<QCheckBox>(window, "chkMultiPage")->setChecked(true);
   click(window, "btnNext");
   EXPECT_EQ(window.windowTitle(), "设置分页字段");
-  EXPECT_EQ(entries(*child<QListWidget>(window, "lstPageChoices")), (QStringList{"部门", "姓名"}));
+  EXPECT_EQ(definition::listEntries(*child<QListWidget>(window, "lstPageChoices")), (QStringList{"部门", "姓名"}));
   EXPECT_EQ(child<QSpinBox>(window, "spnPageCount")->maximum(), 10);
   moveEntries(window, "lstPageChoices", {"姓名"}, "btnAddPageField");
   EXPECT_EQ(child<QSpinBox>(window, "spnPageCount")->value(), 2);
@@ -371,7 +366,7 @@ TEST_P(NewAppWizard, ANewTableIsDesignedAndChosenFromTheWizard) {
   click(window, "btnNewTable");
   EXPECT_EQ(child<QComboBox>(window, "cboTable")->currentText(), "设备");
   EXPECT_EQ(child<QLineEdit>(window, "edtName")->text(), "设备");
-  EXPECT_EQ(entries(*child<QListWidget>(window, "lstAvailableFields")), QStringList{"名称"});
+  EXPECT_EQ(definition::listEntries(*child<QListWidget>(window, "lstAvailableFields")), QStringList{"名称"});
 
   whenModalShown([](QWidget& designer) { click(designer, "btnCancel"); });
   click(window, "btnNewTable");
