@@ -73,6 +73,7 @@ QWidget* TfrmNewModal::buildNameStep() {
   tableBox_ = ui::named(new QComboBox(page), "cboTable");
   auto* selectTableButton =
       hintedButton(QStringLiteral("..."), QStringLiteral("选择数据表"), "btnSelectTable", page);
+  selectTableButton->setFixedWidth(selectTableButton->sizeHint().height());
   selectTableButton->setVisible(context_.connection->engine() != data::Engine::SqlServer);
   auto* newTableButton = ui::named(new QPushButton(QStringLiteral("新建数据表..."), page),
                                    "btnNewTable");
