@@ -75,13 +75,12 @@ QWidget* TfrmNewModal::buildNameStep() {
       hintedButton(QStringLiteral("..."), QStringLiteral("选择数据表"), "btnSelectTable", page);
   selectTableButton->setFixedWidth(selectTableButton->sizeHint().height());
   selectTableButton->setVisible(context_.connection->engine() != data::Engine::SqlServer);
-  auto* newTableButton = ui::named(new QPushButton(QStringLiteral("新建数据表..."), page),
-                                   "btnNewTable");
-  auto* nameLabel = ui::named(
-      new QLabel(mode_ == NewAppMode::Grid ? QStringLiteral("表格名称")
-                                           : QStringLiteral("窗体名称(&D)"),
-                 page),
-      "lblName");
+  auto* newTableButton =
+      ui::named(new QPushButton(QStringLiteral("新建数据表..."), page), "btnNewTable");
+  auto* nameLabel = ui::named(new QLabel(mode_ == NewAppMode::Grid ? QStringLiteral("表格名称")
+                                                                   : QStringLiteral("窗体名称(&D)"),
+                                         page),
+                              "lblName");
   nameLabel->setBuddy(nameBox_);
 
   auto* tableRow = new QHBoxLayout;
@@ -124,8 +123,10 @@ QWidget* TfrmNewModal::buildOptionsStep() {
   styleBox_->addItems({QStringLiteral("垂直"), QStringLiteral("水平")});
   stylePreview_ = ui::named(new QLabel(page), "imgFormStyle");
   stylePreview_->setPixmap(formStylePreview(0));
-  multiPageBox_ = ui::named(new QCheckBox(QStringLiteral("建立多页窗体(&C)"), page), "chkMultiPage");
-  createGridBox_ = ui::named(new QCheckBox(QStringLiteral("同时建立数据表格"), page), "chkCreateGrid");
+  multiPageBox_ =
+      ui::named(new QCheckBox(QStringLiteral("建立多页窗体(&C)"), page), "chkMultiPage");
+  createGridBox_ =
+      ui::named(new QCheckBox(QStringLiteral("同时建立数据表格"), page), "chkCreateGrid");
   createGridBox_->setEnabled(false);
 
   auto* form = new QFormLayout;
@@ -264,9 +265,8 @@ void TfrmNewModal::btnOKClick() {
   if (descriptionBox_->text().isEmpty())
     descriptionBox_->setText(tableName() + QStringLiteral("数据表"));
   bool taken = false;
-  if (!ui::runCommand(*context_.prompter, kPrompt, [&] {
-        taken = applicationTitleTaken(*context_.connection, title(), mode_);
-      }))
+  if (!ui::runCommand(*context_.prompter, kPrompt,
+                      [&] { taken = applicationTitleTaken(*context_.connection, title(), mode_); }))
     return;
   if (taken) {
     context_.prompter->warn(kPrompt, windowTitle() + QStringLiteral("已经存在，请检查!"));
@@ -354,8 +354,8 @@ void TfrmNewModal::finish() {
   result_.createGridToo = createGridBox_->isChecked();
   context_.app.title = result_.title;
   if (mode_ == NewAppMode::DataForm)
-    context_.newForm = core::NewFormMark{result_.title, result_.topMargin,
-                                         result_.labelColumnWidth};
+    context_.newForm =
+        core::NewFormMark{result_.title, result_.topMargin, result_.labelColumnWidth};
   accept();
 }
 

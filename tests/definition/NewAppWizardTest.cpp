@@ -38,7 +38,9 @@ void whenModalShown(std::function<void(QWidget&)> action) {
   });
 }
 
-void click(const QWidget& window, const char* button) { child<QPushButton>(window, button)->click(); }
+void click(const QWidget& window, const char* button) {
+  child<QPushButton>(window, button)->click();
+}
 
 // Moves those entries of one list of the window to the other with the button.
 void moveEntries(const QWidget& window, const char* from, const QStringList& names,
@@ -71,7 +73,8 @@ class NewAppWizard : public test::LibraryTest {
   test::ScriptedPrompter& prompter() { return library->prompter(); }
 
   void addApplication(const QString& title, const QString& flag) {
-    db().exec("insert into usys_system (AppTitle, Flag) values (:t, :f)", {{"t", title}, {"f", flag}});
+    db().exec("insert into usys_system (AppTitle, Flag) values (:t, :f)",
+              {{"t", title}, {"f", flag}});
   }
   int applicationCount() { return db().scalar("select count(*) from usys_system").toInt(); }
 
@@ -311,7 +314,8 @@ TEST_P(NewAppWizard, PageFieldsComeFromTheSelectedFieldsAndStartAfreshOnEachVisi
   child<QCheckBox>(window, "chkMultiPage")->setChecked(true);
   click(window, "btnNext");
   EXPECT_EQ(window.windowTitle(), "设置分页字段");
-  EXPECT_EQ(definition::listEntries(*child<QListWidget>(window, "lstPageChoices")), (QStringList{"部门", "姓名"}));
+  EXPECT_EQ(definition::listEntries(*child<QListWidget>(window, "lstPageChoices")),
+            (QStringList{"部门", "姓名"}));
   EXPECT_EQ(child<QSpinBox>(window, "spnPageCount")->maximum(), 10);
   moveEntries(window, "lstPageChoices", {"姓名"}, "btnAddPageField");
   EXPECT_EQ(child<QSpinBox>(window, "spnPageCount")->value(), 2);
@@ -366,7 +370,8 @@ TEST_P(NewAppWizard, ANewTableIsDesignedAndChosenFromTheWizard) {
   click(window, "btnNewTable");
   EXPECT_EQ(child<QComboBox>(window, "cboTable")->currentText(), "设备");
   EXPECT_EQ(child<QLineEdit>(window, "edtName")->text(), "设备");
-  EXPECT_EQ(definition::listEntries(*child<QListWidget>(window, "lstAvailableFields")), QStringList{"名称"});
+  EXPECT_EQ(definition::listEntries(*child<QListWidget>(window, "lstAvailableFields")),
+            QStringList{"名称"});
 
   whenModalShown([](QWidget& designer) { click(designer, "btnCancel"); });
   click(window, "btnNewTable");

@@ -27,6 +27,7 @@ TEST(PagePlan, CaptionsAreStoredForTwoPagesOrMore) {
     int pageCount;
     QString stored;
   };
-  for (const Case& c : {Case{0, ""}, Case{1, ""}, Case{2, "甲\r\n乙\r\n"}, Case{3, "甲\r\n乙\r\n丙\r\n"}})
+  for (const Case& c :
+       {Case{0, ""}, Case{1, ""}, Case{2, "甲\r\n乙\r\n"}, Case{3, "甲\r\n乙\r\n丙\r\n"}})
     EXPECT_EQ(storedPageCaptions(c.pageCount, captions), c.stored) << c.pageCount;
 }
