@@ -218,6 +218,11 @@ void TfrmNewModal::showStep(Step step) {
   backButton_->setVisible(step != NameStep);
   nextButton_->setVisible(step == OptionsStep || step == PageFieldStep);
   finishButton_->setVisible(step == CaptionStep);
+  // Enter goes on with the wizard rather than pressing the first button of the step.
+  QPushButton* forward = step == NameStep      ? okButton_
+                         : step == CaptionStep ? finishButton_
+                                               : nextButton_;
+  forward->setDefault(true);
   setFixedSize(kWidth, stepHeight(step));
 }
 

@@ -115,6 +115,7 @@ TEST_P(NewAppWizard, EachModeNamesItsWindowAndStartsSmall) {
     EXPECT_EQ(window.height(), 214);
     EXPECT_TRUE(child<QWidget>(window, "pnlFields")->isHidden());
     EXPECT_TRUE(child<QPushButton>(window, "btnFinish")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(window, "btnOK")->isDefault());
     EXPECT_EQ(child<QPushButton>(window, "btnSelectTable")->toolTip(), "选择数据表");
     EXPECT_EQ(child<QLabel>(window, "lblNameStatus")->text(), "没有输入窗体名称");
     EXPECT_EQ(child<QLabel>(window, "lblFieldCount")->text(), "输出数据表中的全部字段");
@@ -232,8 +233,10 @@ TEST_P(NewAppWizard, ThreePageFieldsGiveFourPagesWithPresetCaptions) {
   EXPECT_EQ(child<QSpinBox>(window, "spnLabelWidth")->value(), 160);
   EXPECT_EQ(child<QSpinBox>(window, "spnTopMargin")->value(), 90);
   EXPECT_FALSE(child<QCheckBox>(window, "chkCreateGrid")->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(window, "btnNext")->isDefault());
   toCaptions(window, {"姓名", "年龄", "部门"});
   EXPECT_EQ(window.windowTitle(), "设置多页窗体标题");
+  EXPECT_TRUE(child<QPushButton>(window, "btnFinish")->isDefault());
   for (int page = 1; page <= 4; ++page) {
     const QByteArray number = QByteArray::number(page);
     auto* box = child<QLineEdit>(window, "edtPage" + number);
