@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/library/ConnectionState.h"
 #include "core/library/LibraryTitle.h"
@@ -42,6 +43,14 @@ struct CurrentApp {
   bool formOrGrid = false;
 };
 
+// Left by the new-application wizard for a data form it defined: the data form opened next
+// for this title starts as a new form, with the designer tool bar shown and this layout.
+struct NewFormMark {
+  QString title;
+  int topMargin = 90;
+  int labelColumnWidth = 160;
+};
+
 // The process-wide state of the platform: one instance owned by the program and handed to
 // windows and services, so that nothing hides in globals and a test builds any state.
 struct AppContext {
@@ -55,6 +64,7 @@ struct AppContext {
   UserState user;
   ConnectionState state;
   CurrentApp app;
+  std::optional<NewFormMark> newForm;
   QStringList applicationTitles;  // titles of the application nodes the user can see
   QStringList arguments;  // command-line arguments after the program name
 };
