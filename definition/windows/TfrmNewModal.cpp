@@ -21,6 +21,7 @@
 #include "definition/windows/NewAppSource.h"
 #include "definition/windows/PageCaptionPanel.h"
 #include "definition/windows/PagePlan.h"
+#include "definition/windows/TfrmImportTable.h"
 #include "definition/windows/TfrmTableDesign.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/ButtonRow.h"
@@ -101,7 +102,7 @@ QWidget* TfrmNewModal::buildNameStep() {
   connect(fieldPicker_, &FieldPicker::moved, this, &TfrmNewModal::updateStatus);
   connect(tableBox_, &QComboBox::currentIndexChanged, this,
           [this] { chooseTable(tableBox_->currentText()); });
-  connect(selectTableButton, &QPushButton::clicked, this, &TfrmNewModal::reloadTables);
+  connect(selectTableButton, &QPushButton::clicked, this, &TfrmNewModal::btnSelectTableClick);
   connect(newTableButton, &QPushButton::clicked, this, &TfrmNewModal::btnNewTableClick);
   return page;
 }
@@ -232,6 +233,13 @@ void TfrmNewModal::reloadTables() {
   tableBox_->clear();
   tableBox_->addItems(wizardTables(*context_.connection));
   tableBox_->setCurrentIndex(tableBox_->findText(chosen));
+}
+
+void TfrmNewModal::btnSelectTableClick() {
+  TfrmImportTable importer(*context_.connection, *context_.prompter, this);
+  importer.setFolder(context_.user.programFolder);
+  importer.exec();
+  reloadTables();
 }
 
 void TfrmNewModal::btnNewTableClick() {

@@ -51,6 +51,8 @@ class TfrmNewModal : public QDialog {
   void showStep(Step step);
   void reloadTables();
   void btnNewTableClick();
+  // "选择数据表": the table import window, then the table list read again.
+  void btnSelectTableClick();
   void chooseTable(const QString& table);
   void updateStatus();
   void btnOKClick();

@@ -83,6 +83,7 @@ NavigationPanel::NavigationPanel(core::AppContext& context, QWidget* parent)
   connect(tree_->backgroundMusicAction(), &QAction::triggered, this, &NavigationPanel::storeBackgroundMusic);
   treeEditing_ = new TreeEditing(context_, *tree_, images_);
   connect(treeEditing_, &TreeEditing::navigationChanged, this, [this] { stale_ = true; });
+  connect(treeEditing_, &TreeEditing::applicationCreated, this, &NavigationPanel::entryChosen);
   connect(treeEditing_, &TreeEditing::rebuildRequested, this, [this] {
     ui::runCommand(*context_.prompter, QStringLiteral("系统提示"), [this] {
       build();

@@ -3,13 +3,16 @@
 #include <QMenu>
 
 #include "core/library/AppContext.h"
+#include "definition/windows/NewAppResult.h"
 #include "definition/windows/TfrmAppProperty.h"
+#include "definition/windows/TfrmNewModal.h"
 #include "platform/ui/CommandErrors.h"
 #include "platform/ui/Prompter.h"
 #include "shell/ActivityLog.h"
 #include "shell/navigation/ApplicationTree.h"
 #include "shell/navigation/NavigationImages.h"
 #include "shell/navigation/NavigationNode.h"
+#include "shell/navigation/NewApplicationRows.h"
 #include "shell/navigation/RegistryEdits.h"
 #include "shell/windows/TfrmOrder.h"
 #include "shell/windows/TfrmToolAdd.h"
@@ -48,6 +51,8 @@ void TreeEditing::addMenuItems() {
   item(directories, QStringLiteral("子目录"), "mnuSubDirectory", [this] { newDirectory(false); });
   item(directories, QStringLiteral("主目录"), "mnuMainDirectory", [this] { newDirectory(true); });
   QMenu* applications = menu->addMenu(QStringLiteral("新建应用"));
+  item(applications, QStringLiteral("新建窗体(&N)..."), "mnuNewForm", [this] { newDataForm(); });
+  item(applications, QStringLiteral("表格应用(&G)..."), "mnuNewGrid", [this] { newGridApplication(); });
   item(applications, QStringLiteral("外部应用(&E)..."), "mnuNewTool", [this] { newExternalApplication(); });
   item(menu, QStringLiteral("重命名"), "mnuRename", [this] { rename(); });
   editExternal_ = item(menu, QStringLiteral("编辑外部应用..."), "mnuEditTool", [this] { editExternalApplication(); });
@@ -92,6 +97,54 @@ void TreeEditing::newDirectory(bool topLevel) {
                                        images_.treeIcon(NodeImage::Directory)));
     emit navigationChanged();
   });
+}
+
+QTreeWidgetItem* TreeEditing::directoryOfSelection() const {
+  QTreeWidgetItem* node = tree_.currentItem();
+  while (node && ApplicationTree::imageOf(node) != NodeImage::Directory) node = node->parent();
+  return node;
+}
+
+void TreeEditing::addApplicationNode(QTreeWidgetItem* parent, const QString& title, int id, int image) {
+  tree_.setCurrentItem(tree_.addNode(parent, title, id, image, images_.treeIcon(image)));
+  context_.applicationTitles.append(title);
+  emit navigationChanged();
+  NavigationEntry entry;
+  entry.caption = title;
+  entry.image = image;
+  entry.parentImage = parent ? ApplicationTree::imageOf(parent) : -1;
+  entry.id = id;
+  emit applicationCreated(entry);
+}
+
+void TreeEditing::newGridApplication() {
+  if (!isSystemUser()) return;
+  context_.app.title = QStringLiteral("创建数据窗口");
+  const auto app = definition::runNewAppWizard(context_, definition::NewAppMode::Grid, &tree_);
+  if (!app) return;
+  QTreeWidgetItem* parent = directoryOfSelection();
+  int id = 0;
+  if (!ui::runCommand(*context_.prompter, kCaption, [&] {
+        id = addGridApplication(*context_.connection, *app, context_.user.userName, codeOfItem(parent));
+      }))
+    return;
+  addApplicationNode(parent, app->title, id, NodeImage::Grid);
+}
+
+void TreeEditing::newDataForm() {
+  if (!isSystemUser()) return;
+  context_.app.title = QStringLiteral("创建数据窗口");
+  const auto app = definition::runNewAppWizard(context_, definition::NewAppMode::DataForm, &tree_);
+  if (!app) return;
+  QTreeWidgetItem* parent = directoryOfSelection();
+  int id = 0;
+  if (!ui::runCommand(*context_.prompter, kCaption, [&] {
+        writeLog(context_, QStringLiteral("新建"), app->title);
+        id = addDataForm(*context_.connection, *app, context_.user.userName, codeOfItem(parent));
+      }))
+    return;
+  context_.app.number = id;
+  addApplicationNode(parent, app->title, id, NodeImage::DataForm);
 }
 
 void TreeEditing::newExternalApplication() {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "shell/navigation/NavigationEntry.h"
+
 class QAction;
 class QTreeWidgetItem;
 
@@ -27,6 +29,9 @@ class TreeEditing : public QObject {
   void followUser();
 
   void newDirectory(bool topLevel);
+  // Through the new-application wizard; the new application opens at once.
+  void newGridApplication();
+  void newDataForm();
   void newExternalApplication();
   void editExternalApplication();
   void rename();
@@ -40,12 +45,18 @@ class TreeEditing : public QObject {
   void navigationChanged();
   // The navigation is to be built again now (刷新, a new order, a new external application).
   void rebuildRequested();
+  // A new application to open, as a double click on its node would.
+  void applicationCreated(const qor::shell::NavigationEntry& entry);
 
  private:
   void addMenuItems();
   bool isSystemUser() const;
   // The tree parent of a new node: the selected node, or its parent for a data form or grid.
   QTreeWidgetItem* newNodeParent() const;
+  // The directory a new application goes into: the selected node or the nearest directory
+  // above it (none at the top).
+  QTreeWidgetItem* directoryOfSelection() const;
+  void addApplicationNode(QTreeWidgetItem* parent, const QString& title, int id, int image);
   QString codeOfItem(const QTreeWidgetItem* item) const;
   void finishRename(QTreeWidgetItem* item);
   bool mayDrop(const QTreeWidgetItem* moved, const QTreeWidgetItem* target) const;

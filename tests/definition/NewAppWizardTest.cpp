@@ -381,10 +381,14 @@ TEST_P(NewAppWizard, ANewTableIsDesignedAndChosenFromTheWizard) {
   EXPECT_EQ(child<QComboBox>(window, "cboTable")->currentText(), "设备");
 }
 
-TEST_P(NewAppWizard, SelectTableReloadsTheListAndKeepsTheChoice) {
+TEST_P(NewAppWizard, SelectTableOpensTheTableImportThenReloadsTheListAndKeepsTheChoice) {
   TfrmNewModal window(context(), NewAppMode::Grid);
   chooseTable(window, kTable);
-  core::createDesignedTable(db(), {"仓库", {{"名称", "字符", 20}}});
+  whenModalShown([this](QWidget& importer) {
+    EXPECT_EQ(importer.objectName(), "frmImportTable");
+    core::createDesignedTable(db(), {"仓库", {{"名称", "字符", 20}}});  // as an import would
+    click(importer, "btnClose");
+  });
   click(window, "btnSelectTable");
   auto* tables = child<QComboBox>(window, "cboTable");
   EXPECT_GE(tables->findText("仓库"), 0);

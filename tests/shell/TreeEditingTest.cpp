@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "shell/navigation/ApplicationTree.h"
+#include "shell/navigation/NavigationNode.h"
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/navigation/TreeEditing.h"
 #include "support/Child.h"
@@ -156,6 +158,35 @@ TEST_F(TreeEditing, OrderDialogWritesTheNewPositions) {
   });
   editing->orderNodes();
   EXPECT_EQ(column("select AppTitle from usys_system order by DispId"), (QStringList{"甲", "丙", "乙"}));
+}
+
+TEST_F(TreeEditing, ANewGridApplicationGoesIntoTheSelectedDirectoryAndOpens) {
+  f.connection.exec("create table 设备 (编号 varchar(10), 名称 varchar(20))");
+  addRow("资产", "0", "1", "");
+  build();
+  QList<shell::NavigationEntry> opened;
+  QObject::connect(panel.get(), &shell::NavigationPanel::entryChosen,
+                   [&opened](const shell::NavigationEntry& entry) { opened.append(entry); });
+  select("资产");
+  test::whenModal<QDialog>([](QDialog* wizard) {
+    test::child<QLineEdit>(*wizard, "edtName")->setText("设备表格");
+    auto* tables = test::child<QComboBox>(*wizard, "cboTable");
+    tables->setCurrentIndex(tables->findText("设备"));
+    test::child<QPushButton>(*wizard, "btnOK")->click();
+  });
+  editing->newGridApplication();
+  const auto row = f.connection.query("select Flag, FirstTable, Parent, child, UserName from usys_system "
+                                      "where AppTitle='设备表格'");
+  ASSERT_EQ(row->recordCount(), 1);
+  EXPECT_EQ(row->value("Flag").toString(), "1");
+  EXPECT_EQ(row->value("FirstTable").toString(), "设备");
+  EXPECT_EQ(row->value("Parent").toString(), "1");
+  EXPECT_EQ(row->value("child").toString(), "2");
+  EXPECT_EQ(row->value("UserName").toString(), "admin");
+  EXPECT_EQ(select("设备表格")->parent(), select("资产"));
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened.first().caption, "设备表格");
+  EXPECT_EQ(opened.first().image, shell::NodeImage::Grid);
 }
 
 TEST_F(TreeEditing, AnExternalApplicationOfAMissingFileIsNotCreated) {
