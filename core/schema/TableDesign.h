@@ -25,6 +25,18 @@ struct TableDesign {
   QList<FieldDesign> fields;
 };
 
+// What the designer changes on an existing table: fields renamed (from → to), dropped and
+// added.
+struct FieldRename {
+  QString from;
+  QString to;
+};
+struct TableChange {
+  QList<FieldRename> renamed;
+  QStringList dropped;
+  QList<FieldDesign> added;
+};
+
 // The type words a designed field may take, in the order the designer offers them.
 const QStringList& designTypeWords();
 bool isDesignTypeWord(const QString& typeWord);

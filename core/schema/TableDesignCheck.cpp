@@ -1,5 +1,6 @@
 #include "core/schema/TableDesignCheck.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace qor::core {
@@ -105,6 +106,35 @@ QString newTableProblem(const TableDesign& design, const QStringList& existingTa
   if (design.fields.isEmpty()) return QStringLiteral("请至少定义一个字段!");
   if (const QString problem = fieldProblem(design.fields, {}); !problem.isEmpty()) return problem;
   return keyProblem(design.fields);
+}
+
+QString tableChangeProblem(const QString& table, const TableChange& change,
+                           const QList<FieldDesign>& current) {
+  QStringList columns;  // the field names once the change is made
+  for (const FieldDesign& field : current) columns << field.name;
+  if (change.renamed.isEmpty() && change.dropped.isEmpty())
+    return addedFieldsProblem(table, change.added, columns);
+  columns.clear();
+  for (const FieldDesign& field : current) {
+    if (change.dropped.contains(field.name)) {
+      if (field.key) return QStringLiteral("关键字字段「%1」不能删除!").arg(field.name);
+      continue;
+    }
+    QString name = field.name;
+    for (const FieldRename& rename : change.renamed)
+      if (rename.from == field.name) name = rename.to;
+    if (name != field.name)
+      if (const QString problem = nameProblem(name, kFieldName); !problem.isEmpty()) return problem;
+    columns << name;
+  }
+  QSet<QString> seen;
+  for (const QString& name : columns) {
+    const QString key = name.toCaseFolded();
+    if (seen.contains(key)) return QStringLiteral("字段名称「%1」重复(不区分大小写)!").arg(name);
+    seen.insert(key);
+  }
+  if (columns.isEmpty() && change.added.isEmpty()) return QStringLiteral("数据表至少要保留一个字段!");
+  return change.added.isEmpty() ? QString() : addedFieldsProblem(table, change.added, columns);
 }
 
 QString addedFieldsProblem(const QString& table, const QList<FieldDesign>& fields,

@@ -30,4 +30,11 @@ QString newTableProblem(const TableDesign& design, const QStringList& existingTa
 QString addedFieldsProblem(const QString& table, const QList<FieldDesign>& fields,
                            const QStringList& existingColumns);
 
+// The first problem of changing the user's table that has the current fields: a new name
+// must be a good field name, no two fields may end up with one name, key fields stay, at
+// least one field stays, and added fields follow the rules above. A change that only adds
+// is checked as addedFieldsProblem.
+QString tableChangeProblem(const QString& table, const TableChange& change,
+                           const QList<FieldDesign>& current);
+
 }  // namespace qor::core

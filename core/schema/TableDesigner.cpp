@@ -23,6 +23,22 @@ QString columnDefinition(const FieldDesign& field, const data::Dialect& dialect)
                                                    : QStringLiteral(" NULL"));
 }
 
+// The dictionary rows of the applications over the table: renamed fields keep their
+// descriptions, dropped ones lose them.
+void followInDictionary(data::Connection& connection, const QString& table, const TableChange& change) {
+  if (!connection.tableExists(QStringLiteral("usys_dict")) || !connection.tableExists(QStringLiteral("usys_system")))
+    return;  // a library without a dictionary
+  const QString ofTable =
+      QStringLiteral(" TableName in (select AppTitle from usys_system where FirstTable=:table)");
+  for (const FieldRename& rename : change.renamed)
+    connection.exec(QStringLiteral("update usys_dict set EField=:to where EField=:from and") + ofTable,
+                    {{QStringLiteral("to"), rename.to}, {QStringLiteral("from"), rename.from},
+                     {QStringLiteral("table"), table}});
+  for (const QString& dropped : change.dropped)
+    connection.exec(QStringLiteral("delete from usys_dict where EField=:field and") + ofTable,
+                    {{QStringLiteral("field"), dropped}, {QStringLiteral("table"), table}});
+}
+
 void refuseProblem(const QString& problem) {
   if (!problem.isEmpty()) throw data::DataError(problem, data::DataErrorKind::BadInput);
 }
@@ -64,14 +80,22 @@ void createDesignedTable(data::Connection& connection, const TableDesign& design
 
 void addDesignedFields(data::Connection& connection, const QString& table,
                        const QList<FieldDesign>& fields) {
+  changeDesignedTable(connection, table, {{}, {}, fields});
+}
+
+void changeDesignedTable(data::Connection& connection, const QString& table, const TableChange& change) {
   if (!connection.tableExists(table))
     throw data::DataError(QStringLiteral("数据表「%1」不存在!").arg(table),
                           data::DataErrorKind::MissingObject);
-  refuseProblem(addedFieldsProblem(table, fields, connection.columns(table)));
+  refuseProblem(tableChangeProblem(table, change, currentFields(connection, table)));
   const data::Dialect& dialect = connection.dialect();
   data::TransactionGuard transaction(connection);
-  for (const FieldDesign& field : fields)
+  for (const FieldRename& rename : change.renamed)
+    connection.exec(dialect.renameColumn(table, rename.from, rename.to));
+  for (const QString& dropped : change.dropped) connection.exec(dialect.dropColumn(table, dropped));
+  for (const FieldDesign& field : change.added)
     connection.exec(dialect.addColumn(dialect.quote(table), columnDefinition(field, dialect)));
+  followInDictionary(connection, table, change);
   transaction.commit();
 }
 

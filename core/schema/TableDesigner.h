@@ -32,4 +32,10 @@ void createDesignedTable(data::Connection& connection, const TableDesign& design
 void addDesignedFields(data::Connection& connection, const QString& table,
                        const QList<FieldDesign>& fields);
 
+// Renames and drops fields of the user's table and adds new ones, all in one transaction,
+// keeping its rows; the dictionary rows of the applications over the table follow the
+// renames and lose the dropped fields. A change with a problem (tableChangeProblem) is
+// refused as a DataError of kind BadInput carrying the message, and nothing changes.
+void changeDesignedTable(data::Connection& connection, const QString& table, const TableChange& change);
+
 }  // namespace qor::core

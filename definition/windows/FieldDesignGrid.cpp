@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kDefaultWidth = 20;
 const Qt::ItemFlags kFixedFlags = Qt::ItemIsEnabled;
+// The name an existing field has in the table.
+constexpr int kTableNameRole = Qt::UserRole;
 const Qt::ItemFlags kEditableFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 const Qt::ItemFlags kCheckableFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 
@@ -38,9 +40,10 @@ void FieldDesignGrid::addExistingField(const core::FieldDesign& field) {
   const QStringList texts = {field.name, field.typeWord, width};
   for (int column = NameColumn; column <= WidthColumn; ++column) {
     auto* item = new QTableWidgetItem(texts.at(column));
-    item->setFlags(kFixedFlags);
+    item->setFlags(column == NameColumn ? kEditableFlags : kFixedFlags);
     setItem(row, column, item);
   }
+  item(row, NameColumn)->setData(kTableNameRole, field.name);
   setCheckCell(row, KeyColumn, field.key, kFixedFlags);
   setCheckCell(row, RequiredColumn, field.required, kFixedFlags);
 }
@@ -64,11 +67,31 @@ void FieldDesignGrid::addNewField() {
   editItem(name);
 }
 
-void FieldDesignGrid::removeCurrentNewField() {
-  if (currentRowIsNew()) removeRow(currentRow());
+void FieldDesignGrid::removeCurrentField() {
+  const int row = currentRow();
+  if (row < 0) return;
+  if (!currentRowIsNew()) {
+    dropped_ << currentExistingName();
+    --existingRows_;
+  }
+  removeRow(row);
 }
 
 bool FieldDesignGrid::currentRowIsNew() const { return currentRow() >= existingRows_; }
+
+QString FieldDesignGrid::currentExistingName() const {
+  return currentRowIsNew() ? QString() : item(currentRow(), NameColumn)->data(kTableNameRole).toString();
+}
+
+QList<core::FieldRename> FieldDesignGrid::renamedFields() const {
+  QList<core::FieldRename> renamed;
+  for (int row = 0; row < existingRows_; ++row) {
+    const QTableWidgetItem* name = item(row, NameColumn);
+    const QString from = name->data(kTableNameRole).toString();
+    if (name->text().trimmed() != from) renamed.append({from, name->text().trimmed()});
+  }
+  return renamed;
+}
 
 QList<core::FieldDesign> FieldDesignGrid::newFields() const {
   QList<core::FieldDesign> fields;

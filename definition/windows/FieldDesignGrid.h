@@ -8,8 +8,9 @@
 namespace qor::definition {
 
 // The field rows of the table designer: name, type word (a combo of the designer's words),
-// width (for "字符" only), key and required. The table's existing fields come first and
-// cannot be changed; the rows added after them are the new fields.
+// width (for "字符" only), key and required. The table's existing fields come first: only
+// their names can be changed, and they can be removed; the rows added after them are the
+// new fields.
 class FieldDesignGrid : public QTableWidget {
   Q_OBJECT
 
@@ -21,17 +22,23 @@ class FieldDesignGrid : public QTableWidget {
   void addExistingField(const core::FieldDesign& field);
   // An empty "字符" row of width 20, made current with its name cell being edited.
   void addNewField();
-  // Removes the current row when it is a new field.
-  void removeCurrentNewField();
+  // Removes the current row; an existing field is remembered as dropped.
+  void removeCurrentField();
   bool currentRowIsNew() const;
+  // The name the current row had in the table; empty for a new field.
+  QString currentExistingName() const;
 
   // The new rows as the user filled them, names trimmed.
   QList<core::FieldDesign> newFields() const;
+  // The existing fields given another name, and those removed.
+  QList<core::FieldRename> renamedFields() const;
+  QStringList droppedFields() const { return dropped_; }
 
  private:
   void setCheckCell(int row, int column, bool checked, Qt::ItemFlags flags);
 
   int existingRows_ = 0;
+  QStringList dropped_;
 };
 
 }  // namespace qor::definition

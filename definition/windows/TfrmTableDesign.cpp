@@ -69,12 +69,25 @@ void TfrmTableDesign::buildControls() {
   resize(560, 420);
 
   connect(addFieldButton, &QPushButton::clicked, fieldGrid_, &FieldDesignGrid::addNewField);
-  connect(deleteFieldButton_, &QPushButton::clicked, fieldGrid_,
-          &FieldDesignGrid::removeCurrentNewField);
-  connect(fieldGrid_, &QTableWidget::currentCellChanged, this,
-          [this] { deleteFieldButton_->setEnabled(fieldGrid_->currentRowIsNew()); });
+  connect(deleteFieldButton_, &QPushButton::clicked, this, &TfrmTableDesign::deleteFieldClick);
+  connect(fieldGrid_, &QTableWidget::currentCellChanged, this, [this] {
+    deleteFieldButton_->setEnabled(fieldGrid_->currentRow() >= 0 &&
+                                   (mode_ == Mode::ChangeTable || fieldGrid_->currentRowIsNew()));
+  });
   connect(okButton, &QPushButton::clicked, this, &TfrmTableDesign::btnOKClick);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmTableDesign::deleteFieldClick() {
+  const QString existing = fieldGrid_->currentExistingName();
+  if (!existing.isEmpty() &&
+      !prompter_.confirm(kPrompt, QStringLiteral("删除字段「%1」将同时删除它的全部数据，确定吗?").arg(existing)))
+    return;
+  fieldGrid_->removeCurrentField();
+}
+
+core::TableChange TfrmTableDesign::change() const {
+  return {fieldGrid_->renamedFields(), fieldGrid_->droppedFields(), fieldGrid_->newFields()};
 }
 
 void TfrmTableDesign::btnOKClick() {
@@ -88,15 +101,14 @@ void TfrmTableDesign::btnOKClick() {
 QString TfrmTableDesign::designProblem() const {
   if (mode_ == Mode::NewTable)
     return core::newTableProblem({tableName(), fieldGrid_->newFields()}, connection_.tables());
-  return core::addedFieldsProblem(tableName(), fieldGrid_->newFields(),
-                                  connection_.columns(tableName()));
+  return core::tableChangeProblem(tableName(), change(), core::currentFields(connection_, tableName()));
 }
 
 void TfrmTableDesign::applyDesign() {
   if (mode_ == Mode::NewTable)
     core::createDesignedTable(connection_, {tableName(), fieldGrid_->newFields()});
   else
-    core::addDesignedFields(connection_, tableName(), fieldGrid_->newFields());
+    core::changeDesignedTable(connection_, tableName(), change());
 }
 
 std::optional<QString> designNewTable(core::AppContext& context, QWidget* parent) {

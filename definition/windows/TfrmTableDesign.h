@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace qor::core {
 struct AppContext;
+struct TableChange;
 }
 namespace qor::data {
 class Connection;
@@ -38,6 +39,8 @@ class TfrmTableDesign : public QDialog {
 
  private slots:
   void btnOKClick();
+  // Removes the current field row; an existing field is dropped once the user agrees.
+  void deleteFieldClick();
 
  private:
   enum class Mode { NewTable, ChangeTable };
@@ -45,6 +48,7 @@ class TfrmTableDesign : public QDialog {
   // The fault of what the dialog holds, empty when none; then the change is made.
   QString designProblem() const;
   void applyDesign();
+  core::TableChange change() const;
 
   data::Connection& connection_;
   ui::Prompter& prompter_;
@@ -57,7 +61,7 @@ class TfrmTableDesign : public QDialog {
 // Opens "新建数据表" modally; the name of the created table, nothing when cancelled.
 std::optional<QString> designNewTable(core::AppContext& context, QWidget* parent = nullptr);
 
-// Opens "修改表结构" on a user table modally; true when fields were added. A system table
+// Opens "修改表结构" on a user table modally; true when the table was changed. A system table
 // or a missing one is refused with a message.
 bool changeTableDesign(core::AppContext& context, const QString& table, QWidget* parent = nullptr);
 

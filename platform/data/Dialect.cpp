@@ -56,6 +56,14 @@ QString Dialect::addColumn(const QString& quotedTable, const QString& columnDefi
   return "ALTER TABLE " + quotedTable + " ADD COLUMN " + columnDefinition;
 }
 
+QString Dialect::renameColumn(const QString& table, const QString& column, const QString& newName) const {
+  return "ALTER TABLE " + quote(table) + " RENAME COLUMN " + quote(column) + " TO " + quote(newName);
+}
+
+QString Dialect::dropColumn(const QString& table, const QString& column) const {
+  return "ALTER TABLE " + quote(table) + " DROP COLUMN " + quote(column);
+}
+
 QString Dialect::limitQuery(const QString& selectWithoutSelectWord, int rows) const {
   return "select " + selectWithoutSelectWord + " limit " + QString::number(rows);
 }

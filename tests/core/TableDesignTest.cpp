@@ -320,4 +320,45 @@ TEST_P(DesignedTable, AddingFieldsKeepsEveryRow) {
   EXPECT_EQ(fieldsOf("人员名单").size(), 5);
 }
 
+TEST_P(DesignedTable, RenamingAndDroppingFieldsKeepsTheRowsAndTheDictionaryFollows) {
+  createDesignedTable(db(), {"人员名单", {field("序号", "自动"), field("姓名", "字符", 10),
+                                          field("备注", "字符", 20)}});
+  const auto q = [this](const QString& name) { return db().dialect().quote(name); };
+  db().exec("insert into " + q("人员名单") + " (" + q("姓名") + ", " + q("备注") + ") values ('张三', 'x')");
+  db().exec("insert into " + q("人员名单") + " (" + q("姓名") + ") values ('李四')");
+  db().exec("insert into usys_system (AppTitle, FirstTable, Flag) values ('花名册', '人员名单', '1')");
+  db().exec("insert into usys_dict (TableName, EField, Cfield) values ('花名册', '姓名', '名字')");
+  db().exec("insert into usys_dict (TableName, EField, Cfield) values ('花名册', '备注', '说明')");
+
+  changeDesignedTable(db(), "人员名单", {{{"姓名", "员工姓名"}}, {"备注"}, {field("电话", "字符", 20)}});
+
+  QStringList names;
+  for (const data::Field& f : fieldsOf("人员名单")) names << f.name;
+  EXPECT_EQ(names, (QStringList{"序号", "员工姓名", "电话"}));
+  const auto rows = db().query("select * from " + q("人员名单") + " order by " + q("序号"));
+  QStringList kept;
+  for (rows->first(); !rows->eof(); rows->next()) kept << rows->value("员工姓名").toString();
+  EXPECT_EQ(kept, (QStringList{"张三", "李四"}));
+  EXPECT_EQ(db().scalar("select Cfield from usys_dict where EField='员工姓名'").toString(), "名字");
+  EXPECT_EQ(db().scalar("select count(*) from usys_dict where TableName='花名册'").toInt(), 1);
+
+  struct Case {
+    TableChange change;
+    QString message;
+  };
+  const Case refused[] = {
+      {{{}, {"序号"}, {}}, "关键字字段「序号」不能删除!"},
+      {{{{"电话", "员工姓名"}}, {}, {}}, "字段名称「员工姓名」重复(不区分大小写)!"},
+      {{{{"电话", "电'话"}}, {}, {}}, ""},
+  };
+  for (const Case& c : refused) {
+    const QString error = test::errorOf([&] { changeDesignedTable(db(), "人员名单", c.change); });
+    if (c.message.isEmpty())
+      EXPECT_FALSE(error.isEmpty());  // the name check names the quote
+    else
+      EXPECT_EQ(error, c.message);
+  }
+  EXPECT_EQ(fieldsOf("人员名单").size(), 3);  // nothing of a refused change is made
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DesignedTable, test::kLibraryKinds, test::libraryKindName);

@@ -127,7 +127,7 @@ TEST_P(TableDesignWindow, RemovedRowsAreLeftOut) {
   EXPECT_EQ(columnsOf("名单"), (QStringList{"姓名", "电话"}));
 }
 
-TEST_P(TableDesignWindow, ChangingATableShowsItsFieldsFixedAndAddsTheNewOnesKeepingTheRows) {
+TEST_P(TableDesignWindow, ChangingATableRenamesDropsAndAddsFieldsKeepingTheRows) {
   core::createDesignedTable(db(), {"人员名单", {{"编号", "字符", 6, true, true}, {"姓名", "字符", 10}}});
   const QString insert = "insert into " + db().dialect().quote("人员名单") + " values (:Id, :Name)";
   db().exec(insert, {{"Id", "01"}, {"Name", "张三"}});
@@ -142,10 +142,12 @@ TEST_P(TableDesignWindow, ChangingATableShowsItsFieldsFixedAndAddsTheNewOnesKeep
   EXPECT_EQ(fields.item(0, FieldDesignGrid::TypeColumn)->text(), "字符");
   EXPECT_EQ(fields.item(0, FieldDesignGrid::WidthColumn)->text(), "6");
   EXPECT_EQ(fields.item(0, FieldDesignGrid::KeyColumn)->checkState(), Qt::Checked);
-  EXPECT_FALSE(fields.item(1, FieldDesignGrid::NameColumn)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(fields.item(1, FieldDesignGrid::NameColumn)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(fields.item(1, FieldDesignGrid::TypeColumn)->flags() & Qt::ItemIsEditable);
   EXPECT_EQ(typeBox(fields, 1), nullptr);
   fields.setCurrentCell(1, FieldDesignGrid::NameColumn);
-  EXPECT_FALSE(child<QPushButton>(window, "btnDeleteField")->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(window, "btnDeleteField")->isEnabled());
+  prompter().expectMessage(kPrompt, "删除字段「姓名」将同时删除它的全部数据，确定吗?", ui::Icon::Question, ui::Button::No);
   child<QPushButton>(window, "btnDeleteField")->click();
   EXPECT_EQ(fields.rowCount(), 3);
 
@@ -155,17 +157,18 @@ TEST_P(TableDesignWindow, ChangingATableShowsItsFieldsFixedAndAddsTheNewOnesKeep
   EXPECT_NE(window.result(), QDialog::Accepted);
 
   fields.item(2, FieldDesignGrid::NameColumn)->setText("电话");
+  fields.item(1, FieldDesignGrid::NameColumn)->setText("员工姓名");
   child<QPushButton>(window, "btnAddField")->click();
   fields.item(3, FieldDesignGrid::NameColumn)->setText("入职日期");
   typeBox(fields, 3)->setCurrentText("日期");
   child<QPushButton>(window, "btnOK")->click();
 
   EXPECT_EQ(window.result(), QDialog::Accepted);
-  EXPECT_EQ(columnsOf("人员名单"), (QStringList{"编号", "姓名", "电话", "入职日期"}));
+  EXPECT_EQ(columnsOf("人员名单"), (QStringList{"编号", "员工姓名", "电话", "入职日期"}));
   const auto rows = db().query("select * from " + db().dialect().quote("人员名单") + " order by " +
                                db().dialect().quote("编号"));
   QStringList names;
-  for (rows->first(); !rows->eof(); rows->next()) names.append(rows->value("姓名").toString());
+  for (rows->first(); !rows->eof(); rows->next()) names.append(rows->value("员工姓名").toString());
   EXPECT_EQ(names, (QStringList{"张三", "李四"}));
 }
 

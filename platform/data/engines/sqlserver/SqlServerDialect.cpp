@@ -19,6 +19,13 @@ QString SqlServerDialect::addColumn(const QString& quotedTable,
   return "ALTER TABLE " + quotedTable + " ADD " + columnDefinition;
 }
 
+// SQL Server renames through sp_rename, which takes the names as text.
+QString SqlServerDialect::renameColumn(const QString& table, const QString& column,
+                                       const QString& newName) const {
+  const auto text = [](QString name) { return "N'" + name.replace('\'', "''") + "'"; };
+  return "EXEC sp_rename " + text(quote(table) + '.' + quote(column)) + ", " + text(newName) + ", N'COLUMN'";
+}
+
 QString SqlServerDialect::limitQuery(const QString& selectWithoutSelectWord, int rows) const {
   return "select TOP " + QString::number(rows) + " " + selectWithoutSelectWord;
 }
