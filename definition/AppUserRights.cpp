@@ -6,6 +6,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/TransactionGuard.h"
+#include "users/RightsSettings.h"
 
 namespace qor::definition {
 
@@ -64,19 +65,7 @@ void saveUserAppRights(data::Connection& connection, int appId,
                   {{QStringLiteral("AppId"), appId}});
   for (const UserAppRights& line : lines) {
     if (line.fixed) continue;
-    const users::AppRights& r = line.rights;
-    connection.exec(
-        QStringLiteral("insert into  usys_dispList "
-                       "(Appid,browseRight,updateRight,addright,exportright,printright,deleteright,UserId) "
-                       " Values(:appid,:R,:w,:a,:e,:p,:d,:UserID)"),
-        {{QStringLiteral("appid"), appId},
-         {QStringLiteral("R"), r.browse},
-         {QStringLiteral("w"), r.update},
-         {QStringLiteral("a"), r.add},
-         {QStringLiteral("e"), r.exportData},
-         {QStringLiteral("p"), r.print},
-         {QStringLiteral("d"), r.remove},
-         {QStringLiteral("UserID"), line.userName}});
+    users::insertAppRightsRow(connection, appId, line.userName, line.rights);
   }
   transaction.commit();
 }

@@ -37,6 +37,22 @@ QList<ApplicationRights> readApplicationRights(data::Connection& connection,
   return applications;
 }
 
+void insertAppRightsRow(data::Connection& connection, int appId, const QString& userName,
+                        const AppRights& rights) {
+  connection.exec(
+      QStringLiteral("insert into  usys_dispList "
+                     "(Appid,browseRight,updateRight,addright,exportright,printright,deleteright,UserId) "
+                     "Values(:appid,:R,:w,:a,:e,:p,:d,:UserID)"),
+      {{QStringLiteral("appid"), appId},
+       {QStringLiteral("R"), rights.browse},
+       {QStringLiteral("w"), rights.update},
+       {QStringLiteral("a"), rights.add},
+       {QStringLiteral("e"), rights.exportData},
+       {QStringLiteral("p"), rights.print},
+       {QStringLiteral("d"), rights.remove},
+       {QStringLiteral("UserID"), userName}});
+}
+
 void saveApplicationRights(data::Connection& connection, const QString& userName,
                            const QList<ApplicationRights>& applications) {
   data::TransactionGuard transaction(connection);
@@ -44,19 +60,7 @@ void saveApplicationRights(data::Connection& connection, const QString& userName
                   {{QStringLiteral("hostuserid"), userName}});
   for (const ApplicationRights& app : applications) {
     if (!app.shared && !anyRight(app.rights)) continue;
-    const AppRights& r = app.rights;
-    connection.exec(
-        QStringLiteral("insert into  usys_dispList "
-                       "(Appid,browseRight,updateRight,addright,exportright,printright,deleteright,UserId) "
-                       "Values(:appid,:R,:w,:a,:e,:p,:d,:UserID)"),
-        {{QStringLiteral("appid"), app.appId},
-         {QStringLiteral("R"), r.browse},
-         {QStringLiteral("w"), r.update},
-         {QStringLiteral("a"), r.add},
-         {QStringLiteral("e"), r.exportData},
-         {QStringLiteral("p"), r.print},
-         {QStringLiteral("d"), r.remove},
-         {QStringLiteral("UserID"), userName}});
+    insertAppRightsRow(connection, app.appId, userName, app.rights);
   }
   transaction.commit();
 }

@@ -25,6 +25,10 @@ struct ApplicationRights {
 QList<ApplicationRights> readApplicationRights(data::Connection& connection,
                                                const QString& userName);
 
+// One rights row of usys_dispList: the user's rights on the application.
+void insertAppRightsRow(data::Connection& connection, int appId, const QString& userName,
+                        const AppRights& rights);
+
 // Replaces the user's rights rows, all or nothing: one row for every application that is
 // shared (even with no right, which then denies it) or has at least one right.
 void saveApplicationRights(data::Connection& connection, const QString& userName,

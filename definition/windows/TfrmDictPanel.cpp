@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "core/dictionary/DisplayMask.h"
 #include "core/library/AppContext.h"
 #include "core/schema/SystemTables.h"
 #include "definition/DictionaryInputChecks.h"
@@ -46,18 +47,6 @@ constexpr Flag kFlags[] = {{"IsNull", "值非空"},     {"isUnique", "唯一"}, 
 // The flags a new row starts without.
 constexpr const char* kClearedOnInsert[] = {"ChooseInput", "Radio",   "docfile",  "AutoAdd",
                                             "isUnique",    "IsNull",  "countflag"};
-
-const QStringList kDisplayFormats = {QString(),
-                                     QStringLiteral("123,456,789"),
-                                     QStringLiteral("12,34,56,789"),
-                                     QStringLiteral("$123,456,789"),
-                                     QStringLiteral("123,456,789$"),
-                                     QStringLiteral("$12,34,56,789"),
-                                     QStringLiteral("12,34,56,789$"),
-                                     QStringLiteral("￥123,456,789"),
-                                     QStringLiteral("123,456,789￥"),
-                                     QStringLiteral("￥12,34,56,789"),
-                                     QStringLiteral("12,34,56,789￥")};
 
 QStringList digitChoices() {
   QStringList digits{QString()};
@@ -196,7 +185,7 @@ QWidget* TfrmDict::buildNumberAndEventGroups() {
   auto* number = ui::named(new QGroupBox(QStringLiteral("数值字段"), box), "GroupNumber");
   auto* numberForm = new QFormLayout(number);
   auto* format = namedLabelled(editableCombo(number), "DisplayFormat", numberForm, QStringLiteral("格式"));
-  format->addItems(kDisplayFormats);
+  format->addItems(core::displayFormatSamples());
   format->setToolTip(QStringLiteral("自定义格式，如￥200.03可定义为:￥###.##"));
   auto* digit = namedLabelled(new QComboBox(number), "digit", numberForm, QStringLiteral("小数位"));
   digit->addItems(digitChoices());

@@ -15,6 +15,7 @@
 #include "definition/windows/FieldPicker.h"
 #include "definition/windows/TfrmNewModal.h"
 #include "support/Child.h"
+#include "support/ModalDialog.h"
 #include "support/LibraryFixture.h"
 
 using namespace qor;
@@ -22,21 +23,13 @@ using definition::NewAppMode;
 using definition::NewAppResult;
 using definition::TfrmNewModal;
 using test::child;
+using test::whenModalShown;
 using ui::Icon;
 
 namespace {
 
 const QString kPrompt = "系统提示";
 const QString kTable = "人员名单";
-
-// Works with the modal window that opens next, once it is shown; `action` closes it.
-void whenModalShown(std::function<void(QWidget&)> action) {
-  QTimer::singleShot(0, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    action(*modal);
-  });
-}
 
 void click(const QWidget& window, const char* button) {
   child<QPushButton>(window, button)->click();

@@ -21,6 +21,7 @@
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
 #include "support/Child.h"
+#include "support/ModalDialog.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -56,14 +57,6 @@ class GridFindingScenario : public ::testing::Test {
       values << window->records()->valueAt(row, window->records()->fieldIndex(field)).toString();
     return values;
   }
-  // Runs `steps` on the next modal dialog.
-  static void inNextDialog(std::function<void(QWidget&)> steps) {
-    QTimer::singleShot(0, [steps] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      steps(*dialog);
-    });
-  }
 
   test::TempDir dir;
   settings::IniFile ini{dir.file("qor2000.ini")};
@@ -97,7 +90,7 @@ TEST_F(GridFindingScenario, NarrowGroupReplaceAndCheckTheRegister) {
   EXPECT_EQ(shown(), 80);
 
   context.app.groupShowsCounts = true;
-  inNextDialog([](QWidget& dialog) {
+  test::whenModalShown([](QWidget& dialog) {
     child<QComboBox>(dialog, "group1")->setCurrentText("设备分类");
     child<QComboBox>(dialog, "group2")->setCurrentText("使用部门");
     child<QPushButton>(dialog, "btnOK")->click();
@@ -118,7 +111,7 @@ TEST_F(GridFindingScenario, NarrowGroupReplaceAndCheckTheRegister) {
   ASSERT_GT(inLab, 0);
   prompter.expectMessage("系统提示", "确定要替换当前集合的数据记录吗？", ui::Icon::Question, ui::Button::Yes)
       .expectMessage("系统提示", QString("有%1条数据被替换！").arg(inLab), ui::Icon::Information);
-  inNextDialog([](QWidget& dialog) {
+  test::whenModalShown([](QWidget& dialog) {
     child<QComboBox>(dialog, "cmbField")->setCurrentText("存放地点");
     child<QLineEdit>(dialog, "edtSearch")->setText("研发楼4层");
     child<QLineEdit>(dialog, "edtReplace")->setText("研发楼5层");
@@ -133,7 +126,7 @@ TEST_F(GridFindingScenario, NarrowGroupReplaceAndCheckTheRegister) {
   const int pairs = stored("select count(*) from (select 设备名称, 规格型号 from 设备管理 "
                            "group by 设备名称, 规格型号 having count(*) > 1) g");
   QString result;
-  inNextDialog([&result](QWidget& dialog) {
+  test::whenModalShown([&result](QWidget& dialog) {
     child<QCheckBox>(dialog, "chkSelectAll")->setChecked(false);
     child<QCheckBox>(dialog, "chk设备名称")->setChecked(true);
     child<QCheckBox>(dialog, "chk规格型号")->setChecked(true);

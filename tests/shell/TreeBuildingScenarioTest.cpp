@@ -22,6 +22,7 @@
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/navigation/TreeEditing.h"
 #include "support/Child.h"
+#include "support/ModalDialog.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 #include "users/AppRights.h"
@@ -30,15 +31,6 @@ using namespace qor;
 using test::child;
 
 namespace {
-
-// Runs `steps` on the next modal window.
-void inNextDialog(std::function<void(QWidget&)> steps) {
-  QTimer::singleShot(0, [steps] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    steps(*dialog);
-  });
-}
 
 class TreeBuildingScenario : public ::testing::Test {
  protected:
@@ -84,8 +76,8 @@ TEST_F(TreeBuildingScenario, DirectoryTableApplicationRightsRenameAndMove) {
   editing->rename();
   directory->setText(0, "人事");
 
-  inNextDialog([](QWidget& wizard) {
-    inNextDialog([](QWidget& designer) {
+  test::whenModalShown([](QWidget& wizard) {
+    test::whenModalShown([](QWidget& designer) {
       child<QLineEdit>(designer, "edtTableName")->setText("人员名单");
       auto* fields = child<definition::FieldDesignGrid>(designer, "grdFields");
       fields->item(fields->rowCount() - 1, definition::FieldDesignGrid::NameColumn)->setText("姓名");
@@ -105,7 +97,7 @@ TEST_F(TreeBuildingScenario, DirectoryTableApplicationRightsRenameAndMove) {
   EXPECT_EQ(application->parent(), directory);
   const int id = shell::ApplicationTree::idOf(application);
 
-  inNextDialog([](QWidget& properties) {
+  test::whenModalShown([](QWidget& properties) {
     auto* user = child<QWidget>(properties, "userRow_张三");
     for (const char* box : {"chkBrowse", "chkUpdate", "chkAdd", "chkDelete", "chkPrint", "chkExport"})
       child<QCheckBox>(*user, box)->setChecked(false);

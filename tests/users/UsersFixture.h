@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ModalDialog.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -30,15 +32,5 @@ class UsersTest : public DictionaryTest {
     return db().scalar(sql, params).toInt();
   }
 };
-
-// Works with the modal window a command opens, once it is shown; the window must be
-// closed by `action`.
-inline void whenModalShown(std::function<void(QWidget&)> action) {
-  QTimer::singleShot(0, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    action(*modal);
-  });
-}
 
 }  // namespace qor::test
