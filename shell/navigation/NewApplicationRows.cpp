@@ -20,10 +20,7 @@ int insertRow(data::Connection& connection, data::Params values) {
   connection.exec(QStringLiteral("insert into usys_system (") + columns.join(QStringLiteral(", ")) +
                       QStringLiteral(") values (") + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')'),
                   values);
-  return connection
-      .scalar(QStringLiteral("select max(id) from usys_system where child=:child"),
-              {{QStringLiteral("child"), values.first().second}})
-      .toInt();
+  return idOfCode(connection, values.first().second.toString());
 }
 
 // The columns both kinds of application write, the node code first.

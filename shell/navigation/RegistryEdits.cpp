@@ -25,8 +25,12 @@ int addDirectory(data::Connection& connection, const QString& parentCode) {
                   {{QStringLiteral("parent"), parentCode},
                    {QStringLiteral("child"), code},
                    {QStringLiteral("title"), QStringLiteral("新目录")}});
-  return connection.scalar(QStringLiteral("select max(id) from usys_system where child=:child"),
-                           {{QStringLiteral("child"), code}})
+  return idOfCode(connection, code);
+}
+
+int idOfCode(data::Connection& connection, const QString& code) {
+  return connection
+      .scalar(QStringLiteral("select max(id) from usys_system where child=:child"), {{QStringLiteral("child"), code}})
       .toInt();
 }
 
@@ -101,9 +105,7 @@ int addExternalApplication(data::Connection& connection, const QString& title, c
                    {QStringLiteral("owner"), owner},
                    {QStringLiteral("parent"), parentCode},
                    {QStringLiteral("child"), code}});
-  return connection.scalar(QStringLiteral("select max(id) from usys_system where child=:child"),
-                           {{QStringLiteral("child"), code}})
-      .toInt();
+  return idOfCode(connection, code);
 }
 
 void updateExternalApplication(data::Connection& connection, int id, const QString& title,

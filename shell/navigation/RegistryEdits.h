@@ -19,6 +19,9 @@ QString nextNodeCode(data::Connection& connection);
 // A directory "新目录" under the parent code, shown first (display order 0); answers its id.
 int addDirectory(data::Connection& connection, const QString& parentCode);
 
+// The id of the row with the node code.
+int idOfCode(data::Connection& connection, const QString& code);
+
 // Whether any row has the title.
 bool titleExists(data::Connection& connection, const QString& title);
 
