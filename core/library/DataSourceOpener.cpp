@@ -7,6 +7,7 @@
 #include "core/library/RegistryFile.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/data/ConnectionStringSyntax.h"
 #include "platform/data/DataError.h"
 #include "platform/settings/ProgramFolder.h"
 #include "platform/ui/Prompter.h"
@@ -37,8 +38,8 @@ bool connect(data::Connection& connection, ui::Prompter& prompter, const QString
     } catch (const data::DataError& error) {
       if (error.message() != u"密码无效。") throw;
       const auto typed = prompter.inputText("系统提示", "输入数据库的密码:          ", {});
-      const QString password = typed.value_or(QString());
-      connection.open(connectionString + password);
+      // The typed text is one quoted value, whatever characters it holds.
+      connection.open(connectionString + data::quoteConnectionValue(typed.value_or(QString())));
     }
     return true;
   } catch (const data::DataError& error) {

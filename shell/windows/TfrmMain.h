@@ -90,6 +90,9 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   bool runReLogin();
   void loggedIn();
   void enterBareLibrary();
+  // Offers to convert the Access file "打开" just connected into a library file; true
+  // when the converted file was opened in its place.
+  bool openConvertedAccessFile(const QString& path);
   bool closeProject();
   void shutLibrary();
   void openConnectedLibrary();

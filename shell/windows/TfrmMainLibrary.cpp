@@ -10,6 +10,8 @@
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
+#include "definition/LibraryConversion.h"
+#include "definition/windows/LibraryConversionDialog.h"
 #include "definition/windows/TfrmImportTable.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
@@ -157,8 +159,31 @@ void TfrmMain::actOpenExecute() {
                                                                  context_.user.programFolder);
   if (opened.outcome == core::OpenedDataSource::Outcome::LibraryFile)
     openLibraryFile(opened.path);
-  else if (opened.outcome == core::OpenedDataSource::Outcome::Connected)
+  else if (opened.outcome == core::OpenedDataSource::Outcome::Connected && !openConvertedAccessFile(opened.path))
     enterBareLibrary();
+}
+
+bool TfrmMain::openConvertedAccessFile(const QString& path) {
+  data::Connection& connection = *context_.connection;
+  if (connection.engine() != data::Engine::Access) return false;
+  bool library = false;
+  QString converted;
+  runGuarded(context_, [&] {
+    library = definition::holdsLibraryMetadata(connection);
+    converted = definition::LibraryConversionDialog::offerConversion(connection, path, *context_.prompter, this);
+  });
+  if (converted.isEmpty()) return false;
+  if (library) {
+    openLibraryFile(converted);
+    return true;
+  }
+  bool connected = false;
+  runGuarded(context_, [&] {
+    core::connectLibraryFile(connection, converted, {});
+    connected = true;
+  });
+  if (connected) enterBareLibrary();
+  return true;
 }
 
 bool TfrmMain::closeProject() {

@@ -106,3 +106,24 @@ TEST(OpenDataSource, AccessWorkbookAndDBaseFilesConnectWithTheirTables) {
     EXPECT_EQ(fixture.context().state.quoteOpen, c.quoteOpen);
   }
 }
+
+// A protected Access file is asked for its password once; the typed text is one value of
+// the connection string whatever it holds, and a wrong one is refused with the engine's words.
+TEST(OpenDataSource, AProtectedAccessFileIsAskedForItsPassword) {
+  const QString file = QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/口令.mdb");
+  const QString prompt = QStringLiteral("输入数据库的密码:          ");
+  LibraryFixture fixture;
+  fixture.prompter()
+      .expectOpenFile({}, ui::FileChoice{file, 2})
+      .expectInput("系统提示", prompt, QStringLiteral("qor密码1"));
+  EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
+  EXPECT_EQ(fixture.connection().tables(), QStringList{"设备"});
+
+  for (const QString& wrong : {QStringLiteral("qor密码"), QStringLiteral("x;Data Source=/etc/passwd")}) {
+    fixture.prompter()
+        .expectOpenFile({}, ui::FileChoice{file, 2})
+        .expectInput("系统提示", prompt, wrong)
+        .expectMessage("系统提示", "密码无效。", ui::Icon::Error);
+    EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
+  }
+}

@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
 
 namespace qor::test {
@@ -15,8 +17,12 @@ namespace {
 using data::Connection;
 using data::FieldKind;
 
-// Access files written by Access itself (Northwind in Jet 3, a Jet 4 file of dates).
+// Access files written by Access itself (Northwind in Jet 3, a Jet 4 file of dates), and
+// ours, written by tests/fixtures/foreign/access/make_access.py.
 QString accessFile(const char* name) { return QStringLiteral(QOR_SHARED_FIXTURES "/access/") + name; }
+QString ourAccessFile(const char* name) {
+  return QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/") + QString::fromUtf8(name);
+}
 
 // mdb-export is the reference reader: unquoted fields and rows split by control
 // characters that the files' text never holds, so line breaks inside memos stay inside.
@@ -48,18 +54,22 @@ QStringList mdbTables(const QString& file) {
 
 class AccessFile : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { db.open(data::ConnectionString::libraryFile(accessFile(GetParam()), {})); }
+  void SetUp() override { db.open(data::ConnectionString::libraryFile(file(), {})); }
+  QString file() const {
+    const QString name = QString::fromUtf8(GetParam());
+    return name.endsWith(".mdb") && QFileInfo::exists(accessFile(GetParam())) ? accessFile(GetParam())
+                                                                             : ourAccessFile(GetParam());
+  }
   Connection db;
 };
 
 // Every table is read whole: as many rows as mdb-export gives, and the same text in every
 // text and memo column.
 TEST_P(AccessFile, ListsAndReadsEveryTableAsMdbExportDoes) {
-  const QString file = accessFile(GetParam());
-  ASSERT_EQ(db.tables(), mdbTables(file));
+  ASSERT_EQ(db.tables(), mdbTables(file()));
   for (const QString& table : db.tables()) {
     SCOPED_TRACE(table.toStdString());
-    const std::vector<QStringList> expected = exportedRows(file, table);
+    const std::vector<QStringList> expected = exportedRows(file(), table);
     const auto records = db.query("select * from " + db.dialect().quote(table));
     ASSERT_EQ(records->recordCount(), int(expected.size()));
     int row = 0;
@@ -73,7 +83,8 @@ TEST_P(AccessFile, ListsAndReadsEveryTableAsMdbExportDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, AccessFile, ::testing::Values("nwind.mdb", "DateTestDatabase.mdb"));
+INSTANTIATE_TEST_SUITE_P(Files, AccessFile,
+                         ::testing::Values("nwind.mdb", "DateTestDatabase.mdb", "办公设备.mdb", "类型.mdb"));
 
 TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
   Connection db;
@@ -118,6 +129,45 @@ TEST(AccessTypes, DatesAreReadFromTheStoredDayNumbersOverJetsWholeRange) {
       "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00",
       "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00"};
   EXPECT_EQ(dates, expected);
+}
+
+// Numbers are read as stored, to their extremes (mdbtools' text of them rounds or
+// overflows), and a row of nulls reads as nulls.
+TEST(AccessTypes, NumbersReadExactlyToTheirExtremes) {
+  Connection db;
+  db.open(data::ConnectionString::libraryFile(ourAccessFile("类型.mdb"), {}));
+  const auto records = db.query("select * from 类型 order by 编号");
+  ASSERT_EQ(records->recordCount(), 3);
+  records->first();
+  EXPECT_DOUBLE_EQ(records->value("价格").toDouble(), 2999.5);
+  EXPECT_DOUBLE_EQ(records->value("单精度").toDouble(), 0.5);
+  EXPECT_DOUBLE_EQ(records->value("双精度").toDouble(), 3.141592653589793);
+  EXPECT_EQ(records->value("购置日期").toDateTime(), QDateTime(QDate(2006, 3, 15), QTime(10, 20, 30)));
+  records->next();
+  for (const char* column : {"价格", "单精度", "双精度", "长整数", "名称", "说明", "购置日期"})
+    EXPECT_TRUE(records->value(QString::fromUtf8(column)).isNull()) << column;
+  records->next();
+  EXPECT_EQ(records->value("双精度").toDouble(), -1.7976931348623157e308);
+  EXPECT_EQ(records->value("单精度").toDouble(), double(-3.4028235e38f));
+  EXPECT_EQ(records->value("价格").toDouble(), -922337203685477.5808);
+  EXPECT_EQ(records->value("长整数").toLongLong(), -2147483648LL);
+  EXPECT_EQ(records->value("保修期至").toDateTime(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+  EXPECT_EQ(records->value("说明").toString().size(), 5500);
+}
+
+// mdbtools reads a protected file without asking for its password, so the password kept
+// in the header page is checked before anything is read.
+TEST(AccessPassword, AProtectedFileOpensWithItsPasswordOnly) {
+  const QString file = QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/口令.mdb");
+  for (const QString& wrong : {QString(), QStringLiteral("qor密码"), QStringLiteral("QOR密码1")}) {
+    Connection db;
+    EXPECT_EQ(errorOf([&] { db.open(data::ConnectionString::libraryFile(file, wrong)); }), "密码无效。")
+        << wrong.toStdString();
+    EXPECT_FALSE(db.isOpen());
+  }
+  Connection db;
+  db.open(data::ConnectionString::libraryFile(file, QStringLiteral("qor密码1")));
+  EXPECT_EQ(db.tables(), QStringList{QStringLiteral("设备")});
 }
 
 }  // namespace

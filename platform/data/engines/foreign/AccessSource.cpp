@@ -1,6 +1,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <cmath>
 #include <mdbtools.h>
 
@@ -8,11 +9,14 @@
 #include "platform/data/DataError.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
+#include "platform/data/engines/foreign/JetPassword.h"
 
 namespace qor::data {
 
 namespace {
 
+// The part of the header page that holds the database password.
+constexpr qint64 kHeaderBytes = 0x100;
 // Memo values longer than this are cut by mdbtools' binding.
 constexpr size_t kBindSize = 256 * 1024;
 
@@ -65,7 +69,7 @@ QVariant typedValue(int columnType, const QByteArray& text) {
   switch (columnType) {
     case MDB_BOOL: return text.toInt() != 0;
     case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return text.toLongLong();
-    case MDB_MONEY: case MDB_FLOAT: case MDB_DOUBLE: case MDB_NUMERIC: return text.toDouble();
+    case MDB_NUMERIC: return text.toDouble();
     case MDB_BINARY: return text;
     default: return QString::fromUtf8(text);
   }
@@ -92,8 +96,18 @@ class AccessCursor final : public ForeignCursor {
   QVariant value(int i) const override {
     MdbColumn& column = columnOf(*table_, unsigned(i));
     if (lengths_[size_t(i)] == 0) return {};
-    if (column.col_type == MDB_DATETIME)
-      return jetDateTime(mdb_get_double(handle_->pg_buf, column.cur_value_start));
+    // Fixed-size numbers are read as stored: mdbtools' text of them rounds, and its text
+    // of the largest doubles no longer reads back as a number.
+    const int at = column.cur_value_start;
+    switch (column.col_type) {
+      case MDB_DATETIME: return jetDateTime(mdb_get_double(handle_->pg_buf, at));
+      case MDB_DOUBLE: return mdb_get_double(handle_->pg_buf, at);
+      case MDB_FLOAT: return double(mdb_get_single(handle_->pg_buf, at));
+      // Currency is a count of ten-thousandths.
+      case MDB_MONEY:
+        return double(qFromLittleEndian<qint64>(static_cast<const uchar*>(handle_->pg_buf) + at)) / 10000.0;
+      default: break;
+    }
     if (column.col_type == MDB_OLE) {
       size_t size = 0;
       void* bytes = mdb_ole_read_full(handle_.get(), &column, &size);
@@ -161,8 +175,13 @@ class AccessSource final : public ForeignSource {
 
 std::unique_ptr<ForeignSource> openAccessSource(const ConnectionString& source) {
   const QString path = source.path();
-  if (!QFileInfo(path).isFile())
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
     throw DataError(QStringLiteral("无法打开文件 ") + path, DataErrorKind::CannotOpen);
+  // mdbtools reads a protected file without its password: the password is checked here.
+  const QString password = jetDatabasePassword(file.read(kHeaderBytes));
+  if (!password.isEmpty() && password != source.password())
+    throw DataError(QStringLiteral("密码无效。"), DataErrorKind::CannotOpen);
   return std::make_unique<AccessSource>(path);
 }
 

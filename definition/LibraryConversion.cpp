@@ -1,0 +1,103 @@
+#include "definition/LibraryConversion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/schema/CreationScript.h"
+#include "core/schema/SystemTableCreator.h"
+#include "definition/ImportStatement.h"
+#include "definition/RowCopy.h"
+#include "definition/TableImport.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/TransactionGuard.h"
+
+namespace qor::definition {
+
+namespace {
+
+// The library's own metadata table of the source's name, with the source columns it lacks
+// added; its rows (the new library's seed rows) make way for the source's.
+void prepareMetadataTable(const std::vector<data::Field>& sourceFields, data::Connection& library,
+                          const QString& table) {
+  const data::Dialect& dialect = library.dialect();
+  const QStringList present = library.columns(table);
+  for (const data::Field& field : sourceFields) {
+    if (present.contains(field.name, Qt::CaseInsensitive)) continue;
+    const QString type = field.kind == data::FieldKind::AutoInc ? QStringLiteral("INT") : importedColumnType(field);
+    library.exec(dialect.addColumn(dialect.quote(table), dialect.quote(field.name) + u' ' + dialect.columnType(type)));
+  }
+  library.exec(QStringLiteral("delete from ") + dialect.quote(table));
+}
+
+int copyMetadataTable(data::Connection& source, const QString& sourceTable, data::Connection& library,
+                      const QString& table) {
+  SourceRows rows(source, sourceTable);
+  data::TransactionGuard transaction(library);
+  prepareMetadataTable(rows.fields(), library, table);
+  const int copied = copyRows(rows, copyOfSharedColumns(rows.fields(), library.columns(table)), library, table);
+  transaction.commit();
+  return copied;
+}
+
+int copyTable(data::Connection& source, const QString& table, data::Connection& library, bool withMetadata) {
+  const core::TableLayout* layout = withMetadata ? core::creationScriptTable(table) : nullptr;
+  if (layout) return copyMetadataTable(source, table, library, layout->name);
+  const auto keepExisting = [](const QString&) { return false; };
+  return importTable(source, table, library, table, ImportRows::Copy, keepExisting).rows;
+}
+
+// Removes a library file that was not finished, with SQLite's journal files.
+void removeLibraryFile(const QString& path) {
+  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+    QFile::remove(path + suffix);
+}
+
+}  // namespace
+
+bool holdsLibraryMetadata(const data::Connection& source) {
+  return source.tableExists(QStringLiteral("usys_system"));
+}
+
+QString suggestedLibraryPath(const QString& sourcePath) {
+  const QFileInfo source(sourcePath);
+  const QDir folder = source.absoluteDir();
+  QString path = folder.filePath(source.completeBaseName() + QStringLiteral(".qor"));
+  for (int n = 1; QFileInfo::exists(path); ++n)
+    path = folder.filePath(source.completeBaseName() + QString::number(n) + QStringLiteral(".qor"));
+  return path;
+}
+
+ConversionResult convertToLibraryFile(data::Connection& source, const QString& target,
+                                      const ConversionProgress& progress) {
+  if (QFileInfo::exists(target))
+    throw data::DataError(QStringLiteral("文件“%1”已经存在，转换不会覆盖它。").arg(QDir::toNativeSeparators(target)),
+                          data::DataErrorKind::BadInput);
+  const bool withMetadata = holdsLibraryMetadata(source);
+  const QStringList tables = source.tables();
+  ConversionResult result;
+  data::Connection library;
+  try {
+    library.open(data::ConnectionString::libraryFile(target, {}));
+    if (withMetadata) core::createSystemTables(library);
+    for (const QString& table : tables) {
+      if (!progress(int(result.tables.size()), int(tables.size()), table)) {
+        result.cancelled = true;
+        break;
+      }
+      result.tables.push_back({table, copyTable(source, table, library, withMetadata)});
+    }
+  } catch (...) {
+    library.close();
+    removeLibraryFile(target);
+    throw;
+  }
+  library.close();
+  if (result.cancelled) removeLibraryFile(target);
+  return result;
+}
+
+}  // namespace qor::definition

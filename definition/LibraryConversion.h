@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace qor::data {
+class Connection;
+}
+
+namespace qor::definition {
+
+// Whether the source holds a library's metadata (a table usys_system): an Access-format
+// library rather than a plain database.
+bool holdsLibraryMetadata(const data::Connection& source);
+
+// The library file suggested beside an Access file: its name with ".qor", or with "1",
+// "2", ... after the name while such a file exists.
+QString suggestedLibraryPath(const QString& sourcePath);
+
+struct ConvertedTable {
+  QString name;
+  int rows = 0;
+};
+
+struct ConversionResult {
+  std::vector<ConvertedTable> tables;  // in the order copied
+  bool cancelled = false;
+};
+
+// Told before each table: the tables copied so far, their count and the next one's name.
+// Returning false cancels the conversion.
+using ConversionProgress = std::function<bool(int done, int count, const QString& table)>;
+
+// Makes the library file `target` from every table of the source and every row. A library
+// source gets the metadata tables of a library made here, holding its own rows (columns it
+// has beyond ours are added, so nothing is lost) and its ids; a plain source gives a bare
+// library file. Every other table is made as the table import makes it. An existing target
+// is never touched (DataError). A failure or a cancel removes the half-made file.
+ConversionResult convertToLibraryFile(data::Connection& source, const QString& target,
+                                      const ConversionProgress& progress);
+
+}  // namespace qor::definition

@@ -1,0 +1,111 @@
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "core/library/UserPasswords.h"
+#include "definition/LibraryConversion.h"
+#include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/LoadedRows.h"
+#include "support/ErrorOf.h"
+#include "support/TempDir.h"
+
+namespace qor::test {
+
+namespace {
+
+const QString kNorthwind = QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb");
+const QString kAccessLibrary = QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/办公设备.mdb");
+
+// Opens a source or converted file for reading and checking.
+struct Opened {
+  explicit Opened(const QString& path) { connection.open(data::ConnectionString::libraryFile(path, {})); }
+  int rows(const QString& table) {
+    return connection.scalar(QStringLiteral("select count(*) from ") + connection.dialect().quote(table)).toInt();
+  }
+  data::Connection connection;
+};
+
+const auto kGoOn = [](int, int, const QString&) { return true; };
+
+TEST(LibraryConversion, APlainDatabaseBecomesABareLibraryWithEveryTableAndRow) {
+  TempDir dir;
+  Opened source(kNorthwind);
+  const QString target = dir.file("nwind.qor");
+  QStringList announced;
+  const auto result = definition::convertToLibraryFile(source.connection, target, [&](int done, int count, const QString& table) {
+    EXPECT_EQ(count, source.connection.tables().size());
+    EXPECT_EQ(done, announced.size());
+    announced << table;
+    return true;
+  });
+  EXPECT_FALSE(result.cancelled);
+  EXPECT_EQ(announced, source.connection.tables());
+  Opened converted(target);
+  EXPECT_EQ(converted.connection.engine(), data::Engine::SQLite);
+  EXPECT_FALSE(definition::holdsLibraryMetadata(converted.connection));
+  ASSERT_EQ(result.tables.size(), size_t(source.connection.tables().size()));
+  for (const auto& table : result.tables) {
+    EXPECT_EQ(table.rows, source.rows(table.name)) << table.name.toStdString();
+    EXPECT_EQ(converted.rows(table.name), table.rows) << table.name.toStdString();
+  }
+  EXPECT_EQ(converted.connection.scalar("select CompanyName from Customers where CustomerID = 'ALFKI'").toString(),
+            "Alfreds Futterkiste");
+}
+
+TEST(LibraryConversion, AnAccessLibraryKeepsItsMetadataRowsIdsAndLogins) {
+  TempDir dir;
+  Opened source(kAccessLibrary);
+  ASSERT_TRUE(definition::holdsLibraryMetadata(source.connection));
+  const QString target = dir.file("办公设备.qor");
+  const auto result = definition::convertToLibraryFile(source.connection, target, kGoOn);
+  Opened converted(target);
+  ASSERT_TRUE(definition::holdsLibraryMetadata(converted.connection));
+  for (const auto& table : result.tables)
+    EXPECT_EQ(converted.rows(table.name), source.rows(table.name)) << table.name.toStdString();
+  for (const char* table : {"usys_Users", "usys_system", "usys_dict"})
+    EXPECT_GT(converted.rows(QString::fromUtf8(table)), 0) << table;
+  const QString idsOf = QStringLiteral("select ID from usys_system order by ID");
+  EXPECT_EQ(converted.connection.load(idsOf).rowCount, source.connection.load(idsOf).rowCount);
+  EXPECT_EQ(converted.connection.scalar("select max(ID) from usys_system"),
+            source.connection.scalar("select max(ID) from usys_system"));
+  EXPECT_TRUE(core::checkUserPassword(converted.connection, "admin", QString()).has_value());
+  EXPECT_FALSE(core::checkUserPassword(converted.connection, "admin", "wrong").has_value());
+}
+
+TEST(LibraryConversion, NeverOverwritesAndLeavesNothingWhenCancelled) {
+  TempDir dir;
+  Opened source(kNorthwind);
+  const QString existing = dir.file("existing.qor");
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+  }
+  EXPECT_EQ(errorOf([&] { definition::convertToLibraryFile(source.connection, existing, kGoOn); }),
+            QString("文件“%1”已经存在，转换不会覆盖它。").arg(QDir::toNativeSeparators(existing)));
+  EXPECT_EQ(QFileInfo(existing).size(), 4);
+
+  const QString cancelled = dir.file("cancelled.qor");
+  const auto result = definition::convertToLibraryFile(source.connection, cancelled,
+                                                       [](int done, int, const QString&) { return done < 2; });
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(result.tables.size(), 2u);
+  EXPECT_FALSE(QFileInfo::exists(cancelled));
+  EXPECT_FALSE(QFileInfo::exists(cancelled + "-wal"));
+}
+
+TEST(LibraryConversion, SuggestsANameBesideTheSourceThatIsNotTaken) {
+  TempDir dir;
+  const QString source = dir.file("旧库.mdb");
+  EXPECT_EQ(definition::suggestedLibraryPath(source), dir.file("旧库.qor"));
+  QFile(dir.file("旧库.qor")).open(QIODevice::WriteOnly);
+  QFile(dir.file("旧库1.qor")).open(QIODevice::WriteOnly);
+  EXPECT_EQ(definition::suggestedLibraryPath(source), dir.file("旧库2.qor"));
+}
+
+}  // namespace
+
+}  // namespace qor::test
