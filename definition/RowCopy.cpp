@@ -1,10 +1,11 @@
 #include "definition/RowCopy.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
-#include "platform/data/Params.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/RowStream.h"
 
 namespace qor::definition {
@@ -12,31 +13,11 @@ namespace qor::definition {
 namespace {
 
 constexpr int kRowsPerPart = 4096;
-
-// The insert of one row into the target, one named parameter per copied column.
-struct RowInsert {
-  QString sql;
-  QStringList parameters;
-};
-
-RowInsert rowInsert(const data::Dialect& dialect, const QString& table,
-                    const std::vector<ColumnCopy>& columns) {
-  RowInsert insert;
-  QStringList names;
-  QStringList values;
-  for (const ColumnCopy& column : columns) {
-    insert.parameters << QStringLiteral("p%1").arg(column.sourceColumn);
-    names << dialect.quote(column.targetColumn);
-    values << u':' + insert.parameters.last();
-  }
-  // A source of auto-numbers only still gives one row (new numbers) per source row.
-  insert.sql = names.isEmpty()
-                   ? QStringLiteral("insert into %1 default values").arg(dialect.quote(table))
-                   : QStringLiteral("insert into %1 (%2) values (%3)")
-                         .arg(dialect.quote(table), names.join(QStringLiteral(", ")),
-                              values.join(QStringLiteral(", ")));
-  return insert;
-}
+// Rows go in by groups, several to a statement, so each statement's own cost (running it,
+// an auto-number's bookkeeping) is paid once a group; the parameters stay within what
+// every engine takes.
+constexpr int kRowsPerGroup = 64;
+constexpr int kMostParameters = 999;
 
 // A time of day goes into a date-and-time column on Jet's day zero, as Jet itself stores
 // times.
@@ -45,12 +26,55 @@ QVariant copiedValue(const data::Field& field, const QVariant& value) {
   return QDateTime(QDate(1899, 12, 30), value.toTime());
 }
 
+// Stores the rows of each part through two prepared inserts: one of a whole group of rows
+// and one of a single row for the rest.
+class RowInserter {
+ public:
+  RowInserter(data::Connection& library, const QString& table, const std::vector<ColumnCopy>& columns)
+      : columns_(columns),
+        groupRows_(columns.empty() ? 1 : std::max(1, std::min(kRowsPerGroup, kMostParameters / int(columns.size())))),
+        group_(library.prepare(statement(library.dialect(), table, groupRows_))),
+        single_(groupRows_ > 1 ? library.prepare(statement(library.dialect(), table, 1)) : nullptr) {}
+
+  void insert(const data::LoadedRows& part) {
+    int row = 0;
+    for (; row + groupRows_ <= part.rowCount; row += groupRows_) run(*group_, part, row, groupRows_);
+    for (; row < part.rowCount; ++row) run(single_ ? *single_ : *group_, part, row, 1);
+  }
+
+ private:
+  // "insert into t (a, b) values (?, ?), (?, ?), ..." for that many rows. A source of
+  // auto-numbers only still gives one row (new numbers) per source row.
+  QString statement(const data::Dialect& dialect, const QString& table, int rows) const {
+    if (columns_.empty()) return QStringLiteral("insert into %1 default values").arg(dialect.quote(table));
+    QStringList names;
+    for (const ColumnCopy& column : columns_) names << dialect.quote(column.targetColumn);
+    const QString row = u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    return QStringLiteral("insert into %1 (%2) values %3")
+        .arg(dialect.quote(table), names.join(QStringLiteral(", ")), QStringList(rows, row).join(QStringLiteral(", ")));
+  }
+
+  void run(data::PreparedStatement& insert, const data::LoadedRows& part, int first, int rows) {
+    values_.clear();
+    for (int row = first; row < first + rows; ++row)
+      for (const ColumnCopy& column : columns_) {
+        const size_t source = size_t(column.sourceColumn);
+        values_.push_back(copiedValue(part.fields[source], part.columns[source].value(row)));
+      }
+    insert.execute(values_);
+  }
+
+  const std::vector<ColumnCopy>& columns_;
+  int groupRows_;
+  std::unique_ptr<data::PreparedStatement> group_;
+  std::unique_ptr<data::PreparedStatement> single_;
+  std::vector<QVariant> values_;  // kept between runs to save allocations
+};
+
 }  // namespace
 
-SourceRows::SourceRows(data::Connection& source, const QString& table) {
-  const QString sql = QStringLiteral("select * from ") + source.dialect().quote(table);
-  stream_ = source.openRowStream(sql);
-  if (!stream_) whole_ = source.load(sql);
+SourceRows::SourceRows(data::Connection& source, const QString& table) : stream_(source.openTableStream(table)) {
+  if (!stream_) whole_ = source.load(QStringLiteral("select * from ") + source.dialect().quote(table));
 }
 
 SourceRows::~SourceRows() = default;
@@ -94,19 +118,8 @@ std::vector<ColumnCopy> copyOfSharedColumns(const std::vector<data::Field>& fiel
 
 int copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns, data::Connection& library,
              const QString& table) {
-  const RowInsert insert = rowInsert(library.dialect(), table, columns);
-  return rows.forEachPart([&](const data::LoadedRows& part) {
-    for (int row = 0; row < part.rowCount; ++row) {
-      data::Params params;
-      params.reserve(qsizetype(columns.size()));
-      for (size_t i = 0; i < columns.size(); ++i) {
-        const size_t source = size_t(columns[i].sourceColumn);
-        params.append({insert.parameters[qsizetype(i)],
-                       copiedValue(part.fields[source], part.columns[source].value(row))});
-      }
-      library.exec(insert.sql, params);
-    }
-  });
+  RowInserter inserter(library, table, columns);
+  return rows.forEachPart([&](const data::LoadedRows& part) { inserter.insert(part); });
 }
 
 }  // namespace qor::definition

@@ -4,6 +4,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/LoadedRows.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RowStream.h"
 #include "platform/data/TableKeys.h"
@@ -100,6 +101,8 @@ int Connection::exec(const QString& sql, const Params& params) {
   return d->live().exec(sql, params);
 }
 
+std::unique_ptr<PreparedStatement> Connection::prepare(const QString& sql) { return d->live().prepare(sql); }
+
 QVariant Connection::scalar(const QString& sql, const Params& params) {
   return d->live().scalar(sql, params);
 }
@@ -110,6 +113,11 @@ LoadedRows Connection::load(const QString& sql, const Params& params) {
 
 std::unique_ptr<RowStream> Connection::openRowStream(const QString& sql, const Params& params) {
   return d->live().openRowStream(sql, params);
+}
+
+std::unique_ptr<RowStream> Connection::openTableStream(const QString& table) {
+  if (auto stream = d->live().openTableStream(table)) return stream;
+  return openRowStream(QStringLiteral("select * from ") + dialect().quote(table));
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& sql, const Params& params) {

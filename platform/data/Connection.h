@@ -11,6 +11,7 @@
 namespace qor::data {
 
 class Dialect;
+class PreparedStatement;
 class Recordset;
 class RowStream;
 struct LoadedRows;
@@ -57,6 +58,8 @@ class Connection {
 
   // Rows affected.
   int exec(const QString& sql, const Params& params = {});
+  // A statement that changes rows, compiled once for running many times (PreparedStatement.h).
+  std::unique_ptr<PreparedStatement> prepare(const QString& sql);
   // First column of the first row; a null QVariant when there is no row.
   QVariant scalar(const QString& sql, const Params& params = {});
   // Every row of the statement in typed column storage (what a Recordset holds).
@@ -64,6 +67,9 @@ class Connection {
   // The statement's rows on a connection of their own, for another thread to read while
   // this connection goes on writing; null where the engine offers none.
   std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params = {});
+  // Every row of the table, a part at a time, read the engine's quickest way (the rows of
+  // a table import); null where the engine offers no stream.
+  std::unique_ptr<RowStream> openTableStream(const QString& table);
   // An opened Recordset over the statement.
   std::unique_ptr<Recordset> query(const QString& sql, const Params& params = {});
   // INSERT ... RETURNING hands the stored row back (its number and defaults).

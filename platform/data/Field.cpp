@@ -8,6 +8,16 @@
 
 namespace qor::data {
 
+Field declaredField(const QString& name, const QString& declaredType, bool autoIncrementKey) {
+  Field field;
+  field.name = name;
+  field.kind = fieldKindFromDeclaredType(declaredType, autoIncrementKey);
+  field.size = declaredSize(declaredType);
+  field.scale = declaredScale(declaredType);
+  field.readOnly = field.kind == FieldKind::AutoInc;
+  return field;
+}
+
 namespace {
 
 // Date values arrive as QDate/QDateTime, or as the ISO text a file library stores.

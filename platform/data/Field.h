@@ -25,6 +25,10 @@ struct Field {
   QString editFormat;
 };
 
+// The field of a column declared with an SQL type word ("varchar(40)", "counter", ...):
+// kind, size and scale from the word; an auto-number is read-only.
+Field declaredField(const QString& name, const QString& declaredType, bool autoIncrementKey);
+
 // The text of a value as shown (or, forEdit, as edited) per the field's kind and mask.
 QString formatFieldValue(const Field& field, const QVariant& value, bool forEdit = false);
 

@@ -1,10 +1,13 @@
 #include "platform/data/engines/EngineConnection.h"
 
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/RowStream.h"
 
 namespace qor::data {
 
 EngineConnection::~EngineConnection() = default;
+
+PreparedStatement::~PreparedStatement() = default;
 
 bool EngineConnection::isReadOnly() const { return false; }
 
@@ -13,6 +16,8 @@ bool EngineConnection::isLost() const { return false; }
 std::unique_ptr<RowStream> EngineConnection::openRowStream(const QString&, const Params&) {
   return nullptr;
 }
+
+std::unique_ptr<RowStream> EngineConnection::openTableStream(const QString&) { return nullptr; }
 
 void EngineConnection::installServerFunctions() {}
 

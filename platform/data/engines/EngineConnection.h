@@ -11,6 +11,7 @@
 
 namespace qor::data {
 
+class PreparedStatement;
 class RowStream;
 
 // An open connection of one engine, as its driver made it. Every failure is a DataError
@@ -33,12 +34,16 @@ class EngineConnection {
 
   // Rows affected.
   virtual int exec(const QString& sql, const Params& params) = 0;
+  virtual std::unique_ptr<PreparedStatement> prepare(const QString& sql) = 0;
   // First column of the first row; a null QVariant when there is no row.
   virtual QVariant scalar(const QString& sql, const Params& params) = 0;
   virtual LoadedRows load(const QString& sql, const Params& params) = 0;
   // The statement's rows through a connection of the stream's own, which another thread
   // may read while this connection goes on; null where the engine offers none.
   virtual std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params);
+  // Every row of one table, read the engine's quickest way; null where that is a plain
+  // "select *" (Connection then streams that).
+  virtual std::unique_ptr<RowStream> openTableStream(const QString& table);
 
   virtual void beginTransaction() = 0;
   virtual void commit() = 0;

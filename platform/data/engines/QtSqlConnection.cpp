@@ -9,6 +9,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/PortableParameters.h"
+#include "platform/data/PreparedStatement.h"
 
 namespace qor::data {
 
@@ -87,6 +88,29 @@ TableKeys QtSqlConnection::tableKeys(const QString& table) const {
 
 int QtSqlConnection::exec(const QString& sql, const Params& params) {
   return run(sql, params).numRowsAffected();
+}
+
+class QtSqlConnection::Prepared final : public PreparedStatement {
+ public:
+  Prepared(const QtSqlConnection& connection, const QString& sql)
+      : connection_(connection), query_(connection.db_) {
+    query_.setForwardOnly(true);
+    if (!query_.prepare(sql)) connection_.fail(query_.lastError());
+  }
+
+  int execute(const std::vector<QVariant>& values) override {
+    for (size_t i = 0; i < values.size(); ++i) query_.bindValue(int(i), connection_.boundValue(values[i]));
+    if (!query_.exec()) connection_.fail(query_.lastError());
+    return query_.numRowsAffected();
+  }
+
+ private:
+  const QtSqlConnection& connection_;
+  QSqlQuery query_;
+};
+
+std::unique_ptr<PreparedStatement> QtSqlConnection::prepare(const QString& sql) {
+  return std::make_unique<Prepared>(*this, sql);
 }
 
 QVariant QtSqlConnection::scalar(const QString& sql, const Params& params) {

@@ -24,6 +24,7 @@ class QtSqlConnection : public EngineConnection {
   QStringList columns(const QString& table) const override;
   TableKeys tableKeys(const QString& table) const override;
   int exec(const QString& sql, const Params& params) override;
+  std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
   QVariant scalar(const QString& sql, const Params& params) override;
   LoadedRows load(const QString& sql, const Params& params) override;
   void beginTransaction() override;
@@ -50,6 +51,7 @@ class QtSqlConnection : public EngineConnection {
   virtual FieldRefinement fieldRefinement() const;
 
  private:
+  class Prepared;
   QString name_;
   QSqlDatabase db_;
 };

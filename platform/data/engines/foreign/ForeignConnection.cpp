@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/data/DataError.h"
+#include "platform/data/RowBatch.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/data/engines/foreign/ForeignTableModule.h"
 #include "platform/data/engines/sqlite/SqliteError.h"
@@ -10,6 +11,7 @@
 #include "platform/data/engines/sqlite/SqliteLoader.h"
 #include "platform/data/engines/sqlite/SqliteRowStream.h"
 #include "platform/data/engines/sqlite/SqliteStatement.h"
+#include "platform/data/engines/sqlite/SqliteValue.h"
 
 namespace qor::data {
 
@@ -105,6 +107,8 @@ int ForeignConnection::exec(const QString& sql, const Params& params) {
   return 0;
 }
 
+std::unique_ptr<PreparedStatement> ForeignConnection::prepare(const QString&) { refuseChange(); }
+
 QVariant ForeignConnection::scalar(const QString& sql, const Params& params) {
   const auto statement = prepareReading(sql, params);
   return statement->step() ? statement->value(0) : QVariant();
@@ -136,6 +140,50 @@ std::unique_ptr<RowStream> ForeignConnection::openRowStream(const QString& sql,
                                                            const Params& params) {
   prepareReading(sql, params);
   return std::make_unique<ForeignRowStream>(std::make_unique<ForeignConnection>(open_), sql, params);
+}
+
+// Adds a cell to a batch in the form SQLite would have handed it over (SqliteValue.h), so
+// the rows read the same as through a statement.
+struct BatchSink {
+  RowBatch& batch;
+  void null() { batch.addNull(); }
+  void integer(qint64 value) { batch.addInteger(value); }
+  void real(double value) { batch.addReal(value); }
+  void text(const char* utf8, qsizetype length) { batch.addText(utf8, int(length)); }
+  void bytes(const char* data, qsizetype length) { batch.addBytes(data, int(length)); }
+};
+
+// A whole table read from the source's cursor without SQL in between.
+class ForeignTableStream final : public RowStream {
+ public:
+  ForeignTableStream(std::unique_ptr<ForeignSource> source, int table)
+      : source_(std::move(source)), rows_(source_->openCursor(table)) {
+    for (const ForeignColumn& column : source_->tables()[size_t(table)].columns)
+      fields_.push_back(declaredField(column.name, column.declaredType, false));
+  }
+
+  const std::vector<Field>& fields() const override { return fields_; }
+
+  bool read(RowBatch& batch, int maxRows) override {
+    BatchSink sink{batch};
+    for (int row = 0; row < maxRows; ++row) {
+      if (!rows_->next()) return false;
+      for (int i = 0; i < int(fields_.size()); ++i) storeForSqlite(rows_->value(i), sink);
+      batch.endRow();
+    }
+    return true;
+  }
+
+ private:
+  std::unique_ptr<ForeignSource> source_;
+  std::unique_ptr<ForeignCursor> rows_;
+  std::vector<Field> fields_;
+};
+
+std::unique_ptr<RowStream> ForeignConnection::openTableStream(const QString& table) {
+  const ForeignTable* found = findTable(*source_, table);
+  if (!found) throw DataError(QStringLiteral("没有数据表: ") + table, DataErrorKind::MissingObject);
+  return std::make_unique<ForeignTableStream>(open_(), int(found - source_->tables().data()));
 }
 
 void ForeignConnection::beginTransaction() { refuseChange(); }

@@ -30,9 +30,13 @@ class ForeignConnection : public EngineConnection {
   QStringList columns(const QString& table) const override;
   TableKeys tableKeys(const QString& table) const override;
   int exec(const QString& sql, const Params& params) override;
+  // Refused: every statement it could prepare would change the source.
+  std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
   QVariant scalar(const QString& sql, const Params& params) override;
   LoadedRows load(const QString& sql, const Params& params) override;
   std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params) override;
+  // Straight from the source's reader, on a copy of the source of the stream's own.
+  std::unique_ptr<RowStream> openTableStream(const QString& table) override;
   void beginTransaction() override;
   // Nothing can have been begun.
   void commit() override {}

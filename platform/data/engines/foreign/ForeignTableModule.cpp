@@ -7,6 +7,7 @@
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/data/engines/sqlite/SqliteError.h"
 #include "platform/data/engines/sqlite/SqliteStatement.h"
+#include "platform/data/engines/sqlite/SqliteValue.h"
 
 namespace qor::data {
 
@@ -118,29 +119,23 @@ int next(sqlite3_vtab_cursor* cursor) {
 
 int eof(sqlite3_vtab_cursor* cursor) { return cursorOf(cursor).atEnd ? 1 : 0; }
 
-void setResult(sqlite3_context* context, const QVariant& given) {
-  if (given.isNull()) return sqlite3_result_null(context);
-  const QVariant value = sqliteStoredForm(given);
-  switch (value.typeId()) {
-    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return sqlite3_result_int64(context, value.toLongLong());
-    case QMetaType::Double:
-      return sqlite3_result_double(context, value.toDouble());
-    case QMetaType::QByteArray: {
-      const QByteArray bytes = value.toByteArray();
-      return sqlite3_result_blob64(context, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-    }
-    default: {
-      const QByteArray text = value.toString().toUtf8();
-      return sqlite3_result_text64(context, text.constData(), text.size(), SQLITE_TRANSIENT,
-                                   SQLITE_UTF8);
-    }
+// Hands a cell to SQLite in its stored form (SqliteValue.h).
+struct ResultSink {
+  sqlite3_context* context;
+  void null() { sqlite3_result_null(context); }
+  void integer(qint64 value) { sqlite3_result_int64(context, value); }
+  void real(double value) { sqlite3_result_double(context, value); }
+  void text(const char* utf8, qsizetype length) {
+    sqlite3_result_text64(context, utf8, sqlite3_uint64(length), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
-}
+  void bytes(const char* data, qsizetype length) {
+    sqlite3_result_blob64(context, data, sqlite3_uint64(length), SQLITE_TRANSIENT);
+  }
+};
 
 int column(sqlite3_vtab_cursor* cursor, sqlite3_context* context, int i) {
-  setResult(context, cursorOf(cursor).rows->value(i));
+  ResultSink sink{context};
+  storeForSqlite(cursorOf(cursor).rows->value(i), sink);
   return SQLITE_OK;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/engines/sqlite/SqliteError.h"
 #include "platform/data/engines/sqlite/SqliteFileAccess.h"
 #include "platform/data/engines/sqlite/SqliteFunctions.h"
@@ -141,6 +142,35 @@ int SqliteConnection::exec(const QString& sql, const Params& params) {
     throw;
   }
   return sqlite3_changes(db_);
+}
+
+namespace {
+
+class SqlitePreparedStatement final : public PreparedStatement {
+ public:
+  SqlitePreparedStatement(sqlite3* db, const QString& sql) : db_(db), statement_(db, sql) {}
+
+  int execute(const std::vector<QVariant>& values) override {
+    try {
+      for (size_t i = 0; i < values.size(); ++i) statement_.bindAt(int(i) + 1, values[i]);
+      while (statement_.step()) {}
+    } catch (...) {
+      statement_.reset();
+      throw;
+    }
+    statement_.reset();
+    return sqlite3_changes(db_);
+  }
+
+ private:
+  sqlite3* db_;
+  SqliteStatement statement_;
+};
+
+}  // namespace
+
+std::unique_ptr<PreparedStatement> SqliteConnection::prepare(const QString& sql) {
+  return std::make_unique<SqlitePreparedStatement>(db_, sql);
 }
 
 QVariant SqliteConnection::scalar(const QString& sql, const Params& params) {

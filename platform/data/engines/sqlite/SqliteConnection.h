@@ -24,6 +24,7 @@ class SqliteConnection final : public EngineConnection {
   QStringList columns(const QString& table) const override;
   TableKeys tableKeys(const QString& table) const override;
   int exec(const QString& sql, const Params& params) override;
+  std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
   QVariant scalar(const QString& sql, const Params& params) override;
   LoadedRows load(const QString& sql, const Params& params) override;
   std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params) override;

@@ -12,8 +12,7 @@ namespace {
 // The field of result column i from its declared type and, for a table column, whether
 // it is an auto-number key and may not be null.
 Field describeColumn(sqlite3* db, sqlite3_stmt* statement, int i) {
-  Field field;
-  field.name = QString::fromUtf8(sqlite3_column_name(statement, i));
+  const QString name = QString::fromUtf8(sqlite3_column_name(statement, i));
   const char* declared = sqlite3_column_decltype(statement, i);
   const char* table = sqlite3_column_table_name(statement, i);
   const char* origin = sqlite3_column_origin_name(statement, i);
@@ -21,14 +20,10 @@ Field describeColumn(sqlite3* db, sqlite3_stmt* statement, int i) {
   if (table && origin)
     sqlite3_table_column_metadata(db, sqlite3_column_database_name(statement, i), table, origin,
                                   nullptr, nullptr, &notNull, &primaryKey, &autoIncrement);
-  if (declared) {
-    const QString type = QString::fromUtf8(declared);
-    field.kind = fieldKindFromDeclaredType(type, autoIncrement != 0);
-    field.size = declaredSize(type);
-    field.scale = declaredScale(type);
-  }
+  Field field;
+  field.name = name;  // an expression without a declared type: its kind is settled from its values
+  if (declared) field = declaredField(name, QString::fromUtf8(declared), autoIncrement != 0);
   field.required = notNull != 0 && !autoIncrement;
-  field.readOnly = field.kind == FieldKind::AutoInc;
   return field;
 }
 

@@ -1,47 +1,29 @@
 #include "platform/data/engines/sqlite/SqliteStatement.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
 #include <sqlite3.h>
 
 #include "platform/data/engines/sqlite/SqliteError.h"
+#include "platform/data/engines/sqlite/SqliteValue.h"
 
 namespace qor::data {
 
-QVariant sqliteStoredForm(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::QDateTime:
-      return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    default: return value;
-  }
-}
-
 namespace {
 
-int bindValue(sqlite3_stmt* statement, int index, const QVariant& given) {
-  if (given.isNull()) return sqlite3_bind_null(statement, index);
-  const QVariant value = sqliteStoredForm(given);
-  switch (value.typeId()) {
-    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-    case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
-      return sqlite3_bind_int64(statement, index, value.toLongLong());
-    case QMetaType::Double: case QMetaType::Float:
-      return sqlite3_bind_double(statement, index, value.toDouble());
-    case QMetaType::QByteArray: {
-      const QByteArray bytes = value.toByteArray();
-      return sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-    }
-    default: {
-      const QByteArray text = value.toString().toUtf8();
-      return sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT,
-                                 SQLITE_UTF8);
-    }
+// Binds one value in its stored form (SqliteValue.h).
+struct Binder {
+  sqlite3_stmt* statement;
+  int index;
+  int result = SQLITE_OK;
+  void null() { result = sqlite3_bind_null(statement, index); }
+  void integer(qint64 value) { result = sqlite3_bind_int64(statement, index, value); }
+  void real(double value) { result = sqlite3_bind_double(statement, index, value); }
+  void text(const char* utf8, qsizetype length) {
+    result = sqlite3_bind_text64(statement, index, utf8, sqlite3_uint64(length), SQLITE_TRANSIENT, SQLITE_UTF8);
   }
-}
+  void bytes(const char* data, qsizetype length) {
+    result = sqlite3_bind_blob64(statement, index, data, sqlite3_uint64(length), SQLITE_TRANSIENT);
+  }
+};
 
 }  // namespace
 
@@ -58,8 +40,14 @@ SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 void SqliteStatement::bind(const Params& params) {
   for (const auto& [name, value] : params) {
     const int index = sqlite3_bind_parameter_index(statement_, (u':' + name).toUtf8().constData());
-    if (index > 0 && bindValue(statement_, index, value) != SQLITE_OK) throw sqliteError(db_);
+    if (index > 0) bindAt(index, value);
   }
+}
+
+void SqliteStatement::bindAt(int index, const QVariant& value) {
+  Binder binder{statement_, index};
+  storeForSqlite(value, binder);
+  if (binder.result != SQLITE_OK) throw sqliteError(db_);
 }
 
 void SqliteStatement::reset() {

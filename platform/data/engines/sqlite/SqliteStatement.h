@@ -10,12 +10,9 @@ struct sqlite3_stmt;
 
 namespace qor::data {
 
-// SQLite has no date types: dates, times and timestamps are stored as ISO text
-// ("yyyy-MM-dd", "HH:mm:ss", "yyyy-MM-dd HH:mm:ss"); other values stay as they are.
-QVariant sqliteStoredForm(const QVariant& value);
-
 // One prepared statement on a sqlite3 connection, finalized on destruction. Parameters are
-// bound by name (":Name"); dates travel as the ISO text the libraries store. Every failure
+// bound by name (":Name") or position (from 1); values travel in their stored form
+// (SqliteValue.h: dates as ISO text). Every failure
 // throws the classified SQLite error.
 class SqliteStatement {
  public:
@@ -25,6 +22,7 @@ class SqliteStatement {
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
   void bind(const Params& params);
+  void bindAt(int index, const QVariant& value);
   // Back to before the first step, every parameter unbound, ready to run again.
   void reset();
   // True while there is a row to read.
