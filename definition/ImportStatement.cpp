@@ -30,7 +30,8 @@ QString importedColumnType(const data::Field& field) {
     case FieldKind::AutoInc: return kIdentityKey;
     case FieldKind::Boolean: return QStringLiteral("bit");
     case FieldKind::Memo: case FieldKind::FmtMemo: return QStringLiteral("Text");
-    case FieldKind::Blob: case FieldKind::Graphic: case FieldKind::TypedBinary:
+    case FieldKind::Blob: case FieldKind::Graphic: case FieldKind::ParadoxOle:
+    case FieldKind::TypedBinary:
       return QStringLiteral("image");
     case FieldKind::Integer: return QStringLiteral("INT");
     // Money keeps its cents; a whole-number column would round every amount.

@@ -14,11 +14,11 @@ namespace qor::grid {
 
 namespace {
 
-bool isWorkbook(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix();
-  return suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 ||
-         suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+bool hasSuffix(const QString& path, const char* suffix) {
+  return QFileInfo(path).suffix().compare(QLatin1String(suffix), Qt::CaseInsensitive) == 0;
 }
+
+bool isWorkbook(const QString& path) { return hasSuffix(path, "xls") || hasSuffix(path, "xlsx"); }
 
 // The grid field each source field goes to, -1 for none.
 std::vector<int> targetFields(const data::Recordset& source, const data::Recordset& grid,
@@ -70,6 +70,8 @@ ImportTable::ImportTable(const QString& path) : connection_(std::make_unique<dat
     const QStringList sheets = connection_->tables();
     if (sheets.isEmpty()) throw data::DataError(QStringLiteral("没发现表！"), data::DataErrorKind::BadInput);
     table = sheets.first();
+  } else if (hasSuffix(path, "db")) {
+    connection_->open(data::ConnectionString::paradoxDsn(path));
   } else {
     connection_->open(data::ConnectionString::dBaseFolder(path));
   }

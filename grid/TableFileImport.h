@@ -13,8 +13,8 @@ class Recordset;
 namespace qor::grid {
 
 // The records of a table file chosen for the grid's import (数据追加, 数据插入): the first
-// sheet of an Excel workbook (.xls, .xlsx) or the table of a dBase file (.dbf), read
-// through the data layer's foreign sources.
+// sheet of an Excel workbook (.xls, .xlsx) or the table of a dBase (.dbf) or Paradox (.db)
+// file, read through the data layer's foreign sources.
 class ImportTable {
  public:
   // Throws DataError: CannotOpen with the reader's reason for a file it cannot read, and

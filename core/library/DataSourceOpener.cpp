@@ -56,7 +56,7 @@ QString dataSourceConnectionString(int filterIndex, const QString& path) {
     case kAccess: return ConnectionString::libraryFile(path, {});
     case kXBase: return ConnectionString::dBaseFolder(folderOf(path));
     case kFoxPro: return ConnectionString::foxProFolder(folderOf(path));
-    case kParadox: return ConnectionString::paradoxDsn();
+    case kParadox: return ConnectionString::paradoxDsn(paradoxFolderOf(path));
     case kExcel: return ConnectionString::excelWorkbook(path);
     case kFileDsn: return ConnectionString::fileDsn(path);
     default: return {};

@@ -70,8 +70,6 @@ void TfrmDBGrid::importFile(NewRecordPlace place) {
   const QString extension = u'.' + QFileInfo(chosen->path).suffix().toUpper();
   if (extension == QLatin1String(".CSV"))
     importDataText(chosen->path);  // text files are always appended
-  else if (extension == QLatin1String(".DB"))
-    notYetAvailable(QStringLiteral("Paradox db (*.db)"));
   else
     importTableFile(chosen->path, place);
 }

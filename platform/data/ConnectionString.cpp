@@ -90,6 +90,8 @@ QString ConnectionString::path() const {
       return firstOf(pairs_, {"DBQ", "SourceDB", "DefaultDir"});
     case Engine::FoxPro:
       return firstOf(pairs_, {"SourceDB", "DBQ", "DefaultDir"});
+    case Engine::Paradox:
+      return value("DefaultDir");
     case Engine::Odbc:
       return value("filedsn");
     default:
@@ -169,8 +171,9 @@ QString ConnectionString::dBaseDialogFolder(const QString& folder) {
          quoteConnectionValue(folder) + "; SourceType=DBF";
 }
 
-QString ConnectionString::paradoxDsn() {
-  return "Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile";
+QString ConnectionString::paradoxDsn(const QString& folder) {
+  return "Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile;DefaultDir=" +
+         quoteConnectionValue(folder);
 }
 
 QString ConnectionString::excelWorkbook(const QString& path) {

@@ -49,8 +49,9 @@ class ConnectionString {
   static QString foxProFolder(const QString& folder);
   // The connection dialog's "Dbase 文件" source (the FoxPro driver on a folder of .dbf files).
   static QString dBaseDialogFolder(const QString& folder);
-  // The Paradox DSN, registered before connecting.
-  static QString paradoxDsn();
+  // The Paradox DSN, registered before connecting, with the folder of its tables (or one
+  // table file) in the string as well: ODBC takes a DSN's attributes from the string first.
+  static QString paradoxDsn(const QString& folder);
   static QString excelWorkbook(const QString& path);
   static QString fileDsn(const QString& path);
 

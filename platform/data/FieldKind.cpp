@@ -48,6 +48,7 @@ const QHash<QString, FieldKind>& kindsByTypeWord() {
       {"bytea", FieldKind::Blob},            {"binary", FieldKind::Bytes},
       {"varbinary", FieldKind::VarBytes},    {"autoinc", FieldKind::AutoInc},
       {"counter", FieldKind::AutoInc},       {"autoincrement", FieldKind::AutoInc},
+      {"graphic", FieldKind::Graphic},       {"ole", FieldKind::ParadoxOle},
   };
   return kinds;
 }

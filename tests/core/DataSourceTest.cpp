@@ -70,7 +70,7 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
 
   fixture.prompter()
       .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/px/客户.db", 5})
-      .expectMessage("系统提示", "不支持的数据源: ProdoxDBFile", ui::Icon::Error);
+      .expectMessage("系统提示", "找不到 Paradox 表所在的文件夹: " + fixture.folder() + "/px/", ui::Icon::Error);
   EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
   EXPECT_TRUE(fixture.context().state.quoteOpen.isEmpty());
   settings::IniFile registry(settings::registryFilePath(fixture.folder()));
@@ -81,8 +81,8 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
 }
 
 // Files of other programs open as bare libraries of their tables: the workbook with the
-// bracket quotes its sheet names need.
-TEST(OpenDataSource, AccessWorkbookAndDBaseFilesConnectWithTheirTables) {
+// bracket quotes its sheet names need, a Paradox table with the other tables of its folder.
+TEST(OpenDataSource, FilesOfOtherProgramsConnectWithTheirTables) {
   struct Case {
     QString path;
     int filterIndex;
@@ -95,6 +95,7 @@ TEST(OpenDataSource, AccessWorkbookAndDBaseFilesConnectWithTheirTables) {
       {fixtures + "设备.dbf", 3, "设备", ""},
       {fixtures + "设备.dbf", 4, "设备", ""},
       {fixtures + "设备.xlsx", 6, "设备$", "["},
+      {fixtures + "paradox/设备.db", 5, "设备", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());

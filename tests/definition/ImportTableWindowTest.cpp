@@ -9,7 +9,9 @@
 
 #include "definition/windows/TfrmImportTable.h"
 #include "platform/data/Connection.h"
+#include "support/FileContents.h"
 #include "support/LibraryFixture.h"
+#include "support/TempDir.h"
 
 namespace qor::test {
 
@@ -80,6 +82,22 @@ TEST_F(ImportTableWindow, DBaseFileIsItsOwnTableAndMayBeImportedWithoutRows) {
   EXPECT_EQ(db().scalar("select count(*) from 设备").toInt(), 0);
 }
 
+// The table of tests/fixtures/foreign/paradox/make_paradox.c, with its text in code page 936,
+// its memos from the blob file and its times and OLE objects in the library's column types.
+TEST_F(ImportTableWindow, ParadoxFileIsItsOwnTableAndIsImportedWithItsRows) {
+  showFiles(kOwnFixtures + "/paradox", kParadox);
+  EXPECT_EQ(items("fileList"), QStringList{"设备.db"});
+  click("fileList", "设备.db");
+  EXPECT_EQ(child<QLineEdit>("targetName")->text(), "设备");
+  library.prompter().expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", ui::Icon::Information);
+  start();
+  EXPECT_TRUE(library.prompter().done());
+  EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号 = '0002'").toString(), "扫描仪,A4");
+  EXPECT_EQ(db().scalar("select length(说明) from 设备 where 编号 = '0001'").toInt(), 1320);
+  EXPECT_EQ(db().scalar("select 对象 from 设备 where 编号 = '0002'").toByteArray(), "OLE \xb6\xd4\xcf\xf3");
+  EXPECT_EQ(db().scalar("select count(*) from 设备 where 名称 is null").toInt(), 1);
+}
+
 // Every sheet under its own name; No to the replace question skips that one only.
 TEST_F(ImportTableWindow, AllTablesSkipsTheOneTheUserKeeps) {
   db().exec("create table 设备 (a varchar(10))");
@@ -116,8 +134,11 @@ TEST_F(ImportTableWindow, PreviewShowsTheChosenTableAndTheWindowGrows) {
 }
 
 TEST_F(ImportTableWindow, UnreadableFileIsReportedAndNothingIsImported) {
-  library.prompter().expectMessage("系统提示", "不支持的数据源: ProdoxDBFile", ui::Icon::Error);
-  window.setFolder(kOwnFixtures);
+  TempDir folder;
+  ASSERT_TRUE(writeFile(folder.file("客户.db"), "编号,名称\r\n"));
+  library.prompter().expectMessage(
+      "系统提示", "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + folder.file("客户.db"), ui::Icon::Error);
+  window.setFolder(folder.path());
   emit child<QListWidget>("fileList")->itemClicked(new QListWidgetItem("客户.db", child<QListWidget>("fileList")));
   EXPECT_TRUE(library.prompter().done());
   start();

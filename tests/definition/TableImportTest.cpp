@@ -33,6 +33,7 @@ TEST(ImportStatement, MapsEachSourceKindToItsColumnType) {
       {field("a", FieldKind::Boolean), "bit"},
       {field("a", FieldKind::Memo), "Text"},
       {field("a", FieldKind::Graphic), "image"},
+      {field("a", FieldKind::ParadoxOle), "image"},
       {field("a", FieldKind::Blob), "image"},
       {field("a", FieldKind::Integer), "INT"},
       {field("a", FieldKind::Currency), "money"},

@@ -76,7 +76,7 @@ TEST_P(GridImport, CsvThatMatchesNoColumnOrCannotBeReadWarnsAndImportsNothing) {
   EXPECT_EQ(window->records()->recordCount(), 3);
 }
 
-// Table files made by tests/fixtures/foreign/make_fixtures.py.
+// Table files made by tests/fixtures/foreign/make_fixtures.py and paradox/make_paradox.sh.
 QString tableFile(const char* name) {
   return QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/") + QString::fromUtf8(name);
 }
@@ -94,7 +94,8 @@ TEST_P(GridImport, TableFilesWithOtherFieldsAreImportedByNameAfterTheQuestion) {
   };
   const Case cases[] = {{"设备.dbf", "dataAppend", "0004", ""},
                         {"设备.xlsx", "datainsert", "0003", "二楼"},
-                        {"设备.xls", "dataAppend", "0003", "二楼"}};
+                        {"设备.xls", "dataAppend", "0003", "二楼"},
+                        {"paradox/设备.db", "datainsert", "0003", "二楼"}};
   auto window = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -168,9 +169,12 @@ TEST_P(GridImport, TableFilesThatCannotBeReadWarnAndImportNothing) {
   ASSERT_TRUE(test::writeFile(text, "编号,名称\r\n"));
   const QString notDbf = files.file("文本.dbf");
   ASSERT_TRUE(test::writeFile(notDbf, "x"));
+  const QString notParadox = files.file("文本.db");
+  ASSERT_TRUE(test::writeFile(notParadox, "x"));
   const QPair<QString, QString> cases[] = {
       {text, "不是 Excel 工作簿: " + text},
       {notDbf, "无法读取 dBase 表，它已损坏或不是 dBase 文件: " + notDbf},
+      {notParadox, "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + notParadox},
       {files.file("无此文件.xlsx"), "无法打开文件 " + files.file("无此文件.xlsx")},
   };
   auto window = open();
@@ -182,16 +186,6 @@ TEST_P(GridImport, TableFilesThatCannotBeReadWarnAndImportNothing) {
     trigger(*window, "dataAppend");
     EXPECT_TRUE(prompter().done());
   }
-  EXPECT_EQ(window->records()->recordCount(), 3);
-}
-
-TEST_P(GridImport, ParadoxTablesSayTheirFormatIsNotReadYet) {
-  auto window = open();
-  prompter()
-      .expectOpenFile("选择库文件", ui::FileChoice{files.file("设备.db"), 1})
-      .expectMessage("系统提示", "该功能模块尚未提供：Paradox db (*.db)", ui::Icon::Information);
-  trigger(*window, "datainsert");
-  EXPECT_TRUE(prompter().done());
   EXPECT_EQ(window->records()->recordCount(), 3);
 }
 

@@ -26,7 +26,7 @@ using ForeignDriver =
 
 }  // namespace
 
-// ODBC sources and Paradox tables join this list as their drivers arrive.
+// ODBC sources join this list as their driver arrives.
 const EngineDriver* EngineDriver::find(Engine engine) {
   static const BasicDriver<Engine::SQLite, LibraryPlace::File, SqliteDialect, SqliteConnection>
       sqlite;
@@ -38,8 +38,9 @@ const EngineDriver* EngineDriver::find(Engine engine) {
   static const ForeignDriver<Engine::Excel, openWorkbookSource> excel;
   static const ForeignDriver<Engine::DBase, openDbfFolderSource> dBase;
   static const ForeignDriver<Engine::FoxPro, openDbfFolderSource> foxPro;
-  static const std::array<const EngineDriver*, 7> drivers = {&sqlite, &postgres, &sqlServer, &access,
-                                                             &excel,  &dBase,    &foxPro};
+  static const ForeignDriver<Engine::Paradox, openParadoxFolderSource> paradox;
+  static const std::array<const EngineDriver*, 8> drivers = {&sqlite, &postgres, &sqlServer, &access,
+                                                             &excel,  &dBase,    &foxPro,    &paradox};
   const auto found = std::find_if(drivers.begin(), drivers.end(),
                                   [engine](const EngineDriver* d) { return d->engine() == engine; });
   return found == drivers.end() ? nullptr : *found;

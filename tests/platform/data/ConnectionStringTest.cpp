@@ -37,8 +37,8 @@ TEST(ConnectionString, BuildersWriteTheStringsTheWindowsUse) {
        "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver={Microsoft "
        "Visual FoxPro Driver};UID=;SourceDB=C:\\fox;SourceType=DBF;Exclusive=No;BackgroundFetch="
        "Yes;Collate=Machine;Null=Yes;Deleted=Yes;"},
-      {ConnectionString::paradoxDsn(),
-       "Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile"},
+      {ConnectionString::paradoxDsn("C:\\px\\"),
+       "Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile;DefaultDir=C:\\px\\"},
       {ConnectionString::excelWorkbook("C:\\a.xls"),
        "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended Properties=Excel "
        "8.0 ;Data Source=C:\\a.xls"},
@@ -77,7 +77,7 @@ TEST(ConnectionString, EachSourceParsesToItsEngineAndValues) {
       {"FoxPro folder", ConnectionString::foxProFolder("C:\\fox"), Engine::FoxPro, "C:\\fox"},
       {"dBase in the dialog", ConnectionString::dBaseDialogFolder("C:\\dbf"), Engine::FoxPro,
        "C:\\dbf"},
-      {"Paradox", ConnectionString::paradoxDsn(), Engine::Paradox},
+      {"Paradox", ConnectionString::paradoxDsn("C:\\报表;2008"), Engine::Paradox, "C:\\报表;2008"},
       {"Excel", ConnectionString::excelWorkbook("C:\\a.xls"), Engine::Excel, "C:\\a.xls"},
       {"file DSN", ConnectionString::fileDsn("C:\\x.dsn"), Engine::Odbc, "C:\\x.dsn"},
       {"DSN", "DSN=Sales;UID=u", Engine::Odbc, {}, {}, {}, "u"},

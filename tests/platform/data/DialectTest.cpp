@@ -66,5 +66,5 @@ TEST(Dialect, QuotesEmbeddedQuoteCharacters) {
 }
 
 TEST(Dialect, SourcesWithoutADriverHaveNone) {
-  EXPECT_THROW(Dialect::forEngine(Engine::Paradox), qor::data::DataError);
+  EXPECT_THROW(Dialect::forEngine(Engine::Odbc), qor::data::DataError);
 }

@@ -33,6 +33,7 @@ TEST(FieldKind, DeclaredTypesGiveKindsAndSizes) {
       {"image", false, FieldKind::Blob, 0},
       {"BLOB(10)", false, FieldKind::Blob, 10},
       {"bytea", false, FieldKind::Blob, 0},
+      {"graphic", false, FieldKind::Graphic, 0},
       {"", false, FieldKind::Unknown, 0},
   };
   for (const auto& [type, autoKey, kind, size] : cases) {

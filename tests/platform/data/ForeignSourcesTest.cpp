@@ -127,6 +127,59 @@ TEST(DbfCodePage, FollowsTheLanguageDriverOrTheCpgFileAndDefaultsToGbk) {
     EXPECT_EQ(data::dbfCodePage(given), codePage) << (given ? given : "(none)");
 }
 
+// The table of tests/fixtures/foreign/paradox/make_paradox.c: every kind pxlib writes, in
+// code page 936, with blob values in the record (备注 of 0002), in a block of the .mb file
+// shared by small values (备注 and 附件 of 0001, 对象) and in a block of their own (说明).
+// The deleted record 0004 is left out though its bytes are still in the file.
+TEST(ParadoxTable, IsListedByItsFileNameAndReadWithKindsChineseTextBlobsAndNullsWithoutDeletedRows) {
+  Connection db;
+  db.open(data::ConnectionString::paradoxDsn(fixture("paradox")));
+  EXPECT_TRUE(db.isReadOnly());
+  EXPECT_EQ(db.tables(), QStringList{"设备"});
+  const std::vector<Column> expected = {
+      {"编号", FieldKind::String},     {"名称", FieldKind::String},       {"数量", FieldKind::Smallint},
+      {"件数", FieldKind::Integer},    {"价格", FieldKind::Currency},     {"重量", FieldKind::Float},
+      {"在用", FieldKind::Boolean},    {"购置日期", FieldKind::Date},     {"开始时间", FieldKind::Time},
+      {"登记时间", FieldKind::DateTime}, {"序号", FieldKind::AutoInc},    {"金额", FieldKind::BCD},
+      {"备注", FieldKind::Memo},       {"说明", FieldKind::Memo},         {"标记", FieldKind::Bytes},
+      {"附件", FieldKind::Blob},       {"对象", FieldKind::ParadoxOle}};
+  EXPECT_EQ(columnsOf(db, "设备"), expected);
+  const std::vector<QVariantList> rows = rowsOf(db, "设备");
+  ASSERT_EQ(rows.size(), 3u);
+  QString note;
+  for (int i = 0; i < 120; ++i) note += "激光打印机，双面打印。";
+  QByteArray attachment;
+  for (int i = 0; i < 300; ++i) attachment += char(i % 256);
+  EXPECT_EQ(rows[0], (QVariantList{"0001", "激光打印机", 2, 1500, 2999.5, 12.25, true, QDate(2006, 3, 15),
+                                   QTime(8, 30), QDateTime(QDate(2006, 3, 15), QTime(8, 30)), 1, 1234.56,
+                                   "一楼东侧办公室", note, QByteArray("\x01\x02\x03\x04"), attachment,
+                                   QVariant()}));
+  EXPECT_EQ(rows[1], (QVariantList{"0002", "扫描仪,A4", 10, 20, -5.25, 0.5, false, QDate(1999, 12, 31),
+                                   QTime(17, 5, 30), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), 2,
+                                   -0.05, "二楼", QVariant(), QByteArray("\xff\x00\x10\x7f", 4),
+                                   QVariant(), QByteArray("OLE \xb6\xd4\xcf\xf3")}));
+  EXPECT_EQ(rows[2][0], "0003");
+  EXPECT_EQ(rows[2][10], 3);
+  for (int i = 1; i < rows[2].size(); ++i)
+    if (i != 10) EXPECT_TRUE(rows[2][i].isNull()) << i;
+}
+
+// Table and blob files are found whatever the case of their extensions, and a table file
+// named by itself is the only table of its source.
+TEST(ParadoxTable, FilesAreFoundWhateverTheCaseOfTheirExtensions) {
+  TempDir dir;
+  ASSERT_TRUE(QFile::copy(fixture("paradox/设备.db"), dir.file("库存.DB")));
+  ASSERT_TRUE(QFile::copy(fixture("paradox/设备.mb"), dir.file("库存.MB")));
+  ASSERT_TRUE(writeFile(dir.file("说明.txt"), "x"));
+  for (const QString& place : {dir.path(), dir.file("库存.DB")}) {
+    SCOPED_TRACE(place.toStdString());
+    Connection db;
+    db.open(data::ConnectionString::paradoxDsn(place));
+    EXPECT_EQ(db.tables(), QStringList{"库存"});
+    EXPECT_EQ(db.scalar("select length(说明) from 库存 where 编号 = '0001'").toInt(), 1320);
+  }
+}
+
 // The two workbook formats hold the same sheets (the .xls is the .xlsx converted).
 class Workbook : public ::testing::TestWithParam<const char*> {
  protected:
@@ -206,6 +259,7 @@ TEST(ForeignSource, RefusesEveryChangeNamingItsFormatAndHowToImportIt) {
       {data::ConnectionString::excelWorkbook(fixture("设备.xls")), "设备$", "Excel 97-2003 工作簿(*.xls)"},
       {data::ConnectionString::libraryFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), {}),
        "Shippers", "Access 数据库(*.mdb;*.accdb)"},
+      {data::ConnectionString::paradoxDsn(fixture("paradox")), "设备", "Paradox 表(*.db)"},
   };
   for (const ReadOnlySource& source : sources) {
     SCOPED_TRACE(source.format.toStdString());
@@ -245,6 +299,7 @@ TEST(ForeignSource, StreamsRowsOnAnotherThreadBesideTheConnection) {
       {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$"},
       {data::ConnectionString::libraryFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), {}),
        "Order Details"},
+      {data::ConnectionString::paradoxDsn(fixture("paradox")), "设备"},
   };
   for (const auto& [connectionString, table] : sources) {
     SCOPED_TRACE(table.toStdString());
@@ -283,6 +338,10 @@ TEST(ForeignSource, FileThatIsNotItsFormatCannotBeOpened) {
   const QString cutDbf = dir.file("截断/设备.dbf");
   ASSERT_TRUE(QDir().mkpath(dir.file("截断")));
   ASSERT_TRUE(writeFile(cutDbf, readFile(fixture("设备.dbf")).left(400)));
+  const QString notParadox = dir.file("文本.db");
+  ASSERT_TRUE(writeFile(notParadox, "编号,名称\r\n"));
+  const QString cutParadox = dir.file("截断/设备.db");
+  ASSERT_TRUE(writeFile(cutParadox, readFile(fixture("paradox/设备.db")).left(3000)));
   const QString cutAccess = dir.file("截断.mdb");
   ASSERT_TRUE(writeFile(cutAccess,
                         readFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb")).left(500000)));
@@ -304,6 +363,12 @@ TEST(ForeignSource, FileThatIsNotItsFormatCannotBeOpened) {
        "无法读取 Access 数据库，它已损坏或不是 Access 文件: " + cutAccess},
       {data::ConnectionString::dBaseFolder(dir.file("无此文件夹")),
        "找不到 dBase 表所在的文件夹: " + dir.file("无此文件夹")},
+      {data::ConnectionString::paradoxDsn(notParadox),
+       "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + notParadox},
+      {data::ConnectionString::paradoxDsn(dir.file("截断")),
+       "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + cutParadox},
+      {data::ConnectionString::paradoxDsn(dir.file("无此文件夹")),
+       "找不到 Paradox 表所在的文件夹: " + dir.file("无此文件夹")},
   };
   for (const auto& [connectionString, message] : cases) {
     SCOPED_TRACE(message.toStdString());

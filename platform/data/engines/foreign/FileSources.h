@@ -15,6 +15,9 @@ class ForeignSource;
 std::unique_ptr<ForeignSource> openWorkbookSource(const ConnectionString& source);
 // A folder of dBase/FoxPro tables, each .dbf file a table named after the file.
 std::unique_ptr<ForeignSource> openDbfFolderSource(const ConnectionString& source);
+// A folder of Paradox tables, each .db file a table named after the file (with its blob
+// file, .mb, beside it).
+std::unique_ptr<ForeignSource> openParadoxFolderSource(const ConnectionString& source);
 // An Access/Jet database (.mdb, .accdb).
 std::unique_ptr<ForeignSource> openAccessSource(const ConnectionString& source);
 

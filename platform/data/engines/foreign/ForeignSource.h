@@ -30,7 +30,7 @@ class ForeignCursor {
 };
 
 // A file (or folder of files) of another program that the data layer reads as tables:
-// workbooks, dBase tables, Access databases. Sources are read-only.
+// workbooks, dBase and Paradox tables, Access databases. Sources are read-only.
 class ForeignSource {
  public:
   virtual ~ForeignSource();
