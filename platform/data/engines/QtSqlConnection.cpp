@@ -47,14 +47,18 @@ QSqlQuery QtSqlConnection::run(const QString& sql, const Params& params) const {
   QSqlQuery query(db_);
   query.setForwardOnly(true);
   if (params.isEmpty()) {
-    if (!query.exec(sql)) fail(query.lastError());
+    if (!query.exec(sql)) throw statementError(query);
     return query;
   }
   const PortableStatement portable = withPortableParameterNames(sql, params);
-  if (!query.prepare(portable.sql)) fail(query.lastError());
+  if (!query.prepare(portable.sql)) throw statementError(query);
   for (const auto& [name, value] : portable.params) query.bindValue(u':' + name, boundValue(value));
-  if (!query.exec()) fail(query.lastError());
+  if (!query.exec()) throw statementError(query);
   return query;
+}
+
+DataError QtSqlConnection::statementError(const QSqlQuery& query) const {
+  return errorOf(query.lastError());
 }
 
 QVariant QtSqlConnection::boundValue(const QVariant& value) const { return value; }
@@ -97,7 +101,7 @@ QVariant QtSqlConnection::scalar(const QString& sql, const Params& params) {
 LoadedRows QtSqlConnection::load(const QString& sql, const Params& params) {
   QSqlQuery query = run(sql, params);
   LoadedRows rows;
-  if (!loadFromQuery(query, fieldRefinement(), rows)) fail(query.lastError());
+  if (!loadFromQuery(query, fieldRefinement(), rows)) throw statementError(query);
   return rows;
 }
 
