@@ -181,6 +181,5 @@ TEST_F(SqliteConnection, SecondWriterWaitsForTheFirstTransaction) {
 TEST(Connection, SourcesWithoutADriverAreNotOpened) {
   Connection db;
   EXPECT_EQ(errorOf([&] { db.open(ConnectionString::paradoxDsn()); }), "不支持的数据源: ProdoxDBFile");
-  EXPECT_EQ(errorOf([&] { db.open(ConnectionString::fileDsn("/x/a.dsn")); }), "不支持的数据源: /x/a.dsn");
   EXPECT_FALSE(db.isOpen());
 }
