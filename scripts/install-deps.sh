@@ -20,7 +20,7 @@ packages=(
   # fonts for Chinese on screen and in PDFs
   fonts-noto-cjk
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils zbar-tools xdg-utils
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils zbar-tools xdg-utils libsqliteodbc
   libreoffice-calc-nogui
 )
 packages+=("$@")

@@ -5,6 +5,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/settings/ProgramFolder.h"
 #include "support/LibraryFixture.h"
+#include "support/SqliteOdbc.h"
 
 using namespace qor;
 using namespace qor::core;
@@ -127,4 +128,20 @@ TEST(OpenDataSource, AProtectedAccessFileIsAskedForItsPassword) {
         .expectMessage("系统提示", "密码无效。", ui::Icon::Error);
     EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
   }
+}
+
+// A data-link file opens its ODBC source, writable, as a bare library of the source's
+// tables ("打开" goes on to the table list when it connects). The file names the driver by
+// its library, so no odbcinst.ini is needed.
+TEST(OpenDataSource, DataLinkFilesConnectToTheirOdbcSource) {
+  LibraryFixture fixture;
+  const QString dsn = fixture.folder() + "/设备.dsn";
+  test::writeEquipmentDatabase(fixture.folder() + "/equipment.db");
+  test::writeFileDsn(dsn, test::sqliteOdbcDriver(), fixture.folder() + "/equipment.db");
+  fixture.prompter().expectOpenFile({}, ui::FileChoice{dsn, 7});
+  EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
+  EXPECT_EQ(fixture.connection().connectionString(), data::ConnectionString::fileDsn(dsn));
+  EXPECT_EQ(fixture.connection().tables(), QStringList{"设备"});
+  EXPECT_FALSE(fixture.connection().tableExists("usys_system"));
+  EXPECT_FALSE(fixture.connection().isReadOnly());
 }

@@ -6,6 +6,8 @@
 #include "platform/data/engines/BasicDriver.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignConnection.h"
+#include "platform/data/engines/odbc/OdbcConnection.h"
+#include "platform/data/engines/odbc/OdbcDialect.h"
 #include "platform/data/engines/postgres/PostgresConnection.h"
 #include "platform/data/engines/postgres/PostgresDialect.h"
 #include "platform/data/engines/sqlite/SqliteConnection.h"
@@ -26,7 +28,6 @@ using ForeignDriver =
 
 }  // namespace
 
-// ODBC sources join this list as their driver arrives.
 const EngineDriver* EngineDriver::find(Engine engine) {
   static const BasicDriver<Engine::SQLite, LibraryPlace::File, SqliteDialect, SqliteConnection>
       sqlite;
@@ -34,12 +35,14 @@ const EngineDriver* EngineDriver::find(Engine engine) {
                            PostgresConnection> postgres;
   static const BasicDriver<Engine::SqlServer, LibraryPlace::Server, SqlServerDialect,
                            SqlServerConnection> sqlServer;
+  // A DSN is reached by name through the driver manager, not opened as a file here.
+  static const BasicDriver<Engine::Odbc, LibraryPlace::Server, OdbcDialect, OdbcConnection> odbc;
   static const ForeignDriver<Engine::Access, openAccessSource> access;
   static const ForeignDriver<Engine::Excel, openWorkbookSource> excel;
   static const ForeignDriver<Engine::DBase, openDbfFolderSource> dBase;
   static const ForeignDriver<Engine::FoxPro, openDbfFolderSource> foxPro;
   static const ForeignDriver<Engine::Paradox, openParadoxFolderSource> paradox;
-  static const std::array<const EngineDriver*, 8> drivers = {&sqlite, &postgres, &sqlServer, &access,
+  static const std::array<const EngineDriver*, 9> drivers = {&sqlite, &postgres, &sqlServer, &odbc,   &access,
                                                              &excel,  &dBase,    &foxPro,    &paradox};
   const auto found = std::find_if(drivers.begin(), drivers.end(),
                                   [engine](const EngineDriver* d) { return d->engine() == engine; });

@@ -48,14 +48,18 @@ QSqlQuery QtSqlConnection::run(const QString& sql, const Params& params) const {
   QSqlQuery query(db_);
   query.setForwardOnly(true);
   if (params.isEmpty()) {
-    if (!query.exec(sql)) fail(query.lastError());
+    if (!query.exec(sql)) throw statementError(query);
     return query;
   }
   const PortableStatement portable = withPortableParameterNames(sql, params);
-  if (!query.prepare(portable.sql)) fail(query.lastError());
+  if (!query.prepare(portable.sql)) throw statementError(query);
   for (const auto& [name, value] : portable.params) query.bindValue(u':' + name, boundValue(value));
-  if (!query.exec()) fail(query.lastError());
+  if (!query.exec()) throw statementError(query);
   return query;
+}
+
+DataError QtSqlConnection::statementError(const QSqlQuery& query) const {
+  return errorOf(query.lastError());
 }
 
 QVariant QtSqlConnection::boundValue(const QVariant& value) const { return value; }
@@ -95,12 +99,12 @@ class QtSqlConnection::Prepared final : public PreparedStatement {
   Prepared(const QtSqlConnection& connection, const QString& sql)
       : connection_(connection), query_(connection.db_) {
     query_.setForwardOnly(true);
-    if (!query_.prepare(sql)) connection_.fail(query_.lastError());
+    if (!query_.prepare(sql)) throw connection_.statementError(query_);
   }
 
   int execute(const std::vector<QVariant>& values) override {
     for (size_t i = 0; i < values.size(); ++i) query_.bindValue(int(i), connection_.boundValue(values[i]));
-    if (!query_.exec()) connection_.fail(query_.lastError());
+    if (!query_.exec()) throw connection_.statementError(query_);
     return query_.numRowsAffected();
   }
 
@@ -121,7 +125,7 @@ QVariant QtSqlConnection::scalar(const QString& sql, const Params& params) {
 LoadedRows QtSqlConnection::load(const QString& sql, const Params& params) {
   QSqlQuery query = run(sql, params);
   LoadedRows rows;
-  if (!loadFromQuery(query, fieldRefinement(), rows)) fail(query.lastError());
+  if (!loadFromQuery(query, fieldRefinement(), rows)) throw statementError(query);
   return rows;
 }
 

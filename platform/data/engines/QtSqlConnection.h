@@ -46,6 +46,9 @@ class QtSqlConnection : public EngineConnection {
   static QString engineText(const QSqlError& error);
 
   virtual DataError errorOf(const QSqlError& error) const = 0;
+  // The failure of an executed or prepared statement; engines whose driver keeps more on
+  // the statement than QSqlError carries read it there.
+  virtual DataError statementError(const QSqlQuery& query) const;
   // A parameter value as this engine should receive it.
   virtual QVariant boundValue(const QVariant& value) const;
   virtual FieldRefinement fieldRefinement() const;

@@ -33,6 +33,10 @@ TEST(Dialect, WritesEachEnginesForms) {
        "select TOP 5 a from t", "year(d)", "getdate()", "(a + b)",
        "int IDENTITY(1,1) PRIMARY KEY", "bit", "DateTime", "image", "text", "varchar(20)",
        "money"},
+      {Engine::Odbc, "\"IsNull\"", "1", "\"x\"<>0", "{d '2006-03-04'}",
+       "{ts '2006-03-04 10:05:06'}", "select a from t limit 5", "{fn YEAR(d)}", "{fn NOW()}",
+       "{fn CONCAT(a, b)}", "int IDENTITY(1,1) PRIMARY KEY", "bit", "DateTime", "image", "text",
+       "varchar(20)", "money"},
   };
   const QDateTime stamp(QDate(2006, 3, 4), QTime(10, 5, 6));
   for (const Expected& e : engines) {
@@ -62,6 +66,7 @@ TEST(Dialect, QuotesEmbeddedQuoteCharacters) {
   EXPECT_EQ(Dialect::forEngine(Engine::SQLite).quote("a`b"), "`a``b`");
   EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).quote("A\"B"), "\"a\"\"b\"");
   EXPECT_EQ(Dialect::forEngine(Engine::SqlServer).quote("a]b"), "[a]]b]");
+  EXPECT_EQ(Dialect::forEngine(Engine::Odbc).quote("a\"b"), "\"a\"\"b\"");
   EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).columnType("nvarchar(30)"), "varchar(30)");
 }
 

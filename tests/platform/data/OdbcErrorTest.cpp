@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/data/engines/sqlserver/OdbcError.h"
+#include "platform/data/engines/odbc/OdbcError.h"
 
 using qor::data::DataErrorKind;
 using qor::data::odbcError;
@@ -21,6 +21,8 @@ TEST(OdbcError, SqlStatesOfSqlServerTellTheKind) {
       {"HYT00", "Timeout expired", DataErrorKind::Busy},
       {"28000", "Login failed for user 'sa'.", DataErrorKind::CannotOpen},
       {"22007", "Conversion failed when converting date", DataErrorKind::BadInput},
+      {"S0002", "Invalid object name 'nosuch'.", DataErrorKind::MissingObject},
+      {"S1000", "[SQLite]no such table: nosuch (1)", DataErrorKind::Statement},
       {"", "", DataErrorKind::Statement},
   };
   for (const auto& c : cases) {

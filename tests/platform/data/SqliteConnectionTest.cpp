@@ -178,8 +178,3 @@ TEST_F(SqliteConnection, SecondWriterWaitsForTheFirstTransaction) {
   EXPECT_EQ(db.scalar("select count(*) from t").toInt(), 2);
 }
 
-TEST(Connection, SourcesWithoutADriverAreNotOpened) {
-  Connection db;
-  EXPECT_EQ(errorOf([&] { db.open(ConnectionString::fileDsn("/x/a.dsn")); }), "不支持的数据源: /x/a.dsn");
-  EXPECT_FALSE(db.isOpen());
-}

@@ -1,4 +1,4 @@
-#include "platform/data/engines/sqlserver/OdbcError.h"
+#include "platform/data/engines/odbc/OdbcError.h"
 
 #include "platform/data/engines/SqlState.h"
 
@@ -9,6 +9,9 @@ DataError odbcError(const QString& sqlState, const QString& engineText) {
       {"42S02", DataErrorKind::MissingObject},  // base table or view not found
       {"42S22", DataErrorKind::MissingObject},  // column not found
       {"HYT00", DataErrorKind::Busy},           // timeout expired (a lock held too long)
+      {"S0002", DataErrorKind::MissingObject},  // the same three as ODBC 2 drivers name them
+      {"S0022", DataErrorKind::MissingObject},
+      {"S1T00", DataErrorKind::Busy},
       {"40001", DataErrorKind::Busy},           // deadlock victim
       {"08", DataErrorKind::ConnectionLost},
       {"23", DataErrorKind::Constraint},
