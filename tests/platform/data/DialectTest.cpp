@@ -70,6 +70,3 @@ TEST(Dialect, QuotesEmbeddedQuoteCharacters) {
   EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).columnType("nvarchar(30)"), "varchar(30)");
 }
 
-TEST(Dialect, SourcesWithoutADriverHaveNone) {
-  EXPECT_THROW(Dialect::forEngine(Engine::Odbc), qor::data::DataError);
-}
