@@ -1,10 +1,15 @@
-// Measures the table import (a dBase table into a new table of a SQLite library) against a
-// raw copy of the same rows: shapelib reads each record, the text is decoded from GBK, and
-// one prepared sqlite3 insert in one transaction stores it. Prints both times, the ratio and
-// the process's peak memory. Usage: table_import_bench [rows] (200,000 by default)
+// Measures the table import into a new table of a SQLite library against a raw copy of the
+// same rows, in the same run, for two sources:
+// - a dBase table: the raw copy reads each record with shapelib, decodes the text from GBK
+//   and stores it through one prepared sqlite3 insert in one transaction;
+// - an Access table (written by tests/fixtures/foreign/access/make_access.py): the raw copy
+//   is `mdb-export file big | sqlite3 raw.qor ".import --csv /dev/stdin big"`.
+// Prints the times, the ratios and the process's peak memory.
+// Usage: table_import_bench [rows] [dbase|access] (200,000 rows of both by default)
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <shapefil.h>
@@ -74,11 +79,26 @@ double rawCopy(const QString& dbfPath, const QString& libraryPath) {
   return timer.elapsed() / 1000.0;
 }
 
-double tableImport(const QString& folder, const QString& libraryPath, int& rows) {
+bool makeAccessTable(const QString& path, int rows) {
+  const int status = QProcess::execute(
+      "python3", {QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/make_access.py"), "--bench",
+                  QString::number(rows), path});
+  return status == 0;
+}
+
+double rawAccessCopy(const QString& mdbPath, const QString& libraryPath) {
+  QElapsedTimer timer;
+  timer.start();
+  QProcess::execute("sh", {"-c", "mdb-export \"$0\" big | sqlite3 \"$1\" \".import --csv /dev/stdin big\"",
+                           mdbPath, libraryPath});
+  return timer.elapsed() / 1000.0;
+}
+
+double tableImport(const QString& sourceConnection, const QString& libraryPath, int& rows) {
   QElapsedTimer timer;
   timer.start();
   qor::data::Connection source;
-  source.open(qor::data::ConnectionString::dBaseFolder(folder));
+  source.open(sourceConnection);
   qor::data::Connection library;
   library.open(qor::data::ConnectionString::libraryFile(libraryPath, {}));
   rows = qor::definition::importTable(source, "big", library, "big", qor::definition::ImportRows::Copy,
@@ -93,20 +113,46 @@ long peakMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
-  QTemporaryDir dir;
+// The dBase table against shapelib and a prepared sqlite3 insert.
+void compareDBase(const QTemporaryDir& dir, int rows) {
   const QString dbfPath = dir.filePath("big.dbf");
   makeTable(dbfPath, rows);
   const double raw = rawCopy(dbfPath, dir.filePath("raw.qor"));
   std::printf("raw copy (shapelib + sqlite3 prepared insert): %.2f s, peak %ld MB\n", raw, peakMegabytes());
   int imported = 0;
-  const double ours = tableImport(dir.path(), dir.filePath("library.qor"), imported);
-  std::printf("table import of %d rows:                        %.2f s, peak %ld MB\n", imported, ours,
+  const double ours = tableImport(qor::data::ConnectionString::dBaseFolder(dir.path()), dir.filePath("library.qor"),
+                                  imported);
+  std::printf("table import of %d dBase rows:                  %.2f s, peak %ld MB\n", imported, ours,
               peakMegabytes());
   std::printf("ratio: %.2f\n", ours / raw);
+}
+
+// The Access table against mdb-export piped into sqlite3's .import.
+bool compareAccess(const QTemporaryDir& dir, int rows) {
+  const QString mdbPath = dir.filePath("big.mdb");
+  if (!makeAccessTable(mdbPath, rows)) {
+    std::printf("could not write the Access table (python3 and make_access.py are needed)\n");
+    return false;
+  }
+  const double raw = rawAccessCopy(mdbPath, dir.filePath("raw-access.qor"));
+  std::printf("raw copy (mdb-export | sqlite3 .import):       %.2f s\n", raw);
+  int imported = 0;
+  const double ours =
+      tableImport(qor::data::ConnectionString::libraryFile(mdbPath, {}), dir.filePath("library-access.qor"), imported);
+  std::printf("table import of %d Access rows:                 %.2f s, peak %ld MB\n", imported, ours,
+              peakMegabytes());
+  std::printf("ratio: %.2f\n", ours / raw);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 200000;
+  const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
+  QTemporaryDir dir;
+  if (only != "access") compareDBase(dir, rows);
+  if (only != "dbase" && !compareAccess(dir, rows)) return 1;
   return 0;
 }

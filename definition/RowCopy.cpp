@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <future>
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
@@ -83,18 +84,29 @@ const std::vector<data::Field>& SourceRows::fields() const {
   return stream_ ? stream_->fields() : whole_.fields;
 }
 
+// The next part is read on a thread of its own while the current one is handed over, so
+// reading the source and storing the rows go on side by side; two parts at most are held.
 int SourceRows::forEachPart(const std::function<void(const data::LoadedRows&)>& take) {
   if (!stream_) {
     take(whole_);
     return whole_.rowCount;
   }
   int count = 0;
-  for (bool more = true; more;) {
-    const data::LoadedRows part = data::loadRows(*stream_, kRowsPerPart, more);
-    take(part);
+  bool more = true;
+  data::LoadedRows part = data::loadRows(*stream_, kRowsPerPart, more);
+  for (;;) {
+    bool moreAfterNext = false;
+    std::future<data::LoadedRows> next;
+    if (more)
+      next = std::async(std::launch::async, [this, &moreAfterNext] {
+        return data::loadRows(*stream_, kRowsPerPart, moreAfterNext);
+      });
+    take(part);  // a failure here waits for the read under way before it goes on up
     count += part.rowCount;
+    if (!more) return count;
+    part = next.get();
+    more = moreAfterNext;
   }
-  return count;
 }
 
 std::vector<ColumnCopy> copyOfOwnColumns(const std::vector<data::Field>& fields) {

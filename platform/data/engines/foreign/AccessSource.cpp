@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <bit>
 #include <cmath>
 #include <mdbtools.h>
 
@@ -18,7 +19,7 @@ namespace {
 // The part of the header page that holds the database password.
 constexpr qint64 kHeaderBytes = 0x100;
 // Memo values longer than this are cut by mdbtools' binding.
-constexpr size_t kBindSize = 256 * 1024;
+constexpr size_t kBindSize = 16 * 1024;
 
 struct MdbClose {
   void operator()(MdbHandle* handle) const { mdb_close(handle); }
@@ -57,21 +58,49 @@ QString declaredType(const MdbColumn& column) {
 // Jet stores a moment as days since 1899-12-30 with the time of day as the fraction, which
 // counts forward from midnight even for days before then (-1.25 is 1899-12-29 06:00).
 // mdbtools' own text gives up outside 1900 to about 4700, so the stored number is read.
+// The moment has no zone: it is kept as UTC so that no local-time conversion runs per cell
+// (the rows take its date and time of day as they are).
 QDateTime jetDateTime(double serial) {
   static const QDate kDayZero(1899, 12, 30);
   const double days = std::trunc(serial);
   const qint64 msecs = std::llround(std::abs(serial - days) * 86400000.0);
-  return QDateTime(kDayZero.addDays(qint64(days)), QTime(0, 0)).addMSecs(msecs);
+  return QDateTime(kDayZero.addDays(qint64(days)), QTime(0, 0), Qt::UTC).addMSecs(msecs);
 }
 
 // mdbtools hands the other values over as text; bytes of binary columns stay bytes.
-QVariant typedValue(int columnType, const QByteArray& text) {
+QVariant typedValue(int columnType, QByteArrayView text) {
   switch (columnType) {
     case MDB_BOOL: return text.toInt() != 0;
-    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: return text.toLongLong();
     case MDB_NUMERIC: return text.toDouble();
-    case MDB_BINARY: return text;
+    case MDB_BINARY: return text.toByteArray();
     default: return QString::fromUtf8(text);
+  }
+}
+
+// Fixed-size numbers and dates are read as stored rather than through mdbtools' text of
+// them, which costs a formatting per cell and rounds (its text of the largest doubles no
+// longer even reads back as a number).
+bool isReadAsStored(int columnType) {
+  switch (columnType) {
+    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: case MDB_MONEY: case MDB_FLOAT: case MDB_DOUBLE:
+    case MDB_DATETIME:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QVariant storedValue(const MdbColumn& column, const unsigned char* page) {
+  const unsigned char* at = page + column.cur_value_start;
+  switch (column.col_type) {
+    case MDB_BYTE: return qlonglong(at[0]);
+    case MDB_INT: return qlonglong(qFromLittleEndian<qint16>(at));
+    case MDB_LONGINT: return qlonglong(qFromLittleEndian<qint32>(at));
+    // Currency is a count of ten-thousandths.
+    case MDB_MONEY: return double(qFromLittleEndian<qint64>(at)) / 10000.0;
+    case MDB_FLOAT: return double(std::bit_cast<float>(qFromLittleEndian<quint32>(at)));
+    case MDB_DOUBLE: return std::bit_cast<double>(qFromLittleEndian<quint64>(at));
+    default: return jetDateTime(std::bit_cast<double>(qFromLittleEndian<quint64>(at)));
   }
 }
 
@@ -86,6 +115,7 @@ class AccessCursor final : public ForeignCursor {
     values_.resize(table_->num_cols);
     lengths_.resize(table_->num_cols);
     for (unsigned int i = 0; i < table_->num_cols; ++i) {
+      if (isReadAsStored(columnOf(*table_, i).col_type)) continue;
       values_[i].resize(qsizetype(kBindSize));
       mdb_bind_column(table_.get(), int(i) + 1, values_[i].data(), &lengths_[i]);
     }
@@ -95,19 +125,9 @@ class AccessCursor final : public ForeignCursor {
 
   QVariant value(int i) const override {
     MdbColumn& column = columnOf(*table_, unsigned(i));
+    if (isReadAsStored(column.col_type))
+      return column.cur_value_len == 0 ? QVariant() : storedValue(column, handle_->pg_buf);
     if (lengths_[size_t(i)] == 0) return {};
-    // Fixed-size numbers are read as stored: mdbtools' text of them rounds, and its text
-    // of the largest doubles no longer reads back as a number.
-    const int at = column.cur_value_start;
-    switch (column.col_type) {
-      case MDB_DATETIME: return jetDateTime(mdb_get_double(handle_->pg_buf, at));
-      case MDB_DOUBLE: return mdb_get_double(handle_->pg_buf, at);
-      case MDB_FLOAT: return double(mdb_get_single(handle_->pg_buf, at));
-      // Currency is a count of ten-thousandths.
-      case MDB_MONEY:
-        return double(qFromLittleEndian<qint64>(static_cast<const uchar*>(handle_->pg_buf) + at)) / 10000.0;
-      default: break;
-    }
     if (column.col_type == MDB_OLE) {
       size_t size = 0;
       void* bytes = mdb_ole_read_full(handle_.get(), &column, &size);
@@ -115,7 +135,7 @@ class AccessCursor final : public ForeignCursor {
       g_free(bytes);
       return value;
     }
-    return typedValue(column.col_type, QByteArray(values_[size_t(i)].constData(), lengths_[size_t(i)]));
+    return typedValue(column.col_type, QByteArrayView(values_[size_t(i)].constData(), lengths_[size_t(i)]));
   }
 
  private:

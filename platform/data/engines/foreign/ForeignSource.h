@@ -20,7 +20,8 @@ struct ForeignTable {
 };
 
 // Reads one table's rows from the start. Values are null, integers, doubles, text, bytes
-// or QDate/QTime/QDateTime, in the order of the table's columns.
+// or QDate/QTime/QDateTime, in the order of the table's columns; only a QDateTime's date
+// and time of day count, not its zone.
 class ForeignCursor {
  public:
   virtual ~ForeignCursor();
