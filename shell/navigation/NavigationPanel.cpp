@@ -61,6 +61,9 @@ NavigationPanel::NavigationPanel(core::AppContext& context, QWidget* parent)
   tree_ = new ApplicationTree(pages_);
   tableList_ = ui::named(new QTreeWidget(pages_), "TreeView2");
   tableList_->setHeaderHidden(true);
+  connect(tableList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    if (item->parent()) emit tableChosen(item->text(0));
+  });
   bar_ = ui::named(new ui::OutlookBar(pages_), "mxOutlookBarPro");
   bar_->setCloseCaption(QStringLiteral("可用资源"));
   bar_->setImageLists(images_.barImages(), images_.barImages());

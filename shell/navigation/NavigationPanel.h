@@ -63,6 +63,8 @@ class NavigationPanel : public QWidget {
 
  signals:
   void entryChosen(const qor::shell::NavigationEntry& entry);
+  // A table of the table list was clicked (not its root).
+  void tableChosen(const QString& table);
   // btnSize or the header's close button: shrink the panel.
   void collapseRequested();
   void applicationMenuPlaced(qor::shell::ApplicationMenu::Placement placement);

@@ -136,6 +136,7 @@ void TfrmMain::buildWindow() {
   noticeTimer_ = new NoticeTimer(*context_.settings, this);
   opener_ = new ApplicationOpener(context_, *this, std::make_unique<SystemDesktopShell>(), this);
   connect(navigationPanel_, &NavigationPanel::entryChosen, opener_, &ApplicationOpener::open);
+  connect(navigationPanel_, &NavigationPanel::tableChosen, this, &TfrmMain::openListedTable);
   plugApplicationTargets();
 }
 

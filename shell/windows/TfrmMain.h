@@ -80,6 +80,9 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   void actOpenNetAppExecute();
   // "导入数据表": the table import window, then the table list again.
   void importTables();
+  // A click on a table of the table list: the table in the grid window opened last, or in
+  // a new one.
+  void openListedTable(const QString& table);
   void Timer1Timer();
 
  private:

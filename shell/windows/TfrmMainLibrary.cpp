@@ -24,6 +24,7 @@
 #include "shell/GuardedAction.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
+#include "shell/dispatch/ApplicationOpener.h"
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmConnectdb.h"
@@ -242,6 +243,15 @@ void TfrmMain::importTables() {
   window.setFolder(context_.user.programFolder);
   window.exec();
   if (window.importedAny()) runGuarded(context_, [this] { navigationPanel_->buildTableList(); });
+}
+
+void TfrmMain::openListedTable(const QString& table) {
+  context_.app = core::CurrentApp{};
+  context_.app.title = table;
+  context_.app.mainTable = table;
+  showWaitPanel(QStringLiteral("正在加入表格信息，请稍等..."));
+  runGuarded(context_, [&] { opener_->targets().openGrid({table, table, QString()}, GridPlacement::ReuseRecent); });
+  hideWaitPanel();
 }
 
 void TfrmMain::enterBareLibrary() {
