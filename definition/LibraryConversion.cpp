@@ -8,7 +8,6 @@
 #include "core/schema/SystemTableCreator.h"
 #include "definition/ImportStatement.h"
 #include "definition/RowCopy.h"
-#include "definition/TableImport.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
@@ -33,21 +32,20 @@ void prepareMetadataTable(const std::vector<data::Field>& sourceFields, data::Co
   library.exec(QStringLiteral("delete from ") + dialect.quote(table));
 }
 
-int copyMetadataTable(data::Connection& source, const QString& sourceTable, data::Connection& library,
-                      const QString& table) {
-  SourceRows rows(source, sourceTable);
-  data::TransactionGuard transaction(library);
-  prepareMetadataTable(rows.fields(), library, table);
-  const int copied = copyRows(rows, copyOfSharedColumns(rows.fields(), library.columns(table)), library, table);
-  transaction.commit();
-  return copied;
-}
-
+// One table and its rows, in a transaction of its own. A data table is made as the table
+// import makes it; every table keeps its auto-numbers, which other tables refer to.
 int copyTable(data::Connection& source, const QString& table, data::Connection& library, bool withMetadata) {
   const core::TableLayout* layout = withMetadata ? core::creationScriptTable(table) : nullptr;
-  if (layout) return copyMetadataTable(source, table, library, layout->name);
-  const auto keepExisting = [](const QString&) { return false; };
-  return importTable(source, table, library, table, ImportRows::Copy, keepExisting).rows;
+  const QString target = layout ? layout->name : table;
+  SourceRows rows(source, table);
+  data::TransactionGuard transaction(library);
+  if (layout)
+    prepareMetadataTable(rows.fields(), library, target);
+  else
+    library.exec(createTableStatement(library.dialect(), target, rows.fields()));
+  const int copied = copyRows(rows, copyOfSharedColumns(rows.fields(), library.columns(target)), library, target);
+  transaction.commit();
+  return copied;
 }
 
 // Removes a library file that was not finished, with SQLite's journal files.

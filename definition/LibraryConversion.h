@@ -35,8 +35,8 @@ using ConversionProgress = std::function<bool(int done, int count, const QString
 // Makes the library file `target` from every table of the source and every row. A library
 // source gets the metadata tables of a library made here, holding its own rows (columns it
 // has beyond ours are added, so nothing is lost) and its ids; a plain source gives a bare
-// library file. Every other table is made as the table import makes it. An existing target
-// is never touched (DataError). A failure or a cancel removes the half-made file.
+// library file. Every other table is made as the table import makes it, keeping its
+// auto-numbers (other tables refer to them). An existing target is never touched (DataError). A failure or a cancel removes the half-made file.
 ConversionResult convertToLibraryFile(data::Connection& source, const QString& target,
                                       const ConversionProgress& progress);
 

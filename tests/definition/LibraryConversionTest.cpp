@@ -55,6 +55,21 @@ TEST(LibraryConversion, APlainDatabaseBecomesABareLibraryWithEveryTableAndRow) {
             "Alfreds Futterkiste");
 }
 
+// Other tables refer to rows by their auto-numbers, so the numbers are kept, gaps and all.
+TEST(LibraryConversion, AutoNumbersAreKept) {
+  TempDir dir;
+  Opened source(dir.file("source.qor"));
+  source.connection.exec("create table 设备 (编号 integer primary key autoincrement, 名称 varchar(20))");
+  source.connection.exec("insert into 设备 (编号, 名称) values (3, '打印机'), (7, '扫描仪')");
+  definition::convertToLibraryFile(source.connection, dir.file("converted.qor"), kGoOn);
+  Opened converted(dir.file("converted.qor"));
+  const auto rows = converted.connection.load("select 编号, 名称 from 设备 order by 编号");
+  ASSERT_EQ(rows.rowCount, 2);
+  EXPECT_EQ(rows.columns[0].value(0).toInt(), 3);
+  EXPECT_EQ(rows.columns[0].value(1).toInt(), 7);
+  EXPECT_EQ(rows.columns[1].value(1).toString(), "扫描仪");
+}
+
 TEST(LibraryConversion, AnAccessLibraryKeepsItsMetadataRowsIdsAndLogins) {
   TempDir dir;
   Opened source(kAccessLibrary);
