@@ -1,5 +1,4 @@
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 #include <shapefil.h>
 
@@ -9,6 +8,7 @@
 #include "platform/data/engines/foreign/DbfMemoFile.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
+#include "platform/data/engines/foreign/TableFiles.h"
 #include "platform/text/Encoding.h"
 
 namespace qor::data {
@@ -176,13 +176,7 @@ class DbfFolderSource final : public ForeignSource {
 
 // The folder's .dbf files, or the one file when the source names a table file itself.
 std::unique_ptr<ForeignSource> openDbfFolderSource(const ConnectionString& source) {
-  const QFileInfo place(source.path());
-  if (place.isFile()) return std::make_unique<DbfFolderSource>(QFileInfoList{place});
-  if (!place.isDir())
-    throw DataError(QStringLiteral("找不到 dBase 表所在的文件夹: ") + source.path(),
-                    DataErrorKind::CannotOpen);
-  return std::make_unique<DbfFolderSource>(
-      QDir(place.filePath()).entryInfoList({QStringLiteral("*.dbf")}, QDir::Files, QDir::Name));
+  return std::make_unique<DbfFolderSource>(tableFilesOf(source, QStringLiteral("*.dbf"), QStringLiteral(" dBase 表")));
 }
 
 }  // namespace qor::data

@@ -1,5 +1,4 @@
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +12,7 @@ extern "C" {
 #include "platform/data/DataError.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
+#include "platform/data/engines/foreign/TableFiles.h"
 #include "platform/data/engines/foreign/ParadoxBlobFile.h"
 #include "platform/text/Encoding.h"
 
@@ -252,13 +252,8 @@ class ParadoxFolderSource final : public ForeignSource {
 
 // The folder's .db files, or the one file when the source names a table file itself.
 std::unique_ptr<ForeignSource> openParadoxFolderSource(const ConnectionString& source) {
-  const QFileInfo place(source.path());
-  if (place.isFile()) return std::make_unique<ParadoxFolderSource>(QFileInfoList{place});
-  if (!place.isDir())
-    throw DataError(QStringLiteral("找不到 Paradox 表所在的文件夹: ") + source.path(),
-                    DataErrorKind::CannotOpen);
   return std::make_unique<ParadoxFolderSource>(
-      QDir(place.filePath()).entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Name));
+      tableFilesOf(source, QStringLiteral("*.db"), QStringLiteral(" Paradox 表")));
 }
 
 }  // namespace qor::data
