@@ -15,11 +15,13 @@ char* putDigits(char* out, int value, int width) {
 }
 
 char* putDate(char* out, QDate date) {
-  out = putDigits(out, date.year(), 4);
+  int year = 0, month = 0, day = 0;
+  date.getDate(&year, &month, &day);
+  out = putDigits(out, year, 4);
   *out++ = '-';
-  out = putDigits(out, date.month(), 2);
+  out = putDigits(out, month, 2);
   *out++ = '-';
-  return putDigits(out, date.day(), 2);
+  return putDigits(out, day, 2);
 }
 
 char* putTime(char* out, QTime time) {
