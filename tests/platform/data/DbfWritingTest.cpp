@@ -6,6 +6,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/Recordset.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
@@ -153,6 +154,19 @@ TEST_F(DbfWriting, ValueThatDoesNotFitIsRefusedAndTheFileStaysAsItWas) {
     EXPECT_EQ(readFile(path), before);
   }
   EXPECT_EQ(db->scalar("select count(*) from 设备").toInt(), 3);
+}
+
+// The rows of an import go through a statement compiled once.
+TEST_F(DbfWriting, PreparedInsertStoresEachRow) {
+  copy("设备.dbf");
+  auto db = open();
+  const auto insert = db->prepare("insert into 设备 (编号, 名称) values (?, ?)");
+  EXPECT_EQ(insert->execute({"0005", "甲"}), 1);
+  EXPECT_EQ(insert->execute({"0006", "乙"}), 1);
+  const auto error = dataErrorOf([&] { insert->execute({"0007", "太长太长太长太长太长太长"}); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->kind(), DataErrorKind::BadInput);
+  EXPECT_EQ(open()->scalar("select group_concat(名称) from 设备 where 编号 > '0004'").toString(), "甲,乙");
 }
 
 // Inside a transaction a failing statement takes back only its own changes.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/data/DataError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/RowBatch.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/data/engines/foreign/ForeignTableModule.h"
@@ -139,10 +140,35 @@ int ForeignConnection::exec(const QString& sql, const Params& params) {
   });
 }
 
-std::unique_ptr<PreparedStatement> ForeignConnection::prepare(const QString&) {
-  if (source_->writesRows())
-    throw DataError(source_->formatName() + QStringLiteral("不能导入数据。"), DataErrorKind::NotSupported);
-  refuseChange();
+// The rows of an import into a table of a source that writes rows.
+class ForeignPreparedStatement final : public PreparedStatement {
+ public:
+  ForeignPreparedStatement(ForeignConnection& connection, std::unique_ptr<SqliteStatement> statement)
+      : connection_(connection), statement_(std::move(statement)) {}
+
+  int execute(const std::vector<QVariant>& values) override {
+    for (size_t i = 0; i < values.size(); ++i) statement_->bindAt(int(i) + 1, values[i]);
+    const int changed = connection_.reportingWriters([&] {
+      try {
+        while (statement_->step()) {}
+      } catch (...) {
+        statement_->reset();
+        throw;
+      }
+      return sqlite3_changes(connection_.db_);
+    });
+    statement_->reset();
+    return changed;
+  }
+
+ private:
+  ForeignConnection& connection_;
+  std::unique_ptr<SqliteStatement> statement_;
+};
+
+std::unique_ptr<PreparedStatement> ForeignConnection::prepare(const QString& sql) {
+  if (!source_->writesRows()) refuseChange();
+  return std::make_unique<ForeignPreparedStatement>(*this, prepareAllowed(sql, {}));
 }
 
 QVariant ForeignConnection::scalar(const QString& sql, const Params& params) {

@@ -31,13 +31,13 @@ class ForeignConnection : public EngineConnection {
 
   // True for a source that writes no rows, or none of whose tables may be written.
   bool isReadOnly() const override;
+  bool makesTables() const override { return false; }
   bool returnsInsertedRows() const override { return false; }
   QStringList tables() const override;
   QStringList columns(const QString& table) const override;
   TableKeys tableKeys(const QString& table) const override;
   int exec(const QString& sql, const Params& params) override;
-  // Refused: statements to run many times are the rows of an import, which foreign
-  // sources do not take.
+  // Refused where the source writes no rows.
   std::unique_ptr<PreparedStatement> prepare(const QString& sql) override;
   QVariant scalar(const QString& sql, const Params& params) override;
   LoadedRows load(const QString& sql, const Params& params) override;
@@ -65,6 +65,7 @@ class ForeignConnection : public EngineConnection {
   void execPlain(const char* sql);
 
   friend class ForeignRowStream;
+  friend class ForeignPreparedStatement;
   SourceOpener open_;
   std::unique_ptr<ForeignSource> source_;
   sqlite3* db_ = nullptr;
