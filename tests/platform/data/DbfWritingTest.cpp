@@ -224,6 +224,26 @@ TEST_F(DbfWriting, MemoFieldsAreReadOnly) {
   EXPECT_EQ(readFile(path), before);
 }
 
+// A Visual FoxPro table with a binary integer column (which is not read): a new record
+// has it zero, not the blanks of the text kinds.
+TEST_F(DbfWriting, NewRecordHasTheBinaryFieldsItDoesNotWriteZero) {
+  QByteArray header(32, '\0');
+  header[0] = 0x30;
+  header[8] = 32 + 2 * 32 + 1;  // header length
+  header[10] = 1 + 4 + 4;       // record length
+  const auto field = [](const char* name, char type, int width) {
+    QByteArray descriptor(32, '\0');
+    descriptor.replace(0, int(qstrlen(name)), name);
+    descriptor[11] = type;
+    descriptor[16] = char(width);
+    return descriptor;
+  };
+  const QString path = dir.file("vfp.dbf");
+  ASSERT_TRUE(writeFile(path, header + field("CODE", 'C', 4) + field("QTY", 'I', 4) + "\r\x1a"));
+  open()->exec("insert into vfp (CODE) values ('A1')");
+  EXPECT_EQ(recordOf(readFile(path), 0), QByteArray(" A1  \0\0\0\0", 9));
+}
+
 // A table file marked read-only is read and never written, whoever runs the program.
 TEST_F(DbfWriting, ReadOnlyFileRefusesChanges) {
   const QString path = copy("设备.dbf");

@@ -79,7 +79,7 @@ class DbfTableWriter final : public ForeignTableWriter {
     requireBegun();
     const std::vector<QByteArray> texts = fieldTexts(values, Change::Insert);
     const int record = DBFGetRecordCount(handle_.get());
-    QByteArray blank(handle_->nRecordLength, ' ');
+    QByteArray blank = blankRecord();
     if (!DBFWriteTuple(handle_.get(), record, blank.data())) failWriting();
     log_.push_back({record, {}});
     write(record, values, texts);
@@ -134,6 +134,17 @@ class DbfTableWriter final : public ForeignTableWriter {
       if (!values[i]->isNull() || isMemo) texts[i] = dbfFieldText(fields_[i], *values[i], encoder_);
     }
     return texts;
+  }
+
+  // A new record's fields empty: the text kinds blank, the binary fields of Visual FoxPro
+  // (integers, currency, times, the null flags; left out by the reader) zero.
+  QByteArray blankRecord() const {
+    const DBFInfo& dbf = *handle_;
+    QByteArray record(dbf.nRecordLength, ' ');
+    for (int i = 0; i < dbf.nFields; ++i)
+      if (!QByteArrayView("CNFLDMG").contains(dbf.pachFieldType[i]))
+        record.replace(dbf.panFieldOffset[i], dbf.panFieldSize[i], QByteArray(dbf.panFieldSize[i], '\0'));
+    return record;
   }
 
   void keep(int record) {
