@@ -59,7 +59,8 @@ class ForeignConnection : public EngineConnection {
   // The statement prepared and bound, unless it would change what the source cannot.
   std::unique_ptr<SqliteStatement> prepareAllowed(const QString& sql, const Params& params);
   [[noreturn]] void refuseChange() const;
-  // Runs a step of statements; a writer's failure is thrown as the writer's own error.
+  // Runs statements; a writer's failure is thrown as the writer's own error, which SQLite
+  // hands on only as text.
   template <class Run>
   auto reportingWriters(Run run);
   void execPlain(const char* sql);
