@@ -75,6 +75,8 @@ bool Connection::isOpen() const { return d->engine != nullptr; }
 
 bool Connection::isReadOnly() const { return d->engine && d->engine->isReadOnly(); }
 
+bool Connection::makesTables() const { return d->engine && d->engine->makesTables(); }
+
 Engine Connection::engine() const { return d->driver->engine(); }
 
 bool Connection::isServer() const { return d->driver->isServer(); }

@@ -40,6 +40,9 @@ class Connection {
   bool isOpen() const;
   // Opened without the right to write: reads work, writes fail with ReadOnly.
   bool isReadOnly() const;
+  // Tables can be made in it (by an import): a library that can be written, not a file of
+  // another program, even one whose records can be changed.
+  bool makesTables() const;
 
   Engine engine() const;
   // A library on a database server (SQL Server, PostgreSQL) rather than in a file.

@@ -69,4 +69,27 @@ QString CodePageDecoder::decode(const QByteArray& bytes) const {
   return QString::fromUtf8(convertWith(cd_, bytes));
 }
 
+CodePageEncoder::CodePageEncoder(const QByteArray& codePage)
+    : cd_(iconv_open(codePage.constData(), "UTF-8")) {
+  if (cd_ == reinterpret_cast<iconv_t>(-1)) cd_ = iconv_open("GBK", "UTF-8");
+}
+
+CodePageEncoder::~CodePageEncoder() { iconv_close(cd_); }
+
+std::optional<QByteArray> CodePageEncoder::encode(const QString& text) const {
+  const iconv_t cd = static_cast<iconv_t>(cd_);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  QByteArray input = text.toUtf8();
+  QByteArray output(input.size() * 4 + 16, Qt::Uninitialized);
+  char* in = input.data();
+  size_t inLeft = size_t(input.size());
+  char* out = output.data();
+  size_t outLeft = size_t(output.size());
+  if (iconv(cd, &in, &inLeft, &out, &outLeft) == size_t(-1) ||
+      iconv(cd, nullptr, nullptr, &out, &outLeft) == size_t(-1))
+    return std::nullopt;
+  output.truncate(out - output.data());
+  return output;
+}
+
 }  // namespace qor::text

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace qor::text {
 
@@ -24,6 +25,22 @@ class CodePageDecoder {
   CodePageDecoder& operator=(const CodePageDecoder&) = delete;
 
   QString decode(const QByteArray& bytes) const;
+
+ private:
+  void* cd_;
+};
+
+// Encodes texts into one code page for a file of another program, refusing what does not
+// fit rather than dropping it. An unknown code page writes GBK, as CodePageDecoder reads.
+class CodePageEncoder {
+ public:
+  explicit CodePageEncoder(const QByteArray& codePage);
+  ~CodePageEncoder();
+  CodePageEncoder(const CodePageEncoder&) = delete;
+  CodePageEncoder& operator=(const CodePageEncoder&) = delete;
+
+  // Nothing when the code page has no place for one of the text's characters.
+  std::optional<QByteArray> encode(const QString& text) const;
 
  private:
   void* cd_;

@@ -107,9 +107,10 @@ void TfrmMain::showLibraryConnected() {
   actions_.actOpen->setEnabled(false);
   actions_.actNewLibrary->setEnabled(false);
   actions_.actClose->setEnabled(true);
-  // Tables go into the open library, which must take them (not a read-only file or source).
+  // Tables go into the open library, which must take them (not a read-only file, nor a
+  // source of another program).
   const bool makesTables =
-      (context_.state.bareLibrary || context_.user.level == 0) && !context_.connection->isReadOnly();
+      (context_.state.bareLibrary || context_.user.level == 0) && context_.connection->makesTables();
   actions_.actImportTable->setEnabled(makesTables);
   actions_.setLibraryState(LibraryState::Open, makesTables);
   navigationPanel_->show();

@@ -83,20 +83,22 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
 
 // Files of other programs open as bare libraries of their tables: the workbook with the
 // bracket quotes its sheet names need, a Paradox table with the other tables of its folder.
+// None takes new tables; only the records of dBase tables can be changed.
 TEST(OpenDataSource, FilesOfOtherProgramsConnectWithTheirTables) {
   struct Case {
     QString path;
     int filterIndex;
     QString table;
     QString quoteOpen;
+    bool recordsWritable;
   };
   const QString fixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/");
   const Case cases[] = {
-      {QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), 2, "Customers", ""},
-      {fixtures + "设备.dbf", 3, "设备", ""},
-      {fixtures + "设备.dbf", 4, "设备", ""},
-      {fixtures + "设备.xlsx", 6, "设备$", "["},
-      {fixtures + "paradox/设备.db", 5, "设备", ""},
+      {QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), 2, "Customers", "", false},
+      {fixtures + "设备.dbf", 3, "设备", "", true},
+      {fixtures + "设备.dbf", 4, "设备", "", true},
+      {fixtures + "设备.xlsx", 6, "设备$", "[", false},
+      {fixtures + "paradox/设备.db", 5, "设备", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
@@ -104,7 +106,8 @@ TEST(OpenDataSource, FilesOfOtherProgramsConnectWithTheirTables) {
     fixture.prompter().expectOpenFile({}, ui::FileChoice{c.path, c.filterIndex});
     EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
     EXPECT_TRUE(fixture.connection().tables().contains(c.table));
-    EXPECT_TRUE(fixture.connection().isReadOnly());
+    EXPECT_EQ(fixture.connection().isReadOnly(), !c.recordsWritable);
+    EXPECT_FALSE(fixture.connection().makesTables());
     EXPECT_EQ(fixture.context().state.quoteOpen, c.quoteOpen);
   }
 }

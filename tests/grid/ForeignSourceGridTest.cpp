@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "grid/windows/TfrmDBGrid.h"
@@ -6,6 +7,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Recordset.h"
 #include "support/LibraryFixture.h"
+#include "support/TempDir.h"
 
 namespace qor::test {
 
@@ -39,6 +41,42 @@ TEST(ForeignSourceGrid, ShowsTheSheetAndRefusesToSaveAChange) {
   EXPECT_TRUE(fixture.prompter().done());
   EXPECT_EQ(fixture.connection().scalar("select 名称 from [设备$] where 编号 = '0001'").toString(),
             "激光打印机");
+}
+
+// A folder of dBase tables opened with "打开" is a bare library whose tables are edited in
+// their grid windows: a changed, an added and a deleted record reach the table file.
+TEST(ForeignSourceGrid, EditsAddsAndDeletesRecordsOfADBaseTable) {
+  TempDir dir;
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/设备.dbf"),
+                          dir.file("设备.dbf")));
+  LibraryFixture fixture(LibraryFixture::Kind::SQLite, LibraryFixture::Tables::None);
+  fixture.connection().open(data::ConnectionString::dBaseFolder(dir.path()));
+  fixture.context().state.bareLibrary = true;
+  fixture.context().user.level = 0;
+  grid::GridHost host;
+  grid::TfrmDBGrid window(fixture.context(), host);
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  window.show();
+  window.showApplication("设备", "设备", {});
+  data::Recordset& records = *window.records();
+  ASSERT_TRUE(records.canModify());
+
+  records.first();
+  records.edit();
+  records.setValue("名称", "喷墨打印机");
+  window.findChild<QAction*>("add")->trigger();  // saves the record being edited first
+  records.setValue("编号", "0009");
+  records.setValue("名称", "新设备");
+  records.post();
+  ASSERT_TRUE(records.locate("编号", "0002"));
+  fixture.prompter().expectMessage("系统提示", "确定要删除这条数据吗?", ui::Icon::Question, ui::Button::Yes);
+  window.findChild<QAction*>("dele")->trigger();
+  EXPECT_TRUE(fixture.prompter().done());
+
+  data::Connection reader;
+  reader.open(data::ConnectionString::dBaseFolder(dir.path()));
+  EXPECT_EQ(reader.scalar("select group_concat(编号 || ':' || ifnull(名称, '')) from 设备").toString(),
+            "0001:喷墨打印机,0004:,0009:新设备");
 }
 
 }  // namespace

@@ -48,18 +48,28 @@ TEST(ImportTableCommand, ImportsIntoTheLibraryAndListsTheNewTable) {
   EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备"));
 }
 
-// A workbook opened with "打开" is a bare library of its sheets that cannot take tables.
-TEST(ImportTableCommand, IsNotOfferedForAReadOnlySource) {
-  qor::test::ShellFixture f;
-  TfrmMain window(f.context);
-  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes)
-      .expectOpenFile("打开", qor::ui::FileChoice{
-      QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/设备.xlsx"), 6});
-  window.actions().actOpen->trigger();
-  EXPECT_TRUE(f.prompter.done());
-  ASSERT_TRUE(f.context.state.bareLibrary);
-  EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备$"));
-  EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+// A workbook or a folder of dBase tables opened with "打开" is a bare library of its sheets
+// or tables, which cannot take new tables, even where its records can be changed.
+TEST(ImportTableCommand, IsNotOfferedForASourceOfAnotherProgram) {
+  struct Source {
+    QString file;
+    int filterIndex;
+    QString table;
+  };
+  const Source sources[] = {{"设备.xlsx", 6, "设备$"}, {"设备.dbf", 3, "设备"}};
+  for (const auto& [file, filterIndex, table] : sources) {
+    SCOPED_TRACE(file.toStdString());
+    qor::test::ShellFixture f;
+    TfrmMain window(f.context);
+    f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes)
+        .expectOpenFile("打开", qor::ui::FileChoice{
+        QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/") + file, filterIndex});
+    window.actions().actOpen->trigger();
+    EXPECT_TRUE(f.prompter.done());
+    ASSERT_TRUE(f.context.state.bareLibrary);
+    EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains(table));
+    EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+  }
 }
 
 }  // namespace

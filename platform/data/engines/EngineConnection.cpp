@@ -11,6 +11,8 @@ PreparedStatement::~PreparedStatement() = default;
 
 bool EngineConnection::isReadOnly() const { return false; }
 
+bool EngineConnection::makesTables() const { return !isReadOnly(); }
+
 bool EngineConnection::isLost() const { return false; }
 
 std::unique_ptr<RowStream> EngineConnection::openRowStream(const QString&, const Params&) {

@@ -22,6 +22,8 @@ class EngineConnection {
 
   // Opened without the right to write (a library file or folder that cannot be written).
   virtual bool isReadOnly() const;
+  // Tables can be made in it: a library that can be written, not a file of another program.
+  virtual bool makesTables() const;
   // The server went away (the connection must be opened again before the next statement).
   virtual bool isLost() const;
   // INSERT ... RETURNING hands the stored row back.

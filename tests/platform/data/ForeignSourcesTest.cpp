@@ -62,7 +62,6 @@ void PrintTo(const Column& c, std::ostream* os) {
 TEST(DbfTable, IsListedByItsFileNameAndReadWithKindsChineseTextAndNullsWithoutDeletedRows) {
   Connection db;
   db.open(data::ConnectionString::dBaseFolder(kFixtures));
-  EXPECT_TRUE(db.isReadOnly());
   EXPECT_EQ(db.tables(), QStringList{"设备"});
   const std::vector<Column> expected = {
       {"编号", FieldKind::String},   {"名称", FieldKind::String},  {"数量", FieldKind::Smallint},
@@ -252,9 +251,9 @@ struct ReadOnlySource {
 };
 
 // Every way of writing is refused with the same message, and the file stays as it was.
+// (dBase tables can be written: DbfWritingTest.cpp.)
 TEST(ForeignSource, RefusesEveryChangeNamingItsFormatAndHowToImportIt) {
   const ReadOnlySource sources[] = {
-      {data::ConnectionString::dBaseFolder(kFixtures), "设备", "dBase 表(*.dbf)"},
       {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$", "Excel 工作簿(*.xlsx)"},
       {data::ConnectionString::excelWorkbook(fixture("设备.xls")), "设备$", "Excel 97-2003 工作簿(*.xls)"},
       {data::ConnectionString::libraryFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), {}),
@@ -265,6 +264,7 @@ TEST(ForeignSource, RefusesEveryChangeNamingItsFormatAndHowToImportIt) {
     SCOPED_TRACE(source.format.toStdString());
     Connection db;
     db.open(source.connectionString);
+    EXPECT_TRUE(db.isReadOnly());
     const QString table = db.dialect().quote(source.table);
     const QString message =
         source.format + "只能读取，不能修改。要修改其中的数据，请先用“导入数据表”把它导入资源库。";

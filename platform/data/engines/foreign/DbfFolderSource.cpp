@@ -1,11 +1,13 @@
 #include <QDate>
 #include <QFileInfo>
-#include <shapefil.h>
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
+#include "platform/data/engines/FileWriteAccess.h"
 #include "platform/data/engines/foreign/DbfCodePage.h"
+#include "platform/data/engines/foreign/DbfFile.h"
 #include "platform/data/engines/foreign/DbfMemoFile.h"
+#include "platform/data/engines/foreign/DbfTableWriter.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/data/engines/foreign/TableFiles.h"
@@ -14,31 +16,6 @@
 namespace qor::data {
 
 namespace {
-
-struct DbfClose {
-  void operator()(DBFInfo* handle) const { DBFClose(handle); }
-};
-using DbfHandle = std::unique_ptr<DBFInfo, DbfClose>;
-
-// A file shorter than its header says (cut off in a copy) would read as records of blanks.
-bool isWhole(const DBFInfo& dbf, const QString& path) {
-  return QFileInfo(path).size() >=
-         qint64(dbf.nHeaderLength) + qint64(dbf.nRecords) * qint64(dbf.nRecordLength);
-}
-
-DbfHandle openDbf(const QString& path) {
-  DbfHandle handle(DBFOpen(QFile::encodeName(path).constData(), "rb"));
-  if (!handle || !isWhole(*handle, path))
-    throw DataError(QStringLiteral("无法读取 dBase 表，它已损坏或不是 dBase 文件: ") + path,
-                    DataErrorKind::CannotOpen);
-  return handle;
-}
-
-// One column of a table file: where it is in the record and how it is read.
-struct DbfColumn {
-  int field;
-  char nativeType;
-};
 
 // The column types read: text, numbers, yes/no, dates, and memos when the table's memo
 // file is there. Other columns (general, the binary types of Visual FoxPro) are left out.
@@ -58,13 +35,6 @@ QString declaredType(char nativeType, int width, int decimals, bool hasMemoFile)
   return width <= 4 ? QStringLiteral("smallint") : width <= 9 ? QStringLiteral("integer")
                                                              : QStringLiteral("bigint");
 }
-
-struct DbfTable {
-  QString path;
-  QString memoPath;  // empty without a memo file
-  QByteArray codePage;
-  std::vector<DbfColumn> columns;
-};
 
 // "YYYYMMDD"; read by hand, as Qt's format parser costs more than the rest of the record.
 QDate dbfDate(const QByteArray& text) {
@@ -121,6 +91,7 @@ class DbfCursor final : public ForeignCursor {
   QVariant value(int column) const override {
     return readValue(handle_.get(), record_, table_.columns[size_t(column)], decoder_, memos_);
   }
+  std::optional<qint64> recordNumber() const override { return record_; }
 
  private:
   const DbfTable& table_;
@@ -141,6 +112,19 @@ class DbfFolderSource final : public ForeignSource {
   const std::vector<ForeignTable>& tables() const override { return tables_; }
   std::unique_ptr<ForeignCursor> openCursor(int table) const override {
     return std::make_unique<DbfCursor>(files_.at(size_t(table)));
+  }
+
+  bool writesRows() const override { return true; }
+  bool canWrite(int table) const override {
+    return isWritableByMode(QFileInfo(files_.at(size_t(table)).path));
+  }
+  std::unique_ptr<ForeignTableWriter> openWriter(int table) const override {
+    if (!canWrite(table))
+      throw DataError(QStringLiteral("dBase 表是只读的, 不能写入: ") + files_.at(size_t(table)).path,
+                      DataErrorKind::ReadOnly);
+    QStringList names;
+    for (const ForeignColumn& column : tables_.at(size_t(table)).columns) names << column.name;
+    return openDbfTableWriter(files_.at(size_t(table)), names);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/data/DataError.h"
+#include "platform/data/PreparedStatement.h"
 #include "platform/data/RowBatch.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/data/engines/foreign/ForeignTableModule.h"
@@ -30,18 +31,25 @@ sqlite3* openMemoryDatabase() {
   return db;
 }
 
-// Statements may read and nothing else: SQLite asks before compiling each action, so a
-// statement that would write, create or begin a transaction fails to compile with
-// SQLITE_AUTH and the flag says why. PRAGMAs stay allowed for table_info and its kin.
-int allowReadingOnly(void* refused, int action, const char*, const char*, const char*, const char*) {
+// Statements may read, and change records where the source writes rows, and nothing
+// else: SQLite asks before compiling each action, so a statement that would create, drop
+// or (on a read-only source) write or begin a transaction fails to compile with SQLITE_AUTH
+// and the flag says why. PRAGMAs stay allowed for table_info and its kin.
+int allowWhatTheSourceDoes(void* guard, int action, const char*, const char*, const char*, const char*) {
+  auto& allowed = *static_cast<ForeignConnection::Guard*>(guard);
   switch (action) {
     case SQLITE_SELECT: case SQLITE_READ: case SQLITE_FUNCTION: case SQLITE_PRAGMA:
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
+    case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE: case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+      if (allowed.writesRows) return SQLITE_OK;
+      break;
     default:
-      *static_cast<bool*>(refused) = true;
-      return SQLITE_DENY;
+      break;
   }
+  allowed.changeRefused = true;
+  return SQLITE_DENY;
 }
 
 const ForeignTable* findTable(const ForeignSource& source, const QString& name) {
@@ -55,8 +63,9 @@ const ForeignTable* findTable(const ForeignSource& source, const QString& name) 
 ForeignConnection::ForeignConnection(SourceOpener open)
     : open_(std::move(open)), source_(open_()), db_(openMemoryDatabase()) {
   try {
-    attachForeignTables(db_, *source_);
-    sqlite3_set_authorizer(db_, allowReadingOnly, &changeRefused_);
+    attachForeignTables(db_, *source_, writeFailure_);
+    guard_.writesRows = source_->writesRows();
+    sqlite3_set_authorizer(db_, allowWhatTheSourceDoes, &guard_);
   } catch (...) {
     sqlite3_close_v2(db_);
     throw;
@@ -79,44 +88,97 @@ QStringList ForeignConnection::columns(const QString& table) const {
   return names;
 }
 
-// Foreign tables are read without keys; the rows are never written back.
+bool ForeignConnection::isReadOnly() const {
+  if (!source_->writesRows()) return true;
+  for (int table = 0; table < int(source_->tables().size()); ++table)
+    if (source_->canWrite(table)) return false;
+  return true;
+}
+
+// Foreign tables have no keys: a Recordset finds a row to change by its values.
 TableKeys ForeignConnection::tableKeys(const QString&) const { return {}; }
 
-std::unique_ptr<SqliteStatement> ForeignConnection::prepareReading(const QString& sql,
+std::unique_ptr<SqliteStatement> ForeignConnection::prepareAllowed(const QString& sql,
                                                                    const Params& params) {
-  changeRefused_ = false;
+  guard_.changeRefused = false;
   try {
     auto statement = std::make_unique<SqliteStatement>(db_, sql);
     statement->bind(params);
     return statement;
   } catch (const DataError&) {
-    if (changeRefused_) refuseChange();
+    if (guard_.changeRefused) refuseChange();
     throw;
   }
 }
 
 void ForeignConnection::refuseChange() const {
+  if (source_->writesRows())
+    throw DataError(source_->formatName() +
+                        QStringLiteral("只能修改其中的记录，不能新建、改变或删除数据表。"),
+                    DataErrorKind::NotSupported);
   throw DataError(source_->formatName() +
                       QStringLiteral("只能读取，不能修改。要修改其中的数据，请先用“导入数据表”把它导入资源库。"),
                   DataErrorKind::NotSupported);
 }
 
-int ForeignConnection::exec(const QString& sql, const Params& params) {
-  const auto statement = prepareReading(sql, params);
-  while (statement->step()) {}
-  return 0;
+template <class Run>
+auto ForeignConnection::reportingWriters(Run run) {
+  writeFailure_.reset();
+  try {
+    return run();
+  } catch (const DataError&) {
+    if (writeFailure_) throw DataError(*writeFailure_);
+    throw;
+  }
 }
 
-std::unique_ptr<PreparedStatement> ForeignConnection::prepare(const QString&) { refuseChange(); }
+int ForeignConnection::exec(const QString& sql, const Params& params) {
+  const auto statement = prepareAllowed(sql, params);
+  return reportingWriters([&] {
+    while (statement->step()) {}
+    return sqlite3_changes(db_);
+  });
+}
+
+// The rows of an import into a table of a source that writes rows.
+class ForeignPreparedStatement final : public PreparedStatement {
+ public:
+  ForeignPreparedStatement(ForeignConnection& connection, std::unique_ptr<SqliteStatement> statement)
+      : connection_(connection), statement_(std::move(statement)) {}
+
+  int execute(const std::vector<QVariant>& values) override {
+    for (size_t i = 0; i < values.size(); ++i) statement_->bindAt(int(i) + 1, values[i]);
+    const int changed = connection_.reportingWriters([&] {
+      try {
+        while (statement_->step()) {}
+      } catch (...) {
+        statement_->reset();
+        throw;
+      }
+      return sqlite3_changes(connection_.db_);
+    });
+    statement_->reset();
+    return changed;
+  }
+
+ private:
+  ForeignConnection& connection_;
+  std::unique_ptr<SqliteStatement> statement_;
+};
+
+std::unique_ptr<PreparedStatement> ForeignConnection::prepare(const QString& sql) {
+  if (!source_->writesRows()) refuseChange();
+  return std::make_unique<ForeignPreparedStatement>(*this, prepareAllowed(sql, {}));
+}
 
 QVariant ForeignConnection::scalar(const QString& sql, const Params& params) {
-  const auto statement = prepareReading(sql, params);
-  return statement->step() ? statement->value(0) : QVariant();
+  const auto statement = prepareAllowed(sql, params);
+  return reportingWriters([&] { return statement->step() ? statement->value(0) : QVariant(); });
 }
 
 LoadedRows ForeignConnection::load(const QString& sql, const Params& params) {
-  prepareReading(sql, params);
-  return loadWithSqlite(db_, sql, params);
+  prepareAllowed(sql, params);
+  return reportingWriters([&] { return loadWithSqlite(db_, sql, params); });
 }
 
 // Rows for another thread: a connection of the stream's own over a second copy of the
@@ -138,7 +200,10 @@ class ForeignRowStream final : public RowStream {
 
 std::unique_ptr<RowStream> ForeignConnection::openRowStream(const QString& sql,
                                                            const Params& params) {
-  prepareReading(sql, params);
+  // Rows to read only: a change would go through the stream's copy of the source.
+  if (!sqlite3_stmt_readonly(prepareAllowed(sql, params)->handle()))
+    throw DataError(source_->formatName() + QStringLiteral("的行只能在这个连接上修改。"),
+                    DataErrorKind::NotSupported);
   return std::make_unique<ForeignRowStream>(std::make_unique<ForeignConnection>(open_), sql, params);
 }
 
@@ -186,6 +251,24 @@ std::unique_ptr<RowStream> ForeignConnection::openTableStream(const QString& tab
   return std::make_unique<ForeignTableStream>(open_(), int(found - source_->tables().data()));
 }
 
-void ForeignConnection::beginTransaction() { refuseChange(); }
+void ForeignConnection::execPlain(const char* sql) {
+  reportingWriters([&] {
+    SqliteStatement statement(db_, QString::fromLatin1(sql));
+    statement.step();
+  });
+}
+
+void ForeignConnection::beginTransaction() {
+  if (!source_->writesRows()) refuseChange();
+  execPlain("BEGIN");
+}
+
+void ForeignConnection::commit() {
+  if (!sqlite3_get_autocommit(db_)) execPlain("COMMIT");
+}
+
+void ForeignConnection::rollback() {
+  if (!sqlite3_get_autocommit(db_)) execPlain("ROLLBACK");
+}
 
 }  // namespace qor::data

@@ -1,0 +1,20 @@
+#include "platform/data/engines/FileWriteAccess.h"
+
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace qor::data {
+
+bool isWritableByMode(const QFileInfo& info) {
+  const QFileDevice::Permissions bits = info.permissions();
+  bool byMode;
+  if (info.ownerId() == ::geteuid())
+    byMode = bits.testFlag(QFileDevice::WriteOwner);
+  else if (info.groupId() == ::getegid())
+    byMode = bits.testFlag(QFileDevice::WriteGroup);
+  else
+    byMode = bits.testFlag(QFileDevice::WriteOther);
+  return byMode && info.isWritable();
+}
+
+}  // namespace qor::data
