@@ -21,6 +21,7 @@
 #include "definition/windows/TfrmImportTable.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/Connection.h"
+#include "platform/data/ConnectionString.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/LibraryPassword.h"
 #include "shell/navigation/ApplicationTree.h"
@@ -228,6 +229,25 @@ TEST_F(ForeignSourcesScenario, AccessLibraryIsConvertedAndLoggedInto) {
 }
 
 // A plain database becomes a bare library that takes tables.
+// A library file of the Access days (a Jet file named ".qor") opened as a library is
+// offered for conversion too; the converted library is logged into.
+TEST_F(ForeignSourcesScenario, AnAccessFormatLibraryFileIsConvertedBeforeTheLogin) {
+  const QString source = files.file("旧库.qor");
+  ASSERT_TRUE(QFile::copy(kOwnFixtures + "/access/办公设备.mdb", source));
+  const QString converted = files.file("旧库1.qor");
+  open(source, kLibraryFilter);
+  offered("“旧库.qor”是 Access 格式的资源库，只能读取。\n要把它转换为本系统的资源库文件吗？转换后即可登录使用。",
+          ui::Button::Yes);
+  f.prompter.expectInput("系统提示", "转换后的资源库文件:", QDir::toNativeSeparators(converted))
+      .expectMessage("系统提示", {}, ui::Icon::Information);
+  test::loginWhenAsked("admin", "");
+  trigger(window.actions().actOpen);
+  ASSERT_TRUE(f.context.state.libraryOpen);
+  EXPECT_EQ(f.connection.engine(), data::Engine::SQLite);
+  EXPECT_EQ(data::ConnectionString::parse(f.connection.connectionString()).path(), converted);
+  EXPECT_NE(treeItem("设备管理"), nullptr);
+}
+
 TEST_F(ForeignSourcesScenario, AccessDatabaseIsConvertedIntoAWritableBareLibrary) {
   const QString source = copied(kAccessFolder + "/nwind.mdb");
   open(source, kAccessFilter);
