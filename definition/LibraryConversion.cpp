@@ -1,9 +1,9 @@
 #include "definition/LibraryConversion.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
+#include "core/library/TemporaryLibraryFile.h"
 #include "core/schema/CreationScript.h"
 #include "core/schema/SystemTableCreator.h"
 #include "definition/ImportStatement.h"
@@ -48,12 +48,6 @@ int copyTable(data::Connection& source, const QString& table, data::Connection& 
   return copied;
 }
 
-// Removes a library file that was not finished, with SQLite's journal files.
-void removeLibraryFile(const QString& path) {
-  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
-    QFile::remove(path + suffix);
-}
-
 }  // namespace
 
 bool holdsLibraryMetadata(const data::Connection& source) {
@@ -77,24 +71,21 @@ ConversionResult convertToLibraryFile(data::Connection& source, const QString& t
   const bool withMetadata = holdsLibraryMetadata(source);
   const QStringList tables = source.tables();
   ConversionResult result;
-  data::Connection library;
-  try {
-    library.open(data::ConnectionString::libraryFile(target, {}));
+  // Built under a name of its own: a cancel or a failure leaves nothing under the target.
+  core::TemporaryLibraryFile file(target);
+  {
+    data::Connection library;
+    library.open(data::ConnectionString::libraryFile(file.path(), {}));
     if (withMetadata) core::createSystemTables(library);
     for (const QString& table : tables) {
       if (!progress(int(result.tables.size()), int(tables.size()), table)) {
         result.cancelled = true;
-        break;
+        return result;
       }
       result.tables.push_back({table, copyTable(source, table, library, withMetadata)});
     }
-  } catch (...) {
-    library.close();
-    removeLibraryFile(target);
-    throw;
   }
-  library.close();
-  if (result.cancelled) removeLibraryFile(target);
+  file.moveIntoPlace();
   return result;
 }
 

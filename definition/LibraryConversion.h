@@ -36,7 +36,9 @@ using ConversionProgress = std::function<bool(int done, int count, const QString
 // source gets the metadata tables of a library made here, holding its own rows (columns it
 // has beyond ours are added, so nothing is lost) and its ids; a plain source gives a bare
 // library file. Every other table is made as the table import makes it, keeping its
-// auto-numbers (other tables refer to them). An existing target is never touched (DataError). A failure or a cancel removes the half-made file.
+// auto-numbers (other tables refer to them). The file is built under a name of its own and
+// moved into place when finished: an existing target is never touched (DataError, also
+// when it appears meanwhile), and a failure or a cancel leaves nothing under the target.
 ConversionResult convertToLibraryFile(data::Connection& source, const QString& target,
                                       const ConversionProgress& progress);
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "EquipmentRegister.h"
-#include "TemporaryLibraryFile.h"
+#include "core/library/TemporaryLibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "core/library/ProgramSettings.h"
 #include "core/schema/SystemTableCreator.h"
@@ -136,7 +136,7 @@ void createDemoLibrary(const QString& path, const QString& password, const QList
     throw data::DataError(
         QStringLiteral("资源库文件“%1”已经存在").arg(QDir::toNativeSeparators(path)),
         data::DataErrorKind::BadInput);
-  TemporaryLibraryFile file(path);
+  core::TemporaryLibraryFile file(path);
   buildLibrary(file.path(), password, items);
   file.moveIntoPlace();
 }

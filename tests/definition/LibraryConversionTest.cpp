@@ -109,7 +109,7 @@ TEST(LibraryConversion, NeverOverwritesAndLeavesNothingWhenCancelled) {
   EXPECT_TRUE(result.cancelled);
   EXPECT_EQ(result.tables.size(), 2u);
   EXPECT_FALSE(QFileInfo::exists(cancelled));
-  EXPECT_FALSE(QFileInfo::exists(cancelled + "-wal"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.qor"});
 }
 
 TEST(LibraryConversion, SuggestsANameBesideTheSourceThatIsNotTaken) {

@@ -7,7 +7,7 @@
 #include "DemoLibrary.h"
 #include "EquipmentRegister.h"
 #include "ShellFixture.h"
-#include "TemporaryLibraryFile.h"
+#include "core/library/TemporaryLibraryFile.h"
 #include "core/library/AppContext.h"
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
@@ -80,7 +80,7 @@ TEST(DemoLibrary, AnExistingLibraryIsNeverReplaced) {
 
   // A library that appears while the new one is being built stays as well.
   {
-    qor::demo::TemporaryLibraryFile built(path);
+    qor::core::TemporaryLibraryFile built(path);
     ASSERT_TRUE(qor::test::writeFile(built.path(), "built"));
     EXPECT_THROW(built.moveIntoPlace(), qor::data::DataError);
   }

@@ -147,18 +147,7 @@ class ForeignPreparedStatement final : public PreparedStatement {
       : connection_(connection), statement_(std::move(statement)) {}
 
   int execute(const std::vector<QVariant>& values) override {
-    for (size_t i = 0; i < values.size(); ++i) statement_->bindAt(int(i) + 1, values[i]);
-    const int changed = connection_.reportingWriters([&] {
-      try {
-        while (statement_->step()) {}
-      } catch (...) {
-        statement_->reset();
-        throw;
-      }
-      return sqlite3_changes(connection_.db_);
-    });
-    statement_->reset();
-    return changed;
+    return connection_.reportingWriters([&] { return statement_->runWith(values); });
   }
 
  private:

@@ -148,22 +148,11 @@ namespace {
 
 class SqlitePreparedStatement final : public PreparedStatement {
  public:
-  SqlitePreparedStatement(sqlite3* db, const QString& sql) : db_(db), statement_(db, sql) {}
+  SqlitePreparedStatement(sqlite3* db, const QString& sql) : statement_(db, sql) {}
 
-  int execute(const std::vector<QVariant>& values) override {
-    try {
-      for (size_t i = 0; i < values.size(); ++i) statement_.bindAt(int(i) + 1, values[i]);
-      while (statement_.step()) {}
-    } catch (...) {
-      statement_.reset();
-      throw;
-    }
-    statement_.reset();
-    return sqlite3_changes(db_);
-  }
+  int execute(const std::vector<QVariant>& values) override { return statement_.runWith(values); }
 
  private:
-  sqlite3* db_;
   SqliteStatement statement_;
 };
 

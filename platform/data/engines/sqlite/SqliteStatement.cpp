@@ -50,6 +50,18 @@ void SqliteStatement::bindAt(int index, const QVariant& value) {
   if (binder.result != SQLITE_OK) throw sqliteError(db_);
 }
 
+int SqliteStatement::runWith(const std::vector<QVariant>& values) {
+  try {
+    for (size_t i = 0; i < values.size(); ++i) bindAt(int(i) + 1, values[i]);
+    while (step()) {}
+  } catch (...) {
+    reset();
+    throw;
+  }
+  reset();
+  return sqlite3_changes(db_);
+}
+
 void SqliteStatement::reset() {
   sqlite3_reset(statement_);
   sqlite3_clear_bindings(statement_);

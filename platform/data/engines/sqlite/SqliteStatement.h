@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 #include "platform/data/Params.h"
 
@@ -23,6 +24,9 @@ class SqliteStatement {
 
   void bind(const Params& params);
   void bindAt(int index, const QVariant& value);
+  // Binds the values by position, steps to the end and resets, also when it fails; the
+  // rows it changed. What a prepared change runs for each of its rows.
+  int runWith(const std::vector<QVariant>& values);
   // Back to before the first step, every parameter unbound, ready to run again.
   void reset();
   // True while there is a row to read.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace qor::demo {
+namespace qor::core {
 
 // A library file under construction: a fresh name beside its final path (so the closing
 // rename stays on one file system and is atomic), removed together with SQLite's side
@@ -27,4 +27,4 @@ class TemporaryLibraryFile {
   bool moved_ = false;
 };
 
-}  // namespace qor::demo
+}  // namespace qor::core

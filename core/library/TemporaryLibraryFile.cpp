@@ -1,4 +1,4 @@
-#include "TemporaryLibraryFile.h"
+#include "core/library/TemporaryLibraryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 
 #include "platform/data/DataError.h"
 
-namespace qor::demo {
+namespace qor::core {
 
 namespace {
 
@@ -41,4 +41,4 @@ void TemporaryLibraryFile::moveIntoPlace() {
   moved_ = true;
 }
 
-}  // namespace qor::demo
+}  // namespace qor::core
