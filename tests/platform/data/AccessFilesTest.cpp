@@ -152,7 +152,8 @@ TEST(AccessTypes, NumbersReadExactlyToTheirExtremes) {
   EXPECT_EQ(records->value("价格").toDouble(), -922337203685477.5808);
   EXPECT_EQ(records->value("长整数").toLongLong(), -2147483648LL);
   EXPECT_EQ(records->value("保修期至").toDateTime(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
-  EXPECT_EQ(records->value("说明").toString().size(), 5500);
+  // A memo of some 28 KB in UTF-8, longer than mdbtools binds by default, is read whole.
+  EXPECT_EQ(records->value("说明").toString().size(), 11000);
 }
 
 // mdbtools reads a protected file without asking for its password, so the password kept

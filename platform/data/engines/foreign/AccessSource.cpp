@@ -19,7 +19,7 @@ namespace {
 // The part of the header page that holds the database password.
 constexpr qint64 kHeaderBytes = 0x100;
 // Memo values longer than this are cut by mdbtools' binding.
-constexpr size_t kBindSize = 16 * 1024;
+constexpr size_t kBindSize = 256 * 1024;
 
 struct MdbClose {
   void operator()(MdbHandle* handle) const { mdb_close(handle); }
