@@ -93,8 +93,9 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   bool runReLogin();
   void loggedIn();
   void enterBareLibrary();
-  // Offers to convert the Access file "打开" just connected into a library file; true
-  // when the converted file was opened in its place.
+  // Offers to convert the Access file just connected (by "打开", or opened as a library)
+  // into a library file; true when the converted file was opened in its place, false
+  // for any other source.
   bool openConvertedAccessFile(const QString& path);
   bool closeProject();
   void shutLibrary();

@@ -44,11 +44,7 @@ void TfrmMain::openLibraryFile(const QString& path) {
   try {
     core::connectLibraryFile(connection, path, settings::libraryPassword(*context_.settings));
     // A library of the Access days can only be read: it is offered for conversion first.
-    if (connection.engine() == data::Engine::Access) {
-      const QString converted =
-          definition::LibraryConversionDialog::offerConversion(connection, path, *context_.prompter, this);
-      if (!converted.isEmpty()) return openLibraryFile(converted);
-    }
+    if (openConvertedAccessFile(path)) return;
     context_.state.bareLibrary = false;
     if (connection.isReadOnly())
       context_.prompter->inform(kPrompt, QStringLiteral(
