@@ -21,9 +21,7 @@ function(qor_add_test_suite name)
        ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE qor_test_support ${ARG_DEPENDS})
-  target_compile_definitions(test_${name} PRIVATE
-    QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    QOR_SHARED_FIXTURES="${PROJECT_SOURCE_DIR}/../shared/fixtures")
+  target_compile_definitions(test_${name} PRIVATE QOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -94,7 +94,7 @@ TEST(OpenDataSource, FilesOfOtherProgramsConnectWithTheirTables) {
   };
   const QString fixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/");
   const Case cases[] = {
-      {QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), 2, "Customers", "", false},
+      {QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), 2, "Customers", "", false},
       {fixtures + "设备.dbf", 3, "设备", "", true},
       {fixtures + "设备.dbf", 4, "设备", "", true},
       {fixtures + "设备.xlsx", 6, "设备$", "[", false},

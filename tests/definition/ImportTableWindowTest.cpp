@@ -17,7 +17,7 @@ namespace qor::test {
 
 namespace {
 
-const QString kAccessFolder = QStringLiteral(QOR_SHARED_FIXTURES "/access");
+const QString kAccessFolder = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access");
 const QString kOwnFixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign");
 
 enum Filter { kAccess, kDBase, kParadox, kExcel };

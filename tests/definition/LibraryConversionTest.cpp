@@ -16,7 +16,7 @@ namespace qor::test {
 
 namespace {
 
-const QString kNorthwind = QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb");
+const QString kNorthwind = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb");
 const QString kAccessLibrary = QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/办公设备.mdb");
 
 // Opens a source or converted file for reading and checking.

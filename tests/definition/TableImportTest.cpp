@@ -85,7 +85,7 @@ class TableImport : public LibraryTest {
 };
 
 QString northwind() {
-  return data::ConnectionString::libraryFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), {});
+  return data::ConnectionString::libraryFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), {});
 }
 
 TEST_P(TableImport, AccessTableWithoutAutoNumberGetsAnIdKeyAndEveryRow) {

@@ -38,7 +38,7 @@ using test::child;
 
 namespace {
 
-const QString kAccessFolder = QStringLiteral(QOR_SHARED_FIXTURES "/access");
+const QString kAccessFolder = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access");
 const QString kOwnFixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign");
 enum OpenFilter { kLibraryFilter = 1, kAccessFilter = 2 };
 enum ImportFilter { kImportAccess = 0, kImportDBase = 1 };

@@ -19,7 +19,7 @@ using data::FieldKind;
 
 // Access files written by Access itself (Northwind in Jet 3, a Jet 4 file of dates), and
 // ours, written by tests/fixtures/foreign/access/make_access.py.
-QString accessFile(const char* name) { return QStringLiteral(QOR_SHARED_FIXTURES "/access/") + name; }
+QString accessFile(const char* name) { return QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/") + name; }
 QString ourAccessFile(const char* name) {
   return QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/") + QString::fromUtf8(name);
 }

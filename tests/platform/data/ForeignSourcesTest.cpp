@@ -256,7 +256,7 @@ TEST(ForeignSource, RefusesEveryChangeNamingItsFormatAndHowToImportIt) {
   const ReadOnlySource sources[] = {
       {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$", "Excel 工作簿(*.xlsx)"},
       {data::ConnectionString::excelWorkbook(fixture("设备.xls")), "设备$", "Excel 97-2003 工作簿(*.xls)"},
-      {data::ConnectionString::libraryFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), {}),
+      {data::ConnectionString::libraryFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), {}),
        "Shippers", "Access 数据库(*.mdb;*.accdb)"},
       {data::ConnectionString::paradoxDsn(fixture("paradox")), "设备", "Paradox 表(*.db)"},
   };
@@ -297,7 +297,7 @@ TEST(ForeignSource, StreamsRowsOnAnotherThreadBesideTheConnection) {
   const QPair<QString, QString> sources[] = {
       {data::ConnectionString::dBaseFolder(kFixtures), "设备"},
       {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$"},
-      {data::ConnectionString::libraryFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb"), {}),
+      {data::ConnectionString::libraryFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), {}),
        "Order Details"},
       {data::ConnectionString::paradoxDsn(fixture("paradox")), "设备"},
   };
@@ -344,7 +344,7 @@ TEST(ForeignSource, FileThatIsNotItsFormatCannotBeOpened) {
   ASSERT_TRUE(writeFile(cutParadox, readFile(fixture("paradox/设备.db")).left(3000)));
   const QString cutAccess = dir.file("截断.mdb");
   ASSERT_TRUE(writeFile(cutAccess,
-                        readFile(QStringLiteral(QOR_SHARED_FIXTURES "/access/nwind.mdb")).left(500000)));
+                        readFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb")).left(500000)));
   const QPair<QString, QString> cases[] = {
       {data::ConnectionString::excelWorkbook(text), "不是 Excel 工作簿: " + text},
       {data::ConnectionString::excelWorkbook(truncated),
