@@ -22,6 +22,9 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils zbar-tools xdg-utils libsqliteodbc
   libreoffice-calc-nogui
+  # the desktop scenarios: a virtual X display, typed keys, screenshots of failures, and the
+  # X library of their window-closing helper
+  xvfb xdotool imagemagick libx11-dev
 )
 packages+=("$@")
 

@@ -1,0 +1,20 @@
+# A value the library refuses: the first item's 设备编号 typed into the second row breaks
+# the table's key; the program says so, and after the message (closed with Enter) and
+# Escape it goes on with every row as it was.
+make_demo_library
+start_desk
+log_in_as_admin
+open_register
+
+if step_enabled refused-value; then
+  step "the first row's 设备编号 typed into the second row, Enter"
+  keys ctrl+Home Down ctrl+e
+  type_text "$(code_at 0)"
+  keys Return
+  answer_box Return "$GRID_TITLE"
+  desk_running || fail "qordesk ended after the refusal"
+  focus_grid
+  keys Escape
+  expect_register_after ""
+  desk_running || fail "qordesk ended after the refusal"
+fi
