@@ -121,7 +121,8 @@ open_register() {
   local main
   main=$(window_titled "$MAIN_TITLE")
   xdotool mousemove --window "$main" "$REGISTER_BUTTON_X" "$REGISTER_BUTTON_Y" click 1
-  GRID_WINDOW=$(window_titled "$GRID_TITLE")
+  GRID_WINDOW=$(timeout "$WAIT_SECONDS" xdotool search --sync --onlyvisible --name "^$GRID_TITLE\$" | head -n 1) ||
+    fail "no window \"$GRID_TITLE\" after a click at ($REGISTER_BUTTON_X,$REGISTER_BUTTON_Y) of the main window, where the bar's button should be"
   xdotool windowfocus --sync "$GRID_WINDOW"
 }
 

@@ -44,14 +44,31 @@ else
   for file in "$here"/*.scenario.sh; do scenarios+=("$(basename "$file" .scenario.sh)"); done
 fi
 
+# Ends the scenario's qordesk, if it still runs.
+stop_desk() {
+  local pidfile="$1/qordesk.pid"
+  [ -f "$pidfile" ] || return 0
+  local pid tries=50
+  pid=$(cat "$pidfile")
+  kill "$pid" 2>/dev/null || return 0
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -gt 0 ]; do
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
 run_root=$(mktemp -d "${TMPDIR:-/tmp}/qor-scenarios.XXXXXX")
 failures="$build/scenario-failures"
 xvfb_pid=
+work=
 cleanup() {
+  [ -z "$work" ] || stop_desk "$work"
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$run_root"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # A private X display: Xvfb picks a free number and writes it once it accepts clients.
 mkfifo "$run_root/display"
@@ -76,13 +93,6 @@ keep_failure() {
   cp "$work/qordesk.log" "$folder/qordesk.log" 2>/dev/null || true
   cp "$work/app/"*.qor "$folder/" 2>/dev/null || true
   echo "  evidence kept in $folder"
-}
-
-stop_desk() {
-  local pidfile="$1/qordesk.pid"
-  [ -f "$pidfile" ] || return 0
-  kill "$(cat "$pidfile")" 2>/dev/null || true
-  wait "$(cat "$pidfile")" 2>/dev/null || true
 }
 
 failed=()
