@@ -21,7 +21,7 @@ shift
 # program passes it:
 #   post-new-record         a new row is stored when the cursor moves to another row
 #   close-keeps-new-record  a new row still being typed is kept when the grid window closes
-#   date-typing             a date typed into a date column is stored
+#   date-typing             a date typed into a date column is stored as the library holds dates
 #   refused-value           the program goes on after the library refuses a typed value
 : "${QOR_SCENARIO_SKIP=post-new-record,close-keeps-new-record,date-typing,refused-value}"
 export QOR_SCENARIO_SKIP
