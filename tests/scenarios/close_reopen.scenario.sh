@@ -31,7 +31,10 @@ fi
 close_window "$GRID_TITLE"
 deadline=$((SECONDS + WAIT_SECONDS))
 while xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$GRID_WINDOW"; do
-  if message_box "$PROMPT_TITLE" 0 >/dev/null; then answer_box alt+y; fi
+  # The question whether to save may carry either caption.
+  for title in "$PROMPT_TITLE" "$GRID_TITLE"; do
+    if message_box "$title" 0 >/dev/null; then answer_box alt+y "$title"; fi
+  done
   [ "$SECONDS" -lt "$deadline" ] || fail "the grid window did not close"
   sleep 0.1
 done
