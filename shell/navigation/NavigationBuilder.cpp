@@ -8,6 +8,7 @@
 #include "core/dictionary/StatisticsServices.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "shell/navigation/RegistryEdits.h"
 #include "users/AppRights.h"
 
 namespace qor::shell {
@@ -15,7 +16,7 @@ namespace qor::shell {
 namespace {
 
 const QString kChildrenSql =
-    QStringLiteral("Select * from   usys_system where Parent=:hostid order by dispid");
+    QStringLiteral("Select * from   usys_system where Parent=:hostid order by ") + QLatin1String(kSiblingOrder);
 
 struct RegistryRow {
   int id = 0;
@@ -127,20 +128,17 @@ class Builder {
   }
 
   void addFormViews(const RegistryRow& row, int formIndex) {
-    addView(row, formIndex, row.caption, NodeImage::Grid);
-    if (core::AppHasCodeTables(connection_, row.caption))
-      addView(row, formIndex, row.caption + QStringLiteral("代码表"), NodeImage::CodeTable);
-    if (core::AppHasValueLists(connection_, row.caption))
-      addView(row, formIndex, row.caption + QStringLiteral("列表"), NodeImage::List);
-    if (core::AppHasStatFields(connection_, row.caption))
-      addView(row, formIndex, row.caption + QStringLiteral("统计"), NodeImage::Statistics);
+    addView(row, formIndex, NodeImage::Grid);
+    if (core::AppHasCodeTables(connection_, row.caption)) addView(row, formIndex, NodeImage::CodeTable);
+    if (core::AppHasValueLists(connection_, row.caption)) addView(row, formIndex, NodeImage::List);
+    if (core::AppHasStatFields(connection_, row.caption)) addView(row, formIndex, NodeImage::Statistics);
   }
 
-  void addView(const RegistryRow& row, int formIndex, const QString& caption, int image) {
+  void addView(const RegistryRow& row, int formIndex, int image) {
     NavigationNode node;
     node.origin = NavigationNode::Origin::FormView;
     node.treeParent = formIndex;
-    node.caption = caption;
+    node.caption = row.caption + formViewSuffix(image);
     node.id = row.id;
     node.image = image;
     navigation_.nodes.append(node);

@@ -22,6 +22,17 @@ inline constexpr int MissingFile = 9;
 inline constexpr int FileIcon = 10;
 }  // namespace NodeImage
 
+// What a data form's view adds to the form's title in its caption: "统计", "列表" or
+// "代码表"; nothing for its grid view.
+inline QString formViewSuffix(int image) {
+  switch (image) {
+    case NodeImage::Statistics: return QStringLiteral("统计");
+    case NodeImage::List: return QStringLiteral("列表");
+    case NodeImage::CodeTable: return QStringLiteral("代码表");
+    default: return {};
+  }
+}
+
 // One node of the navigation, as the tree, the bar and the application menu show it.
 struct NavigationNode {
   // A directory row of usys_system, an application row (shown as a directory when its

@@ -85,7 +85,7 @@ NavigationPanel::NavigationPanel(core::AppContext& context, QWidget* parent)
   connect(bar_, &ui::OutlookBar::closeClicked, this, &NavigationPanel::collapseRequested);
   connect(tree_->backgroundMusicAction(), &QAction::triggered, this, &NavigationPanel::storeBackgroundMusic);
   treeEditing_ = new TreeEditing(context_, *tree_, images_);
-  connect(treeEditing_, &TreeEditing::navigationChanged, this, [this] { stale_ = true; });
+  connect(treeEditing_, &TreeEditing::navigationChanged, this, &NavigationPanel::followTreeEdit);
   connect(treeEditing_, &TreeEditing::applicationCreated, this, &NavigationPanel::entryChosen);
   connect(treeEditing_, &TreeEditing::rebuildRequested, this, [this] {
     ui::runCommand(*context_.prompter, QStringLiteral("系统提示"), [this] {
@@ -195,23 +195,43 @@ void NavigationPanel::setIconFromMenu(QAction* chosen, bool forGroup) {
 void NavigationPanel::setFixedMenus(QMenu* fileMenu, QMenu* helpMenu) { menu_->setFixedMenus(fileMenu, helpMenu); }
 
 void NavigationPanel::build() {
-  const Navigation navigation = buildNavigation(
-      *context_.connection, {context_.user.userName, context_.user.level, context_.user.programFolder});
+  const Navigation navigation = readNavigation();
+  const QList<int> shownImages = shownImagesOf(navigation);
+  tree_->fill(navigation, shownImages, images_);
+  selectBarStyle(core::readBarStyle(*context_.settings));
+  fillViewsBesideTree(navigation, shownImages);
+  treeEditing_->followUser();
+  showPage(Page::Bar);
+}
+
+void NavigationPanel::followTreeEdit() {
+  stale_ = true;
+  ui::runCommand(*context_.prompter, QStringLiteral("系统提示"), [this] {
+    const Navigation navigation = readNavigation();
+    fillViewsBesideTree(navigation, shownImagesOf(navigation));
+  });
+}
+
+Navigation NavigationPanel::readNavigation() const {
+  return buildNavigation(*context_.connection,
+                         {context_.user.userName, context_.user.level, context_.user.programFolder});
+}
+
+QList<int> NavigationPanel::shownImagesOf(const Navigation& navigation) {
   images_.resetTreeImages();
   QList<int> shownImages;
   for (const NavigationNode& node : navigation.nodes)
     shownImages.append(node.image == NodeImage::FileIcon ? images_.appendFileIcon(node.filePath) : node.image);
+  return shownImages;
+}
 
+void NavigationPanel::fillViewsBesideTree(const Navigation& navigation, const QList<int>& shownImages) {
   const ApplicationMenu::Placement placement = menu_->build(navigation, shownImages, images_);
-  tree_->fill(navigation, shownImages, images_);
-  selectBarStyle(core::readBarStyle(*context_.settings));
   barFiller_->fill(*context_.connection, navigation);
   fillIconMenus();
   context_.applicationTitles = navigation.applicationTitles;
-  treeEditing_->followUser();
   stale_ = false;
   emit applicationMenuPlaced(placement);
-  showPage(Page::Bar);
 }
 
 void NavigationPanel::buildTableList() { fillTableList(*tableList_, *context_.connection, images_); }
@@ -228,10 +248,7 @@ void NavigationPanel::clear() {
 }
 
 void NavigationPanel::showPage(Page page) {
-  if (stale_ && page == Page::Bar) {
-    ui::runCommand(*context_.prompter, QStringLiteral("系统提示"), [this] { build(); });
-    return;
-  }
+  if (stale_ && page == Page::Bar) followTreeEdit();
   switch (page) {
     case Page::Tree: pages_->setCurrentWidget(tree_); break;
     case Page::TableList: pages_->setCurrentWidget(tableList_); break;

@@ -71,6 +71,13 @@ class NavigationPanel : public QWidget {
 
  private:
   QWidget* buildHeader();
+  // The tree was edited (and patched in place): the bar, the application menu and the
+  // application titles are built again from the registry; the bar keeps its style.
+  void followTreeEdit();
+  Navigation readNavigation() const;
+  // The image each node is drawn with, file icons appended to the tree images.
+  QList<int> shownImagesOf(const Navigation& navigation);
+  void fillViewsBesideTree(const Navigation& navigation, const QList<int>& shownImages);
   void buildBarMenu();
   void buildIconMenus();
   void selectBarStyle(core::BarStyle style);
@@ -84,7 +91,8 @@ class NavigationPanel : public QWidget {
   QStackedWidget* pages_ = nullptr;
   ApplicationTree* tree_ = nullptr;
   TreeEditing* treeEditing_ = nullptr;
-  // The tree was edited: the bar and the menu are built again when next shown.
+  // A tree edit whose bar, menu and titles could not be built again: tried again when the
+  // bar is next shown.
   bool stale_ = false;
   QTreeWidget* tableList_ = nullptr;
   ui::OutlookBar* bar_ = nullptr;

@@ -28,6 +28,7 @@ data::Params commonColumns(data::Connection& connection, const definition::NewAp
                            const QString& user, const QString& parentCode, const QString& flag) {
   return {{QStringLiteral("child"), nextNodeCode(connection)},
           {QStringLiteral("parent"), parentCode},
+          {QStringLiteral("DispId"), nextDisplayOrder(connection, parentCode)},
           {QStringLiteral("AppTitle"), app.title},
           {QStringLiteral("FirstTable"), app.mainTable},
           {QStringLiteral("FirstFieldlist"), app.fieldList},

@@ -18,13 +18,20 @@ QString nextNodeCode(data::Connection& connection) {
   return next == u"10" ? kFirstLetterCode : next;
 }
 
+int nextDisplayOrder(data::Connection& connection, const QString& parentCode) {
+  const QVariant last = connection.scalar(QStringLiteral("select max(DispId) from usys_system where Parent=:parent"),
+                                          {{QStringLiteral("parent"), parentCode}});
+  return last.isNull() ? 0 : last.toInt() + 1;
+}
+
 int addDirectory(data::Connection& connection, const QString& parentCode) {
   const QString code = nextNodeCode(connection);
   connection.exec(QStringLiteral("insert into usys_system (Parent, child, AppTitle, DispId) "
-                                 "values (:parent, :child, :title, 0)"),
+                                 "values (:parent, :child, :title, :order)"),
                   {{QStringLiteral("parent"), parentCode},
                    {QStringLiteral("child"), code},
-                   {QStringLiteral("title"), QStringLiteral("新目录")}});
+                   {QStringLiteral("title"), QStringLiteral("新目录")},
+                   {QStringLiteral("order"), nextDisplayOrder(connection, parentCode)}});
   return idOfCode(connection, code);
 }
 
@@ -80,7 +87,8 @@ void moveRow(data::Connection& connection, int movedId, int targetId) {
 QStringList siblingTitles(data::Connection& connection, int id) {
   const auto rows = connection.query(
       QStringLiteral("select AppTitle from usys_system where Parent="
-                     "(select Parent from usys_system where id=:id) order by DispId, id"),
+                     "(select Parent from usys_system where id=:id) order by ") +
+          QLatin1String(kSiblingOrder),
       {{QStringLiteral("id"), id}});
   QStringList titles;
   for (int row = 0; row < rows->recordCount(); ++row) titles << rows->valueAt(row, 0).toString();
@@ -99,12 +107,14 @@ int addExternalApplication(data::Connection& connection, const QString& title, c
                            const QString& owner, const QString& parentCode) {
   const QString code = nextNodeCode(connection);
   connection.exec(QStringLiteral("insert into usys_system (AppTitle, ExeFileName, Owner, Flag, OrderID, "
-                                 "Parent, child) values (:title, :target, :owner, '2', 0, :parent, :child)"),
+                                 "Parent, child, DispId) values (:title, :target, :owner, '2', 0, :parent, "
+                                 ":child, :order)"),
                   {{QStringLiteral("title"), title},
                    {QStringLiteral("target"), target},
                    {QStringLiteral("owner"), owner},
                    {QStringLiteral("parent"), parentCode},
-                   {QStringLiteral("child"), code}});
+                   {QStringLiteral("child"), code},
+                   {QStringLiteral("order"), nextDisplayOrder(connection, parentCode)}});
   return idOfCode(connection, code);
 }
 

@@ -12,11 +12,19 @@ namespace qor::shell {
 // The writes of the navigation tree's editing commands to the application registry
 // (usys_system), every value bound. Errors reach the caller.
 
+// The order of the rows under one parent code: display order, then id, so rows of the same
+// display order keep the order they were made in. A row without a display order counts as
+// 0, the same on every engine (they would put it first or last).
+inline constexpr const char* kSiblingOrder = "coalesce(DispId, 0), id";
+
 // The code of the next node: the one after the largest code in use, "1" … "9", then
 // "A00001" and upwards.
 QString nextNodeCode(data::Connection& connection);
 
-// A directory "新目录" under the parent code, shown first (display order 0); answers its id.
+// The display order that puts a new row after the rows already under the parent code.
+int nextDisplayOrder(data::Connection& connection, const QString& parentCode);
+
+// A directory "新目录" after the other rows under the parent code; answers its id.
 int addDirectory(data::Connection& connection, const QString& parentCode);
 
 // The id of the row with the node code.
@@ -41,7 +49,8 @@ void moveRow(data::Connection& connection, int movedId, int targetId);
 QStringList siblingTitles(data::Connection& connection, int id);
 void writeOrder(data::Connection& connection, const QStringList& titles);
 
-// An external application: a program file or a web address under the parent code.
+// An external application: a program file or a web address after the other rows under the
+// parent code.
 int addExternalApplication(data::Connection& connection, const QString& title, const QString& target,
                            const QString& owner, const QString& parentCode);
 void updateExternalApplication(data::Connection& connection, int id, const QString& title,

@@ -107,7 +107,6 @@ QTreeWidgetItem* TreeEditing::directoryOfSelection() const {
 
 void TreeEditing::addApplicationNode(QTreeWidgetItem* parent, const QString& title, int id, int image) {
   tree_.setCurrentItem(tree_.addNode(parent, title, id, image, images_.treeIcon(image)));
-  context_.applicationTitles.append(title);
   emit navigationChanged();
   NavigationEntry entry;
   entry.caption = title;
@@ -187,31 +186,47 @@ void TreeEditing::finishRename(QTreeWidgetItem* item) {
   if (item != renaming_) return;
   renaming_ = nullptr;
   item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-  const QString title = item->text(0).trimmed();
-  const auto revert = [&] {
+  const QString typed = item->text(0).trimmed();
+  {
+    // The node shows the new title only once it is written.
     const QSignalBlocker quiet(&tree_);
     item->setText(0, titleBeforeRename_);
-  };
-  if (title.isEmpty() || title == titleBeforeRename_) {
-    revert();
+  }
+  if (typed.isEmpty() || typed == titleBeforeRename_) return;
+  if (ApplicationTree::imageOf(item) == NodeImage::Directory) {
+    if (ui::runCommand(*context_.prompter, kCaption,
+                       [&] { renameDirectory(*context_.connection, ApplicationTree::idOf(item), typed); }))
+      nameNode(item, typed);
     return;
   }
+  // A view of a data form stands for its form: the form is renamed, the view keeps its word.
+  QTreeWidgetItem* application = isFormView(item) ? item->parent() : item;
+  const QString suffix = formViewSuffix(ApplicationTree::imageOf(item));
+  const QString title = !suffix.isEmpty() && typed.endsWith(suffix) ? typed.chopped(suffix.size()) : typed;
+  const QString oldTitle = application->text(0);
+  if (title.isEmpty() || title == oldTitle) return;
   bool taken = false;  // another row has the title
   const bool written = ui::runCommand(*context_.prompter, kCaption, [&] {
     data::Connection& connection = *context_.connection;
-    const int id = ApplicationTree::idOf(item);
-    if (ApplicationTree::imageOf(item) == NodeImage::Directory) {
-      renameDirectory(connection, id, title);
-    } else if (titleExists(connection, title)) {
-      taken = true;
-    } else {
-      renameApplication(connection, id, titleBeforeRename_, title);
-    }
+    taken = titleExists(connection, title);
+    if (!taken) renameApplication(connection, ApplicationTree::idOf(application), oldTitle, title);
   });
   if (taken) context_.prompter->error(kCaption, QStringLiteral("应用已经存在,修改错误!"));
-  if (!written || taken) {
-    revert();
-    return;
+  if (written && !taken) nameNode(application, title);
+}
+
+bool TreeEditing::isFormView(const QTreeWidgetItem* item) {
+  const QTreeWidgetItem* parent = item->parent();
+  return parent && ApplicationTree::imageOf(parent) == NodeImage::DataForm &&
+         ApplicationTree::idOf(parent) == ApplicationTree::idOf(item);
+}
+
+void TreeEditing::nameNode(QTreeWidgetItem* item, const QString& title) {
+  const QSignalBlocker quiet(&tree_);
+  item->setText(0, title);
+  for (int i = 0; i < item->childCount(); ++i) {
+    QTreeWidgetItem* view = item->child(i);
+    if (isFormView(view)) view->setText(0, title + formViewSuffix(ApplicationTree::imageOf(view)));
   }
   emit navigationChanged();
 }
@@ -233,7 +248,7 @@ void TreeEditing::deleteNode() {
                 QStringLiteral(":[") + title + QStringLiteral("]?");
   if (!context_.prompter->confirm(kCaption, question)) return;
   // The views of a data form are shown under it and have no row of their own.
-  const bool formView = item->parent() && ApplicationTree::imageOf(item->parent()) == NodeImage::DataForm;
+  const bool formView = isFormView(item);
   const bool deleted = ui::runCommand(*context_.prompter, kCaption, [&] {
     if (formView) return;
     writeLog(context_, QStringLiteral("删除"), title);

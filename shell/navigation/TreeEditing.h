@@ -19,7 +19,7 @@ class NavigationImages;
 // The editing commands of the application tree's pop-up menu for system users: new
 // directories and external applications, renaming, deleting, ordering and moving nodes by
 // drag and drop. Every change is written to the registry at once and the tree patched in
-// place; the other navigation views follow through navigationChanged.
+// place; the other navigation views follow through navigationChanged, sent after each.
 class TreeEditing : public QObject {
   Q_OBJECT
  public:
@@ -59,6 +59,11 @@ class TreeEditing : public QObject {
   void addApplicationNode(QTreeWidgetItem* parent, const QString& title, int id, int image);
   QString codeOfItem(const QTreeWidgetItem* item) const;
   void finishRename(QTreeWidgetItem* item);
+  // A view of a data form (its grid view, statistics, list or code table), which carries
+  // the form's id and has no row of its own.
+  static bool isFormView(const QTreeWidgetItem* item);
+  // Shows the title written for the node, and its views' captions after it.
+  void nameNode(QTreeWidgetItem* item, const QString& title);
   bool mayDrop(const QTreeWidgetItem* moved, const QTreeWidgetItem* target) const;
 
   core::AppContext& context_;

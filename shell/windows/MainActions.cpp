@@ -80,10 +80,13 @@ void MainActions::create(QMainWindow* window) {
   standardToolBar->addAction(actExit);
 }
 
-void MainActions::setLibraryState(LibraryState state, bool makesTables) {
-  for (QAction* action : {actLock, actReLogin, actChangePassword, actDictionary, actRelation})
-    action->setEnabled(state == LibraryState::Open);
-  actNewTable->setEnabled(state == LibraryState::Open && makesTables);
+void MainActions::setLibraryState(LibraryState state, UserRank rank, bool makesTables) {
+  const bool open = state == LibraryState::Open;
+  const bool systemUser = open && rank == UserRank::System;
+  for (QAction* action : {actLock, actReLogin, actChangePassword, actRelation}) action->setEnabled(open);
+  actDictionary->setEnabled(systemUser);
+  actRelation->setVisible(systemUser);
+  actNewTable->setEnabled(open && makesTables);
 }
 
 }  // namespace qor::shell

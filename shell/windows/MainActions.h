@@ -7,6 +7,8 @@ class QToolBar;
 namespace qor::shell {
 
 enum class LibraryState { Closed, Open };
+// Whether the logged-in user is a system user (level 0), for whom some commands are kept.
+enum class UserRank { Other, System };
 
 // The main window's named commands (each a QAction with the object name used by tests
 // and the other windows) and the menus and toolbar that show them.
@@ -30,9 +32,10 @@ struct MainActions {
 
   // Creates the actions in the window and lays out the menu bar and toolbar.
   void create(QMainWindow* window);
-  // Enables the commands that need an open library (and a logged-in user).
+  // Enables the commands that need an open library (and a logged-in user); the dictionary
+  // editor is for system users only, and only they see "主子表".
   // The table designer needs a library that takes new tables and a user who may make them.
-  void setLibraryState(LibraryState state, bool makesTables = false);
+  void setLibraryState(LibraryState state, UserRank rank = UserRank::Other, bool makesTables = false);
 };
 
 }  // namespace qor::shell

@@ -114,7 +114,8 @@ void TfrmMain::showLibraryConnected() {
   const bool makesTables =
       (context_.state.bareLibrary || context_.user.level == 0) && context_.connection->makesTables();
   actions_.actImportTable->setEnabled(makesTables);
-  actions_.setLibraryState(LibraryState::Open, makesTables);
+  actions_.setLibraryState(LibraryState::Open,
+                           context_.user.level == 0 ? UserRank::System : UserRank::Other, makesTables);
   navigationPanel_->show();
 }
 

@@ -116,6 +116,30 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
 }
 
+TEST_F(MainWindow, DictionaryAndRelationCommandsAreKeptForSystemUsers) {
+  f.connection.exec("insert into usys_Users(uid,pwd,ulevel,ugroup) values(:u,:p,'2',:g)",
+                    {{"u", "clerk"}, {"p", QVariant(QMetaType(QMetaType::QString))}, {"g", "财务部"}});
+  TfrmMain window(f.context);
+  window.show();
+  qor::test::loginWhenAsked("admin", "");
+  window.FormActivate();
+  ASSERT_TRUE(f.context.state.libraryOpen);
+  struct Login {
+    const char* user;
+    bool systemUser;
+  };
+  for (const Login login : {Login{"admin", true}, Login{"clerk", false}, Login{"admin", true}}) {
+    SCOPED_TRACE(login.user);
+    if (f.context.user.userName != login.user) {
+      qor::test::loginWhenAsked(login.user, "");
+      ASSERT_TRUE(window.reLogin());
+    }
+    EXPECT_EQ(window.actions().actDictionary->isEnabled(), login.systemUser);
+    EXPECT_EQ(window.actions().actRelation->isVisible(), login.systemUser);
+    EXPECT_TRUE(window.actions().actLock->isEnabled());
+  }
+}
+
 TEST_F(MainWindow, MissingLibraryOnTheCommandLineFailsWithoutMakingTheFile) {
   const QString missing = f.library.folder() + "/缺少.qor";
   f.context.arguments = {missing};
