@@ -41,7 +41,6 @@ namespace {
 const QString kAccessFolder = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access");
 const QString kOwnFixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign");
 enum OpenFilter { kLibraryFilter = 1, kAccessFilter = 2 };
-enum ImportFilter { kImportAccess = 0, kImportDBase = 1 };
 
 // The main window on a fresh library; the scenarios open their sources with "打开".
 class ForeignSourcesScenario : public ::testing::Test {
@@ -147,14 +146,15 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
       ASSERT_EQ(found.size(), 1) << text.toStdString();
       emit widget->itemClicked(found.first());
     };
-    child<QComboBox>(*dialog, "filterList")->setCurrentIndex(kImportAccess);
-    dialog->setFolder(kAccessFolder);
-    choose("fileList", "nwind.mdb");
+    const auto openFile = [dialog](const QString& path) {
+      auto* box = child<QLineEdit>(*dialog, "sourceFile");
+      box->setText(path);
+      emit box->returnPressed();
+    };
+    openFile(kAccessFolder + "/nwind.mdb");
     choose("tableList", "Customers");
     child<QPushButton>(*dialog, "btnStart")->click();
-    child<QComboBox>(*dialog, "filterList")->setCurrentIndex(kImportDBase);
-    dialog->setFolder(kOwnFixtures);
-    choose("fileList", "设备.dbf");
+    openFile(kOwnFixtures + "/设备.dbf");
     child<QPushButton>(*dialog, "btnStart")->click();
     child<QPushButton>(*dialog, "btnClose")->click();
   });
