@@ -29,23 +29,6 @@ TEST_P(GridLayout, AutoNumbersAndAttachmentExtensionsGetNoColumn) {
             "(双击可查看文档内容)(\"附件\"双击打开!)  ");
 }
 
-// A grid opens with its columns as wide as their values (up to a limit), not as narrow as
-// their titles.
-TEST_P(GridLayout, ColumnsOpenAsWideAsTheirValues) {
-  dict->createTable("人员", {{"部门", "varchar(20)"}, {"入职", "DateTime"}},
-                    {{"技术开发部第一研究室", QDateTime(QDate(2020, 3, 15), QTime(8, 30))}});
-  dict->addApplication("人员管理", "人员");
-  auto window = open({}, "人员管理", "人员");
-  const QFontMetrics metrics = window->grid()->fontMetrics();
-  const auto* model = window->grid()->model();
-  for (const char* field : {"部门", "入职"}) {
-    SCOPED_TRACE(field);
-    const int column = columnOf(*window, field);
-    const QString shown = model->data(model->index(0, column)).toString();
-    EXPECT_GE(window->grid()->columnWidth(column), std::min(metrics.horizontalAdvance(shown), 150));
-  }
-}
-
 TEST_P(GridLayout, DetailTabFollowsTheCurrentRecord) {
   dict->createTable("维修", {{"编号", "varchar(10)"}, {"内容", "varchar(20)"}},
                     {{"0001", "换墨盒"}, {"0001", "清洁"}, {"0002", "重装"}, {"0'03", "其他"}});

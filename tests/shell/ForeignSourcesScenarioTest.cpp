@@ -96,12 +96,16 @@ class ForeignSourcesScenario : public ::testing::Test {
     });
     trigger(child<QAction>(*window.navigation()->tree(), "mnuNewGrid"));
   }
-  // The file appended to the grid through "数据追加", whose fields are not the grid's.
-  void append(grid::TfrmDBGrid& grid, const QString& file, int rows) {
+  // The file appended to the grid through "数据追加", whose fields are not the grid's (in
+  // another order); the report names the file's columns the grid lacks, if any.
+  void append(grid::TfrmDBGrid& grid, const QString& file, int rows, const QString& leftOut) {
     f.prompter.expectOpenFile("选择库文件", ui::FileChoice{file, 1})
         .expectMessage("系统提示", "导入的表和当前表数据结构不同，要继续使用导入功能吗？", ui::Icon::Question,
                        ui::Button::Yes)
-        .expectMessage("系统提示", QString("共导入%1条数据").arg(rows), ui::Icon::Information);
+        .expectMessage("系统提示",
+                       QString("共导入%1条数据").arg(rows) +
+                           (leftOut.isEmpty() ? QString() : "\n以下列在当前表中找不到同名字段，没有导入：" + leftOut),
+                       ui::Icon::Information);
     trigger(child<QAction>(grid, "dataAppend"));
   }
 
@@ -175,9 +179,9 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
   grid::TfrmDBGrid* register_ = gridTitled("设备登记");
   ASSERT_NE(register_, nullptr);
   EXPECT_EQ(rowsOf(register_), 3);
-  append(*register_, kOwnFixtures + "/设备.dbf", 3);
+  append(*register_, kOwnFixtures + "/设备.dbf", 3, {});
   EXPECT_EQ(rowsOf(register_), 6);
-  append(*register_, kOwnFixtures + "/设备.xlsx", 3);
+  append(*register_, kOwnFixtures + "/设备.xlsx", 3, "登记时间、开始时间、备注、F10");
   EXPECT_EQ(rowsOf(register_), 9);
   EXPECT_EQ(f.count("select count(*) from 设备"), 9);
 }
