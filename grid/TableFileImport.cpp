@@ -1,5 +1,6 @@
 #include "grid/TableFileImport.h"
 
+#include "grid/ImportColumns.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
@@ -20,18 +21,25 @@ bool hasSuffix(const QString& path, const char* suffix) {
 
 bool isWorkbook(const QString& path) { return hasSuffix(path, "xls") || hasSuffix(path, "xlsx"); }
 
-// The grid field each source field goes to, -1 for none.
-std::vector<int> targetFields(const data::Recordset& source, const data::Recordset& grid,
-                              ColumnMatch match) {
-  std::vector<int> targets;
+// The grid field each source field stands for, -1 for none.
+std::vector<int> matchedFields(const data::Recordset& source, const data::Recordset& grid,
+                               ColumnMatch match, const ImportColumns& names) {
+  std::vector<int> matched;
   for (int i = 0; i < source.fieldCount(); ++i) {
-    int target = match == ColumnMatch::ByPosition ? i : grid.fieldIndex(source.field(i).name);
-    if (target >= grid.fieldCount()) target = -1;
+    const int field = match == ColumnMatch::ByPosition ? i : names.fieldOf(source.field(i).name);
+    matched.push_back(field < grid.fieldCount() ? field : -1);
+  }
+  return matched;
+}
+
+// The grid field each source field is copied to: the matched one unless the grid fills it
+// itself; -1 for none.
+std::vector<int> targetFields(const data::Recordset& grid, std::vector<int> targets) {
+  for (int& target : targets) {
     if (target >= 0) {
       const data::Field& field = grid.field(target);
       if (field.calculated || field.kind == data::FieldKind::AutoInc) target = -1;
     }
-    targets.push_back(target);
   }
   return targets;
 }
@@ -87,16 +95,19 @@ bool hasSameFields(const data::Recordset& source, const data::Recordset& grid) {
   return true;
 }
 
-int copyRecords(data::Recordset& source, data::Recordset& grid, ColumnMatch match,
-                NewRecordPlace place) {
-  const std::vector<int> targets = targetFields(source, grid, match);
+CopiedRecords copyRecords(data::Recordset& source, data::Recordset& grid, ColumnMatch match,
+                          const ImportColumns& names, NewRecordPlace place) {
+  const std::vector<int> matched = matchedFields(source, grid, match, names);
+  const std::vector<int> targets = targetFields(grid, matched);
+  CopiedRecords copied;
+  for (size_t i = 0; i < matched.size(); ++i)
+    if (matched[i] < 0) copied.leftOutColumns << source.field(int(i)).name;
   source.first();
-  if (source.eof()) return 0;
+  if (source.eof()) return copied;
   if (match == ColumnMatch::ByName &&
       std::all_of(targets.begin(), targets.end(), [](int target) { return target < 0; }))
     throw data::DataError(QStringLiteral("没有同名的字段"), data::DataErrorKind::BadInput);
   const ControlsHeld held(grid);
-  int copied = 0;
   for (; !source.eof(); source.next()) {
     if (place == NewRecordPlace::Append) grid.append();
     else grid.insert();
@@ -107,7 +118,7 @@ int copyRecords(data::Recordset& source, data::Recordset& grid, ColumnMatch matc
       grid.cancel();
       throw;
     }
-    ++copied;
+    ++copied.records;
   }
   return copied;
 }

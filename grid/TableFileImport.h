@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "grid/NewRecordPlace.h"
@@ -31,18 +32,25 @@ class ImportTable {
   std::unique_ptr<data::Recordset> records_;
 };
 
-// Whether a source field goes to the grid field at its position or to the one of its name.
+class ImportColumns;
+
+// Whether a source field goes to the grid field at its position or to the one its name
+// stands for (ImportColumns).
 enum class ColumnMatch { ByPosition, ByName };
+
+struct CopiedRecords {
+  int records = 0;
+  QStringList leftOutColumns;  // source fields that stand for no grid field
+};
 
 // The source has the grid's fields: the same names (without case) in the same order.
 bool hasSameFields(const data::Recordset& source, const data::Recordset& grid);
 
-// Copies every source record into a new, posted record of the grid and returns how many
-// were copied. Calculated and auto-number fields of the grid are left alone, and so is a
-// value its field refuses; the rest of the record is still copied. Matching by name with
-// no grid field named as a source field throws DataError (BadInput) before any record is
-// added.
-int copyRecords(data::Recordset& source, data::Recordset& grid, ColumnMatch match,
-                NewRecordPlace place);
+// Copies every source record into a new, posted record of the grid. Calculated and
+// auto-number fields of the grid are left alone, and so is a value its field refuses; the
+// rest of the record is still copied. Matching by name with no source field that stands for
+// a grid field throws DataError (BadInput) before any record is added.
+CopiedRecords copyRecords(data::Recordset& source, data::Recordset& grid, ColumnMatch match,
+                          const ImportColumns& names, NewRecordPlace place);
 
 }  // namespace qor::grid

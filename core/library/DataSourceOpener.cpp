@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "core/library/ConnectionState.h"
 #include "core/library/RegistryFile.h"
@@ -9,6 +10,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/ConnectionStringSyntax.h"
 #include "platform/data/DataError.h"
+#include "platform/data/DataFileFormat.h"
 #include "platform/settings/ProgramFolder.h"
 #include "platform/ui/Prompter.h"
 
@@ -16,11 +18,55 @@ namespace qor::core {
 
 namespace {
 
-enum FilterIndex { kLibrary = 1, kAccess, kXBase, kFoxPro, kParadox, kExcel, kFileDsn };
+enum FilterIndex { kLibrary = 1, kAccess, kXBase, kFoxPro, kParadox, kExcel, kFileDsn, kAnyDataFile };
 
+// Access 2007 databases and Excel 2007 workbooks are read as well as the older files, and
+// the last entry offers every file the sources read.
 const QString kFilter = QStringLiteral(
-    "QOR2000库文件|*.qor|Access(*.mdb)|*.mdb|xBase(*.dbf)|*.dbf|VFoxPro(*.dbf)|*.dbf|"
-    "Paradox(*.db)|*.db|Excel(*.xls)|*.xls|数据链接(*.dsn)|*.dsn");
+    "QOR2000库文件|*.qor|Access(*.mdb;*.accdb)|*.mdb;*.accdb|xBase(*.dbf)|*.dbf|VFoxPro(*.dbf)|*.dbf|"
+    "Paradox(*.db)|*.db|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|数据链接(*.dsn)|*.dsn|"
+    "所有数据文件|*.qor;*.mdb;*.accdb;*.dbf;*.db;*.xls;*.xlsx;*.dsn");
+
+// Whether a file of that content is read the way the chosen file type reads files.
+bool fitsFileType(int filterIndex, data::DataFileFormat format) {
+  using data::DataFileFormat;
+  switch (filterIndex) {
+    case kLibrary:
+    case kAccess: return format == DataFileFormat::Sqlite || format == DataFileFormat::Access;
+    case kXBase:
+    case kFoxPro: return format == DataFileFormat::DBase;
+    case kParadox: return format == DataFileFormat::Paradox;
+    case kExcel: return format == DataFileFormat::Excel97 || format == DataFileFormat::ExcelXml;
+    case kFileDsn: return format == DataFileFormat::Unknown;
+    default: return false;
+  }
+}
+
+// The file type a file is opened as: the chosen one when the content fits it, otherwise the
+// one its content shows (a workbook chosen as an Access file opens as a workbook); none when
+// the content is of no kind the sources read.
+std::optional<int> fileTypeOf(int filterIndex, const QString& path) {
+  using data::DataFileFormat;
+  const DataFileFormat format = data::DataFileSniffer::formatOf(path);
+  if (fitsFileType(filterIndex, format)) return filterIndex;
+  switch (format) {
+    case DataFileFormat::Sqlite: return kLibrary;
+    case DataFileFormat::Access: return kAccess;
+    case DataFileFormat::Excel97:
+    case DataFileFormat::ExcelXml: return kExcel;
+    case DataFileFormat::DBase: return kXBase;
+    case DataFileFormat::Paradox: return kParadox;
+    case DataFileFormat::Unknown: break;
+  }
+  // A file that is missing or empty is left to the chosen type's own words; a file DSN is
+  // text, known by its name.
+  if (filterIndex == kAnyDataFile)
+    return QFileInfo(path).suffix().compare(QLatin1String("dsn"), Qt::CaseInsensitive) == 0
+               ? std::optional<int>(kFileDsn)
+               : std::nullopt;
+  if (filterIndex == kAccess && QFileInfo(path).size() > 0) return std::nullopt;
+  return filterIndex;
+}
 
 QString folderOf(const QString& path) {
   return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
@@ -69,21 +115,30 @@ OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prom
   state.quoteOpen.clear();
   state.quoteClose.clear();
   state.paradoxFolder.clear();
-  const auto choice = prompter.openFile("打开", programFolder, kFilter);
+  RegistryFile registry(settings::registryFilePath(programFolder));
+  const QString lastFolder = registry.lastOpenFolder();
+  const bool lastFolderKnown = !lastFolder.isEmpty() && QDir(lastFolder).exists();
+  const auto choice = prompter.openFile("打开", lastFolderKnown ? lastFolder : programFolder, kFilter);
   if (!choice) return {};
-  if (choice->filterIndex == kLibrary)
-    return {OpenedDataSource::Outcome::LibraryFile, choice->path};
-  if (choice->filterIndex == kParadox) {
+  if (!registry.writeLastOpenFolder(folderOf(choice->path)))
+    prompter.warn("系统提示", registry.ini().errorString());
+  const std::optional<int> fileType = fileTypeOf(choice->filterIndex, choice->path);
+  if (!fileType) {
+    prompter.error("系统提示", QStringLiteral("无法识别文件的格式，它不是资源库、Access 数据库、dBase 表、"
+                                           "Paradox 表或 Excel 工作簿: ") + choice->path);
+    return {OpenedDataSource::Outcome::Failed, choice->path};
+  }
+  if (*fileType == kLibrary) return {OpenedDataSource::Outcome::LibraryFile, choice->path};
+  if (*fileType == kParadox) {
     state.paradoxFolder = paradoxFolderOf(choice->path);
-    RegistryFile registry(settings::registryFilePath(programFolder));
     if (!registry.registerParadoxDsn(state.paradoxFolder))
       prompter.warn("系统提示", registry.ini().errorString());
   }
-  if (choice->filterIndex == kExcel) {
+  if (*fileType == kExcel) {
     state.quoteOpen = QStringLiteral("[");
     state.quoteClose = QStringLiteral("]");
   }
-  const QString connectionString = dataSourceConnectionString(choice->filterIndex, choice->path);
+  const QString connectionString = dataSourceConnectionString(*fileType, choice->path);
   if (!connect(connection, prompter, connectionString)) return {OpenedDataSource::Outcome::Failed, choice->path};
   return {OpenedDataSource::Outcome::Connected, choice->path};
 }

@@ -30,9 +30,11 @@ struct OpenedDataSource {
 QString dataSourceConnectionString(int filterIndex, const QString& path);
 
 // The "打开" command after the current library has been closed: clears the bare-library
-// flag and the identifier quotes, asks for the file and connects plain data sources
-// (registering the Paradox DSN first; "[" "]" quotes for a workbook). An Access file that
-// answers "密码无效。" is retried once with a password the user types.
+// flag and the identifier quotes, asks for the file (starting in the folder of the file
+// opened last) and connects plain data sources (registering the Paradox DSN first; "[" "]"
+// quotes for a workbook). A file whose content is of another kind than the type chosen in
+// the dialog opens as the kind its content shows. An Access file that answers "密码无效。" is
+// retried once with a password the user types.
 OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prompter, ConnectionState& state,
                                 const QString& programFolder);
 

@@ -12,6 +12,8 @@ namespace {
 const QString kUser = QStringLiteral("HKEY_CURRENT_USER\\");
 const QString kClasses = QStringLiteral("HKEY_CLASSES_ROOT\\");
 const QString kDefault = QStringLiteral("@");
+const QString kOpenDialog = kUser + QStringLiteral("Software\\QOR2000\\OpenFile");
+const QString kLastFolder = QStringLiteral("LastFolder");
 
 // Where Windows keeps its system files; here the per-user configuration folder.
 QString windowsFolder() {
@@ -51,6 +53,12 @@ bool RegistryFile::registerParadoxDsn(const QString& folder) {
          ini_.writeInteger(dsn, "DriverId", 538) &&
          ini_.writeInteger(dsn, "SafeTransactions", 0) &&
          ini_.writeString(dsn, "UID", "Administrator");
+}
+
+QString RegistryFile::lastOpenFolder() const { return ini_.readString(kOpenDialog, kLastFolder); }
+
+bool RegistryFile::writeLastOpenFolder(const QString& folder) {
+  return ini_.writeString(kOpenDialog, kLastFolder, folder);
 }
 
 }  // namespace qor::core

@@ -24,6 +24,11 @@ class RegistryFile {
   // The "ProdoxDBFile" data source over a folder of Paradox tables.
   bool registerParadoxDsn(const QString& folder);
 
+  // The folder of the file last opened through "打开", where its dialog starts next time;
+  // empty when none was opened yet.
+  QString lastOpenFolder() const;
+  bool writeLastOpenFolder(const QString& folder);
+
   const settings::IniFile& ini() const { return ini_; }
 
  private:

@@ -27,12 +27,14 @@ QString tableNameProblem(const QString& table) {
 }
 
 // Names, types and widths of every field, and names unique among themselves and the
-// columns the table already has.
+// columns the table already has. The designer lists those columns first, so a row number
+// counts them too, as the user sees the rows.
 QString fieldProblem(const QList<FieldDesign>& fields, QStringList takenNames) {
+  const qsizetype rowsBefore = takenNames.size();
   for (qsizetype row = 0; row < fields.size(); ++row) {
     const FieldDesign& field = fields.at(row);
     if (field.name.isEmpty())
-      return QStringLiteral("第%1行的字段名称不能为空!").arg(row + 1);
+      return QStringLiteral("第%1行的字段名称不能为空!").arg(rowsBefore + row + 1);
     if (const QString problem = nameProblem(field.name, kFieldName); !problem.isEmpty())
       return problem;
     if (kPostgresSystemColumns.contains(field.name, Qt::CaseInsensitive))

@@ -105,6 +105,8 @@ QList<core::FieldDesign> FieldDesignGrid::newFields() const {
     field.required = item(row, RequiredColumn)->checkState() == Qt::Checked;
     fields.append(field);
   }
+  // The blank row offered for typing the next field is not a field.
+  while (!fields.isEmpty() && fields.last().name.isEmpty()) fields.removeLast();
   return fields;
 }
 

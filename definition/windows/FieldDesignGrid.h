@@ -28,7 +28,7 @@ class FieldDesignGrid : public QTableWidget {
   // The name the current row had in the table; empty for a new field.
   QString currentExistingName() const;
 
-  // The new rows as the user filled them, names trimmed.
+  // The new rows as the user filled them, names trimmed; blank rows at the end are left out.
   QList<core::FieldDesign> newFields() const;
   // The existing fields given another name, and those removed.
   QList<core::FieldRename> renamedFields() const;

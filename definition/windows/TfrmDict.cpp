@@ -208,13 +208,18 @@ void TfrmDict::TreeView1DblClick(QTreeWidgetItem* item) {
 }
 
 void TfrmDict::chooseNode(const DictionaryNode& node) {
+  // The pending edit belongs to the node shown so far: when it cannot be saved, that node
+  // stays, so the header and the commands keep naming the rows on show.
+  if (records_->isOpen() && data::isEditing(records_->state()) &&
+      !ui::runCommand(*context_.prompter, kWindowCaption, [this] { records_->post(); })) {
+    selectTreeNode(header_->toolTip());
+    return;
+  }
   const bool mayChange = node.kind == DictionaryNodeKind::Application || context_.user.level == 0;
   header_->setText(QStringLiteral(" ") + node.text +
                    (mayChange ? QString() : QStringLiteral("[系统级用户才能定义]")));
   header_->setToolTip(node.text);
-  if (records_->isOpen() && data::isEditing(records_->state()) &&
-      !ui::runCommand(*context_.prompter, kWindowCaption, [this] { records_->post(); }))
-    return;
+  selectTreeNode(node.text);
   allowChanges(mayChange);
   if (!records_->isOpen()) return;
   ui::runCommand(*context_.prompter, kWindowCaption, [this, &node] {
@@ -225,6 +230,11 @@ void TfrmDict::chooseNode(const DictionaryNode& node) {
     fillTableList();
   });
   grid_->setFocus();
+}
+
+void TfrmDict::selectTreeNode(const QString& text) {
+  const QList<QTreeWidgetItem*> items = tree_->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  if (!items.isEmpty()) tree_->setCurrentItem(items.first());
 }
 
 void TfrmDict::offerGeneration(const QString& appTitle) {

@@ -66,6 +66,8 @@ class TfrmDict : public QDialog {
   void showGridColumns();
   void arrangeGridColumns(const data::RecordsetModel& model);
   void chooseNode(const DictionaryNode& node);
+  // Makes the tree's node of that caption the current one.
+  void selectTreeNode(const QString& text);
   void offerGeneration(const QString& appTitle);
   void fillTableList();
   bool confirmRowDelete();

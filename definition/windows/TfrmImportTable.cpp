@@ -1,19 +1,15 @@
 #include "definition/windows/TfrmImportTable.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileSystemModel>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "core/schema/SystemTables.h"
@@ -35,17 +31,11 @@ const QString kCaption = QStringLiteral("系统提示");
 constexpr int kHeightWithPreview = 525;
 constexpr int kHeightWithoutPreview = 373;
 
-// The file list's filters: caption and name patterns. Access 2007 files and Excel 2007
-// workbooks are read as well as the older ones.
-const QList<QPair<QString, QStringList>>& fileFilters() {
-  static const QList<QPair<QString, QStringList>> filters = {
-      {QStringLiteral("Access(*.mdb)"), {QStringLiteral("*.mdb"), QStringLiteral("*.accdb")}},
-      {QStringLiteral("XBase dbf (*.dbf)"), {QStringLiteral("*.dbf")}},
-      {QStringLiteral("Paradox db (*.db)"), {QStringLiteral("*.db")}},
-      {QStringLiteral("Excel(*.xls)"), {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")}},
-  };
-  return filters;
-}
+// The file dialog's filters. Access 2007 files and Excel 2007 workbooks are read as well as
+// the older ones.
+const QString kFileFilter = QStringLiteral(
+    "Access(*.mdb;*.accdb)|*.mdb;*.accdb|XBase dbf (*.dbf)|*.dbf|Paradox db (*.db)|*.db|"
+    "Excel(*.xls;*.xlsx)|*.xls;*.xlsx");
 
 QString quotedName(const QString& table) { return u'"' + table + u'"'; }
 
@@ -67,30 +57,17 @@ void TfrmImportTable::buildWidgets() {
   pages_->setObjectName(QStringLiteral("pages"));
   layout->addWidget(pages_);
 
+  // The file is typed (Enter opens it) or chosen with the standard file dialog.
   auto* sourcePage = new QWidget(pages_);
   auto* sourceLayout = new QHBoxLayout(sourcePage);
-  auto* placeColumn = new QVBoxLayout;
-  driveList_ = new QComboBox(sourcePage);
-  driveList_->setObjectName(QStringLiteral("driveList"));
-  folders_ = new QFileSystemModel(this);
-  folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-  folderList_ = new QTreeView(sourcePage);
-  folderList_->setObjectName(QStringLiteral("folderList"));
-  folderList_->setModel(folders_);
-  for (int column = 1; column < folders_->columnCount(); ++column) folderList_->hideColumn(column);
-  folderList_->setHeaderHidden(true);
-  placeColumn->addWidget(driveList_);
-  placeColumn->addWidget(folderList_);
-  auto* fileColumn = new QVBoxLayout;
-  fileList_ = new QListWidget(sourcePage);
-  fileList_->setObjectName(QStringLiteral("fileList"));
-  filterList_ = new QComboBox(sourcePage);
-  filterList_->setObjectName(QStringLiteral("filterList"));
-  for (const auto& [caption, patterns] : fileFilters()) filterList_->addItem(caption, patterns);
-  fileColumn->addWidget(fileList_);
-  fileColumn->addWidget(filterList_);
-  sourceLayout->addLayout(placeColumn);
-  sourceLayout->addLayout(fileColumn);
+  sourceFile_ = new QLineEdit(sourcePage);
+  sourceFile_->setObjectName(QStringLiteral("sourceFile"));
+  sourceFile_->setPlaceholderText(QStringLiteral("输入数据文件的路径，或点击“浏览...”选择"));
+  auto* browse = new QPushButton(QStringLiteral("浏览..."), sourcePage);
+  browse->setObjectName(QStringLiteral("btnBrowse"));
+  sourceLayout->addWidget(sourceFile_, 1);
+  sourceLayout->addWidget(browse);
+  sourceLayout->setAlignment(Qt::AlignTop);
   pages_->addTab(sourcePage, QStringLiteral("数据源"));
 
   tableList_ = new QListWidget(pages_);
@@ -135,13 +112,12 @@ void TfrmImportTable::buildWidgets() {
   QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("btnClose"));
   layout->addWidget(buttons);
+  // Enter in the path box opens the file and nothing else.
+  for (QPushButton* button : {browse, start, close, showTable_}) button->setAutoDefault(false);
 
-  connect(driveList_, &QComboBox::textActivated, this, &TfrmImportTable::setFolder);
-  connect(folderList_, &QTreeView::clicked, this,
-          [this](const QModelIndex& index) { setFolder(folders_->filePath(index)); });
-  connect(filterList_, &QComboBox::currentIndexChanged, this, &TfrmImportTable::listFiles);
-  connect(fileList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    chooseFile(QDir(folder_).filePath(item->text()));
+  connect(browse, &QPushButton::clicked, this, &TfrmImportTable::browseClick);
+  connect(sourceFile_, &QLineEdit::returnPressed, this, [this] {
+    if (!sourceFile_->text().trimmed().isEmpty()) chooseFile(sourceFile_->text().trimmed());
   });
   connect(tableList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { chooseTable(item->text()); });
@@ -150,23 +126,18 @@ void TfrmImportTable::buildWidgets() {
   connect(showTable_, &QPushButton::clicked, this, &TfrmImportTable::showTableClick);
 }
 
-void TfrmImportTable::setFolder(const QString& folder) {
-  if (driveList_->count() == 0)
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-      if (volume.isValid() && volume.isReady()) driveList_->addItem(volume.rootPath());
-  folder_ = folder;
-  folderList_->setRootIndex(folders_->setRootPath(folder));
-  listFiles();
-}
+void TfrmImportTable::setFolder(const QString& folder) { folder_ = folder; }
 
-void TfrmImportTable::listFiles() {
-  fileList_->clear();
-  if (folder_.isEmpty()) return;
-  fileList_->addItems(QDir(folder_).entryList(filterList_->currentData().toStringList(), QDir::Files,
-                                              QDir::Name));
+void TfrmImportTable::browseClick() {
+  const auto choice = prompter_.openFile(QStringLiteral("选择数据文件"), folder_, kFileFilter, filterIndex_);
+  if (!choice) return;
+  filterIndex_ = choice->filterIndex;
+  chooseFile(choice->path);
 }
 
 void TfrmImportTable::chooseFile(const QString& path) {
+  sourceFile_->setText(path);
+  folder_ = QFileInfo(path).absolutePath();
   const ImportSourceFile file = importSourceFile(path);
   // The shown rows belong to the source about to be closed.
   preview_->setModel(nullptr);

@@ -6,15 +6,12 @@
 #include "platform/data/Connection.h"
 
 class QCheckBox;
-class QComboBox;
-class QFileSystemModel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableView;
-class QTreeView;
 
 namespace qor::data {
 class RecordsetModel;
@@ -26,8 +23,8 @@ class Prompter;
 namespace qor::definition {
 
 // "导入数据表": tables of Access databases, dBase tables and Excel workbooks copied into the
-// library (TableImport.h). Page "数据源" chooses the file (drive, folder, file list and its
-// filter), page "数据表" the table of a database or workbook; "开始" imports the chosen
+// library (TableImport.h). Page "数据源" takes the file (its path typed, or chosen through
+// the standard file dialog), page "数据表" the table of a database or workbook; "开始" imports the chosen
 // table under "生成的表名：", or with "所有数据表" every table under its own name.
 class TfrmImportTable : public QDialog {
   Q_OBJECT
@@ -35,12 +32,13 @@ class TfrmImportTable : public QDialog {
   TfrmImportTable(data::Connection& library, ui::Prompter& prompter, QWidget* parent = nullptr);
   ~TfrmImportTable() override;
 
-  // Shows the folder's files of the chosen filter; the caller starts in the program folder.
+  // Where the file dialog starts; the caller gives the program folder.
   void setFolder(const QString& folder);
   // At least one table was made (the caller rebuilds its table list).
   bool importedAny() const { return importedAny_; }
 
  private slots:
+  void browseClick();
   void chooseFile(const QString& path);
   void chooseTable(const QString& table);
   void startClick();
@@ -48,7 +46,6 @@ class TfrmImportTable : public QDialog {
 
  private:
   void buildWidgets();
-  void listFiles();
   void showPreview();
   // The source tables of the work list (without the library's metadata tables).
   QStringList sourceTables() const;
@@ -60,15 +57,12 @@ class TfrmImportTable : public QDialog {
   data::Connection source_;
   QString sourceTable_;
   QString folder_;
+  int filterIndex_ = 1;  // the file type chosen last in the dialog
   bool importedAny_ = false;
   std::shared_ptr<data::Recordset> previewRows_;
 
   QTabWidget* pages_ = nullptr;
-  QComboBox* driveList_ = nullptr;
-  QFileSystemModel* folders_ = nullptr;
-  QTreeView* folderList_ = nullptr;
-  QListWidget* fileList_ = nullptr;
-  QComboBox* filterList_ = nullptr;
+  QLineEdit* sourceFile_ = nullptr;
   QListWidget* tableList_ = nullptr;
   QLineEdit* targetName_ = nullptr;
   QCheckBox* copyRows_ = nullptr;

@@ -95,7 +95,15 @@ void TfrmTableDesign::btnOKClick() {
     prompter_.warn(kPrompt, problem);
     return;
   }
-  if (ui::runCommand(prompter_, kPrompt, [this] { applyDesign(); })) accept();
+  if (!ui::runCommand(prompter_, kPrompt, [this] { applyDesign(); })) return;
+  if (mode_ == Mode::NewTable) prompter_.inform(kPrompt, creationReport());
+  accept();
+}
+
+QString TfrmTableDesign::creationReport() const {
+  QStringList names;
+  for (const core::FieldDesign& field : fieldGrid_->newFields()) names << field.name;
+  return QStringLiteral("数据表「%1」创建成功，字段：%2").arg(tableName(), names.join(QStringLiteral("、")));
 }
 
 QString TfrmTableDesign::designProblem() const {

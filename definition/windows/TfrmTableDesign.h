@@ -48,6 +48,8 @@ class TfrmTableDesign : public QDialog {
   // The fault of what the dialog holds, empty when none; then the change is made.
   QString designProblem() const;
   void applyDesign();
+  // What "新建数据表" made, shown before the window closes.
+  QString creationReport() const;
   core::TableChange change() const;
 
   data::Connection& connection_;

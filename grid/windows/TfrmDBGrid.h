@@ -33,6 +33,7 @@ class DataGrid;
 namespace qor::grid {
 
 class DetailTabs;
+class ImportColumns;
 class FindBar;
 class GridRecordsModel;
 class GroupTree;
@@ -156,6 +157,8 @@ class TfrmDBGrid : public QMainWindow {
   QList<int> selectedRows() const;
   void importDataText(const QString& fileName);
   void importTableFile(const QString& fileName, NewRecordPlace place);
+  // The names an imported file's columns may carry to reach the grid's fields.
+  ImportColumns importColumns(const data::Recordset& rows) const;
   void buildFileCommands();
   void applyFileColumnKind(int column);
   void DBGrid1CellClick(const QModelIndex& index);

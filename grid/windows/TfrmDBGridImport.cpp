@@ -1,6 +1,8 @@
 // 数据追加 and 数据插入: records brought into the grid's table from a file.
 #include <QFileInfo>
 
+#include "core/dictionary/CaptionServices.h"
+#include "grid/ImportColumns.h"
 #include "grid/RecordRules.h"
 #include "grid/TableFileImport.h"
 #include "grid/windows/TfrmDBGrid.h"
@@ -24,8 +26,9 @@ const QString kNothingInCommon = QStringLiteral(
     "数据导入失败，导入的收据表与在使用的表数据结构完全不同。\n"
     "您可使用数据转换功能，实现不同数据库结构的表间转换!");
 
-QString importedCount(int count) {
-  return QStringLiteral("共导入") + QString::number(count) + QStringLiteral("条数据");
+QString importedCount(int count, const QStringList& leftOutColumns) {
+  return QStringLiteral("共导入") + QString::number(count) + QStringLiteral("条数据") +
+         leftOutColumnsText(leftOutColumns);
 }
 
 // A failure of the chosen file itself (unreadable, of another format, without tables),
@@ -87,34 +90,43 @@ void TfrmDBGrid::importTableFile(const QString& fileName, NewRecordPlace place) 
     }
     const bool sameFields = hasSameFields(source->records(), rows);
     if (!context_.prompter->confirm(kCaption, sameFields ? kConfirmImport : kDifferentFields)) return;
-    int imported = 0;
+    CopiedRecords copied;
     try {
       const ui::WaitCursor wait;
-      imported = copyRecords(source->records(), rows,
-                             sameFields ? ColumnMatch::ByPosition : ColumnMatch::ByName, place);
+      copied = copyRecords(source->records(), rows,
+                           sameFields ? ColumnMatch::ByPosition : ColumnMatch::ByName,
+                           importColumns(rows), place);
     } catch (const data::DataError& error) {
       if (!error.is(data::DataErrorKind::BadInput)) throw;
       context_.prompter->error(kCaption, kNothingInCommon);
       return;
     }
-    context_.prompter->inform(kCaption, importedCount(imported));
+    context_.prompter->inform(kCaption, importedCount(copied.records, copied.leftOutColumns));
   });
 }
 
 void TfrmDBGrid::importDataText(const QString& fileName) {
   runOnRecords([&](data::Recordset& rows) {
-    int imported = 0;
+    data::DataTextImport imported;
     try {
       const ui::WaitCursor wait;
-      imported = data::ImportDataText(fileName, rows);
+      const ImportColumns names = importColumns(rows);
+      imported = data::ImportDataText(fileName, rows,
+                                      [&names](const QString& header) { return names.fieldOf(header); });
     } catch (const data::DataError& error) {
       // A file that cannot be read or names no column of the grid.
       if (!isFileFailure(error)) throw;
       context_.prompter->message(kCaption, error.message(), ui::Icon::Warning);
       return;
     }
-    context_.prompter->inform(kCaption, importedCount(imported));
+    context_.prompter->inform(kCaption, importedCount(imported.records, imported.leftOutColumns));
   });
+}
+
+ImportColumns TfrmDBGrid::importColumns(const data::Recordset& rows) const {
+  const core::CaptionMap captions =
+      context_.state.bareLibrary ? core::CaptionMap() : core::GetCaptionMap(*context_.connection, app_.title);
+  return ImportColumns(rows, captions);
 }
 
 }  // namespace qor::grid

@@ -58,15 +58,18 @@ bool isBlankLine(const DataTextRecord& record) {
   return record.size() == 1 && !record[0].quoted && record[0].text.isEmpty();
 }
 
-// For each header column, the field of the same display name, or -1.
-QList<int> mapColumns(const DataTextRecord& header, const Recordset& dataset) {
+int fieldOfDisplayName(const Recordset& dataset, const QString& name) {
+  for (int i = 0; i < dataset.fieldCount(); ++i)
+    if (displayName(dataset.field(i)) == name) return i;
+  return -1;
+}
+
+// For each header column, the field it stands for, or -1.
+QList<int> mapColumns(const DataTextRecord& header, const Recordset& dataset,
+                      const DataTextColumnLookup& lookup) {
   QList<int> fields;
-  for (const DataTextValue& name : header.mid(0, kMaxColumns)) {
-    int match = -1;
-    for (int i = 0; i < dataset.fieldCount() && match < 0; ++i)
-      if (displayName(dataset.field(i)) == name.text) match = i;
-    fields.append(match);
-  }
+  for (const DataTextValue& name : header.mid(0, kMaxColumns))
+    fields.append(lookup ? lookup(name.text) : fieldOfDisplayName(dataset, name.text));
   return fields;
 }
 
@@ -122,8 +125,9 @@ bool ExportDataText(Recordset& dataset, const QString& fileName) {
   return true;
 }
 
-int ImportDataText(const QString& fileName, Recordset& dataset) {
-  if (!QFileInfo::exists(fileName)) return 0;
+DataTextImport ImportDataText(const QString& fileName, Recordset& dataset,
+                              const DataTextColumnLookup& lookup) {
+  if (!QFileInfo::exists(fileName)) return {};
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
     throw DataError(QStringLiteral("无法打开文件 %1").arg(fileName), DataErrorKind::CannotOpen);
@@ -131,15 +135,18 @@ int ImportDataText(const QString& fileName, Recordset& dataset) {
       readDataTextRecords(text::decodeUtf8OrGb18030(file.readAll()));
 
   TransferScope scope(dataset);
-  const QList<int> columns = mapColumns(records.value(0), dataset);
+  const DataTextRecord header = records.value(0);
+  const QList<int> columns = mapColumns(header, dataset, lookup);
   if (std::all_of(columns.begin(), columns.end(), [](int field) { return field < 0; }))
     throw DataError(QStringLiteral("导入的数据和当前表数据结构不同，导入失败！"),
                     DataErrorKind::BadInput);
-  int imported = 0;
+  DataTextImport imported;
+  for (qsizetype column = 0; column < columns.size(); ++column)
+    if (columns[column] < 0) imported.leftOutColumns << header[column].text;
   for (qsizetype i = 1; i < records.size(); ++i) {
     if (isBlankLine(records[i])) continue;
     appendRecord(dataset, columns, records[i]);
-    ++imported;
+    ++imported.records;
   }
   return imported;
 }

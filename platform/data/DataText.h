@@ -1,6 +1,8 @@
 #pragma once
 
-class QString;
+#include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace qor::data {
 
@@ -17,11 +19,20 @@ class Recordset;
 // (returns false). Throws DataError when the file cannot be written.
 bool ExportDataText(Recordset& dataset, const QString& fileName);
 
+// The field a header name stands for, -1 for none.
+using DataTextColumnLookup = std::function<int(const QString& headerName)>;
+
+struct DataTextImport {
+  int records = 0;
+  QStringList leftOutColumns;  // header names that stand for no field, in file order
+};
+
 // Appends and posts one record per data line of an existing file (UTF-8 with or without a
 // byte-order mark, GB18030 otherwise: one encoding for the whole file), matching the header
-// names to the fields' display names. Returns the number of records imported. Throws
+// names to fields through the lookup, by default to the fields' display names. Throws
 // DataError (BadInput) "导入的数据和当前表数据结构不同，导入失败！" and imports nothing when no
 // name matches, and DataError (CannotOpen) when the file cannot be read.
-int ImportDataText(const QString& fileName, Recordset& dataset);
+DataTextImport ImportDataText(const QString& fileName, Recordset& dataset,
+                              const DataTextColumnLookup& lookup = {});
 
 }  // namespace qor::data

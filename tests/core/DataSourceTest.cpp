@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "core/library/DataLink.h"
 #include "core/library/DataSourceOpener.h"
 #include "platform/data/ConnectionString.h"
@@ -49,8 +52,9 @@ TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {
   EXPECT_EQ(opened.outcome, Outcome::LibraryFile);
   EXPECT_EQ(opened.path, "/d/Sales.qor");
   EXPECT_EQ(fixture.prompter().asked().last().text,
-            "QOR2000库文件|*.qor|Access(*.mdb)|*.mdb|xBase(*.dbf)|*.dbf|VFoxPro(*.dbf)|*.dbf|"
-            "Paradox(*.db)|*.db|Excel(*.xls)|*.xls|数据链接(*.dsn)|*.dsn");
+            "QOR2000库文件|*.qor|Access(*.mdb;*.accdb)|*.mdb;*.accdb|xBase(*.dbf)|*.dbf|"
+            "VFoxPro(*.dbf)|*.dbf|Paradox(*.db)|*.db|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|"
+            "数据链接(*.dsn)|*.dsn|所有数据文件|*.qor;*.mdb;*.accdb;*.dbf;*.db;*.xls;*.xlsx;*.dsn");
 }
 
 // A source that cannot be opened is refused with the data layer's own words.
@@ -110,6 +114,77 @@ TEST(OpenDataSource, FilesOfOtherProgramsConnectWithTheirTables) {
     EXPECT_FALSE(fixture.connection().makesTables());
     EXPECT_EQ(fixture.context().state.quoteOpen, c.quoteOpen);
   }
+}
+
+// The content tells what a file is, whichever file type the dialog showed: each kind opens
+// under another kind's type and under "所有数据文件" (8) as it opens under its own.
+TEST(OpenDataSource, FilesOpenAsTheirContentShowsUnderAnyFileType) {
+  struct Case {
+    QString path;
+    int wrongFilterIndex;
+    QString table;
+    QString quoteOpen;
+  };
+  const QString fixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/");
+  const Case cases[] = {
+      {QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), 6, "Customers", ""},
+      {fixtures + "设备.dbf", 5, "设备", ""},
+      {fixtures + "设备.xlsx", 2, "设备$", "["},
+      {fixtures + "设备.xls", 3, "设备$", "["},
+      {fixtures + "paradox/设备.db", 3, "设备", ""},
+  };
+  for (const Case& c : cases) {
+    for (const int filterIndex : {c.wrongFilterIndex, 8}) {
+      SCOPED_TRACE(c.path.toStdString() + " as type " + std::to_string(filterIndex));
+      LibraryFixture fixture;
+      fixture.prompter().expectOpenFile({}, ui::FileChoice{c.path, filterIndex});
+      EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
+      EXPECT_TRUE(fixture.prompter().done());
+      EXPECT_TRUE(fixture.connection().tables().contains(c.table));
+      EXPECT_EQ(fixture.context().state.quoteOpen, c.quoteOpen);
+    }
+  }
+
+  LibraryFixture fixture;
+  LibraryFixture other;
+  const QString library = data::ConnectionString::parse(other.connectionString()).path();
+  for (const int filterIndex : {6, 8}) {
+    fixture.prompter().expectOpenFile({}, ui::FileChoice{library, filterIndex});
+    EXPECT_EQ(openIn(fixture).outcome, Outcome::LibraryFile);
+  }
+}
+
+// A file of no kind the sources read is named as such, not asked for a password.
+TEST(OpenDataSource, AFileOfNoKnownKindIsRefusedByName) {
+  LibraryFixture fixture;
+  const QString text = fixture.folder() + "/说明.mdb";
+  QFile file(text);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("编号,名称\r\n0001,打印机\r\n");
+  file.close();
+  for (const int filterIndex : {2, 8}) {
+    fixture.prompter()
+        .expectOpenFile({}, ui::FileChoice{text, filterIndex})
+        .expectMessage("系统提示",
+                       "无法识别文件的格式，它不是资源库、Access 数据库、dBase 表、Paradox 表或 Excel 工作簿: " + text,
+                       ui::Icon::Error);
+    EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
+    EXPECT_TRUE(fixture.prompter().done());
+  }
+}
+
+// The dialog starts in the program folder, then in the folder of the file opened last.
+TEST(OpenDataSource, TheDialogStartsWhereTheLastFileWasOpened) {
+  LibraryFixture fixture;
+  const QString dbfFolder = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign");
+  fixture.prompter().expectOpenFile({}, ui::FileChoice{dbfFolder + "/设备.dbf", 3});
+  ASSERT_EQ(openIn(fixture).outcome, Outcome::Connected);
+  fixture.connection().close();
+  fixture.prompter().expectOpenFile({}, std::nullopt);
+  openIn(fixture);
+  const QList<test::Asked>& asked = fixture.prompter().asked();
+  EXPECT_EQ(asked.first().initial, fixture.folder());
+  EXPECT_EQ(QDir(asked.last().initial), QDir(dbfFolder));
 }
 
 // A protected Access file is asked for its password once; the typed text is one value of

@@ -113,6 +113,8 @@ TEST(TableDesignCheck, AddedFieldsMustSuitTheRowsAlreadyThere) {
       {"plain fields", {field("电话", "字符", 20), field("入职", "日期")}, ""},
       {"nothing to add", {}, "请至少增加一个字段!"},
       {"existing column", {field("姓名", "字符", 20)}, "字段名称「姓名」重复(不区分大小写)!"},
+      {"unnamed row, counted after the table's own rows",
+       {field("电话", "字符", 20), field("", "整数")}, "第4行的字段名称不能为空!"},
       {"key", {keyField("工号", "整数")}, "新增的字段「工号」不能作为关键字!"},
       {"automatic number", {field("序号", "自动")}, "新增的字段「序号」不能是自动编号字段!"},
       {"required", {FieldDesign{"电话", "字符", 20, false, true}},

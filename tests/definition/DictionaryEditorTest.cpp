@@ -307,6 +307,29 @@ TEST_P(DictionaryEditor, TheEditTogglePostsRereadsAndStaysOnTheRow) {
   EXPECT_EQ(shown(*window, "Cfield"), (QStringList{"编号", "设备名称"}));
 }
 
+// The edit of a row that someone else removed cannot be saved: the node shown stays, and so
+// do the rows of the node chosen next, which a delete of the collection would otherwise take.
+TEST_P(DictionaryEditor, AnEditThatCannotBeSavedKeepsTheNodeShown) {
+  dict->addField("设备管理", "名称");
+  dict->addField("人员档案", "姓名");
+  auto window = openEditor();
+  choose(*window, "设备管理");
+  ASSERT_TRUE(window->records()->locate("EField", "名称"));
+  child<QLineEdit>(*window, "Cfield")->setText("设备名称");
+  db().exec("delete from usys_dict where TableName='设备管理'");
+  prompter().expectMessage("", "", Icon::Error);
+  choose(*window, "人员档案");
+  EXPECT_TRUE(prompter().done());
+  EXPECT_EQ(child<QLabel>(*window, "Panel3")->text(), " 设备管理");
+  EXPECT_EQ(child<QTreeWidget>(*window, "TreeView1")->currentItem()->text(0), "设备管理");
+  EXPECT_EQ(shown(*window, "EField"), QStringList{"名称"});
+
+  window->records()->cancel();
+  prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question, Button::Yes);
+  child<QPushButton>(*window, "btnDelete")->click();
+  EXPECT_EQ(db().scalar("select count(*) from usys_dict where TableName='人员档案'").toInt(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DictionaryEditor, test::kLibraryKinds, test::libraryKindName);
 
 }  // namespace

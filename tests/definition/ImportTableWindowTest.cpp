@@ -1,10 +1,10 @@
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "definition/windows/TfrmImportTable.h"
@@ -20,7 +20,10 @@ namespace {
 const QString kAccessFolder = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access");
 const QString kOwnFixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign");
 
-enum Filter { kAccess, kDBase, kParadox, kExcel };
+enum Filter { kAccess = 1, kDBase, kParadox, kExcel };
+const QString kFilter =
+    "Access(*.mdb;*.accdb)|*.mdb;*.accdb|XBase dbf (*.dbf)|*.dbf|Paradox db (*.db)|*.db|"
+    "Excel(*.xls;*.xlsx)|*.xls;*.xlsx";
 
 // The import window on a fresh library, driven through its named components.
 class ImportTableWindow : public ::testing::Test {
@@ -42,9 +45,10 @@ class ImportTableWindow : public ::testing::Test {
     ASSERT_EQ(found.size(), 1) << text.toStdString();
     emit widget->itemClicked(found.first());
   }
-  void showFiles(const QString& folder, Filter filter) {
-    child<QComboBox>("filterList")->setCurrentIndex(filter);
-    window.setFolder(folder);
+  // Chooses the file through the window's file dialog.
+  void chooseFile(const QString& path, Filter filter) {
+    library.prompter().expectOpenFile("选择数据文件", ui::FileChoice{path, filter});
+    child<QPushButton>("btnBrowse")->click();
   }
   void start() { child<QPushButton>("btnStart")->click(); }
   data::Connection& db() { return library.connection(); }
@@ -54,9 +58,10 @@ class ImportTableWindow : public ::testing::Test {
 };
 
 TEST_F(ImportTableWindow, ImportsTheChosenAccessTableWithItsRows) {
-  showFiles(kAccessFolder, kAccess);
-  EXPECT_EQ(items("fileList"), (QStringList{"DateTestDatabase.mdb", "nwind.mdb"}));
-  click("fileList", "nwind.mdb");
+  window.setFolder(kAccessFolder);
+  chooseFile(kAccessFolder + "/nwind.mdb", kAccess);
+  EXPECT_EQ(library.prompter().asked().first().text, kFilter);
+  EXPECT_EQ(library.prompter().asked().first().initial, kAccessFolder);
   EXPECT_EQ(child<QTabWidget>("pages")->currentIndex(), 1);
   EXPECT_TRUE(items("tableList").contains("Customers"));
   click("tableList", "Customers");
@@ -70,9 +75,7 @@ TEST_F(ImportTableWindow, ImportsTheChosenAccessTableWithItsRows) {
 }
 
 TEST_F(ImportTableWindow, DBaseFileIsItsOwnTableAndMayBeImportedWithoutRows) {
-  showFiles(kOwnFixtures, kDBase);
-  EXPECT_EQ(items("fileList"), QStringList{"设备.dbf"});
-  click("fileList", "设备.dbf");
+  chooseFile(kOwnFixtures + "/设备.dbf", kDBase);
   EXPECT_EQ(child<QLineEdit>("targetName")->text(), "设备");
   child<QCheckBox>("copyRows")->setChecked(false);
   library.prompter().expectMessage("系统提示", "数据表\"设备\"导入成功!", ui::Icon::Information);
@@ -85,9 +88,7 @@ TEST_F(ImportTableWindow, DBaseFileIsItsOwnTableAndMayBeImportedWithoutRows) {
 // The table of tests/fixtures/foreign/paradox/make_paradox.c, with its text in code page 936,
 // its memos from the blob file and its times and OLE objects in the library's column types.
 TEST_F(ImportTableWindow, ParadoxFileIsItsOwnTableAndIsImportedWithItsRows) {
-  showFiles(kOwnFixtures + "/paradox", kParadox);
-  EXPECT_EQ(items("fileList"), QStringList{"设备.db"});
-  click("fileList", "设备.db");
+  chooseFile(kOwnFixtures + "/paradox/设备.db", kParadox);
   EXPECT_EQ(child<QLineEdit>("targetName")->text(), "设备");
   library.prompter().expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", ui::Icon::Information);
   start();
@@ -101,9 +102,7 @@ TEST_F(ImportTableWindow, ParadoxFileIsItsOwnTableAndIsImportedWithItsRows) {
 // Every sheet under its own name; No to the replace question skips that one only.
 TEST_F(ImportTableWindow, AllTablesSkipsTheOneTheUserKeeps) {
   db().exec("create table 设备 (a varchar(10))");
-  showFiles(kOwnFixtures, kExcel);
-  EXPECT_EQ(items("fileList"), (QStringList{"同结构.xlsx", "设备.xls", "设备.xlsx"}));
-  click("fileList", "设备.xlsx");
+  chooseFile(kOwnFixtures + "/设备.xlsx", kExcel);
   EXPECT_EQ(items("tableList"), (QStringList{"设备$", "空表$"}));
   child<QCheckBox>("allTables")->setChecked(true);
   library.prompter()
@@ -119,8 +118,7 @@ TEST_F(ImportTableWindow, AllTablesSkipsTheOneTheUserKeeps) {
 
 TEST_F(ImportTableWindow, PreviewShowsTheChosenTableAndTheWindowGrows) {
   window.show();
-  showFiles(kOwnFixtures, kExcel);
-  click("fileList", "同结构.xlsx");
+  chooseFile(kOwnFixtures + "/同结构.xlsx", kExcel);
   click("tableList", "设备$");
   auto* toggle = child<QPushButton>("showTable");
   EXPECT_EQ(toggle->text(), "显示数据表");
@@ -133,13 +131,35 @@ TEST_F(ImportTableWindow, PreviewShowsTheChosenTableAndTheWindowGrows) {
   EXPECT_EQ(window.height(), 373);
 }
 
+// A typed path opens on Enter (and only opens: the window stays); the file dialog then starts
+// in the folder of the file opened last.
+TEST_F(ImportTableWindow, ATypedPathOpensOnEnterAndTheDialogFollowsIt) {
+  window.show();
+  auto* path = child<QLineEdit>("sourceFile");
+  path->setFocus();
+  path->setText(kOwnFixtures + "/设备.dbf");  // typed keys carry no Chinese characters
+  QTest::keyClick(path, Qt::Key_Return);
+  EXPECT_EQ(child<QLineEdit>("targetName")->text(), "设备");
+  EXPECT_TRUE(window.isVisible());
+
+  library.prompter().expectOpenFile("选择数据文件", std::nullopt);
+  child<QPushButton>("btnBrowse")->click();
+  EXPECT_EQ(library.prompter().asked().last().initial, kOwnFixtures);
+  chooseFile(kOwnFixtures + "/设备.xlsx", kExcel);
+  library.prompter().expectOpenFile("选择数据文件", std::nullopt);
+  child<QPushButton>("btnBrowse")->click();
+  EXPECT_TRUE(library.prompter().done());
+  EXPECT_EQ(items("tableList"), (QStringList{"设备$", "空表$"}));
+}
+
 TEST_F(ImportTableWindow, UnreadableFileIsReportedAndNothingIsImported) {
   TempDir folder;
   ASSERT_TRUE(writeFile(folder.file("客户.db"), "编号,名称\r\n"));
-  library.prompter().expectMessage(
-      "系统提示", "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + folder.file("客户.db"), ui::Icon::Error);
-  window.setFolder(folder.path());
-  emit child<QListWidget>("fileList")->itemClicked(new QListWidgetItem("客户.db", child<QListWidget>("fileList")));
+  library.prompter()
+      .expectOpenFile("选择数据文件", ui::FileChoice{folder.file("客户.db"), kParadox})
+      .expectMessage("系统提示", "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + folder.file("客户.db"),
+                     ui::Icon::Error);
+  child<QPushButton>("btnBrowse")->click();
   EXPECT_TRUE(library.prompter().done());
   start();
   EXPECT_FALSE(window.importedAny());

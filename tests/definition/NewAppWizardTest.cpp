@@ -357,6 +357,7 @@ TEST_P(NewAppWizard, CancellingAtAnyStepChangesNothing) {
 
 TEST_P(NewAppWizard, ANewTableIsDesignedAndChosenFromTheWizard) {
   TfrmNewModal window(context(), NewAppMode::Grid);
+  prompter().expectMessage("系统提示", "数据表「设备」创建成功，字段：名称", ui::Icon::Information);
   whenModalShown([](QWidget& designer) {
     child<QLineEdit>(designer, "edtTableName")->setText("设备");
     auto* fields = child<definition::FieldDesignGrid>(designer, "grdFields");

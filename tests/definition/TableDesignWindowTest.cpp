@@ -2,13 +2,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 
 #include "core/schema/TableDesigner.h"
+#include "definition/DictionaryGenerator.h"
 #include "definition/windows/FieldDesignGrid.h"
 #include "definition/windows/TfrmTableDesign.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
 #include "support/Child.h"
+#include "support/DictionaryFixture.h"
 #include "support/LibraryFixture.h"
 
 using namespace qor;
@@ -27,6 +30,7 @@ struct Row {
   QString typeWord;
   int width = 20;
   bool key = false;
+  bool required = false;
 };
 
 class TableDesignWindow : public test::LibraryTest {
@@ -49,6 +53,8 @@ class TableDesignWindow : public test::LibraryTest {
       widthBox(*fields, row)->setValue(rows[i].width);
       fields->item(row, FieldDesignGrid::KeyColumn)
           ->setCheckState(rows[i].key ? Qt::Checked : Qt::Unchecked);
+      fields->item(row, FieldDesignGrid::RequiredColumn)
+          ->setCheckState(rows[i].required ? Qt::Checked : Qt::Unchecked);
     }
   }
 
@@ -80,7 +86,9 @@ TEST_P(TableDesignWindow, NewTableIsCreatedFromTheFilledRows) {
   EXPECT_TRUE(widthBox(fields, 1)->isEnabled());
   EXPECT_FALSE(widthBox(fields, 2)->isEnabled());
 
+  prompter().expectMessage(kPrompt, "数据表「人员名单」创建成功，字段：编号、姓名、年龄、照片", Icon::Information);
   child<QPushButton>(window, "btnOK")->click();
+  EXPECT_TRUE(prompter().done());
 
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(window.tableName(), "人员名单");
@@ -89,6 +97,28 @@ TEST_P(TableDesignWindow, NewTableIsCreatedFromTheFilledRows) {
   EXPECT_EQ(created[0].width, 8);
   EXPECT_TRUE(created[0].key);
   EXPECT_EQ(created[1].width, 12);
+}
+
+// 必填 is kept by the table, and the dictionary rows described from it later mark the field
+// required; the key and the auto-number are kept filled by the table itself.
+TEST_P(TableDesignWindow, RequiredFieldsAreRequiredInTheDictionaryDescribedFromTheTable) {
+  TfrmTableDesign window(db(), prompter());
+  child<QLineEdit>(window, "edtTableName")->setText("人员名单");
+  fillNewRows(window, {{"序号", "自动"}, {"姓名", "字符", 12, false, true}, {"电话", "字符"},
+                       {"入职日期", "日期", 20, false, true}});
+  prompter().expectMessage(kPrompt, "数据表「人员名单」创建成功，字段：序号、姓名、电话、入职日期",
+                           Icon::Information);
+  child<QPushButton>(window, "btnOK")->click();
+  ASSERT_EQ(window.result(), QDialog::Accepted);
+
+  test::DictionaryFixture dict(*library);
+  dict.addApplication("人员管理", "人员名单");
+  ASSERT_EQ(definition::generateDictionaryRows(db(), "人员管理"), 4);
+  QStringList required;
+  const auto rows = db().query("select * from usys_dict where TableName='人员管理' order by id");
+  for (rows->first(); !rows->eof(); rows->next())
+    if (rows->value("IsNull").toBool()) required << rows->value("EField").toString();
+  EXPECT_EQ(required, (QStringList{"姓名", "入职日期"}));
 }
 
 TEST_P(TableDesignWindow, FaultsAreShownAndTheWindowStaysOpenWithNothingCreated) {
@@ -101,7 +131,7 @@ TEST_P(TableDesignWindow, FaultsAreShownAndTheWindowStaysOpenWithNothingCreated)
       {"usys_名单", {{"姓名", "字符"}}, "数据表名称不能以usys_开头，这样的名称留给系统表!"},
       {"usys_dict", {{"姓名", "字符"}}, "数据表名称不能以usys_开头，这样的名称留给系统表!"},
       {"名单", {{"姓名", "字符"}, {" 姓名", "整数"}}, "字段名称「姓名」重复(不区分大小写)!"},
-      {"名单", {{"姓名", "字符"}, {"", "整数"}}, "第2行的字段名称不能为空!"},
+      {"名单", {{"姓名", "字符"}, {"", "整数"}, {"电话", "字符"}}, "第2行的字段名称不能为空!"},
       {"名单", {{"简历", "文本", 20, true}}, "「简历」是文本字段，不能作为关键字!"},
   };
   const int tablesBefore = db().tables().size();
@@ -123,6 +153,7 @@ TEST_P(TableDesignWindow, RemovedRowsAreLeftOut) {
   fillNewRows(window, {{"姓名", "字符"}, {"作废", "整数"}, {"电话", "字符"}});
   grid(window)->setCurrentCell(1, FieldDesignGrid::NameColumn);
   child<QPushButton>(window, "btnDeleteField")->click();
+  prompter().expectMessage(kPrompt, "数据表「名单」创建成功，字段：姓名、电话", Icon::Information);
   child<QPushButton>(window, "btnOK")->click();
   EXPECT_EQ(columnsOf("名单"), (QStringList{"姓名", "电话"}));
 }
@@ -170,6 +201,46 @@ TEST_P(TableDesignWindow, ChangingATableRenamesDropsAndAddsFieldsKeepingTheRows)
   QStringList names;
   for (rows->first(); !rows->eof(); rows->next()) names.append(rows->value("员工姓名").toString());
   EXPECT_EQ(names, (QStringList{"张三", "李四"}));
+}
+
+// The blank row the window offers for a new field is no field: a change that only renames
+// or only drops is made, and a blank row amid the new ones is named by its row on screen.
+TEST_P(TableDesignWindow, ChangesWithoutNewFieldsAreMadeAndBlankRowsCountAsShown) {
+  core::createDesignedTable(db(), {"人员名单", {{"编号", "字符", 6, true, true}, {"姓名", "字符", 10},
+                                                {"电话", "字符", 10}}});
+  const struct {
+    const char* what;
+    std::function<void(TfrmTableDesign&)> change;
+    QStringList columns;
+  } cases[] = {
+      {"rename only",
+       [](TfrmTableDesign& window) { grid(window)->item(1, FieldDesignGrid::NameColumn)->setText("员工姓名"); },
+       {"编号", "员工姓名", "电话"}},
+      {"drop only",
+       [this](TfrmTableDesign& window) {
+         grid(window)->setCurrentCell(2, FieldDesignGrid::NameColumn);
+         prompter().expectMessage(kPrompt, "删除字段「电话」将同时删除它的全部数据，确定吗?", Icon::Question,
+                                  ui::Button::Yes);
+         child<QPushButton>(window, "btnDeleteField")->click();
+       },
+       {"编号", "员工姓名"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TfrmTableDesign window(db(), prompter(), "人员名单");
+    ASSERT_EQ(grid(window)->item(grid(window)->rowCount() - 1, FieldDesignGrid::NameColumn)->text(), "");
+    c.change(window);
+    child<QPushButton>(window, "btnOK")->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(columnsOf("人员名单"), c.columns);
+  }
+
+  TfrmTableDesign window(db(), prompter(), "人员名单");
+  fillNewRows(window, {{"", "整数"}, {"入职日期", "日期"}});
+  prompter().expectMessage(kPrompt, "第3行的字段名称不能为空!", Icon::Warning);
+  child<QPushButton>(window, "btnOK")->click();
+  EXPECT_NE(window.result(), QDialog::Accepted);
+  EXPECT_TRUE(prompter().done());
 }
 
 TEST_P(TableDesignWindow, SystemAndMissingTablesAreNotOpenedForChange) {

@@ -41,7 +41,8 @@ TEST_P(GridImport, CsvRecordsAreAppendedByTheGridTitlesOfTheirColumns) {
     window->refreshClick();
     prompter()
         .expectOpenFile("选择库文件", ui::FileChoice{path, 5})
-        .expectMessage("系统提示", "共导入2条数据", ui::Icon::Information);
+        .expectMessage("系统提示", "共导入2条数据\n以下列在当前表中找不到同名字段，没有导入：无此列",
+                       ui::Icon::Information);
     trigger(*window, command);
     EXPECT_TRUE(prompter().done());
     EXPECT_EQ(prompter().asked().first().text,
@@ -84,18 +85,23 @@ QString tableFile(const char* name) {
 const QString kDifferentFields = "导入的表和当前表数据结构不同，要继续使用导入功能吗？";
 
 // The files' columns are not the grid's: after the question, the fields of the same name
-// are filled (编号, 名称, 数量, 价格, and 备注 where the file has it) and the rest dropped.
+// are filled (编号, 名称, 数量, 价格, and 备注 where the file has it) and the rest dropped and
+// named.
 TEST_P(GridImport, TableFilesWithOtherFieldsAreImportedByNameAfterTheQuestion) {
   struct Case {
     const char* file;
     const char* command;
     const char* lastNumber;  // of the record whose other cells are empty
     const char* remark;      // 备注 of 0002
+    const char* leftOut;
   };
-  const Case cases[] = {{"设备.dbf", "dataAppend", "0004", ""},
-                        {"设备.xlsx", "datainsert", "0003", "二楼"},
-                        {"设备.xls", "dataAppend", "0003", "二楼"},
-                        {"paradox/设备.db", "datainsert", "0003", "二楼"}};
+  const char* sheetLeftOut = "在用、购置日期、登记时间、开始时间、F10";
+  const Case cases[] = {
+      {"设备.dbf", "dataAppend", "0004", "", "件数、条码、重量、在用、购置日期"},
+      {"设备.xlsx", "datainsert", "0003", "二楼", sheetLeftOut},
+      {"设备.xls", "dataAppend", "0003", "二楼", sheetLeftOut},
+      {"paradox/设备.db", "datainsert", "0003", "二楼",
+       "件数、重量、在用、购置日期、开始时间、登记时间、序号、金额、说明、标记、附件、对象"}};
   auto window = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -105,7 +111,9 @@ TEST_P(GridImport, TableFilesWithOtherFieldsAreImportedByNameAfterTheQuestion) {
         .expectOpenFile("选择库文件", ui::FileChoice{tableFile(c.file), 1})
         .expectMessage("系统提示", kDifferentFields, ui::Icon::Question, ui::Button::Yes)
         .offering(ui::Button::Yes | ui::Button::No)
-        .expectMessage("系统提示", "共导入3条数据", ui::Icon::Information);
+        .expectMessage("系统提示",
+                       QString("共导入3条数据\n以下列在当前表中找不到同名字段，没有导入：") + c.leftOut,
+                       ui::Icon::Information);
     trigger(*window, c.command);
     EXPECT_TRUE(prompter().done());
     window->refreshClick();
@@ -115,6 +123,39 @@ TEST_P(GridImport, TableFilesWithOtherFieldsAreImportedByNameAfterTheQuestion) {
     EXPECT_DOUBLE_EQ(db().scalar("select 价格 from 设备 where 编号='0001'").toDouble(), 2999.5);
     EXPECT_EQ(db().scalar("select 备注 from 设备 where 编号='0002'").toString(), c.remark);
     EXPECT_TRUE(db().scalar(QString("select 名称 from 设备 where 编号='%1'").arg(c.lastNumber)).isNull());
+  }
+}
+
+// A column reaches its field by the field's name (编号), its caption (设备名称, and 单价 although
+// the grid titles it 单价(元)) or its grid title (使用部门); a column standing for no field is
+// named in the report. Every file format finds the same fields.
+TEST_P(GridImport, ColumnsFindTheirFieldsByNameCaptionOrTitleAndTheOthersAreReported) {
+  dict->addField("设备管理", "名称", {{"Cfield", "设备名称"}});
+  dict->addField("设备管理", "价格", {{"Cfield", "单价"}, {"GridTitleCaption", "单价(元)"}});
+  dict->addField("设备管理", "部门", {{"GridTitleCaption", "使用部门"}});
+  const QString csv = csvFile(QByteArray("编号,设备名称,使用部门,单价,使用人\r\n"
+                                         "0005,扫描仪,办公室,120.5,张三\r\n"
+                                         "0006,投影仪,后勤科,3000,李四\r\n"));
+  const QString report = "共导入2条数据\n以下列在当前表中找不到同名字段，没有导入：使用人";
+  const QPair<QString, int> files[] = {{tableFile("别名列.xls"), 1}, {tableFile("别名列.xlsx"), 1},
+                                       {tableFile("别名列.dbf"), 1}, {csv, 5}};
+  auto window = open();
+  for (const auto& [file, filterIndex] : files) {
+    SCOPED_TRACE(file.toStdString());
+    db().exec("delete from 设备 where 编号 in ('0005', '0006')");
+    window->refreshClick();
+    prompter().expectOpenFile("选择库文件", ui::FileChoice{file, filterIndex});
+    if (filterIndex == 1)
+      prompter().expectMessage("系统提示", kDifferentFields, ui::Icon::Question, ui::Button::Yes);
+    prompter().expectMessage("系统提示", report, ui::Icon::Information);
+    trigger(*window, "dataAppend");
+    EXPECT_TRUE(prompter().done());
+    const auto rows = db().query("select 名称, 部门, 价格 from 设备 where 编号 in ('0005', '0006') order by 编号");
+    QStringList stored;
+    for (rows->first(); !rows->eof(); rows->next())
+      stored << rows->value(0).toString() + "/" + rows->value(1).toString() + "/" +
+                    QString::number(rows->value(2).toDouble());
+    EXPECT_EQ(stored, (QStringList{"扫描仪/办公室/120.5", "投影仪/后勤科/3000"}));
   }
 }
 

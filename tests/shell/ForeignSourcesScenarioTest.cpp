@@ -41,7 +41,6 @@ namespace {
 const QString kAccessFolder = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access");
 const QString kOwnFixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign");
 enum OpenFilter { kLibraryFilter = 1, kAccessFilter = 2 };
-enum ImportFilter { kImportAccess = 0, kImportDBase = 1 };
 
 // The main window on a fresh library; the scenarios open their sources with "打开".
 class ForeignSourcesScenario : public ::testing::Test {
@@ -97,12 +96,16 @@ class ForeignSourcesScenario : public ::testing::Test {
     });
     trigger(child<QAction>(*window.navigation()->tree(), "mnuNewGrid"));
   }
-  // The file appended to the grid through "数据追加", whose fields are not the grid's.
-  void append(grid::TfrmDBGrid& grid, const QString& file, int rows) {
+  // The file appended to the grid through "数据追加", whose fields are not the grid's (in
+  // another order); the report names the file's columns the grid lacks, if any.
+  void append(grid::TfrmDBGrid& grid, const QString& file, int rows, const QString& leftOut) {
     f.prompter.expectOpenFile("选择库文件", ui::FileChoice{file, 1})
         .expectMessage("系统提示", "导入的表和当前表数据结构不同，要继续使用导入功能吗？", ui::Icon::Question,
                        ui::Button::Yes)
-        .expectMessage("系统提示", QString("共导入%1条数据").arg(rows), ui::Icon::Information);
+        .expectMessage("系统提示",
+                       QString("共导入%1条数据").arg(rows) +
+                           (leftOut.isEmpty() ? QString() : "\n以下列在当前表中找不到同名字段，没有导入：" + leftOut),
+                       ui::Icon::Information);
     trigger(child<QAction>(grid, "dataAppend"));
   }
 
@@ -147,14 +150,15 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
       ASSERT_EQ(found.size(), 1) << text.toStdString();
       emit widget->itemClicked(found.first());
     };
-    child<QComboBox>(*dialog, "filterList")->setCurrentIndex(kImportAccess);
-    dialog->setFolder(kAccessFolder);
-    choose("fileList", "nwind.mdb");
+    const auto openFile = [dialog](const QString& path) {
+      auto* box = child<QLineEdit>(*dialog, "sourceFile");
+      box->setText(path);
+      emit box->returnPressed();
+    };
+    openFile(kAccessFolder + "/nwind.mdb");
     choose("tableList", "Customers");
     child<QPushButton>(*dialog, "btnStart")->click();
-    child<QComboBox>(*dialog, "filterList")->setCurrentIndex(kImportDBase);
-    dialog->setFolder(kOwnFixtures);
-    choose("fileList", "设备.dbf");
+    openFile(kOwnFixtures + "/设备.dbf");
     child<QPushButton>(*dialog, "btnStart")->click();
     child<QPushButton>(*dialog, "btnClose")->click();
   });
@@ -175,9 +179,9 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
   grid::TfrmDBGrid* register_ = gridTitled("设备登记");
   ASSERT_NE(register_, nullptr);
   EXPECT_EQ(rowsOf(register_), 3);
-  append(*register_, kOwnFixtures + "/设备.dbf", 3);
+  append(*register_, kOwnFixtures + "/设备.dbf", 3, {});
   EXPECT_EQ(rowsOf(register_), 6);
-  append(*register_, kOwnFixtures + "/设备.xlsx", 3);
+  append(*register_, kOwnFixtures + "/设备.xlsx", 3, "登记时间、开始时间、备注、F10");
   EXPECT_EQ(rowsOf(register_), 9);
   EXPECT_EQ(f.count("select count(*) from 设备"), 9);
 }

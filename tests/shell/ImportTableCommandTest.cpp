@@ -1,6 +1,5 @@
 #include <QAction>
-#include <QComboBox>
-#include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -34,11 +33,9 @@ TEST(ImportTableCommand, ImportsIntoTheLibraryAndListsTheNewTable) {
   ASSERT_TRUE(window.actions().actImportTable->isEnabled());
 
   qor::test::whenModal<TfrmImportTable>([](TfrmImportTable* dialog) {
-    dialog->findChild<QComboBox*>("filterList")->setCurrentIndex(1);  // XBase dbf
-    dialog->setFolder(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign"));
-    auto* files = dialog->findChild<QListWidget*>("fileList");
-    ASSERT_EQ(files->count(), 1);
-    emit files->itemClicked(files->item(0));
+    auto* path = dialog->findChild<QLineEdit*>("sourceFile");
+    path->setText(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/设备.dbf"));
+    emit path->returnPressed();
     dialog->findChild<QPushButton*>("btnStart")->click();
     dialog->findChild<QPushButton*>("btnClose")->click();
   });

@@ -76,6 +76,7 @@ TEST_F(TreeBuildingScenario, DirectoryTableApplicationRightsRenameAndMove) {
   editing->rename();
   directory->setText(0, "人事");
 
+  prompter.expectMessage("系统提示", "数据表「人员名单」创建成功，字段：姓名、部门", ui::Icon::Information);
   test::whenModalShown([](QWidget& wizard) {
     test::whenModalShown([](QWidget& designer) {
       child<QLineEdit>(designer, "edtTableName")->setText("人员名单");

@@ -1,6 +1,7 @@
 #include "platform/data/engines/QtSqlConnection.h"
 
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -87,6 +88,9 @@ TableKeys QtSqlConnection::tableKeys(const QString& table) const {
   const QSqlIndex index = db_.primaryIndex(table);
   TableKeys keys;
   for (int i = 0; i < index.count(); ++i) keys.primaryKey.append(index.fieldName(i));
+  const QSqlRecord record = db_.record(table);
+  for (int i = 0; i < record.count(); ++i)
+    if (record.field(i).requiredStatus() == QSqlField::Required) keys.notNull.append(record.fieldName(i));
   return keys;
 }
 

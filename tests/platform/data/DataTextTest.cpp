@@ -71,7 +71,7 @@ TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
   target.setSql("select * from 新设备");
   target.open();
   target.field(target.fieldIndex("名称")).displayLabel = "设备名称";
-  EXPECT_EQ(ImportDataText(path, target), 2);
+  EXPECT_EQ(ImportDataText(path, target).records, 2);
   EXPECT_EQ(target.recordCount(), 2);
   EXPECT_FALSE(target.controlsDisabled());
   EXPECT_EQ(rowsOf("新设备"),
@@ -87,7 +87,7 @@ TEST_F(DataText, ImportSkipsUnknownColumnsAndValuesThatDoNotFit) {
                                          "扫描仪,,不是数字,c\n")));
   Recordset target(db);
   target.setSql("select * from 新设备");
-  EXPECT_EQ(ImportDataText(path, target), 2);
+  EXPECT_EQ(ImportDataText(path, target).records, 2);
   EXPECT_FALSE(target.isOpen());
   EXPECT_EQ(rowsOf("新设备"),
             (QList<QVariantList>{{"激光,打印机", 3, QVariant(), QVariant(), "a\r\nb", QVariant()},
@@ -151,7 +151,7 @@ TEST_F(DataText, HostileValuesSurviveExportAndImport) {
   target.setSql("select * from 新设备");
   target.open();
   target.field(target.fieldIndex("名称")).displayLabel = "名称,\"全称\"";
-  EXPECT_EQ(ImportDataText(path, target), texts.size());
+  EXPECT_EQ(ImportDataText(path, target).records, texts.size());
   const auto rows = rowsOf("新设备");
   ASSERT_EQ(rows.size(), texts.size());
   for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -177,7 +177,7 @@ TEST_F(DataText, EachEncodingIsReadWholeAsOne) {
     ASSERT_TRUE(writeFile(path, bytes));
     Recordset target(db);
     target.setSql("select * from 新设备");
-    EXPECT_EQ(ImportDataText(path, target), 2);
+    EXPECT_EQ(ImportDataText(path, target).records, 2);
     const auto rows = rowsOf("新设备");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0][0].toString(), "一专");

@@ -95,6 +95,9 @@ TableKeys PostgresConnection::tableKeys(const QString& table) const {
       "select column_name from information_schema.columns where table_schema = current_schema() "
       "and table_name = :table and (is_identity = 'YES' or column_default like 'nextval(%')"),
       table.toLower());
+  keys.notNull = firstColumn(QStringLiteral(
+      "select column_name from information_schema.columns where table_schema = current_schema() "
+      "and table_name = :table and is_nullable = 'NO' order by ordinal_position"), table.toLower());
   return keys;
 }
 

@@ -124,10 +124,13 @@ QStringList SqliteConnection::columns(const QString& table) const {
 TableKeys SqliteConnection::tableKeys(const QString& table) const {
   SqliteStatement statement(db_, tableInfo(table));
   QMap<int, QString> keyByPosition;
-  while (statement.step())
+  QStringList notNull;
+  while (statement.step()) {
     if (const int position = statement.value(5).toInt(); position > 0)
       keyByPosition.insert(position, statement.value(1).toString());
-  return {keyByPosition.values(), {}};
+    if (statement.value(3).toInt() != 0) notNull << statement.value(1).toString();
+  }
+  return {keyByPosition.values(), {}, notNull};
 }
 
 // A statement run to its end holds nothing, so it is kept compiled for the next time; one
