@@ -226,6 +226,29 @@ void ColumnValues::appendBytes(const void* data, int length) {
   }
 }
 
+void ColumnValues::appendDate(qint64 julianDay) { appendKept(CellType::Date, julianDay); }
+
+void ColumnValues::appendTime(qint64 msOfDay) { appendKept(CellType::Time, msOfDay); }
+
+void ColumnValues::appendDateTime(qint64 moment) { appendKept(CellType::DateTime, moment); }
+
+// A value kept as `type` keeps it; into a column of another kind it goes as its QDate,
+// QTime or QDateTime.
+void ColumnValues::appendKept(CellType type, qint64 value) {
+  pushDefault();
+  const int row = size() - 1;
+  if (type == type_) {
+    integers_[row] = value;
+    state_[row] = Present;
+    return;
+  }
+  switch (type) {
+    case CellType::Date: setValue(row, QDate::fromJulianDay(value)); break;
+    case CellType::Time: setValue(row, QTime::fromMSecsSinceStartOfDay(static_cast<int>(value))); break;
+    default: setValue(row, decodeDateTime(value)); break;
+  }
+}
+
 void ColumnValues::append(const QVariant& value) {
   pushDefault();
   setValue(size() - 1, value);

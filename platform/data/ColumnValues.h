@@ -34,6 +34,11 @@ class ColumnValues {
   void appendReal(double value);
   void appendUtf8(const char* text, int length);
   void appendBytes(const void* data, int length);
+  // Dates as Julian days, times as milliseconds of the day, moments as milliseconds from
+  // the start of Julian day 0 (day * 86,400,000 + milliseconds of the day): as kept here.
+  void appendDate(qint64 julianDay);
+  void appendTime(qint64 msOfDay);
+  void appendDateTime(qint64 moment);
   void append(const QVariant& value);
 
   bool isNull(int row) const { return state_[row] == Null; }
@@ -61,6 +66,7 @@ class ColumnValues {
   };
 
   void pushDefault();
+  void appendKept(CellType type, qint64 value);
   void storeForeign(int row, const QVariant& value);
   bool storeInteger(int row, qint64 value);
   bool storeReal(int row, double value);
