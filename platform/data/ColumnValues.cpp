@@ -80,10 +80,10 @@ qint64 encodeDateTime(const QDateTime& dateTime) {
   return dateTime.date().toJulianDay() * msPerDay + dateTime.time().msecsSinceStartOfDay();
 }
 
-QDateTime decodeDateTime(qint64 value) {
+QDateTime decodeDateTime(qint64 value, Qt::TimeSpec spec = Qt::LocalTime) {
   const qint64 day = value >= 0 ? value / msPerDay : (value - msPerDay + 1) / msPerDay;
   return QDateTime(QDate::fromJulianDay(day),
-                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(value - day * msPerDay)));
+                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(value - day * msPerDay)), spec);
 }
 
 template <typename T>
@@ -406,6 +406,11 @@ QVariant ColumnValues::value(int row) const {
     case CellType::Variant: return variants_[row];
   }
   return {};
+}
+
+QVariant ColumnValues::wallClockValue(int row) const {
+  if (type_ == CellType::DateTime && state_[row] == Present) return decodeDateTime(integers_[row], Qt::UTC);
+  return value(row);
 }
 
 int ColumnValues::compare(int rowA, int rowB) const {

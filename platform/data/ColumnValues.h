@@ -43,6 +43,10 @@ class ColumnValues {
 
   bool isNull(int row) const { return state_[row] == Null; }
   QVariant value(int row) const;
+  // As value(), but a moment comes as a UTC QDateTime of the same date and time of day. For
+  // handing values on to a statement, where only those count: a local moment costs a
+  // local-time conversion, and with it the C library's look at the zone file, per cell.
+  QVariant wallClockValue(int row) const;
   void setValue(int row, const QVariant& value);
 
   // Orders two rows of this column: nulls first, text without case. Returns <0, 0, >0.
