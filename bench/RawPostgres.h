@@ -81,6 +81,7 @@ class PgBenchDatabase {
   PgBenchDatabase& operator=(const PgBenchDatabase&) = delete;
 
   const QString& name() const { return name_; }
+  const PgServer& server() const { return server_; }
   void exec(const QString& sql) const { session(name_).exec(sql); }
   QByteArray conninfo() const { return server_.conninfo(name_); }
   QString connectionString() const {
