@@ -66,12 +66,15 @@ class RegisterGrid {
   }
 
   const QString& path() const { return path_; }
+  // Shows the register of a server library (the connection string) instead of the file's.
+  void useServerLibrary(const QString& connectionString) { serverLibrary_ = connectionString; }
 
   // Connects, logs admin in and makes the window (not yet showing the application).
   grid::TfrmDBGrid& window() {
     if (window_) return *window_;
     ini_ = std::make_unique<settings::IniFile>(folder_.filePath(QStringLiteral("qor2000.ini")));
-    core::connectLibraryFile(connection_, path_, QString());
+    if (serverLibrary_.isEmpty()) core::connectLibraryFile(connection_, path_, QString());
+    else connection_.open(serverLibrary_);
     context_.connection = &connection_;
     context_.settings = ini_.get();
     context_.prompter = &prompter_;
@@ -101,6 +104,7 @@ class RegisterGrid {
   std::unique_ptr<QApplication> app_;  // first made, last gone
   QTemporaryDir folder_;
   QString path_;
+  QString serverLibrary_;
   std::unique_ptr<settings::IniFile> ini_;
   data::Connection connection_;
   StoppingPrompter prompter_;

@@ -1,20 +1,132 @@
 // Measures the grid window on the demo library's register grown to 1,000,000 rows: open to
 // first screen, record counter and footers over every row, scrolling to the last row, the
 // post of one edited row and peak memory, each beside a raw sqlite3 scan of the same table
-// in the same run. Runs on the offscreen platform. Usage: grid_bench [rows]
+// in the same run. Runs on the offscreen platform. With "postgres", the same register in a
+// library on the PostgreSQL server the tests use (QOR_TEST_PGHOST, QOR_TEST_PGPORT,
+// QOR_TEST_PGUSER) beside a raw libpq read of the table. Usage: grid_bench [rows] [postgres]
 #include <QApplication>
 #include <QEventLoop>
 #include <cstdio>
 
+#include "RawPostgres.h"
 #include "RegisterGrid.h"
+#include "EquipmentRegister.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 
 using namespace qor;
 using bench::secondsOf;
 
+namespace {
+
+// A register row as a line of COPY's text format: tabs between, \N for null.
+QByteArray copyLine(sqlite3_stmt* row, int columns) {
+  QByteArray line;
+  for (int i = 0; i < columns; ++i) {
+    if (i > 0) line += '\t';
+    if (sqlite3_column_type(row, i) == SQLITE_NULL) {
+      line += "\\N";
+      continue;
+    }
+    const QByteArray text(reinterpret_cast<const char*>(sqlite3_column_text(row, i)), sqlite3_column_bytes(row, i));
+    for (const char c : text) {
+      switch (c) {
+        case '\\': line += "\\\\"; break;
+        case '\t': line += "\\t"; break;
+        case '\n': line += "\\n"; break;
+        case '\r': line += "\\r"; break;
+        default: line += c; break;
+      }
+    }
+  }
+  return line + '\n';
+}
+
+// The rows of the file's register into the server library's, through COPY.
+void copyRegister(const QString& path, const bench::PgBenchDatabase& database) {
+  sqlite3* db = nullptr;
+  bench::check(sqlite3_open(path.toUtf8().constData(), &db), db);
+  sqlite3_stmt* rows = nullptr;
+  bench::check(sqlite3_prepare_v2(db, (QStringLiteral("select * from ") + bench::kRegisterTable).toUtf8().constData(),
+                                  -1, &rows, nullptr), db);
+  bench::PgSession session(database.server(), database.name());
+  PGresult* copying = PQexec(session.handle(), ("copy \"" + bench::kRegisterTable + "\" from stdin").toUtf8().constData());
+  if (PQresultStatus(copying) != PGRES_COPY_IN) bench::pgCheck(session.handle(), copying);
+  PQclear(copying);
+  QByteArray chunk;
+  const auto send = [&] {
+    if (PQputCopyData(session.handle(), chunk.constData(), int(chunk.size())) != 1) std::exit(1);
+    chunk.clear();
+  };
+  while (sqlite3_step(rows) == SQLITE_ROW) {
+    chunk += copyLine(rows, sqlite3_column_count(rows));
+    if (chunk.size() > (1 << 20)) send();
+  }
+  send();
+  PQputCopyEnd(session.handle(), nullptr);
+  bench::pgCheck(session.handle(), PQgetResult(session.handle()));
+  sqlite3_finalize(rows);
+  sqlite3_close(db);
+  database.exec(QStringLiteral("vacuum analyze \"%1\"").arg(bench::kRegisterTable));
+}
+
+// The grid window over the register of a PostgreSQL library beside a raw libpq read of the
+// table, in the same run: wall time, the server's work counts.
+int comparePostgres(bench::RegisterGrid& register_) {
+  const std::optional<bench::PgServer> server = bench::pgServerFromEnvironment();
+  if (!server) return 0;
+  const bench::PgBenchDatabase database(*server);
+  {
+    data::Connection library;
+    library.open(database.connectionString());
+    demo::buildDemoLibrary(library, {});
+  }
+  copyRegister(register_.path(), database);
+  const QString everyRow = QStringLiteral("select * from \"%1\"").arg(bench::kRegisterTable);
+  bench::rawPostgresRead(database.conninfo(), everyRow);  // warm the server's cache
+  qint64 checksum = 0;
+  const double raw = secondsOf([&] { checksum = bench::rawPostgresRead(database.conninfo(), everyRow); });
+
+  register_.useServerLibrary(database.connectionString());
+  grid::TfrmDBGrid& window = register_.window();
+  ui::DataGrid& grid = *window.grid();
+  const double firstScreen = secondsOf([&] {
+    register_.showApplication();
+    bench::paint(grid);
+  });
+  const int firstRows = window.records()->loadedRecordCount();
+  const double postWhileLoading = secondsOf([&] {
+    data::Recordset& records = *window.records();
+    records.setRecNo(firstRows / 2);
+    records.edit();
+    records.setValue(QStringLiteral("单价"), 1234.5);
+    records.post();
+  });
+  const double wholeLoad = secondsOf([&] {
+    QEventLoop loop;
+    QObject::connect(window.records(), &data::Recordset::loadFinished, &loop, &QEventLoop::quit);
+    if (window.records()->isLoading()) loop.exec();
+    bench::paint(grid);
+  });
+
+  const auto line = [&](const char* what, double seconds, const QString& note) {
+    std::printf("%-36s %7.3f s  %5.2fx (pa)  %s\n", what, seconds, seconds / raw, qPrintable(note));
+  };
+  std::printf("%-36s %7.3f s  (checksum %lld)\n", "(pa) raw libpq read of the table", raw,
+              static_cast<long long>(checksum));
+  line("(pb) open to first screen", firstScreen, QStringLiteral("%1 rows, target <= 0.2 s").arg(firstRows));
+  line("(pc) whole load, counter and footers", firstScreen + postWhileLoading + wholeLoad,
+       QStringLiteral("counter \"%1\", target <= 1.5x (pa)").arg(register_.counter()));
+  line("(pe) post of one row, loading", postWhileLoading, QStringLiteral("target < 20 ms"));
+  std::printf("peak memory (VmHWM)                  %7.1f MB\n", bench::peakMemoryKb() / 1024.0);
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   bench::RegisterGrid register_(argc, argv, argc > 1 ? std::atoi(argv[1]) : 1000000);
+  if (argc > 2 && qstrcmp(argv[2], "postgres") == 0) return comparePostgres(register_);
   const QString& path = register_.path();
   const QString everyRow = QStringLiteral("select * from ") + bench::kRegisterTable;
   bench::rawScan(path, everyRow);  // warm the file cache so every read below comes from memory

@@ -4,14 +4,17 @@
 //   and stores it through one prepared sqlite3 insert in one transaction;
 // - an Access table (written by tests/fixtures/foreign/access/make_access.py): the raw copy
 //   is `mdb-export file big | sqlite3 raw.qor ".import --csv /dev/stdin big"`.
-// Prints the times, the ratios and the process's peak memory.
+// The Access copy runs five rounds of each in turn (median and worst). Prints the times, the
+// ratios and the process's peak memory.
 // Usage: table_import_bench [rows] [dbase|access] (200,000 rows of both by default)
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <shapefil.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -127,21 +130,40 @@ void compareDBase(const QTemporaryDir& dir, int rows) {
   std::printf("ratio: %.2f\n", ours / raw);
 }
 
-// The Access table against mdb-export piped into sqlite3's .import.
-bool compareAccess(const QTemporaryDir& dir, int rows) {
+struct Spread {
+  double median = 0;
+  double worst = 0;
+};
+
+Spread spreadOf(std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  return {seconds[seconds.size() / 2], seconds.back()};
+}
+
+// The Access table against mdb-export piped into sqlite3's .import, in turns, each round
+// into new files, so a drift of the machine's speed touches both alike.
+bool compareAccess(const QTemporaryDir& dir, int rows, int rounds) {
   const QString mdbPath = dir.filePath("big.mdb");
   if (!makeAccessTable(mdbPath, rows)) {
     std::printf("could not write the Access table (python3 and make_access.py are needed)\n");
     return false;
   }
-  const double raw = rawAccessCopy(mdbPath, dir.filePath("raw-access.qor"));
-  std::printf("raw copy (mdb-export | sqlite3 .import):       %.2f s\n", raw);
+  std::vector<double> raw, ours;
   int imported = 0;
-  const double ours =
-      tableImport(qor::data::ConnectionString::libraryFile(mdbPath, {}), dir.filePath("library-access.qor"), imported);
-  std::printf("table import of %d Access rows:                 %.2f s, peak %ld MB\n", imported, ours,
-              peakMegabytes());
-  std::printf("ratio: %.2f\n", ours / raw);
+  for (int round = 0; round < rounds; ++round) {
+    raw.push_back(rawAccessCopy(mdbPath, dir.filePath(QStringLiteral("raw-access-%1.qor").arg(round))));
+    ours.push_back(tableImport(qor::data::ConnectionString::libraryFile(mdbPath, {}),
+                               dir.filePath(QStringLiteral("library-access-%1.qor").arg(round)), imported));
+  }
+  const Spread a = spreadOf(raw), b = spreadOf(ours);
+  std::printf("Access, %d rounds\n", rounds);
+  std::printf("raw copy (mdb-export | sqlite3 .import):   median %.2f s  worst %.2f s\n", a.median, a.worst);
+  std::printf("table import of %d Access rows:        median %.2f s  worst %.2f s, peak %ld MB\n", imported,
+              b.median, b.worst, peakMegabytes());
+  double worstPair = 0;
+  for (int round = 0; round < rounds; ++round) worstPair = std::max(worstPair, ours[round] / raw[round]);
+  std::printf("ratio: median %.2f  worst %.2f  worst of the rounds' own %.2f (target <= 1.5 in the worst)\n",
+              b.median / a.median, b.worst / a.worst, worstPair);
   return true;
 }
 
@@ -153,6 +175,6 @@ int main(int argc, char** argv) {
   const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
   QTemporaryDir dir;
   if (only != "access") compareDBase(dir, rows);
-  if (only != "dbase" && !compareAccess(dir, rows)) return 1;
+  if (only != "dbase" && !compareAccess(dir, rows, 5)) return 1;
   return 0;
 }

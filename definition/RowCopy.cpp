@@ -21,10 +21,10 @@ constexpr int kRowsPerGroup = 64;
 constexpr int kMostParameters = 999;
 
 // A time of day goes into a date-and-time column on Jet's day zero, as Jet itself stores
-// times.
+// times. Moments go as their date and time of day (see ColumnValues::wallClockValue).
 QVariant copiedValue(const data::Field& field, const QVariant& value) {
   if (field.kind != data::FieldKind::Time || value.typeId() != QMetaType::QTime) return value;
-  return QDateTime(QDate(1899, 12, 30), value.toTime());
+  return QDateTime(QDate(1899, 12, 30), value.toTime(), Qt::UTC);
 }
 
 // Stores the rows of each part through two prepared inserts: one of a whole group of rows
@@ -60,7 +60,7 @@ class RowInserter {
     for (int row = first; row < first + rows; ++row)
       for (const ColumnCopy& column : columns_) {
         const size_t source = size_t(column.sourceColumn);
-        values_.push_back(copiedValue(part.fields[source], part.columns[source].value(row)));
+        values_.push_back(copiedValue(part.fields[source], part.columns[source].wallClockValue(row)));
       }
     insert.execute(values_);
   }

@@ -80,10 +80,10 @@ qint64 encodeDateTime(const QDateTime& dateTime) {
   return dateTime.date().toJulianDay() * msPerDay + dateTime.time().msecsSinceStartOfDay();
 }
 
-QDateTime decodeDateTime(qint64 value) {
+QDateTime decodeDateTime(qint64 value, Qt::TimeSpec spec = Qt::LocalTime) {
   const qint64 day = value >= 0 ? value / msPerDay : (value - msPerDay + 1) / msPerDay;
   return QDateTime(QDate::fromJulianDay(day),
-                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(value - day * msPerDay)));
+                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(value - day * msPerDay)), spec);
 }
 
 template <typename T>
@@ -223,6 +223,29 @@ void ColumnValues::appendBytes(const void* data, int length) {
     state_.back() = Present;
   } else {
     storeForeign(size() - 1, bytes);
+  }
+}
+
+void ColumnValues::appendDate(qint64 julianDay) { appendKept(CellType::Date, julianDay); }
+
+void ColumnValues::appendTime(qint64 msOfDay) { appendKept(CellType::Time, msOfDay); }
+
+void ColumnValues::appendDateTime(qint64 moment) { appendKept(CellType::DateTime, moment); }
+
+// A value kept as `type` keeps it; into a column of another kind it goes as its QDate,
+// QTime or QDateTime.
+void ColumnValues::appendKept(CellType type, qint64 value) {
+  pushDefault();
+  const int row = size() - 1;
+  if (type == type_) {
+    integers_[row] = value;
+    state_[row] = Present;
+    return;
+  }
+  switch (type) {
+    case CellType::Date: setValue(row, QDate::fromJulianDay(value)); break;
+    case CellType::Time: setValue(row, QTime::fromMSecsSinceStartOfDay(static_cast<int>(value))); break;
+    default: setValue(row, decodeDateTime(value)); break;
   }
 }
 
@@ -383,6 +406,11 @@ QVariant ColumnValues::value(int row) const {
     case CellType::Variant: return variants_[row];
   }
   return {};
+}
+
+QVariant ColumnValues::wallClockValue(int row) const {
+  if (type_ == CellType::DateTime && state_[row] == Present) return decodeDateTime(integers_[row], Qt::UTC);
+  return value(row);
 }
 
 int ColumnValues::compare(int rowA, int rowB) const {

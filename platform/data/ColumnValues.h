@@ -34,10 +34,19 @@ class ColumnValues {
   void appendReal(double value);
   void appendUtf8(const char* text, int length);
   void appendBytes(const void* data, int length);
+  // Dates as Julian days, times as milliseconds of the day, moments as milliseconds from
+  // the start of Julian day 0 (day * 86,400,000 + milliseconds of the day): as kept here.
+  void appendDate(qint64 julianDay);
+  void appendTime(qint64 msOfDay);
+  void appendDateTime(qint64 moment);
   void append(const QVariant& value);
 
   bool isNull(int row) const { return state_[row] == Null; }
   QVariant value(int row) const;
+  // As value(), but a moment comes as a UTC QDateTime of the same date and time of day. For
+  // handing values on to a statement, where only those count: a local moment costs a
+  // local-time conversion, and with it the C library's look at the zone file, per cell.
+  QVariant wallClockValue(int row) const;
   void setValue(int row, const QVariant& value);
 
   // Orders two rows of this column: nulls first, text without case. Returns <0, 0, >0.
@@ -61,6 +70,7 @@ class ColumnValues {
   };
 
   void pushDefault();
+  void appendKept(CellType type, qint64 value);
   void storeForeign(int row, const QVariant& value);
   bool storeInteger(int row, qint64 value);
   bool storeReal(int row, double value);

@@ -27,7 +27,8 @@ qsizetype indexOfParam(const Params& params, const QString& name) {
 
 }  // namespace
 
-PortableStatement withPortableParameterNames(const QString& sql, const Params& params) {
+PortableStatement withPortableParameterNames(const QString& sql, const Params& params,
+                                             ParameterStyle style) {
   PortableStatement result;
   QList<qsizetype> used;  // indexes into params, in stand-in order
   result.sql.reserve(sql.size());
@@ -56,7 +57,8 @@ PortableStatement withPortableParameterNames(const QString& sql, const Params& p
         slot = used.size();
         used.append(param);
       }
-      result.sql += QStringLiteral(":qp%1").arg(slot);
+      result.sql += style == ParameterStyle::Named ? QStringLiteral(":qp%1").arg(slot)
+                                                   : QStringLiteral("$%1").arg(slot + 1);
     }
     i = end - 1;
   }

@@ -25,9 +25,17 @@ void RowBatch::addNull() {
   cells_.push_back(cell);
 }
 
-void RowBatch::addInteger(qint64 value) {
+void RowBatch::addInteger(qint64 value) { addWhole(CellKind::Integer, value); }
+
+void RowBatch::addDate(qint64 julianDay) { addWhole(CellKind::Date, julianDay); }
+
+void RowBatch::addTime(qint64 msOfDay) { addWhole(CellKind::Time, msOfDay); }
+
+void RowBatch::addDateTime(qint64 moment) { addWhole(CellKind::DateTime, moment); }
+
+void RowBatch::addWhole(CellKind kind, qint64 value) {
   Cell cell;
-  cell.kind = CellKind::Integer;
+  cell.kind = kind;
   cell.integer = value;
   cells_.push_back(cell);
 }
@@ -66,6 +74,9 @@ void RowBatch::appendTo(std::vector<ColumnValues>& columns) const {
         case CellKind::Bytes:
           values.appendBytes(bytes_.data() + cell.span.offset, static_cast<int>(cell.span.length));
           break;
+        case CellKind::Date: values.appendDate(cell.integer); break;
+        case CellKind::Time: values.appendTime(cell.integer); break;
+        case CellKind::DateTime: values.appendDateTime(cell.integer); break;
         case CellKind::Null: values.appendNull(); break;
       }
     }

@@ -30,6 +30,10 @@ class RowBatch {
   void addReal(double value);
   void addText(const char* utf8, int length);
   void addBytes(const void* data, int length);
+  // Dates, times and moments in the form ColumnValues keeps them (see there).
+  void addDate(qint64 julianDay);
+  void addTime(qint64 msOfDay);
+  void addDateTime(qint64 moment);
   void endRow() { ++rowCount_; }
 
   // Appends every row to the first columnCount() columns, converting each cell to its
@@ -37,7 +41,7 @@ class RowBatch {
   void appendTo(std::vector<ColumnValues>& columns) const;
 
  private:
-  enum class CellKind : quint8 { Null, Integer, Real, Text, Bytes };
+  enum class CellKind : quint8 { Null, Integer, Real, Text, Bytes, Date, Time, DateTime };
   struct Span {
     quint32 offset;
     quint32 length;
@@ -51,6 +55,7 @@ class RowBatch {
     };
   };
   void addSpan(CellKind kind, const void* data, int length);
+  void addWhole(CellKind kind, qint64 value);
 
   int columnCount_;
   int rowCount_ = 0;

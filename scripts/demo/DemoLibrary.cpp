@@ -108,12 +108,19 @@ void addDictionary(data::Connection& connection) {
   }
 }
 
-// The register, its application and its dictionary go in one transaction after the
-// metadata tables and the title, which are each written in one of their own.
+// Opening a library file that does not exist yet makes the new, empty database.
 void buildLibrary(const QString& path, const QString& password, const QList<Equipment>& items) {
   data::Connection connection;
-  // Opening a library file that does not exist yet makes the new, empty database.
   connection.open(data::ConnectionString::libraryFile(path, password));
+  buildDemoLibrary(connection, items);
+  connection.close();
+}
+
+}  // namespace
+
+// The register, its application and its dictionary go in one transaction after the
+// metadata tables and the title, which are each written in one of their own.
+void buildDemoLibrary(data::Connection& connection, const QList<Equipment>& items) {
   core::createSystemTables(connection);
   core::writeLibraryTitle(connection, kRegisterTitle);
   data::TransactionGuard transaction(connection);
@@ -122,10 +129,7 @@ void buildLibrary(const QString& path, const QString& password, const QList<Equi
   addApplicationNodes(connection);
   addDictionary(connection);
   transaction.commit();
-  connection.close();
 }
-
-}  // namespace
 
 void createDemoLibrary(const QString& path, const QString& password, int rows) {
   createDemoLibrary(path, password, generateEquipment(rows, 2019));

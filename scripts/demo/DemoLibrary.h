@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+namespace qor::data {
+class Connection;
+}
 namespace qor::settings {
 class IniFile;
 }
@@ -24,6 +27,9 @@ inline const QString kLibraryFileName = QStringLiteral("办公设备.qor");
 void createDemoLibrary(const QString& path, const QString& password, int rows);
 // The same with the given register items.
 void createDemoLibrary(const QString& path, const QString& password, const QList<Equipment>& items);
+
+// The same on an open connection to an empty database (a server library).
+void buildDemoLibrary(data::Connection& connection, const QList<Equipment>& items);
 
 // The settings of the register: its caption and admin as the user offered at login.
 void writeDemoSettings(settings::IniFile& ini);

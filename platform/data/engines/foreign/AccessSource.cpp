@@ -8,6 +8,7 @@
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
+#include "platform/data/RowBatch.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/data/engines/foreign/JetPassword.h"
@@ -136,6 +137,14 @@ class AccessCursor final : public ForeignCursor {
       return value;
     }
     return typedValue(column.col_type, QByteArrayView(values_[size_t(i)].constData(), lengths_[size_t(i)]));
+  }
+
+  // Text columns go on as the UTF-8 mdbtools wrote, without a QString between.
+  void addTo(int i, RowBatch& batch) const override {
+    const int type = columnOf(*table_, unsigned(i)).col_type;
+    if (type != MDB_TEXT && type != MDB_MEMO) return ForeignCursor::addTo(i, batch);
+    if (lengths_[size_t(i)] == 0) return batch.addNull();
+    batch.addText(values_[size_t(i)].constData(), lengths_[size_t(i)]);
   }
 
  private:

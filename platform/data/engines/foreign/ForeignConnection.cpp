@@ -12,7 +12,6 @@
 #include "platform/data/engines/sqlite/SqliteLoader.h"
 #include "platform/data/engines/sqlite/SqliteRowStream.h"
 #include "platform/data/engines/sqlite/SqliteStatement.h"
-#include "platform/data/engines/sqlite/SqliteValue.h"
 
 namespace qor::data {
 
@@ -196,17 +195,6 @@ std::unique_ptr<RowStream> ForeignConnection::openRowStream(const QString& sql,
   return std::make_unique<ForeignRowStream>(std::make_unique<ForeignConnection>(open_), sql, params);
 }
 
-// Adds a cell to a batch in the form SQLite would have handed it over (SqliteValue.h), so
-// the rows read the same as through a statement.
-struct BatchSink {
-  RowBatch& batch;
-  void null() { batch.addNull(); }
-  void integer(qint64 value) { batch.addInteger(value); }
-  void real(double value) { batch.addReal(value); }
-  void text(const char* utf8, qsizetype length) { batch.addText(utf8, int(length)); }
-  void bytes(const char* data, qsizetype length) { batch.addBytes(data, int(length)); }
-};
-
 // A whole table read from the source's cursor without SQL in between.
 class ForeignTableStream final : public RowStream {
  public:
@@ -219,10 +207,9 @@ class ForeignTableStream final : public RowStream {
   const std::vector<Field>& fields() const override { return fields_; }
 
   bool read(RowBatch& batch, int maxRows) override {
-    BatchSink sink{batch};
     for (int row = 0; row < maxRows; ++row) {
       if (!rows_->next()) return false;
-      for (int i = 0; i < int(fields_.size()); ++i) storeForSqlite(rows_->value(i), sink);
+      for (int i = 0; i < int(fields_.size()); ++i) rows_->addTo(i, batch);
       batch.endRow();
     }
     return true;

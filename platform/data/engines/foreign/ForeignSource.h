@@ -8,6 +8,8 @@
 
 namespace qor::data {
 
+class RowBatch;
+
 // A column of a foreign table: its name and the type word the field kinds are read from
 // ("varchar(40)", "integer", "currency", "date", "bit", "memo", ...).
 struct ForeignColumn {
@@ -29,6 +31,10 @@ class ForeignCursor {
   // Moves to the next row; false past the last.
   virtual bool next() = 0;
   virtual QVariant value(int column) const = 0;
+  // Adds the column's value to the batch in the form SQLite would hand it over
+  // (SqliteValue.h), so a table read whole reads the same as through a statement. A source
+  // whose cells are UTF-8 text already may hand that over as it is.
+  virtual void addTo(int column, RowBatch& batch) const;
   // The row's number in its file (from 0, deleted records counted), by which a writable
   // table's writer finds it again; nothing where the rows are only read, and SQLite then
   // numbers them as they come.

@@ -5,11 +5,11 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <libpq-fe.h>
+#include <limits>
 
-#include "platform/data/ConnectionString.h"
 #include "platform/data/engines/postgres/PostgresError.h"
 #include "platform/data/engines/postgres/PostgresFunctions.h"
+#include "platform/data/engines/postgres/PostgresRowStream.h"
 
 namespace qor::data {
 
@@ -23,7 +23,7 @@ constexpr int kFixedChar = 1042;
 }  // namespace
 
 PostgresConnection::PostgresConnection(const ConnectionString& source)
-    : QtSqlConnection(QStringLiteral("QPSQL")) {
+    : QtSqlConnection(QStringLiteral("QPSQL")), source_(source) {
   QSqlDatabase& db = database();
   db.setHostName(source.server());
   if (source.port() > 0) db.setPort(source.port());
@@ -37,10 +37,47 @@ PostgresConnection::PostgresConnection(const ConnectionString& source)
 // libpq's own state tells the rest.
 bool PostgresConnection::isLost() const {
   if (!database().isOpen()) return true;
-  const QVariant handle = database().driver()->handle();
-  if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return false;
-  PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+  PGconn* connection = driverConnection();
   return connection && PQstatus(connection) == CONNECTION_BAD;
+}
+
+// The driver's handle is named after the type behind libpq's typedef.
+PGconn* PostgresConnection::driverConnection() const {
+  const QVariant handle = database().driver()->handle();
+  if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+    return nullptr;
+  return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// On the driver's own connection, so the rows are those its transaction sees.
+LoadedRows PostgresConnection::load(const QString& sql, const Params& params) {
+  PGconn* connection = driverConnection();
+  if (!database().isOpen() || !connection) return QtSqlConnection::load(sql, params);
+  PostgresRowStream stream(connection, PostgresRowStream::Handle::Borrowed, sql, params);
+  bool more = false;
+  return loadRows(stream, std::numeric_limits<int>::max(), more);
+}
+
+// A connection of the stream's own, made as the driver's was and in its time zone, so the
+// rows read the same as through load().
+std::unique_ptr<RowStream> PostgresConnection::openRowStream(const QString& sql, const Params& params) {
+  PGconn* driver = driverConnection();
+  if (!driver) return nullptr;
+  const QByteArray host = source_.server().toUtf8(), database = source_.database().toUtf8(),
+                   user = source_.user().toUtf8(), password = source_.password().toUtf8(),
+                   port = source_.port() > 0 ? QByteArray::number(source_.port()) : QByteArray();
+  const char* zone = PQparameterStatus(driver, "TimeZone");
+  const QByteArray options = "-c DateStyle=ISO" + (zone ? " -c TimeZone=" + QByteArray(zone) : QByteArray());
+  const char* keys[] = {"host", "port", "dbname", "user", "password", "client_encoding", "options", nullptr};
+  const char* values[] = {host.constData(), port.isEmpty() ? nullptr : port.constData(), database.constData(),
+                          user.constData(), password.constData(), "UTF8", options.constData(), nullptr};
+  PGconn* own = PQconnectdbParams(keys, values, 0);
+  if (PQstatus(own) != CONNECTION_OK) {
+    const DataError failure = postgresFailure(own, nullptr);
+    PQfinish(own);
+    throw DataError(failure.message(), DataErrorKind::CannotOpen, failure.nativeCode());
+  }
+  return std::make_unique<PostgresRowStream>(own, PostgresRowStream::Handle::Owned, sql, params);
 }
 
 DataError PostgresConnection::errorOf(const QSqlError& error) const {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "platform/data/ConnectionString.h"
 #include "platform/data/engines/QtSqlConnection.h"
+
+typedef struct pg_conn PGconn;
 
 namespace qor::data {
 
-class ConnectionString;
-
 // A server library on PostgreSQL through Qt's QPSQL driver. The catalogue is read from
 // information_schema with statements of its own, so a look-up on a lost connection fails
-// as such instead of answering "no such table".
+// as such instead of answering "no such table". Rows are loaded through libpq itself on
+// the driver's connection (see PostgresRowStream), and a stream for another thread reads
+// through a libpq connection of its own.
 class PostgresConnection final : public QtSqlConnection {
  public:
   explicit PostgresConnection(const ConnectionString& source);
@@ -19,6 +22,8 @@ class PostgresConnection final : public QtSqlConnection {
   QStringList columns(const QString& table) const override;
   TableKeys tableKeys(const QString& table) const override;
   void installServerFunctions() override;
+  LoadedRows load(const QString& sql, const Params& params) override;
+  std::unique_ptr<RowStream> openRowStream(const QString& sql, const Params& params) override;
 
  protected:
   DataError errorOf(const QSqlError& error) const override;
@@ -26,7 +31,11 @@ class PostgresConnection final : public QtSqlConnection {
   FieldRefinement fieldRefinement() const override;
 
  private:
+  // The driver's libpq connection; null when it has none.
+  PGconn* driverConnection() const;
   QStringList firstColumn(const QString& sql, const QString& table) const;
+
+  ConnectionString source_;
 };
 
 }  // namespace qor::data
