@@ -63,7 +63,7 @@ void writeDistinctUsers(const QString& path) {
     sqlite3_reset(insert);
   }
   sqlite3_finalize(insert);
-  const QByteArray update = (QStringLiteral("update 设备管理 set 使用人 = (select name from names where id = rowid % ") +
+  const QByteArray update = (QStringLiteral("update 设备管理 set 使用人 = (select name from names where id = 设备管理.rowid % ") +
                              QString::number(kDistinctUsers) + QStringLiteral("); commit"))
                                 .toUtf8();
   bench::check(sqlite3_exec(db, update.constData(), nullptr, nullptr, nullptr), db);
