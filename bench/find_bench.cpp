@@ -1,15 +1,18 @@
 // Measures narrowing a grid window on the demo library's register grown to 1,000,000 rows:
-// the find bar's filter on one field, one keystroke of pinyin initials, and the group tree
-// over two fields with record counts, each beside the same work done by one statement on
-// the raw sqlite3 C API in the same run. Runs on the offscreen platform.
+// the find bar's filter on one field, keystrokes of pinyin initials (on 设备名称, and on
+// 使用人, rewritten to hold 100,000 distinct names), and the group tree over two fields
+// with record counts, each beside the same work done by one statement on the raw sqlite3
+// C API in the same run. Runs on the offscreen platform.
 // Usage: find_bench [rows]
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <cstdio>
+#include <sqlite3.h>
 
 #include "RegisterGrid.h"
 #include "grid/windows/GroupTree.h"
@@ -31,11 +34,40 @@ W& named(QWidget& window, const char* name) {
 }
 
 // The raw statement's time, best of three, beside the window's.
+constexpr int kDistinctUsers = 100000;
+
 double rawSeconds(const QString& path, const QString& sql) {
   double best = 1e9;
   for (int round = 0; round < 3; ++round)
     best = std::min(best, secondsOf([&] { bench::rawScan(path, sql); }));
   return best;
+}
+
+// Gives 使用人 100,000 distinct three-character names, row by row in turn.
+void writeDistinctUsers(const QString& path) {
+  const QString characters = QStringLiteral(
+      "王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋蔡余杜叶程苏魏吕丁任沈");
+  const qsizetype n = characters.size();
+  sqlite3* db = nullptr;
+  bench::check(sqlite3_open(path.toUtf8().constData(), &db), db);
+  bench::check(sqlite3_exec(db, "begin; create temp table names(id integer primary key, name text)", nullptr,
+                            nullptr, nullptr),
+               db);
+  sqlite3_stmt* insert = nullptr;
+  bench::check(sqlite3_prepare_v2(db, "insert into names values(?1, ?2)", -1, &insert, nullptr), db);
+  for (int id = 0; id < kDistinctUsers; ++id) {
+    const QByteArray name = (QString(characters[id % n]) + characters[id / n % n] + characters[id / n / n % n]).toUtf8();
+    sqlite3_bind_int(insert, 1, id);
+    sqlite3_bind_text(insert, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    bench::check(sqlite3_step(insert), db);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  const QByteArray update = (QStringLiteral("update 设备管理 set 使用人 = (select name from names where id = 设备管理.rowid % ") +
+                             QString::number(kDistinctUsers) + QStringLiteral("); commit"))
+                                .toUtf8();
+  bench::check(sqlite3_exec(db, update.constData(), nullptr, nullptr, nullptr), db);
+  sqlite3_close(db);
 }
 
 }  // namespace
@@ -44,6 +76,7 @@ int main(int argc, char** argv) {
   bench::RegisterGrid register_(argc, argv, argc > 1 ? std::atoi(argv[1]) : 1000000);
   const QString& path = register_.path();
   const QString table = bench::kRegisterTable;
+  writeDistinctUsers(path);
   bench::rawScan(path, QStringLiteral("select * from ") + table);  // warm the file cache
 
   grid::TfrmDBGrid& window = register_.window();
@@ -82,6 +115,24 @@ int main(int argc, char** argv) {
   value.clear();
   emit value.textEdited(QString());
 
+  // Every keystroke on 使用人 narrows by a set of up to 100,000 names; "???" matches them all.
+  field.setCurrentText(QStringLiteral("使用人"));
+  QFocusEvent enter(QEvent::FocusIn);
+  const double readUsers = secondsOf([&] { QApplication::sendEvent(&value, &enter); });  // reads the values
+  QList<std::pair<QString, double>> userKeys;
+  QList<int> userRows;
+  for (const char* typed : {"w", "wl", "wlz", "?", "??", "???"}) {
+    const QString text = QString::fromLatin1(typed);
+    userKeys.append({text, secondsOf([&] {
+                       value.setText(text);
+                       emit value.textEdited(text);
+                     })});
+    userRows.append(records.recordCount());
+  }
+  const double rawUsers = rawSeconds(path, QStringLiteral("select * from ") + table);
+  value.clear();
+  emit value.textEdited(QString());
+
   settings::IniFile& ini = register_.settings();
   ini.writeString(QStringLiteral("设备管理"), QStringLiteral("ClassField"), QStringLiteral("设备分类"));
   ini.writeString(QStringLiteral("设备管理"), QStringLiteral("ClassField1"), QStringLiteral("使用部门"));
@@ -104,6 +155,11 @@ int main(int argc, char** argv) {
   line("pinyin \"b\" (reads the values)", firstKey, rawPinyin, QStringLiteral("%1 rows").arg(afterFirstKey));
   line("pinyin \"bj\" (one keystroke)", secondKey, rawPinyin,
        QStringLiteral("%1 rows, target < 0.3 s").arg(afterSecondKey));
+  line("pinyin values of 使用人 read", readUsers, rawSeconds(path, QStringLiteral("select distinct 使用人 from ") + table),
+       QStringLiteral("entering the box"));
+  for (qsizetype i = 0; i < userKeys.size(); ++i)
+    line(qPrintable(QStringLiteral("pinyin \"%1\" on 100,000 names").arg(userKeys[i].first)), userKeys[i].second,
+         rawUsers, QStringLiteral("%1 rows, target < 0.3 s (raw: every row read)").arg(userRows[i]));
   line("group tree 分类 → 部门, counts", treeBuild, rawTree, QStringLiteral("root \"%1\", target < 0.3 s").arg(root));
   return 0;
 }

@@ -33,7 +33,8 @@ bool startEditing(data::Recordset& records) {
 
 }  // namespace
 
-// Its words, the icon, and the engine's own words when the engine refused.
+// Its words, the icon, and the engine's own words when the engine refused; no words when
+// the user stopped the run at the length question.
 struct FieldReplacer::Failure {
   QString text;
   ui::Icon icon = ui::Icon::Error;
@@ -89,7 +90,7 @@ bool FieldReplacer::replaceCurrent() {
 }
 
 // Posts each change as it goes and counts it in `changed`; No to the length question ends
-// the run there.
+// the run there, as a failure without words, so that every change is taken back.
 std::optional<FieldReplacer::Failure> FieldReplacer::replaceEveryMatch(int field, int& changed) {
   const TextMatch matches = searchMatch();
   for (int row = 0; row < records_.recordCount(); ++row) {
@@ -100,7 +101,7 @@ std::optional<FieldReplacer::Failure> FieldReplacer::replaceEveryMatch(int field
     records_.setRecNo(row + 1);
     switch (changeCurrent(field)) {
       case Change::Declined:
-        return std::nullopt;
+        return Failure{};
       case Change::Refused:
         return Failure{kCannotEdit, ui::Icon::Warning, {}};
       case Change::Made:
@@ -137,6 +138,9 @@ void FieldReplacer::replaceAll() {
   if (failure) {
     // The rows in hand still show the values the rollback took back.
     if (changed > 0) records_.requery();
+    if (failure->text.isEmpty()) changed = 0;
+  }
+  if (failure && !failure->text.isEmpty()) {
     QString text = failure->text;
     if (changed > 0) text += QStringLiteral("\n出错前已替换的%1条数据已全部撤销。").arg(changed);
     prompter_.message(kCaption, text, failure->icon, ui::Button::Ok, failure->cause);

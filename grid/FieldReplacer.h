@@ -51,8 +51,9 @@ class FieldReplacer {
   bool replaceCurrent();
   // "全部替换": after the question, from the first record every matching record (every
   // record with "字段") is changed and posted in one transaction, and the count is told.
-  // No to the length question stops there and keeps the changes before it. A failure rolls
-  // every change back, reads the records again and says how many had been changed.
+  // No to the length question stops there and takes back the changes before it (the count
+  // told is 0). A failure rolls every change back, reads the records again and says how
+  // many had been changed.
   void replaceAll();
 
  private:

@@ -96,6 +96,13 @@ QString narrowedFilter(const QString& fullFilter, const QString& condition) {
   return QLatin1Char('(') + fullFilter + QStringLiteral(") and (") + condition + QLatin1Char(')');
 }
 
+QString narrowingCondition(const QString& fullFilter, const QString& filter) {
+  if (fullFilter.trimmed().isEmpty()) return filter;
+  const QString head = QLatin1Char('(') + fullFilter + QStringLiteral(") and (");
+  if (!filter.startsWith(head) || !filter.endsWith(QLatin1Char(')'))) return {};
+  return filter.mid(head.size(), filter.size() - head.size() - 1);
+}
+
 bool findMatches(const data::Field& field, const QVariant& value, Relation relation,
                  const QString& typed) {
   const QString text = value.isNull() ? QString() : data::formatFieldValue(field, value, true);

@@ -32,6 +32,9 @@ QString findBarCondition(const QString& field, data::FieldKind kind, Relation re
 // A condition added to the window's full filter: "full and (condition)", or the condition
 // alone when the full filter is empty.
 QString narrowedFilter(const QString& fullFilter, const QString& condition);
+// The condition narrowedFilter added to the full filter; empty when the filter is not such a
+// narrowing of it.
+QString narrowingCondition(const QString& fullFilter, const QString& filter);
 
 // Whether a record's value of the field passes the find bar's relation to the typed text:
 // numbers compare as numbers (模糊: the text contains the typed text, without case), other

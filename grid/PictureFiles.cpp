@@ -22,7 +22,9 @@ std::optional<QString> writePrivateFile(const QString& fileName, const QByteArra
   const QString path = privateTempFile(fileName);
   if (QFile::exists(path) && !QFile::remove(path)) return std::nullopt;
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush())
+  // Readable and writable by the user alone, and never executable, whatever it holds.
+  if (!file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner) ||
+      file.write(contents) != contents.size() || !file.flush())
     return std::nullopt;
   return path;
 }

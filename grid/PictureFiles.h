@@ -16,7 +16,7 @@ QString privateTempFile(const QString& fileName);
 QString capturedPictureFile();
 
 // Writes `contents` to `fileName` in the private folder, replacing an earlier file of that
-// name; the path written, or nothing when the file cannot be written (a program may still
+// name, readable and writable by the user only (no execute bits); the path written, or nothing when the file cannot be written (a program may still
 // hold the earlier one open).
 std::optional<QString> writePrivateFile(const QString& fileName, const QByteArray& contents);
 

@@ -18,10 +18,10 @@ QStringList distinctValues(data::Connection& connection, const QString& table, c
   return values;
 }
 
-QString pinyinNarrowingFilter(const QString& field, const QStringList& values, const QString& typed,
-                              const QString& windowFilter) {
+QString pinyinNarrowingFilter(const QString& field, const util::PinyinInitialsMatcher& values,
+                              const QString& typed, const QString& windowFilter) {
   if (typed.isEmpty()) return windowFilter;
-  const QStringList matching = util::LinesMatchingPinyinInitials(values, typed);
+  const QStringList matching = values.matching(typed);
   if (matching.isEmpty()) return windowFilter;
   QStringList alternatives;
   alternatives.reserve(matching.size());

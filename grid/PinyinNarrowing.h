@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/util/Pinyin.h"
+
 namespace qor::data {
 class Connection;
 }
@@ -15,9 +17,9 @@ QStringList distinctValues(data::Connection& connection, const QString& table, c
 
 // The record filter while the user types pinyin initials ("rmrb", "rm?b") into the value
 // box: the values whose characters have those initials, each as "[field]='value'" joined by
-// " or ", within the window's record filter. An empty text, or one that matches no value,
+// " or " (which the filter tests by one look-up per row), within the window's record filter. An empty text, or one that matches no value,
 // gives the window's record filter alone.
-QString pinyinNarrowingFilter(const QString& field, const QStringList& values, const QString& typed,
-                              const QString& windowFilter);
+QString pinyinNarrowingFilter(const QString& field, const util::PinyinInitialsMatcher& values,
+                              const QString& typed, const QString& windowFilter);
 
 }  // namespace qor::grid

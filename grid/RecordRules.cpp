@@ -10,6 +10,7 @@
 #include "core/records/RecordQueries.h"
 #include "core/records/StatementParams.h"
 #include "core/sql/LibrarySql.h"
+#include "grid/FindConditions.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -40,8 +41,11 @@ QString fieldNames(const data::Recordset& records) {
 }
 
 // What is left of the record filter once the base filter is taken out: the conditions of
-// the group tree, without the "and" that joined them to the base filter.
+// the group tree, which wraps them as "(base) and (conditions)", or of a filter written as
+// "base and conditions".
 QString groupCondition(const QString& filter, const QString& baseFilter) {
+  const QString narrowing = narrowingCondition(baseFilter, filter).trimmed();
+  if (!narrowing.isEmpty()) return narrowing;
   QString condition = filter;
   if (!baseFilter.isEmpty() && condition.contains(baseFilter)) condition.remove(baseFilter);
   condition = condition.trimmed();

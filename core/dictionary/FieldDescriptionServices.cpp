@@ -32,6 +32,16 @@ QString GetValueList(data::Connection& connection, const QString& appTitle, cons
   return row ? row->at(0).toString().trimmed() : QString();
 }
 
+QString GetPublicValueList(data::Connection& connection, const QString& fieldName) {
+  const auto row = firstRow(
+      connection,
+      librarySql(connection, QStringLiteral("Select {Range} from {usys_dict}\n"
+                                            "where ({TableName} is null or {TableName}='') "
+                                            "and lower({EField})=lower(:HostFieldName)")),
+      {{QStringLiteral("HostFieldName"), fieldName}});
+  return row ? row->at(0).toString().trimmed() : QString();
+}
+
 QString GetValueListLines(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   QStringList lists;
   forEachRow(connection,

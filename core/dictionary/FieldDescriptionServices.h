@@ -14,6 +14,10 @@ namespace qor::core {
 // The trimmed value list (Range) of the field's first row; empty when there is none.
 QString GetValueList(data::Connection& connection, const QString& appTitle, const QString& fieldName);
 
+// The trimmed value list of the field's public row (one without an application title);
+// empty when there is none.
+QString GetPublicValueList(data::Connection& connection, const QString& fieldName);
+
 // The trimmed value lists of all the field's rows, joined by CR LF (the age bands of the
 // statistics window).
 QString GetValueListLines(data::Connection& connection, const QString& appTitle, const QString& fieldName);

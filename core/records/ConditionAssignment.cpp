@@ -8,25 +8,41 @@
 namespace qor::core {
 namespace {
 
-// Up to three parts: before the first "and", then after each "and" and the character that
-// follows it, up to the next "and".
+// Up to three parts, split at the word "and" (any case) outside quoted values and
+// [bracketed] names, so that a value or a name holding "and" stays whole.
 QStringList conditionParts(const QString& condition) {
-  const QString separator = QStringLiteral("and");
   QStringList parts;
-  int start = 0;
-  for (int i = 0; i < 3 && start <= condition.size(); ++i) {
-    const int next = condition.indexOf(separator, start);
-    parts.append(condition.mid(start, next < 0 ? -1 : next - start));
-    if (next < 0) break;
-    start = next + separator.size() + 1;
+  qsizetype start = 0;
+  bool quoted = false;
+  bool bracketed = false;
+  for (qsizetype i = 0; i < condition.size() && parts.size() < 3; ++i) {
+    const QChar c = condition[i];
+    if (c == u'\'' && !bracketed) quoted = !quoted;
+    else if (c == u'[' && !quoted) bracketed = true;
+    else if (c == u']' && !quoted) bracketed = false;
+    if (quoted || bracketed || !c.isSpace()) continue;
+    const QString word = condition.mid(i + 1, 4);
+    if (word.size() == 4 && word.left(3).compare(QLatin1String("and"), Qt::CaseInsensitive) == 0 &&
+        word[3].isSpace()) {
+      parts.append(condition.mid(start, i - start));
+      start = i + 4;
+      i += 3;
+    }
   }
+  if (parts.size() < 3) parts.append(condition.mid(start));
   return parts;
 }
 
-QString removeFirst(QString text, QChar c) {
-  const int at = text.indexOf(c);
-  if (at >= 0) text.remove(at, 1);
-  return text;
+// A quoted value loses its quotes, and a doubled quote inside stands for one.
+QString valueText(const QString& written) {
+  if (written.size() < 2 || !written.startsWith(u'\'') || !written.endsWith(u'\'')) return written;
+  return written.mid(1, written.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
+QString fieldName(QString written) {
+  written = written.trimmed();
+  if (written.startsWith(u'[') && written.endsWith(u']')) written = written.mid(1, written.size() - 2);
+  return written.trimmed();
 }
 
 }  // namespace
@@ -37,8 +53,8 @@ void AssignFromCondition(const QString& condition, data::Recordset& dataset) {
     if (part.isEmpty()) continue;
     const int equals = part.indexOf(u'=');
     if (equals < 0) return;
-    const QString field = removeFirst(removeFirst(part.left(equals), u'['), u']').trimmed();
-    const QString value = removeFirst(removeFirst(part.mid(equals + 1).trimmed(), u'\''), u'\'');
+    const QString field = fieldName(part.left(equals));
+    const QString value = valueText(part.mid(equals + 1).trimmed());
     if (dataset.fieldIndex(field) < 0) return;
     try {
       dataset.setValue(field, value);

@@ -1,6 +1,10 @@
 #include "core/records/ValueTrees.h"
 
+#include <QSet>
 #include <QStringList>
+#include <array>
+#include <map>
+#include <vector>
 
 #include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/FieldInputServices.h"
@@ -94,13 +98,13 @@ class TreeBuilder {
 
 namespace {
 
-// The trimmed texts of a row's first `levels` columns, joined as one key per level: "a",
+// The trimmed texts of a row's first `levels` values, joined as one key per level: "a",
 // "a\x1fb", "a\x1fb\x1fc". A level whose text is empty ends the path.
-QStringList pathKeys(const data::Recordset& row, int levels) {
+QStringList pathKeys(const LevelValues& valueOf, int levels) {
   QStringList keys;
   QString key;
   for (int level = 0; level < levels; ++level) {
-    const QString text = row.value(level).toString().trimmed();
+    const QString text = valueOf(level).toString().trimmed();
     if (text.isEmpty()) break;
     key = level == 0 ? text : key + QChar(0x1f) + text;
     keys << key;
@@ -108,34 +112,83 @@ QStringList pathKeys(const data::Recordset& row, int levels) {
   return keys;
 }
 
-// The values of every level of a group tree and their record counts, read with one grouped
-// statement under the tree's filter; the levels below the first list what the whole table
-// holds (a second statement when the filter narrows the first).
+// Rows handed over one by one, gathered into their groups of equal values: each value of a
+// level gets a number, so that a row costs one look-up per level and none of its texts is
+// copied.
+class RowGroups {
+ public:
+  explicit RowGroups(int levels) : levels_(levels), numbers_(levels), values_(levels) {}
+
+  void add(const LevelValues& valueOf) {
+    std::array<int, 3> key{-1, -1, -1};
+    for (int level = 0; level < levels_; ++level) {
+      const QVariant value = valueOf(level);
+      const QString text = value.toString();
+      auto found = numbers_[level].constFind(text);
+      if (found == numbers_[level].constEnd()) {
+        found = numbers_[level].insert(text, int(values_[level].size()));
+        values_[level].append(value);
+      }
+      key[level] = found.value();
+    }
+    ++counts_[key];
+  }
+
+  // Each group's values by level, with its number of rows.
+  void forEachGroup(const std::function<void(const LevelValues&, int count)>& visit) const {
+    for (const auto& group : counts_) {
+      const std::array<int, 3>& key = group.first;
+      visit([this, &key](int level) { return values_[level][key[level]]; }, group.second);
+    }
+  }
+
+ private:
+  int levels_;
+  std::vector<QHash<QString, int>> numbers_;
+  std::vector<QVariantList> values_;
+  std::map<std::array<int, 3>, int> counts_;
+};
+
+// The values of every level of a group tree and their record counts under the tree's
+// filter; the levels below the first list what the whole table holds (read apart when the
+// filter narrows the first). Read with one grouped statement, or from rows the caller holds.
 class GroupLevels {
  public:
   GroupLevels(data::Connection& connection, const TreeBuilder& builder, const QString& table,
-              const QStringList& fields) {
+              const QStringList& fields, const GroupTreeRows& rows)
+      : levels_(int(fields.size())) {
     QStringList quoted;
     for (const QString& field : fields) quoted << builder.quoted(field);
     const QString columns = quoted.join(QStringLiteral(", "));
     const QString from = QStringLiteral(" from ") + builder.quoted(table);
     const QString order = QStringLiteral(" order by ") + columns;
-    const int levels = int(fields.size());
     const bool filtered = !builder.filter().text.isEmpty();
-    forEachRow(connection,
-               QStringLiteral("select ") + columns + QStringLiteral(", count(*)") + from + QStringLiteral("  ") +
-                   builder.filter().text + QStringLiteral(" group by ") + columns + order,
-               builder.filter().params, [&](const data::Recordset& row) {
-                 const int count = row.value(levels).toInt();
-                 total_ += count;
-                 const QStringList keys = pathKeys(row, levels);
-                 for (const QString& key : keys) counts_[key] += count;
-                 if (!keys.isEmpty()) addChild(QString(), keys.first());
-                 if (!filtered) addBelow(keys);
-               });
-    if (filtered && levels > 1)
-      forEachRow(connection, QStringLiteral("select distinct ") + columns + from + order, {},
-                 [&](const data::Recordset& row) { addBelow(pathKeys(row, levels)); });
+    const auto rowValues = [](const data::Recordset& row) { return [&row](int level) { return row.value(level); }; };
+    if (rows.filtered) {
+      RowGroups groups(levels_);
+      rows.filtered([&](const LevelValues& valueOf) { groups.add(valueOf); });
+      groups.forEachGroup([&](const LevelValues& valueOf, int count) { addCounted(valueOf, count, filtered); });
+    } else {
+      forEachRow(connection,
+                 QStringLiteral("select ") + columns + QStringLiteral(", count(*)") + from + QStringLiteral("  ") +
+                     builder.filter().text + QStringLiteral(" group by ") + columns + order,
+                 builder.filter().params, [&](const data::Recordset& row) {
+                   addCounted(rowValues(row), row.value(levels_).toInt(), filtered);
+                 });
+    }
+    if (filtered && levels_ > 1) {
+      if (rows.all) {
+        RowGroups groups(levels_);
+        rows.all([&](const LevelValues& valueOf) { groups.add(valueOf); });
+        groups.forEachGroup([&](const LevelValues& valueOf, int) { addBelow(pathKeys(valueOf, levels_)); });
+      } else {
+        forEachRow(connection, QStringLiteral("select distinct ") + columns + from + order, {},
+                   [&](const data::Recordset& row) { addBelow(pathKeys(rowValues(row), levels_)); });
+      }
+    }
+    // Rows the caller held come in no particular order; a statement's come sorted.
+    if (rows.filtered)
+      for (QStringList& values : children_) values.sort();
   }
 
   int total() const { return total_; }
@@ -144,30 +197,39 @@ class GroupLevels {
   QStringList children(const QString& key) const { return children_.value(key); }
 
  private:
+  void addCounted(const LevelValues& valueOf, int count, bool filtered) {
+    total_ += count;
+    const QStringList keys = pathKeys(valueOf, levels_);
+    for (const QString& key : keys) counts_[key] += count;
+    if (!keys.isEmpty()) addChild(QString(), keys.first());
+    if (!filtered) addBelow(keys);
+  }
   void addBelow(const QStringList& keys) {
     for (qsizetype level = 1; level < keys.size(); ++level)
       addChild(keys[level - 1], keys[level].mid(keys[level - 1].size() + 1));
   }
   void addChild(const QString& parent, const QString& value) {
-    QStringList& values = children_[parent];
-    if (values.isEmpty() || values.last() != value) values << value;
+    if (!listed_.contains(parent + QChar(0x1e) + value)) {
+      listed_.insert(parent + QChar(0x1e) + value);
+      children_[parent] << value;
+    }
   }
 
+  int levels_;
   int total_ = 0;
   QHash<QString, int> counts_;
   QHash<QString, QStringList> children_;
+  QSet<QString> listed_;  // parent and value of every child listed
 };
 
 }  // namespace
 
 ValueTreeNode BuildGroupTree(data::Connection& connection, const ValueTreeSource& source,
                              const QString& table, const QString& firstField,
-                             const QString& thirdField, const QString& secondField) {
+                             const QString& thirdField, const QString& secondField,
+                             const GroupTreeRows& rows) {
   const TreeBuilder builder(connection, source, table);
-  QStringList fields{firstField};
-  if (!secondField.isEmpty()) fields << secondField;
-  if (!secondField.isEmpty() && !thirdField.isEmpty()) fields << thirdField;
-  const GroupLevels levels(connection, builder, table, fields);
+  const GroupLevels levels(connection, builder, table, groupTreeFields(firstField, thirdField, secondField), rows);
   const auto caption = [&](const QString& text, int count) {
     return source.showCounts ? text + u'(' + QString::number(count) + u')' : text;
   };
@@ -216,6 +278,14 @@ ValueTreeNode BuildValueTree(data::Connection& connection, const ValueTreeSource
     builder.addValue(root, text, field, condition);
   }
   return root;
+}
+
+QStringList groupTreeFields(const QString& firstField, const QString& thirdField,
+                            const QString& secondField) {
+  QStringList fields{firstField};
+  if (!secondField.isEmpty()) fields << secondField;
+  if (!secondField.isEmpty() && !thirdField.isEmpty()) fields << thirdField;
+  return fields;
 }
 
 QString StripCount(const QString& caption, bool showCounts) {

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
 
 #include "platform/data/Params.h"
 
@@ -37,12 +40,31 @@ struct ValueTreeSource {
   data::Params filterParams;  // the values of the filter's placeholders
 };
 
+// The values of one row a group tree counts, by level (0 for the first field).
+using LevelValues = std::function<QVariant(int level)>;
+// Hands `row` the values of every row of a set.
+using GroupRowSource = std::function<void(const std::function<void(const LevelValues& row)>& row)>;
+
+// Rows a caller holds already (a grid's loaded records), counted in memory instead of by
+// the tree's statements: the rows under the tree's filter, and the rows of the whole table
+// (for the levels below the first when there is a filter). An empty source is read with a
+// statement.
+struct GroupTreeRows {
+  GroupRowSource filtered;
+  GroupRowSource all;
+};
+
 // Root, the values of firstField, under each the values of secondField and under those the
 // values of thirdField (secondField and thirdField may be empty); then the values of
 // firstField's choice list that have no records. Errors of the tree's statements reach the caller.
 ValueTreeNode BuildGroupTree(data::Connection& connection, const ValueTreeSource& source,
                              const QString& table, const QString& firstField,
-                             const QString& thirdField, const QString& secondField);
+                             const QString& thirdField, const QString& secondField,
+                             const GroupTreeRows& rows = {});
+
+// The fields of the tree's levels, from the first down, in BuildGroupTree's argument order.
+QStringList groupTreeFields(const QString& firstField, const QString& thirdField,
+                            const QString& secondField);
 
 // Root and one level: the lines of the field's choice list, or else its distinct values.
 ValueTreeNode BuildValueTree(data::Connection& connection, const ValueTreeSource& source,

@@ -75,12 +75,23 @@ QString GetPinyinInitial(const QString& character) {
   return initialOfBytes(text::toGb18030(character));
 }
 
-QStringList LinesMatchingPinyinInitials(const QStringList& lines, const QString& pattern) {
+PinyinInitialsMatcher::PinyinInitialsMatcher(const QStringList& lines) : lines_(lines) {
+  // GB18030 holds every character, so no line is refused.
+  const text::CodePageEncoder encoder("GB18030");
+  encoded_.reserve(lines.size());
+  for (const QString& line : lines) encoded_.append(encoder.encode(line).value_or(QByteArray()));
+}
+
+QStringList PinyinInitialsMatcher::matching(const QString& pattern) const {
   QStringList kept;
-  for (const QString& line : lines) {
-    if (line.trimmed().isEmpty() || matchesPattern(text::toGb18030(line), pattern)) kept << line;
+  for (qsizetype i = 0; i < lines_.size(); ++i) {
+    if (lines_[i].trimmed().isEmpty() || matchesPattern(encoded_[i], pattern)) kept << lines_[i];
   }
   return kept;
+}
+
+QStringList LinesMatchingPinyinInitials(const QStringList& lines, const QString& pattern) {
+  return PinyinInitialsMatcher(lines).matching(pattern);
 }
 
 QString FilterByPinyinInitials(const QStringList& lines, const QString& pattern) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,20 @@ QString GetPinyinInitial(const QString& character);
 // pattern character other than "?" or a blank must equal, upper-cased, the initial of the
 // line's character at that position. Blank lines always pass.
 QStringList LinesMatchingPinyinInitials(const QStringList& lines, const QString& pattern);
+// Lines held for matching one pattern after another (the values of a column while the user
+// types initials): each line is put into the code page once, not for every pattern.
+class PinyinInitialsMatcher {
+ public:
+  PinyinInitialsMatcher() = default;
+  explicit PinyinInitialsMatcher(const QStringList& lines);
+  // The lines LinesMatchingPinyinInitials keeps for the pattern.
+  QStringList matching(const QString& pattern) const;
+
+ private:
+  QStringList lines_;
+  QList<QByteArray> encoded_;
+};
+
 // The same, the kept lines joined by a single CR.
 QString FilterByPinyinInitials(const QStringList& lines, const QString& pattern);
 

@@ -35,9 +35,14 @@ DetailTabs::DetailTabs(data::Connection& connection, ui::Prompter& prompter, QWi
 
 DetailTabs::~DetailTabs() = default;
 
-void DetailTabs::build(int appId) {
+void DetailTabs::removeAll() {
   clear();
   details_.clear();
+  hide();
+}
+
+void DetailTabs::build(int appId) {
+  removeAll();
   core::forEachRow(connection_,
                    QStringLiteral("Select * from usys_mastdetail where id=:hostID order by  detailid"),
                    {{QStringLiteral("hostID"), appId}}, [this](const data::Recordset& row) {

@@ -28,6 +28,8 @@ class DetailTabs : public QTabWidget {
 
   // Builds the tabs of the application; the panel shows only when there is one.
   void build(int appId);
+  // No tabs, and the panel hidden (an application without detail tables).
+  void removeAll();
   // Shows the detail rows of the master's current record.
   void follow(const data::Recordset& master);
 

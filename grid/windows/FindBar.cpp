@@ -72,7 +72,7 @@ void FindBar::attach(std::shared_ptr<data::Recordset> records, const QString& ta
   filterNext_ = true;
   filter_->setChecked(false);
   pinyinField_.clear();
-  pinyinValues_.clear();
+  pinyinValues_ = {};
 }
 
 void FindBar::takeCellValue(const QString& fieldName, const QString& text) {
@@ -154,7 +154,7 @@ void FindBar::readPinyinValues() {
   const OfferedField* field = selectedField();
   if (!field || field->name == pinyinField_) return;
   ui::runCommand(prompter_, kCaption, [&] {
-    pinyinValues_ = distinctValues(connection_, table_, field->name);
+    pinyinValues_ = util::PinyinInitialsMatcher(distinctValues(connection_, table_, field->name));
     pinyinField_ = field->name;
   });
 }

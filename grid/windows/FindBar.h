@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/util/Pinyin.h"
 #include "platform/data/FieldKind.h"
 
 class QCheckBox;
@@ -66,7 +67,7 @@ class FindBar : public QWidget {
   QString windowFilter_;
   bool filterNext_ = true;  // the next 筛选 applies a filter; false: it restores
   QString pinyinField_;
-  QStringList pinyinValues_;
+  util::PinyinInitialsMatcher pinyinValues_;
 
   QComboBox* field_;
   QComboBox* relation_;

@@ -24,6 +24,7 @@ namespace {
 const QString kCaption = QStringLiteral("系统提示");
 const QStringList kGroupKeys{QStringLiteral("ClassField"), QStringLiteral("ClassField1"),
                              QStringLiteral("ClassField2")};
+const QString kTreeTitle = QStringLiteral("分组显示");
 constexpr int kDefaultWidth = 137;
 constexpr int kRestoredWidth = 180;
 
@@ -50,7 +51,7 @@ GroupTree::GroupTree(data::Connection& connection, ui::Prompter& prompter, setti
   hideButton_ = new QToolButton(this);
   hideButton_->setObjectName(QStringLiteral("btnHideTree"));
   hideButton_->setText(QStringLiteral("<"));
-  title_ = new QLabel(QStringLiteral("分组显示"), this);
+  title_ = new QLabel(kTreeTitle, this);
   title_->setObjectName(QStringLiteral("lblTreeTitle"));
   bar->addWidget(title_, 1);
   bar->addWidget(menuButton_);
@@ -113,6 +114,17 @@ void GroupTree::attach(GroupTreeSource source) {
   for (const OfferedField& field : source_.fields) singleField_->addItem(field.caption);
 }
 
+void GroupTree::reset() {
+  groupFields_.clear();
+  tree_->clear();
+  title_->setText(kTreeTitle);
+  menuButton_->show();
+  hideButton_->show();
+  singleFieldBar_->show();
+  showButton_->hide();
+  hide();
+}
+
 QString GroupTree::fieldOfCaption(const QString& caption) const {
   for (const OfferedField& field : source_.fields)
     if (field.caption == caption) return field.name;
@@ -173,7 +185,7 @@ bool GroupTree::build() {
   try {
     const core::ValueTreeNode root =
         core::BuildGroupTree(connection_, source, source_.table, groupFields_.value(0),
-                             groupFields_.value(2), groupFields_.value(1));
+                             groupFields_.value(2), groupFields_.value(1), loadedRows());
     tree_->clear();
     addNode(nullptr, root);
     tree_->topLevelItem(0)->setExpanded(true);
@@ -182,6 +194,32 @@ bool GroupTree::build() {
     if (error.is(data::DataErrorKind::ConnectionLost)) throw;
     return false;
   }
+}
+
+// Counting the rows in hand takes a fraction of a grouped statement over a large table. Only
+// text fields: their values read the same from the records as from the statement.
+core::GroupTreeRows GroupTree::loadedRows() const {
+  const data::Recordset* records = source_.records.get();
+  if (!records || !records->isOpen() || records->isLoading()) return {};
+  const QStringList fields =
+      core::groupTreeFields(groupFields_.value(0), groupFields_.value(2), groupFields_.value(1));
+  QList<int> indexes;
+  for (const QString& field : fields) {
+    const int index = records->fieldIndex(field);
+    if (index < 0 || !data::isTextKind(records->field(index).kind)) return {};
+    indexes << index;
+  }
+  const auto rowsUnder = [records, indexes](const QString& filter) -> core::GroupRowSource {
+    return [records, indexes, filter](const std::function<void(const core::LevelValues&)>& row) {
+      records->forEachRecord(filter, [&](const data::Recordset::RecordReader& valueOf) {
+        row([&](int level) { return valueOf(indexes[level]); });
+      });
+    };
+  };
+  core::GroupTreeRows rows;
+  rows.filtered = rowsUnder(source_.windowFilter);
+  if (source_.recordsHoldWholeTable) rows.all = rowsUnder(QString());
+  return rows;
 }
 
 void GroupTree::addNode(QTreeWidgetItem* parent, const core::ValueTreeNode& node) {

@@ -16,6 +16,7 @@ class QTreeWidgetItem;
 
 namespace qor::core {
 struct ValueTreeNode;
+struct GroupTreeRows;
 }
 namespace qor::settings {
 class IniFile;
@@ -33,6 +34,9 @@ struct GroupTreeSource {
   QString sqlFilter;            // the window's full filter and restriction, for the tree's statements
   data::Params sqlParams;
   QString windowFilter;         // the grid's record filter
+  // The records hold every row of the table (no department restriction or other condition
+  // in their statement), so the tree may count them instead of reading the table again.
+  bool recordsHoldWholeTable = false;
 };
 
 // The group tree ("分组显示") on the left of a grid window: the distinct values of up to
@@ -47,6 +51,9 @@ class GroupTree : public QWidget {
             bool& showCounts, QWidget* parent = nullptr);
 
   void attach(GroupTreeSource source);
+  // Back to the hidden, empty tree of the window's own group settings, after a fixed tree
+  // of another application.
+  void reset();
   // Reads the group keys of the application and builds the tree when they ask for it.
   void loadGroupSettings();
   // Builds the tree again when a first group field is set (刷新, 刷新显示).
@@ -72,6 +79,8 @@ class GroupTree : public QWidget {
  private:
   void buildMenu();
   bool build();
+  // The loaded records as the rows the tree counts, when they hold the text fields it groups.
+  core::GroupTreeRows loadedRows() const;
   void addNode(QTreeWidgetItem* parent, const core::ValueTreeNode& node);
   QString fieldOfCaption(const QString& caption) const;
   int offeredIndexOf(const QString& fieldName) const;

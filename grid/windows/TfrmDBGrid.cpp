@@ -1,5 +1,6 @@
 #include "grid/windows/TfrmDBGrid.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -7,8 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "core/dictionary/DisplayFormatServices.h"
@@ -18,11 +21,14 @@
 #include "grid/RecordHint.h"
 #include "grid/RecordRules.h"
 #include "grid/windows/DetailTabs.h"
+#include "grid/windows/FindBar.h"
 #include "grid/windows/GridFonts.h"
 #include "grid/windows/GroupTree.h"
 #include "grid/windows/RecentGridWindow.h"
 #include "grid/windows/TfrmFont.h"
+#include "grid/windows/TfrmLocate.h"
 #include "grid/windows/TfrmPrintSet.h"
+#include "grid/windows/TfrmReplace.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -90,6 +96,7 @@ void TfrmDBGrid::buildWidgets() {
 
 void TfrmDBGrid::showApplication(const QString& table, const QString& title,
                                  const QString& baseFilter) {
+  resetApplicationState();
   table_ = table;
   app_ = context_.app;
   app_.title = title;
@@ -108,6 +115,42 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
     return;
   }
   openData();
+}
+
+void TfrmDBGrid::resetApplicationState() {
+  mode_ = GridMode::Ordinary;
+  birthdayColumn_.clear();
+  modeCondition_ = {};
+  delete birthdayPanel_;
+  birthdayPanel_ = nullptr;
+  delete roster_;
+  roster_ = nullptr;
+  menuBar()->show();
+  toolBar_->show();
+  gridAndDetails_->show();
+  groupTree_->reset();
+  detailTabs_->removeAll();
+  clickedField_.clear();
+  // The rights of the new application hide or disable these again where they must.
+  for (QAction* button : {addButton_, deleteButton_, modifyButton_, printButton_}) button->setVisible(true);
+  for (QAction* command : {insertRecord_, deleteRecord_, deleteAll_, deleteAllPopup_, editMode_, printPreview_,
+                           printPreviewPopup_, exportData_, dataExport_, copyMenu_, multiRow_})
+    command->setEnabled(true);
+}
+
+void TfrmDBGrid::dropRecords() {
+  delete locateDialog_;
+  delete replaceDialog_;
+  locateDialog_ = nullptr;
+  replaceDialog_ = nullptr;
+  findBar_->attach(nullptr, table_, {}, {});
+  groupTree_->attach({});
+  grid_->setModel(nullptr);
+  if (model_) model_->deleteLater();
+  model_ = nullptr;
+  records_.reset();
+  recordNumber_->clear();
+  grid_->setToolTip(QString());
 }
 
 void TfrmDBGrid::openData() {
@@ -155,6 +198,7 @@ bool TfrmDBGrid::openRecords() {
       records->setFiltered(true);
     }
   } catch (const data::DataError& error) {
+    dropRecords();
     context_.prompter->message(kCaption, QStringLiteral("打开数据表") + table_ + QStringLiteral("错误!"),
                                ui::Icon::Warning, ui::Button::Ok, error.message());
     return false;

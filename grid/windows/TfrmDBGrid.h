@@ -124,6 +124,11 @@ class TfrmDBGrid : public QMainWindow {
   QAction* addNotYetCommand(QMenu* menu, const QString& caption, const char* name);
   void notYetAvailable(const QString& caption);
 
+  // Forgets what the application shown before left in the window: its special mode and
+  // its panels, hidden bars and the commands its rights took away.
+  void resetApplicationState();
+  // Takes the rows of a table that could not be opened off the screen.
+  void dropRecords();
   void openData();
   void enterBirthdayMode(const QString& dateColumn);
   void showBirthdays(int span);
@@ -202,6 +207,7 @@ class TfrmDBGrid : public QMainWindow {
   TfrmLocate* locateDialog_ = nullptr;
   TfrmReplace* replaceDialog_ = nullptr;
   QWidget* birthdayPanel_ = nullptr;
+  QWidget* roster_ = nullptr;  // the class roster that stands in for the grid
   QVBoxLayout* gridArea_ = nullptr;
   QWidget* gridAndDetails_ = nullptr;  // the grid and its detail tabs, the find bar under them
   GroupTree* groupTree_ = nullptr;

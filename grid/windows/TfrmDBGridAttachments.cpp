@@ -3,12 +3,14 @@
 // picture dialog, and document or address cells opened by the desktop.
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 
 #include "core/dictionary/FieldDescriptionServices.h"
+#include "grid/DesktopOpening.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/LinkTarget.h"
 #include "grid/PictureFiles.h"
@@ -42,6 +44,14 @@ QString extensionOf(const data::Recordset& records, int field) {
   const int companion = companionOf(records, field);
   const QString extension = companion < 0 ? QString() : records.value(companion).toString().trimmed();
   return extension.isEmpty() ? kNoExtension : extension;
+}
+
+// False, after saying why, when the attachment could run once the desktop had it.
+bool attachmentMayOpen(ui::Prompter& prompter, const QString& fileName, const QString& extension,
+                       const QByteArray& contents) {
+  if (attachmentOpening(extension, contents) == Opening::Open) return true;
+  prompter.warn(kCaption, QStringLiteral("附件“%1”可能是可以运行的程序或脚本，为安全起见不能打开。").arg(fileName));
+  return false;
 }
 
 void editCurrent(data::Recordset& records) {
@@ -100,7 +110,20 @@ void TfrmDBGrid::applyFileColumnKind(int column) {
 void TfrmDBGrid::openLink(int row, int column) {
   const QVariant value = records_->valueAt(row, model_->fieldIndexOfColumn(column));
   const QUrl target = linkTarget(value.toString(), context_.user.programFolder);
-  if (!target.isEmpty()) host_.openUrl(target);
+  if (target.isEmpty()) return;
+  const QString shown =
+      target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile()) : target.toDisplayString();
+  switch (linkOpening(target)) {
+    case Opening::Refuse:
+      context_.prompter->warn(kCaption, QStringLiteral("“%1”是可以运行的程序或脚本，为安全起见不能打开。").arg(shown));
+      return;
+    case Opening::Ask:
+      if (!context_.prompter->confirm(kCaption, QStringLiteral("确定要打开“%1”吗？").arg(shown))) return;
+      break;
+    case Opening::Open:
+      break;
+  }
+  host_.openUrl(target);
 }
 
 void TfrmDBGrid::DBGrid1CellClick(const QModelIndex& index) {
@@ -150,7 +173,9 @@ void TfrmDBGrid::loadFileIntoField(int field, const QString& fileName) {
 void TfrmDBGrid::openAttachmentAs(int field, const QString& baseName) {
   const QByteArray contents = records_->value(field).toByteArray();
   if (contents.isEmpty()) return;
-  const QString fileName = baseName + extensionOf(*records_, field);
+  const QString extension = extensionOf(*records_, field);
+  const QString fileName = baseName + extension;
+  if (!attachmentMayOpen(*context_.prompter, fileName, extension, contents)) return;
   const std::optional<QString> written = writePrivateFile(fileName, contents);
   if (!written) {
     context_.prompter->message(kCaption,
@@ -189,9 +214,12 @@ void TfrmDBGrid::InsertOLEFileClick() {
 
 void TfrmDBGrid::OpenOLEFileClick() {
   const int field = records_ ? records_->fieldIndex(clickedField_) : -1;
-  if (field < 0 || records_->value(field).toByteArray().isEmpty()) return;
-  const QString fileName = QStringLiteral("tmp") + extensionOf(*records_, field);
-  const std::optional<QString> written = writePrivateFile(fileName, records_->value(field).toByteArray());
+  const QByteArray contents = field < 0 ? QByteArray() : records_->value(field).toByteArray();
+  if (contents.isEmpty()) return;
+  const QString extension = extensionOf(*records_, field);
+  const QString fileName = QStringLiteral("tmp") + extension;
+  if (!attachmentMayOpen(*context_.prompter, fileName, extension, contents)) return;
+  const std::optional<QString> written = writePrivateFile(fileName, contents);
   if (!written) {
     context_.prompter->message(kCaption, QStringLiteral("先关闭") + fileName + QStringLiteral("文件"),
                                ui::Icon::Warning);

@@ -123,7 +123,10 @@ void TfrmDBGrid::applyColumnKinds() {
     applyFileColumnKind(column);
     if (bare) continue;
     if (data::isDateKind(field.kind)) continue;
-    const QStringList items = core::choiceLines(core::GetValueList(connection, app_.title, field.name));
+    QString valueList = core::GetValueList(connection, app_.title, field.name);
+    if (valueList.isEmpty() && !core::IsFieldDescribed(connection, app_.title, field.name))
+      valueList = core::GetPublicValueList(connection, field.name);
+    const QStringList items = core::choiceLines(valueList);
     if (!items.isEmpty()) grid_->setPickList(column, items);
   }
 }

@@ -39,7 +39,8 @@ QList<OfferedField> TfrmDBGrid::offeredFields() const {
   QList<OfferedField> fields;
   for (int index = 0; index < records_->fieldCount(); ++index) {
     const data::Field& field = records_->field(index);
-    if (!field.calculated) fields.append({field.name, caption(field.name), field.kind});
+    if (!field.calculated && isSearchableKind(field.kind, FieldSelector::GridWindow))
+      fields.append({field.name, caption(field.name), field.kind});
   }
   return fields;
 }
@@ -54,8 +55,9 @@ void TfrmDBGrid::attachFinding() {
   const QString windowFilter = recordFilter(fullFilter_);
   findBar_->attach(records_, table_, fields, windowFilter);
   const BoundCondition treeCondition = groupTreeCondition(*context_.connection, fullFilter_, restriction_);
+  const bool wholeTable = restriction_.isEmpty() && modeCondition_.text.isEmpty();
   groupTree_->attach({records_, table_, app_.title, app_.groupHint, fields, treeCondition.text,
-                      treeCondition.params, windowFilter});
+                      treeCondition.params, windowFilter, wholeTable});
   groupTree_->loadGroupSettings();
 }
 

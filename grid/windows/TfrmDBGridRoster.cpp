@@ -21,6 +21,7 @@ void TfrmDBGrid::enterRosterMode(const RosterTable& table) {
   app_.recordHint = QStringLiteral("学生数");
   showRecordCount();
   auto* roster = new ClassRoster(*context_.connection, *context_.prompter, centralWidget());
+  roster_ = roster;
   gridArea_->insertWidget(0, roster, 1);
   roster->show();
   roster->attach(records_, table, fieldCaption());

@@ -10,7 +10,8 @@ namespace qor::data {
 // A filter in the ADO filter language, parsed once and evaluated per row.
 class FilterExpression {
  public:
-  // Throws DataError "筛选条件错误: <detail>"; an empty text matches every row.
+  // Throws DataError "筛选条件错误: <detail>", also for a filter too large to test every
+  // row against (more than 1000 clauses); an empty text matches every row.
   static FilterExpression parse(const QString& text);
 
   // Resolves the field names (without case) to indexes; throws DataError naming an

@@ -17,6 +17,8 @@ class RecordView {
              const std::function<void(std::vector<int>& rows)>& order);
 
   int size() const { return static_cast<int>(visible_.size()); }
+  // Every row there is, shown or not, in the natural order.
+  const std::vector<int>& naturalRows() const { return natural_; }
   int rowAt(int position) const { return visible_[position]; }
   // The position of a row, -1 when it is gone or filtered out.
   int positionOf(int row) const;

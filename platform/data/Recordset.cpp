@@ -770,4 +770,15 @@ bool Recordset::locate(const QString& fieldName, const QVariant& value, bool cas
   return false;
 }
 
+void Recordset::forEachRecord(const QString& adoFilter,
+                              const std::function<void(const RecordReader&)>& visit) const {
+  FilterExpression filter = FilterExpression::parse(adoFilter);
+  filter.bind([this](const QString& name) { return d->indexForExpression(name); });
+  d->finishLoading();
+  for (const int row : d->view.naturalRows()) {
+    const RecordReader valueOf = [this, row](int field) { return d->columns[field].value(row); };
+    if (filter.matches(valueOf)) visit(valueOf);
+  }
+}
+
 }  // namespace qor::data

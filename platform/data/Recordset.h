@@ -137,6 +137,11 @@ class Recordset : public QObject {
   QString sort() const;
   bool locate(const QString& fieldName, const QVariant& value, bool caseInsensitive = true,
               bool partialKey = false);
+  // Hands `visit` every stored record the ADO filter keeps (every record for an empty one),
+  // in the natural order whatever the filter and sort of the view, as a reader of its values
+  // by field. Waits for the load; throws DataError on a bad filter.
+  using RecordReader = std::function<QVariant(int field)>;
+  void forEachRecord(const QString& adoFilter, const std::function<void(const RecordReader&)>& visit) const;
 
  signals:
   void afterScroll();

@@ -138,6 +138,12 @@ TEST_P(RecordServices, NewRecordTakesTheValuesOfItsCondition) {
   EXPECT_EQ(records.value("分类").toString(), "X");
   EXPECT_TRUE(records.value("状态").isNull());  // an unknown field ends the assignment
   records.cancel();
+
+  records.append();
+  AssignFromCondition("[分类]='Brand and Co' AND [部门]='财''务科'", records);
+  EXPECT_EQ(records.value("分类").toString(), "Brand and Co");
+  EXPECT_EQ(records.value("部门").toString(), "财'务科");
+  records.cancel();
 }
 
 TEST_P(RecordServices, GroupTreeListsValuesCountsAndListValuesWithoutRecords) {

@@ -33,6 +33,9 @@ TEST(FindConditions, FindBarConditionsQuoteTheValueAndMatchPatternsWithLike) {
 
   EXPECT_EQ(grid::narrowedFilter("", "[F]='1'"), "[F]='1'");
   EXPECT_EQ(grid::narrowedFilter("a=1 or b=2", "[F]='1'"), "(a=1 or b=2) and ([F]='1')");
+  EXPECT_EQ(grid::narrowingCondition("a=1 or b=2", "(a=1 or b=2) and ([F]='1')"), "[F]='1'");
+  EXPECT_EQ(grid::narrowingCondition("", "[F]='1'"), "[F]='1'");
+  EXPECT_EQ(grid::narrowingCondition("a=1", "a=1"), "");
 }
 
 TEST(FindConditions, ValuesMustSuitTheField) {
@@ -74,12 +77,12 @@ TEST(FindConditions, FindComparesNumbersAsNumbersAndOtherValuesAsText) {
 }
 
 TEST(FindConditions, PinyinInitialsNarrowToTheMatchingValues) {
-  const QStringList values{"人民日报", "人民银行", "人民的报", "日报", " ", "O'人"};
+  const util::PinyinInitialsMatcher values({"人民日报", "人民银行", "人民的报", "日报", " ", "O'人"});
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", values, "rm?b", ""),
             "[名称]='人民日报' or [名称]='人民的报' or [名称]=' '");
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", values, "RMY", "数量>1"),
             "(数量>1) and ([名称]='人民银行' or [名称]=' ')");
-  EXPECT_EQ(grid::pinyinNarrowingFilter("名称", {"人民日报"}, "x", "数量>1"), "数量>1");
+  EXPECT_EQ(grid::pinyinNarrowingFilter("名称", util::PinyinInitialsMatcher({"人民日报"}), "x", "数量>1"), "数量>1");
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", values, "", "数量>1"), "数量>1");
 }
 

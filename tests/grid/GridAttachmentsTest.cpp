@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -65,6 +67,10 @@ class GridAttachments : public GridTest {
   static void trigger(grid::TfrmDBGrid& window, const char* command) {
     window.findChild<QAction*>(command)->trigger();
   }
+  // The grid row of the record with the number (a server returns changed rows last).
+  static int rowOf(grid::TfrmDBGrid& window, const QString& number) {
+    return int(column(window, "编号").indexOf(number));
+  }
   QVariant stored(const QString& field, const QString& number) {
     return db().scalar(QStringLiteral("select %1 from 文档 where 编号=:n").arg(field), {{"n", number}});
   }
@@ -76,10 +82,47 @@ TEST_P(GridAttachments, LinkCellsOpenTheirDocumentOrAddressThroughTheDesktop) {
   dict->addField("文档管理", "名称", {{"DocFile", true}});
   auto window = openDocuments();
   EXPECT_EQ(window->grid()->cellKind(columnOf(*window, "名称")), ui::CellKind::Link);
+  // A local file opens after a question; a mail address at once.
+  const QString question = "确定要打开“" + QDir::toNativeSeparators(files.file("说明.doc")) + "”吗？";
+  prompter().expectMessage("系统提示", question, ui::Icon::Question, ui::Button::No)
+      .offering(ui::Button::Yes | ui::Button::No)
+      .expectMessage("系统提示", question, ui::Icon::Question, ui::Button::Yes);
   click(*window, 0, "名称");
   click(*window, 1, "名称");
-  EXPECT_EQ(openedUrls, (QList<QUrl>{QUrl::fromLocalFile(files.file("说明.doc")),
-                                     QUrl("mailto:张三@example.com")}));
+  click(*window, 0, "名称");
+  EXPECT_EQ(openedUrls, (QList<QUrl>{QUrl("mailto:张三@example.com"),
+                                     QUrl::fromLocalFile(files.file("说明.doc"))}));
+
+  // A script is never handed to the desktop.
+  db().exec("update 文档 set 名称='安装.sh' where 编号='0001'");
+  window->refreshClick();
+  prompter().expectMessage(
+      "系统提示", "“" + QDir::toNativeSeparators(files.file("安装.sh")) + "”是可以运行的程序或脚本，为安全起见不能打开。",
+      ui::Icon::Warning);
+  click(*window, rowOf(*window, "0001"), "名称");
+  EXPECT_EQ(openedUrls.size(), 2);
+}
+
+TEST_P(GridAttachments, AttachmentThatCouldRunIsRefusedAndOneOpenedIsNeverExecutable) {
+  for (const char* extension : {".sh", ".desktop", ".doc;sh", "/../../x"}) {
+    db().exec("update 文档 set 文件kzm=:e where 编号='0001'", {{"e", QString::fromUtf8(extension)}});
+    auto window = openDocuments();
+    prompter().expectMessage("系统提示",
+                             "附件“t" + QString::fromUtf8(extension) + "”可能是可以运行的程序或脚本，为安全起见不能打开。",
+                             ui::Icon::Warning);
+    click(*window, rowOf(*window, "0001"), "文件");
+    EXPECT_TRUE(openedUrls.isEmpty()) << extension;
+  }
+
+  db().exec("update 文档 set 文件kzm='.txt' where 编号='0001'");
+  auto window = openDocuments();
+  click(*window, rowOf(*window, "0001"), "文件");
+  ASSERT_EQ(openedUrls.size(), 1);
+  const QFile::Permissions mode = QFile::permissions(openedUrls[0].toLocalFile());
+  EXPECT_EQ(mode & (QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
+  EXPECT_EQ(mode & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+            QFile::Permissions());
+  EXPECT_TRUE(mode & QFile::ReadOwner);
 }
 
 TEST_P(GridAttachments, ReadOnlyGridOpensTheClickedAttachmentFromAPrivateFolder) {
@@ -179,6 +222,21 @@ TEST_P(GridAttachments, PictureMenuCommandsLoadAndClearTheClickedPicture) {
   trigger(*window, "MenudeletePict");
   window->records()->post();
   EXPECT_TRUE(stored("照片", "0002").toByteArray().isEmpty());
+}
+
+TEST_P(GridAttachments, FindBarAndGroupSelectorOfferNoMemoPictureOrBinaryFields) {
+  dict->createTable("资料", {{"编号", "varchar(10) PRIMARY KEY"}, {"说明", "memo"}, {"照片", "image"},
+                             {"日期", "date"}, {"数量", "integer"}},
+                    {});
+  dict->addApplication("资料管理", "资料");
+  auto window = open({}, "资料管理", "资料");
+  for (const char* selector : {"FieldComboBox", "ClassCombox"}) {
+    auto* box = window->findChild<QComboBox*>(selector);
+    ASSERT_NE(box, nullptr) << selector;
+    QStringList offered;
+    for (int i = 0; i < box->count(); ++i) offered << box->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"编号", "日期", "数量"})) << selector;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GridAttachments, test::kLibraryKinds, test::libraryKindName);

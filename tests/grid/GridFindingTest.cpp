@@ -152,6 +152,23 @@ TEST_P(GridFinding, GroupTreeFromTheSettingsFiltersByTheClickedNode) {
   EXPECT_TRUE(QString::fromUtf8(saved.readAll()).startsWith("全部(3)\r\n\t后勤科(1)\r\n\t\t电脑(1)\r\n"));
 }
 
+TEST_P(GridFinding, RecordAddedUnderAGroupNodeTakesTheNodesValuesWithOrWithoutABaseFilter) {
+  library->settings().writeString("设备管理", "ClassField", "部门");
+  library->settings().writeString("设备管理", "ClassField1", "名称");
+  library->settings().writeBool("设备管理", "ClassDisplay", true);
+  for (const QString& baseFilter : {QString(), QStringLiteral("数量 < 10")}) {
+    auto window = open(baseFilter);
+    auto* tree = test::child<QTreeWidget>(*window, "TreeView1");
+    window->findChild<QAction*>("mnuExpand")->trigger();
+    emit tree->itemClicked(node(*tree, "打印机"), 0);
+    window->addClick();
+    data::Recordset& records = *window->records();
+    EXPECT_EQ(records.value("部门").toString(), "财'务科") << baseFilter.toStdString();
+    EXPECT_EQ(records.value("名称").toString(), "打印机") << baseFilter.toStdString();
+    records.cancel();
+  }
+}
+
 TEST_P(GridFinding, GroupTreeOfADepartmentUserCountsTheOwnGroupOnly) {
   logIn("张三", 2, "财'务科");
   context().app.groupShowsCounts = true;

@@ -74,6 +74,21 @@ TEST_P(GridWindow, ValueListOfAFieldIsItsColumnsPickList) {
   EXPECT_TRUE(window->grid()->pickList(columnOf(*window, "名称")).isEmpty());
 }
 
+TEST_P(GridWindow, FieldWithoutAnEntryOfItsApplicationTakesThePublicValueList) {
+  dict->addPublicField("名称", {{"Range", "打印机\r\n电脑"}});
+  dict->addField("", "价格", {{"Range", "100\r\n200"}});  // public by an empty title
+  dict->addField("设备管理", "部门", {{"Range", "财务科"}});
+  dict->addPublicField("部门", {{"Range", "总务科"}});
+  dict->addField("设备管理", "备注", {{"Cfield", "说明"}});  // described: no public list
+  dict->addPublicField("备注", {{"Range", "旧\r\n新"}});
+  auto window = open();
+  const ui::DataGrid& grid = *window->grid();
+  EXPECT_EQ(grid.pickList(columnOf(*window, "名称")), (QStringList{"打印机", "电脑"}));
+  EXPECT_EQ(grid.pickList(columnOf(*window, "价格")), (QStringList{"100", "200"}));
+  EXPECT_EQ(grid.pickList(columnOf(*window, "部门")), QStringList{"财务科"});
+  EXPECT_TRUE(grid.pickList(columnOf(*window, "备注")).isEmpty());
+}
+
 TEST_P(GridWindow, UserWithoutRightsGetsAReadOnlyGridWithoutItsButtons) {
   logIn("李四", 3, "后勤科");
   dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "李四"}, {"browseRight", true},

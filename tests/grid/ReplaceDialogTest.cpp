@@ -170,14 +170,14 @@ TEST_F(ReplaceDialog, ATooLongValueAsksAndNoLeavesTheRecord) {
 struct LengthAnswer {
   ui::Button answer;
   int replaced;
-  const char* lastName;
+  QStringList lastTwoNames;
 };
 
 class ReplaceAllLengthQuestion : public ReplaceDialog,
                                  public ::testing::WithParamInterface<LengthAnswer> {};
 
 // 电脑 becomes 11 characters and fits in 12; 北京电话 becomes 13 and asks.
-TEST_P(ReplaceAllLengthQuestion, NoStopsKeepingTheRowsBeforeAndYesGoesOn) {
+TEST_P(ReplaceAllLengthQuestion, NoTakesBackEveryRowAndYesGoesOn) {
   tick("chkFuzzy", true);
   replace("设备名称", "电", "电子设备电子设备电子");
   prompter().expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
@@ -185,14 +185,15 @@ TEST_P(ReplaceAllLengthQuestion, NoStopsKeepingTheRowsBeforeAndYesGoesOn) {
       .expectMessage(kCaption, replacedCount(GetParam().replaced), ui::Icon::Information);
   click("btnFirst");
   click("btnReplaceAll");
-  EXPECT_EQ(stored("名称").at(2), "电子设备电子设备电子脑");
-  EXPECT_EQ(stored("名称").at(3), GetParam().lastName);
+  EXPECT_EQ(stored("名称").mid(2), GetParam().lastTwoNames);
+  EXPECT_EQ(shown("名称"), stored("名称"));
   EXPECT_EQ(records->state(), data::RecordState::Browse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReplaceAllLengthQuestion,
-                         ::testing::Values(LengthAnswer{ui::Button::No, 1, "北京电话"},
-                                           LengthAnswer{ui::Button::Yes, 2, "北京电子设备电子设备电子话"}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReplaceAllLengthQuestion,
+    ::testing::Values(LengthAnswer{ui::Button::No, 0, {"电脑", "北京电话"}},
+                      LengthAnswer{ui::Button::Yes, 2, {"电子设备电子设备电子脑", "北京电子设备电子设备电子话"}}));
 
 TEST_F(ReplaceDialog, RecordsForBrowsingOnlyAreNotChanged) {
   records->setReadOnly(true);

@@ -2,6 +2,16 @@
 
 namespace qor::data::filter {
 
+// Text equals text without case, so a text value is looked up by its folded form; any
+// other value compares with each literal as its clause would.
+bool isInSet(const QVariant& value, const TextSet& set) {
+  if (value.isNull()) return false;
+  if (value.typeId() == QMetaType::QString) return set.foldedTexts.contains(value.toString().toCaseFolded());
+  for (const QVariant& literal : set.literals)
+    if (compareValue(value, CompareOp::Equal, literal)) return true;
+  return false;
+}
+
 // Operands are tried in order and the first that decides the node ends the loop; only
 // parentheses recurse, and the parser bounds how deep they nest.
 bool evaluate(const Node& node, const SlotValue& valueOf) {
@@ -9,6 +19,7 @@ bool evaluate(const Node& node, const SlotValue& valueOf) {
     const Comparison& clause = node.comparison;
     return compareValue(valueOf(clause.fieldSlot), clause.op, clause.literal);
   }
+  if (node.kind == Node::Kind::InSet) return isInSet(valueOf(node.set.fieldSlot), node.set);
   const bool decisive = node.kind == Node::Kind::Or;  // true ends an OR, false an AND
   for (const auto& operand : node.operands)
     if (evaluate(*operand, valueOf) == decisive) return decisive;

@@ -17,6 +17,9 @@ bool evaluate(const Node& node, const SlotValue& valueOf);
 // that fails both sides compare as text. A null field value satisfies only the null test.
 bool compareValue(const QVariant& fieldValue, CompareOp op, const QVariant& literal);
 
+// Whether the value equals one of the set's texts.
+bool isInSet(const QVariant& value, const TextSet& set);
+
 // LIKE: '*' and '%' stand for any run of characters anywhere in the pattern; the pattern
 // is case-folded already.
 bool matchesWildcard(const QString& text, const QString& foldedPattern);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -18,13 +19,23 @@ struct Comparison {
   QVariant literal;
 };
 
-// A node of the parsed filter: a clause, or AND/OR over any number of operands. A chain
-// "a AND b AND c ..." is one node with all its terms side by side, so the tree is only as
-// deep as the parentheses nest, however many terms a filter strings together.
+// The equalities "f = 'a' OR f = 'b' OR ..." of one OR chain on one field, matched by one
+// look-up: the case-folded texts (for a text value), and the literals as written (for any
+// other value, compared one by one as the clauses would be).
+struct TextSet {
+  int fieldSlot = -1;
+  QSet<QString> foldedTexts;
+  QVariantList literals;
+};
+
+// A node of the parsed filter: a clause, a set of equalities, or AND/OR over any number of
+// operands. A chain "a AND b AND c ..." is one node with all its terms side by side, so the
+// tree is only as deep as the parentheses nest, however many terms a filter strings together.
 struct Node {
-  enum class Kind { Compare, And, Or };
+  enum class Kind { Compare, InSet, And, Or };
   Kind kind = Kind::Compare;
   Comparison comparison;
+  TextSet set;
   std::vector<std::unique_ptr<Node>> operands;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "platform/data/DataError.h"
+
 #include "platform/data/filter/FilterToken.h"
 
 namespace qor::data::filter {
@@ -18,6 +20,9 @@ class Parser {
       result.root = disjunction();
       if (current().kind == TokenKind::RightParen) fail(QStringLiteral("多余的右括号"));
       if (current().kind != TokenKind::End) expected(QStringLiteral("AND 或 OR"));
+      if (clauseCount(*result.root) > kMaxClauses)
+        throw DataError(QStringLiteral("筛选条件错误: 比较条件超过%1个，请简化筛选条件").arg(kMaxClauses),
+                        DataErrorKind::BadInput);
     }
     result.fieldNames = fieldNames_;
     return result;
@@ -50,7 +55,45 @@ class Parser {
     node->kind = kind;
     node->operands.push_back(std::move(first));
     while (accept(joiner)) node->operands.push_back(readOperand());
+    if (kind == Node::Kind::Or) gatherTextSets(*node);
     return node;
+  }
+
+  static bool isTextEquality(const Node& node) {
+    return node.kind == Node::Kind::Compare && node.comparison.op == CompareOp::Equal &&
+           node.comparison.literal.typeId() == QMetaType::QString;
+  }
+
+  // The equalities of one field with a text in an OR chain become one set, looked up once
+  // per row however many values it holds (the pinyin search joins one per matching value).
+  static void gatherTextSets(Node& chain) {
+    std::vector<std::unique_ptr<Node>> kept;
+    QHash<int, Node*> sets;  // field slot -> its set among `kept`
+    for (auto& operand : chain.operands) {
+      if (!isTextEquality(*operand)) {
+        kept.push_back(std::move(operand));
+        continue;
+      }
+      const Comparison& clause = operand->comparison;
+      Node*& set = sets[clause.fieldSlot];
+      if (!set) {
+        kept.push_back(std::make_unique<Node>());
+        set = kept.back().get();
+        set->kind = Node::Kind::InSet;
+        set->set.fieldSlot = clause.fieldSlot;
+      }
+      set->set.foldedTexts.insert(clause.literal.toString().toCaseFolded());
+      set->set.literals.append(clause.literal);
+    }
+    chain.operands = std::move(kept);
+  }
+
+  // What one row costs to test: its clauses, a set counting as one.
+  static qsizetype clauseCount(const Node& node) {
+    if (node.kind == Node::Kind::Compare || node.kind == Node::Kind::InSet) return 1;
+    qsizetype count = 0;
+    for (const auto& operand : node.operands) count += clauseCount(*operand);
+    return count;
   }
 
   std::unique_ptr<Node> disjunction() {
@@ -124,6 +167,9 @@ class Parser {
   }
 
   static constexpr int kMaxNesting = 200;
+  // Every row is tested against every clause: far more than anyone writes would make each
+  // filtering of a large table take minutes.
+  static constexpr int kMaxClauses = 1000;
 
   QList<Token> tokens_;
   qsizetype at_ = 0;

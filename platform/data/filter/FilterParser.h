@@ -13,7 +13,9 @@ struct ParsedFilter {
 };
 
 // Parses the filter language: clauses joined by AND and OR (AND binding tighter) and
-// grouped by parentheses. Throws DataError with the position of the first fault.
+// grouped by parentheses. Throws DataError with the position of the first fault, and for a
+// filter of more than 1000 clauses (the text equalities of one field in one OR chain count
+// as one).
 ParsedFilter parseFilter(const QString& text);
 
 }  // namespace qor::data::filter
