@@ -22,6 +22,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils zbar-tools xdg-utils libsqliteodbc
   libreoffice-calc-nogui
+  # tests that write large Access files at run time (tests/fixtures/foreign/access/make_access.py)
+  python3
 )
 packages+=("$@")
 
