@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <memory>
 
+#include "definition/TableImport.h"
 #include "platform/data/Connection.h"
 
 class QCheckBox;
 class QComboBox;
 class QFileSystemModel;
 class QLineEdit;
+class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -28,7 +30,9 @@ namespace qor::definition {
 // "导入数据表": tables of Access databases, dBase tables and Excel workbooks copied into the
 // library (TableImport.h). Page "数据源" chooses the file (drive, folder, file list and its
 // filter), page "数据表" the table of a database or workbook; "开始" imports the chosen
-// table under "生成的表名：", or with "所有数据表" every table under its own name.
+// table under "生成的表名：", or with "所有数据表" every table under its own name. While the
+// rows are copied the window shows how many and offers "取消(&C)", which stops the import
+// of the table under way and leaves it unmade.
 class TfrmImportTable : public QDialog {
   Q_OBJECT
  public:
@@ -52,8 +56,11 @@ class TfrmImportTable : public QDialog {
   void showPreview();
   // The source tables of the work list (without the library's metadata tables).
   QStringList sourceTables() const;
-  // Imports one table; false when the user kept the existing table of that name.
-  bool importOne(const QString& sourceTable, const QString& target);
+  // Imports one table, telling the user the outcome of a single import and of a cancel.
+  TableImportResult importOne(const QString& sourceTable, const QString& target);
+  // Shows the rows copied so far; false once the user asked to cancel.
+  bool showRows(const QString& target, int rows);
+  void showImporting(bool importing);
 
   data::Connection& library_;
   ui::Prompter& prompter_;
@@ -61,6 +68,7 @@ class TfrmImportTable : public QDialog {
   QString sourceTable_;
   QString folder_;
   bool importedAny_ = false;
+  bool cancelRequested_ = false;
   std::shared_ptr<data::Recordset> previewRows_;
 
   QTabWidget* pages_ = nullptr;
@@ -78,6 +86,9 @@ class TfrmImportTable : public QDialog {
   QTableView* preview_ = nullptr;
   data::RecordsetModel* previewModel_ = nullptr;
   QProgressBar* progress_ = nullptr;
+  QLabel* rowsLabel_ = nullptr;
+  QPushButton* start_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace qor::definition

@@ -112,8 +112,7 @@ void addDictionary(data::Connection& connection) {
 // metadata tables and the title, which are each written in one of their own.
 void buildLibrary(const QString& path, const QString& password, const QList<Equipment>& items) {
   data::Connection connection;
-  // Opening a library file that does not exist yet makes the new, empty database.
-  connection.open(data::ConnectionString::libraryFile(path, password));
+  connection.create(data::ConnectionString::libraryFile(path, password));
   core::createSystemTables(connection);
   core::writeLibraryTitle(connection, kRegisterTitle);
   data::TransactionGuard transaction(connection);
