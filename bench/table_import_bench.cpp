@@ -103,7 +103,7 @@ double tableImport(const QString& sourceConnection, const QString& libraryPath, 
   qor::data::Connection source;
   source.open(sourceConnection);
   qor::data::Connection library;
-  library.open(qor::data::ConnectionString::libraryFile(libraryPath, {}));
+  library.create(qor::data::ConnectionString::libraryFile(libraryPath, {}));
   rows = qor::definition::importTable(source, "big", library, "big", qor::definition::ImportRows::Copy,
                                       [](const QString&) { return true; })
              .rows;

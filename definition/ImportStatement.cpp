@@ -29,17 +29,20 @@ QString importedColumnType(const data::Field& field) {
   switch (field.kind) {
     case FieldKind::AutoInc: return kIdentityKey;
     case FieldKind::Boolean: return QStringLiteral("bit");
-    case FieldKind::Memo: case FieldKind::FmtMemo: return QStringLiteral("Text");
+    // Unicode text on every engine (SQL Server's varchar and text hold one code page only).
+    case FieldKind::Memo: case FieldKind::FmtMemo: return QStringLiteral("ntext");
     case FieldKind::Blob: case FieldKind::Graphic: case FieldKind::ParadoxOle:
     case FieldKind::TypedBinary:
       return QStringLiteral("image");
     case FieldKind::Integer: return QStringLiteral("INT");
-    // Money keeps its cents; a whole-number column would round every amount.
-    case FieldKind::Currency: return QStringLiteral("money");
-    case FieldKind::Float: return QStringLiteral("NUMERIC");
+    // Money keeps its cents exactly, to the ten-thousandth Jet stores, the same type on
+    // every engine; a whole-number column would round every amount.
+    case FieldKind::Currency: return QStringLiteral("decimal(19,4)");
+    // A double; a bare NUMERIC is numeric(18,0) on SQL Server and drops the decimals.
+    case FieldKind::Float: return QStringLiteral("float");
     case FieldKind::Date: case FieldKind::Time: case FieldKind::DateTime:
       return QStringLiteral("DATETIME");
-    default: return QStringLiteral("varCHAR(%1)").arg(displayWidth(field));
+    default: return QStringLiteral("nvarchar(%1)").arg(displayWidth(field));
   }
 }
 

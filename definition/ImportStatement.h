@@ -13,9 +13,9 @@ namespace qor::definition {
 
 // The column type a source column gets in a table made by the table import, in the words
 // of the library's creation script (the dialect turns them into the engine's):
-// auto-number "int IDENTITY(1,1) PRIMARY KEY", yes/no "bit", memo "Text", large objects
-// "image", integers "INT", currency "money", floating point "NUMERIC", dates and times
-// "DATETIME", anything else "varCHAR(" display width ")".
+// auto-number "int IDENTITY(1,1) PRIMARY KEY", yes/no "bit", memo "ntext", large objects
+// "image", integers "INT", currency "decimal(19,4)", floating point "float", dates and
+// times "DATETIME", anything else "nvarchar(" display width ")".
 QString importedColumnType(const data::Field& field);
 
 // The key column added to a table whose source has no auto-number column: "ID", or the

@@ -34,7 +34,8 @@ void prepareMetadataTable(const std::vector<data::Field>& sourceFields, data::Co
 
 // One table and its rows, in a transaction of its own. A data table is made as the table
 // import makes it; every table keeps its auto-numbers, which other tables refer to.
-int copyTable(data::Connection& source, const QString& table, data::Connection& library, bool withMetadata) {
+CopiedRows copyTable(data::Connection& source, const QString& table, data::Connection& library, bool withMetadata,
+                     const RowProgress& progress) {
   const core::TableLayout* layout = withMetadata ? core::creationScriptTable(table) : nullptr;
   const QString target = layout ? layout->name : table;
   SourceRows rows(source, table);
@@ -43,8 +44,9 @@ int copyTable(data::Connection& source, const QString& table, data::Connection& 
     prepareMetadataTable(rows.fields(), library, target);
   else
     library.exec(createTableStatement(library.dialect(), target, rows.fields()));
-  const int copied = copyRows(rows, copyOfSharedColumns(rows.fields(), library.columns(target)), library, target);
-  transaction.commit();
+  const CopiedRows copied =
+      copyRows(rows, copyOfSharedColumns(rows.fields(), library.columns(target)), library, target, progress);
+  if (!copied.cancelled) transaction.commit();
   return copied;
 }
 
@@ -75,14 +77,21 @@ ConversionResult convertToLibraryFile(data::Connection& source, const QString& t
   core::TemporaryLibraryFile file(target);
   {
     data::Connection library;
-    library.open(data::ConnectionString::libraryFile(file.path(), {}));
+    library.create(data::ConnectionString::libraryFile(file.path(), {}));
     if (withMetadata) core::createSystemTables(library);
     for (const QString& table : tables) {
-      if (!progress(int(result.tables.size()), int(tables.size()), table)) {
+      const int done = int(result.tables.size());
+      const RowProgress tableProgress = [&](int rows) { return progress(done, int(tables.size()), table, rows); };
+      if (!tableProgress(0)) {
         result.cancelled = true;
         return result;
       }
-      result.tables.push_back({table, copyTable(source, table, library, withMetadata)});
+      const CopiedRows copied = copyTable(source, table, library, withMetadata, tableProgress);
+      if (copied.cancelled) {
+        result.cancelled = true;
+        return result;
+      }
+      result.tables.push_back({table, copied.rows});
     }
   }
   file.moveIntoPlace();

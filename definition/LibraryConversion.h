@@ -28,9 +28,10 @@ struct ConversionResult {
   bool cancelled = false;
 };
 
-// Told before each table: the tables copied so far, their count and the next one's name.
+// Told before each table (rows 0) and after each part of its rows (a few thousand): the
+// tables copied so far, their count, the table under way and its rows copied so far.
 // Returning false cancels the conversion.
-using ConversionProgress = std::function<bool(int done, int count, const QString& table)>;
+using ConversionProgress = std::function<bool(int done, int count, const QString& table, int rows)>;
 
 // Makes the library file `target` from every table of the source and every row. A library
 // source gets the metadata tables of a library made here, holding its own rows (columns it

@@ -86,7 +86,7 @@ const std::vector<data::Field>& SourceRows::fields() const {
 
 // The next part is read on a thread of its own while the current one is handed over, so
 // reading the source and storing the rows go on side by side; two parts at most are held.
-int SourceRows::forEachPart(const std::function<void(const data::LoadedRows&)>& take) {
+int SourceRows::forEachPart(const std::function<bool(const data::LoadedRows&)>& take) {
   if (!stream_) {
     take(whole_);
     return whole_.rowCount;
@@ -101,9 +101,10 @@ int SourceRows::forEachPart(const std::function<void(const data::LoadedRows&)>& 
       next = std::async(std::launch::async, [this, &moreAfterNext] {
         return data::loadRows(*stream_, kRowsPerPart, moreAfterNext);
       });
-    take(part);  // a failure here waits for the read under way before it goes on up
+    // A failure or a stop here waits for the read under way before it goes on up.
+    const bool goOn = take(part);
     count += part.rowCount;
-    if (!more) return count;
+    if (!more || !goOn) return count;
     part = next.get();
     more = moreAfterNext;
   }
@@ -128,10 +129,17 @@ std::vector<ColumnCopy> copyOfSharedColumns(const std::vector<data::Field>& fiel
   return columns;
 }
 
-int copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns, data::Connection& library,
-             const QString& table) {
+CopiedRows copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns, data::Connection& library,
+                    const QString& table, const RowProgress& progress) {
   RowInserter inserter(library, table, columns);
-  return rows.forEachPart([&](const data::LoadedRows& part) { inserter.insert(part); });
+  CopiedRows copied;
+  rows.forEachPart([&](const data::LoadedRows& part) {
+    inserter.insert(part);
+    copied.rows += part.rowCount;
+    copied.cancelled = progress && !progress(copied.rows);
+    return !copied.cancelled;
+  });
+  return copied;
 }
 
 }  // namespace qor::definition

@@ -23,8 +23,9 @@ class SourceRows {
   ~SourceRows();
 
   const std::vector<data::Field>& fields() const;
-  // Hands each part to `take` in order; returns the number of rows.
-  int forEachPart(const std::function<void(const data::LoadedRows&)>& take);
+  // Hands each part to `take` in order until it returns false; returns the number of rows
+  // handed over.
+  int forEachPart(const std::function<bool(const data::LoadedRows&)>& take);
 
  private:
   std::unique_ptr<data::RowStream> stream_;
@@ -45,9 +46,18 @@ std::vector<ColumnCopy> copyOfOwnColumns(const std::vector<data::Field>& fields)
 std::vector<ColumnCopy> copyOfSharedColumns(const std::vector<data::Field>& fields,
                                             const QStringList& targetColumns);
 
-// Inserts every source row into the target table through one prepared insert; returns
-// the number of rows. Runs inside the caller's transaction.
-int copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns, data::Connection& library,
-             const QString& table);
+// Told after each part of the rows (a few thousand) is stored, with the rows stored so far;
+// returning false stops the copy.
+using RowProgress = std::function<bool(int rowsCopied)>;
+
+struct CopiedRows {
+  int rows = 0;
+  bool cancelled = false;  // the progress stopped the copy: the caller's transaction is not to be kept
+};
+
+// Inserts every source row into the target table through one prepared insert. Runs
+// inside the caller's transaction.
+CopiedRows copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns, data::Connection& library,
+                    const QString& table, const RowProgress& progress);
 
 }  // namespace qor::definition

@@ -17,7 +17,7 @@ QString importTargetName(const QString& sourceTable) {
 
 TableImportResult importTable(data::Connection& source, const QString& sourceTable,
                               data::Connection& library, const QString& target, ImportRows rows,
-                              const ReplaceQuestion& replace) {
+                              const ReplaceQuestion& replace, const RowProgress& progress) {
   const data::Dialect& dialect = library.dialect();
   const bool replacing = library.tableExists(target);
   if (replacing && !replace(target)) return {};
@@ -26,10 +26,12 @@ TableImportResult importTable(data::Connection& source, const QString& sourceTab
   data::TransactionGuard transaction(library);
   if (replacing) library.exec(QStringLiteral("drop table ") + dialect.quote(target));
   library.exec(createTableStatement(dialect, target, sourceRows.fields()));
-  const int copied =
-      rows == ImportRows::Copy ? copyRows(sourceRows, copyOfOwnColumns(sourceRows.fields()), library, target) : 0;
+  const CopiedRows copied = rows == ImportRows::Copy
+                                ? copyRows(sourceRows, copyOfOwnColumns(sourceRows.fields()), library, target, progress)
+                                : CopiedRows{};
+  if (copied.cancelled) return {false, copied.rows, true};  // the transaction is rolled back
   transaction.commit();
-  return {true, copied};
+  return {true, copied.rows};
 }
 
 }  // namespace qor::definition

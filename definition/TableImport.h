@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "definition/RowCopy.h"
+
 namespace qor::data {
 class Connection;
 }
@@ -20,8 +22,9 @@ QString importTargetName(const QString& sourceTable);
 using ReplaceQuestion = std::function<bool(const QString& table)>;
 
 struct TableImportResult {
-  bool imported = false;  // false when the existing table was kept
+  bool imported = false;  // false when the existing table was kept or the import cancelled
   int rows = 0;
+  bool cancelled = false;  // the progress stopped it: nothing was made or dropped
 };
 
 // Makes the table `target` in the library from the source table (see ImportStatement.h)
@@ -29,9 +32,11 @@ struct TableImportResult {
 // into the column of its position, through one bound insert statement, the new table and
 // its rows in one transaction, so a failure leaves no half-made table. A table of that
 // name already there is replaced (in that transaction) when `replace` says so, and kept,
-// nothing done, otherwise. Throws DataError when the source cannot be read or the library refuses.
+// nothing done, otherwise. `progress` is told the rows copied after each part of them and
+// may stop the import, which then leaves the library as it was. Throws DataError when the
+// source cannot be read or the library refuses.
 TableImportResult importTable(data::Connection& source, const QString& sourceTable,
                               data::Connection& library, const QString& target, ImportRows rows,
-                              const ReplaceQuestion& replace);
+                              const ReplaceQuestion& replace, const RowProgress& progress = {});
 
 }  // namespace qor::definition

@@ -16,7 +16,7 @@ namespace {
 struct Library {
   Library() : file(QStringLiteral("datatext.qor")) {
     QFile::remove(file.path());
-    db.open(qor::data::ConnectionString::libraryFile(file.path(), QString()));
+    db.create(qor::data::ConnectionString::libraryFile(file.path(), QString()));
     db.exec(QStringLiteral(
         "create table 设备 (id INTEGER PRIMARY KEY AUTOINCREMENT, 名称 varchar(20), 数量 int, "
         "单价 float, 金额 money, 购入 date, 时间 datetime, 在用 bit, 说明 text, 照片 image)"));

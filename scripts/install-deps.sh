@@ -25,6 +25,8 @@ packages=(
   # the desktop scenarios: a virtual X display, typed keys, screenshots of failures, and the
   # X library of their window-closing helper
   xvfb xdotool imagemagick libx11-dev
+  # tests that write large Access files at run time (tests/fixtures/foreign/access/make_access.py)
+  python3
 )
 packages+=("$@")
 

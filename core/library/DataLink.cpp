@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "core/library/LibraryFile.h"
 #include "core/library/ServerAddress.h"
 #include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
 
 namespace qor::core {
 
@@ -32,7 +32,7 @@ QString dataLinkConnectionString(const DataLinkFields& f) {
 QString dataLinkProblem(const DataLinkFields& fields) {
   if (fields.kind != DataLinkKind::SQLiteFile) return {};
   if (fields.file.trimmed().isEmpty()) return QStringLiteral("请选择数据库文件!");
-  if (!QFileInfo(fields.file).isFile()) return missingFileText(fields.file);
+  if (!QFileInfo(fields.file).isFile()) return data::missingFileText(fields.file);
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/schema/SystemTableCreator.h"
+#include "core/schema/SystemTables.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
@@ -21,29 +22,49 @@ const QString kPrompt = QStringLiteral("系统提示");
 QString createEmptyLibraryFile(const QString& path, const QString& password) {
   try {
     data::Connection creator;
-    creator.open(data::ConnectionString::libraryFile(path, password));
-    creator.close();
-    return QFileInfo::exists(path) ? QString() : missingFileText(path);
+    creator.create(data::ConnectionString::libraryFile(path, password));
+    return {};
   } catch (const data::DataError& error) {
     return error.message();
   }
 }
 
-}  // namespace
-
-QString missingFileText(const QString& path) {
-  return QStringLiteral("找不到文件“%1”").arg(QDir::toNativeSeparators(path));
+// A library file is a SQLite database, or a Jet/ACE database of the Access days (which an
+// encrypted one wraps in a compound file); the first bytes tell.
+bool hasLibraryFormat(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return true;  // opening reports why it cannot be read
+  const QByteArray head = file.read(20);
+  if (head.isEmpty()) return true;  // opening says the file is empty
+  return head.startsWith(QByteArray("SQLite format 3", 16)) || head.mid(4) == QByteArray("Standard Jet DB", 16) ||
+         head.mid(4) == QByteArray("Standard ACE DB", 16) ||
+         head.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"));
 }
 
+}  // namespace
+
 void requireExistingFile(const QString& path) {
-  if (!QFileInfo::exists(path)) throw data::DataError(missingFileText(path));
+  if (!QFileInfo::exists(path)) throw data::DataError(data::missingFileText(path), data::DataErrorKind::CannotOpen);
 }
 
 void connectLibraryFile(data::Connection& connection, const QString& path,
                         const QString& password) {
   connection.close();
   requireExistingFile(path);
+  if (!hasLibraryFormat(path))
+    throw data::DataError(QStringLiteral("文件不是资源库数据库: ") + path, data::DataErrorKind::CannotOpen);
   connection.open(data::ConnectionString::libraryFile(path, password));
+  // The metadata tables are read through before the login writes its first row.
+  try {
+    const QStringList present = connection.tables();
+    QStringList metadata;
+    for (const QString& table : systemTables())
+      if (present.contains(table, Qt::CaseInsensitive)) metadata << table;
+    connection.verifyTables(metadata);
+  } catch (...) {
+    connection.close();
+    throw;
+  }
 }
 
 bool createLibrary(data::Connection& connection, ui::Prompter& prompter, const QString& programFolder,

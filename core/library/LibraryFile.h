@@ -11,16 +11,12 @@ class Prompter;
 
 namespace qor::core {
 
-
-// "找不到文件“path”": a library or database file that is not there.
-QString missingFileText(const QString& path);
-
-// Throws DataError with missingFileText when the library or Access file is missing: the
-// data layer would otherwise make a new empty database there, as it does for a new library.
+// Throws DataError with data::missingFileText when the library or Access file is missing.
 void requireExistingFile(const QString& path);
 
 // Closes the connection and opens the existing library file on it with the library
-// password. Throws DataError with the engine's text.
+// password. Throws DataError with the engine's text; a file that is no library, or whose
+// metadata tables are damaged, is refused before anything is written to it.
 void connectLibraryFile(data::Connection& connection, const QString& path,
                         const QString& password);
 

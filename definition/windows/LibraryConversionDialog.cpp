@@ -82,10 +82,11 @@ QString LibraryConversionDialog::offerConversion(data::Connection& source, const
   return dialog.convert() ? *target : QString();
 }
 
-bool LibraryConversionDialog::showProgress(int done, int count, const QString& table) {
+bool LibraryConversionDialog::showProgress(int done, int count, const QString& table, int rows) {
   progress_->setRange(0, count);
   progress_->setValue(done);
-  tableLabel_->setText(QStringLiteral("正在转换 %1 ...").arg(table));
+  tableLabel_->setText(rows == 0 ? QStringLiteral("正在转换 %1 ...").arg(table)
+                                 : QStringLiteral("正在转换 %1 ... 已复制 %2 条记录").arg(table).arg(rows));
   QApplication::processEvents();
   return !cancelRequested_;
 }
@@ -94,8 +95,8 @@ bool LibraryConversionDialog::convert() {
   show();
   ConversionResult result;
   try {
-    result = convertToLibraryFile(source_, target_, [this](int done, int count, const QString& table) {
-      return showProgress(done, count, table);
+    result = convertToLibraryFile(source_, target_, [this](int done, int count, const QString& table, int rows) {
+      return showProgress(done, count, table, rows);
     });
   } catch (const data::DataError& error) {
     hide();

@@ -29,7 +29,7 @@ class LibraryConversionDialog : public QDialog {
                           QWidget* parent);
   // Copies the tables; true when the file was made.
   bool convert();
-  bool showProgress(int done, int count, const QString& table);
+  bool showProgress(int done, int count, const QString& table, int rows);
 
   data::Connection& source_;
   QString target_;

@@ -1,9 +1,11 @@
 #include "definition/windows/TfrmImportTable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -105,10 +107,18 @@ void TfrmImportTable::buildWidgets() {
   progress_->setObjectName(QStringLiteral("progress"));
   progress_->setVisible(false);
   layout->addWidget(progress_);
+  rowsLabel_ = new QLabel(this);
+  rowsLabel_->setObjectName(QStringLiteral("lblRows"));
+  rowsLabel_->setVisible(false);
+  layout->addWidget(rowsLabel_);
+  cancel_ = new QPushButton(QStringLiteral("取消(&C)"), this);
+  cancel_->setObjectName(QStringLiteral("btnCancel"));
+  cancel_->setVisible(false);
+  layout->addWidget(cancel_, 0, Qt::AlignRight);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* start = buttons->addButton(QStringLiteral("开始"), QDialogButtonBox::ActionRole);
-  start->setObjectName(QStringLiteral("btnStart"));
+  start_ = buttons->addButton(QStringLiteral("开始"), QDialogButtonBox::ActionRole);
+  start_->setObjectName(QStringLiteral("btnStart"));
   QPushButton* close = buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("btnClose"));
   layout->addWidget(buttons);
@@ -121,7 +131,8 @@ void TfrmImportTable::buildWidgets() {
   });
   connect(tableList_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { chooseTable(item->text()); });
-  connect(start, &QPushButton::clicked, this, &TfrmImportTable::startClick);
+  connect(start_, &QPushButton::clicked, this, &TfrmImportTable::startClick);
+  connect(cancel_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   connect(showTable_, &QPushButton::clicked, this, &TfrmImportTable::showTableClick);
 }
@@ -192,34 +203,54 @@ void TfrmImportTable::showPreview() {
   });
 }
 
-bool TfrmImportTable::importOne(const QString& sourceTable, const QString& target) {
+bool TfrmImportTable::showRows(const QString& target, int rows) {
+  rowsLabel_->setText(QStringLiteral("正在导入 %1 ... 已复制 %2 条记录").arg(target).arg(rows));
+  QApplication::processEvents();
+  return !cancelRequested_;
+}
+
+void TfrmImportTable::showImporting(bool importing) {
+  cancelRequested_ = false;
+  start_->setEnabled(!importing);
+  cancel_->setVisible(importing);
+  rowsLabel_->setVisible(importing);
+  progress_->setVisible(importing);
+}
+
+TableImportResult TfrmImportTable::importOne(const QString& sourceTable, const QString& target) {
   const ImportRows rows = copyRows_->isChecked() ? ImportRows::Copy : ImportRows::TableOnly;
   const TableImportResult result = importTable(
-      source_, sourceTable, library_, target, rows, [this](const QString& name) {
+      source_, sourceTable, library_, target, rows,
+      [this](const QString& name) {
         return prompter_.message(QStringLiteral("系统提示！"),
                                  QStringLiteral("数据表") + quotedName(name) +
                                      QStringLiteral("已存在，确认要删除重建吗?"),
                                  ui::Icon::Question, ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
-      });
-  if (!result.imported) return false;
+      },
+      [this, target](int copied) { return showRows(target, copied); });
+  if (result.cancelled)
+    prompter_.inform(kCaption, QStringLiteral("导入已取消，数据表") + quotedName(target) + QStringLiteral("没有建立。"));
+  if (!result.imported) return result;
   importedAny_ = true;
-  if (allTables_->isChecked()) return true;
+  if (allTables_->isChecked()) return result;
   prompter_.inform(kCaption, rows == ImportRows::Copy
                                  ? QStringLiteral("数据表") + quotedName(target) +
                                        QStringLiteral("导入成功,导入记录") +
                                        QString::number(result.rows) + u'!'
                                  : QStringLiteral("数据表") + quotedName(target) +
                                        QStringLiteral("导入成功!"));
-  return true;
+  return result;
 }
 
 void TfrmImportTable::startClick() {
   const bool all = allTables_->isChecked();
   if (!source_.isOpen() || (!all && (targetName_->text().trimmed().isEmpty() || sourceTable_.isEmpty())))
     return;
+  showImporting(true);
   ui::runCommand(prompter_, windowTitle(), [&] {
     const ui::WaitCursor wait;
     if (!all) {
+      progress_->setRange(0, 0);  // the rows of one table are counted in the label
       importOne(sourceTable_, importTargetName(targetName_->text().trimmed()));
       return;
     }
@@ -227,16 +258,17 @@ void TfrmImportTable::startClick() {
     if (!tables.isEmpty()) targetName_->setText(importTargetName(tables.first()));
     progress_->setRange(0, int(tables.size()));
     progress_->setValue(0);
-    progress_->setVisible(true);
     int imported = 0;
     for (const QString& table : tables) {
-      if (importOne(table, importTargetName(table))) ++imported;
+      const TableImportResult result = importOne(table, importTargetName(table));
+      if (result.cancelled) return;
+      if (result.imported) ++imported;
       progress_->setValue(progress_->value() + 1);
     }
     prompter_.inform(kCaption, QStringLiteral("共导入数据表") + QString::number(imported) +
                                    QStringLiteral("个!"));
   });
-  progress_->setVisible(false);  // also when an import failed half-way
+  showImporting(false);  // also when an import failed half-way
 }
 
 }  // namespace qor::definition

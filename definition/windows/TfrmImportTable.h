@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <memory>
 
+#include "definition/TableImport.h"
 #include "platform/data/Connection.h"
 
 class QCheckBox;
 class QLineEdit;
+class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -26,6 +28,8 @@ namespace qor::definition {
 // library (TableImport.h). Page "数据源" takes the file (its path typed, or chosen through
 // the standard file dialog), page "数据表" the table of a database or workbook; "开始" imports the chosen
 // table under "生成的表名：", or with "所有数据表" every table under its own name.
+// While the rows are copied the window shows how many and offers "取消(&C)", which stops
+// the import of the table under way and leaves it unmade.
 class TfrmImportTable : public QDialog {
   Q_OBJECT
  public:
@@ -49,8 +53,11 @@ class TfrmImportTable : public QDialog {
   void showPreview();
   // The source tables of the work list (without the library's metadata tables).
   QStringList sourceTables() const;
-  // Imports one table; false when the user kept the existing table of that name.
-  bool importOne(const QString& sourceTable, const QString& target);
+  // Imports one table, telling the user the outcome of a single import and of a cancel.
+  TableImportResult importOne(const QString& sourceTable, const QString& target);
+  // Shows the rows copied so far; false once the user asked to cancel.
+  bool showRows(const QString& target, int rows);
+  void showImporting(bool importing);
 
   data::Connection& library_;
   ui::Prompter& prompter_;
@@ -59,6 +66,7 @@ class TfrmImportTable : public QDialog {
   QString folder_;
   int filterIndex_ = 1;  // the file type chosen last in the dialog
   bool importedAny_ = false;
+  bool cancelRequested_ = false;
   std::shared_ptr<data::Recordset> previewRows_;
 
   QTabWidget* pages_ = nullptr;
@@ -72,6 +80,9 @@ class TfrmImportTable : public QDialog {
   QTableView* preview_ = nullptr;
   data::RecordsetModel* previewModel_ = nullptr;
   QProgressBar* progress_ = nullptr;
+  QLabel* rowsLabel_ = nullptr;
+  QPushButton* start_ = nullptr;
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace qor::definition

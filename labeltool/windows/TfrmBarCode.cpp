@@ -174,14 +174,12 @@ bool TfrmBarCode::openEquipment() {
   const QString connectionString = data::ConnectionString::libraryFile(
       QDir(folder_).filePath(kLibraryFileName), libraryPassword_);
   connection_ = std::make_unique<data::Connection>();
-  // A library file that is not there is left alone (opening would create an empty one);
-  // either way the list reports the failure, with the cause of a failed connect under it.
-  if (QFile::exists(QDir(folder_).filePath(kLibraryFileName))) {
-    try {
-      connection_->open(connectionString);
-    } catch (const data::DataError& e) {
-      openFailure_ = e.message();
-    }
+  // A library that cannot be opened (missing, empty, of another kind) leaves the list
+  // empty: it reports the failure, with the cause of the failed connect under it.
+  try {
+    connection_->open(connectionString);
+  } catch (const data::DataError& e) {
+    openFailure_ = e.message();
   }
   equipment_ = std::make_shared<data::Recordset>(*connection_);
   try {

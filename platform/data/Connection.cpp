@@ -58,11 +58,15 @@ Connection::Connection() : d(std::make_unique<Private>()) {}
 
 Connection::~Connection() = default;
 
-void Connection::open(const QString& connectionString) {
+void Connection::open(const QString& connectionString) { connect(connectionString, &EngineDriver::open); }
+
+void Connection::create(const QString& connectionString) { connect(connectionString, &EngineDriver::create); }
+
+void Connection::connect(const QString& connectionString, EngineOpening opening) {
   close();
   const ConnectionString cs = ConnectionString::parse(connectionString);
   d->driver = &driverOf(cs);
-  d->engine = d->driver->open(cs);
+  d->engine = (d->driver->*opening)(cs);
   d->text = connectionString;
 }
 
@@ -136,6 +140,8 @@ void Connection::beginTransaction() { d->live().beginTransaction(); }
 void Connection::commit() { d->live().commit(); }
 
 void Connection::rollback() { d->live().rollback(); }
+
+void Connection::verifyTables(const QStringList& tables) const { d->live().verifyTables(tables); }
 
 void Connection::installServerFunctions() { d->live().installServerFunctions(); }
 

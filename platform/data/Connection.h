@@ -10,7 +10,10 @@
 
 namespace qor::data {
 
+class ConnectionString;
 class Dialect;
+class EngineConnection;
+class EngineDriver;
 class PreparedStatement;
 class Recordset;
 class RowStream;
@@ -35,7 +38,11 @@ class Connection {
   // SQLite: WAL journal, 5 s wait for another writer and the functions year, month, day,
   // now, getdate, str, len, left, right, mid, ucase, lcase. A library file or folder that
   // cannot be written is opened read-only. A zero-byte file is refused (CannotOpen).
+  // Opening never makes a file: a missing one is CannotOpen with missingFileText.
   void open(const QString& connectionString);
+  // Makes the new, empty library file the string names (SQLite) and opens it as `open`
+  // does. An existing file is refused (BadInput) and left as it is.
+  void create(const QString& connectionString);
   void close();
   bool isOpen() const;
   // Opened without the right to write: reads work, writes fail with ReadOnly.
@@ -82,11 +89,18 @@ class Connection {
   void commit();
   void rollback();
 
+  // Reads the named tables' storage through (SQLite: PRAGMA quick_check of each) and
+  // throws DataError (CannotOpen, "资源库文件已损坏: ...") when it is damaged.
+  void verifyTables(const QStringList& tables) const;
+
   // PostgreSQL: creates the functions SQLite gets on opening as SQL functions (library
   // creation runs this); nothing elsewhere.
   void installServerFunctions();
 
  private:
+  using EngineOpening = std::unique_ptr<EngineConnection> (EngineDriver::*)(const ConnectionString&) const;
+  void connect(const QString& connectionString, EngineOpening opening);
+
   struct Private;
   std::unique_ptr<Private> d;
 };

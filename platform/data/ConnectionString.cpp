@@ -26,7 +26,8 @@ QString firstOf(const Pairs& pairs, std::initializer_list<const char*> keys) {
 }
 
 // New libraries are SQLite files; a file that is not one (yet) is a Jet database. A file
-// that does not exist or is empty becomes a SQLite library when opened.
+// that does not exist or is empty is left to the SQLite engine, which makes a new library
+// there (Connection::create) or reports it missing or empty (Connection::open).
 Engine engineOfJetFile(const QString& path) {
   QFile file(path);
   if (!file.exists() || file.size() == 0) return Engine::SQLite;

@@ -1,10 +1,16 @@
 #include "platform/data/DataError.h"
 
+#include <QDir>
+
 namespace qor::data {
 
 DataError::DataError(const QString& message, DataErrorKind kind, const QString& nativeCode)
     : std::runtime_error(message.toStdString()), kind_(kind), nativeCode_(nativeCode) {}
 
 QString DataError::message() const { return QString::fromStdString(what()); }
+
+QString missingFileText(const QString& path) {
+  return QStringLiteral("找不到文件“%1”").arg(QDir::toNativeSeparators(path));
+}
 
 }  // namespace qor::data

@@ -37,4 +37,7 @@ class DataError : public std::runtime_error {
   QString nativeCode_;
 };
 
+// "找不到文件“path”": a library, database or data file that is not there.
+QString missingFileText(const QString& path);
+
 }  // namespace qor::data

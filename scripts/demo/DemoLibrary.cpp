@@ -108,10 +108,10 @@ void addDictionary(data::Connection& connection) {
   }
 }
 
-// Opening a library file that does not exist yet makes the new, empty database.
+// The library file is made new; an existing file is refused.
 void buildLibrary(const QString& path, const QString& password, const QList<Equipment>& items) {
   data::Connection connection;
-  connection.open(data::ConnectionString::libraryFile(path, password));
+  connection.create(data::ConnectionString::libraryFile(path, password));
   buildDemoLibrary(connection, items);
   connection.close();
 }

@@ -6,6 +6,7 @@
 #include "core/library/LibraryTitle.h"
 #include "core/schema/CreationScript.h"
 #include "platform/settings/LibraryPassword.h"
+#include "support/DamagedLibrary.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/LibraryFixture.h"
@@ -81,6 +82,28 @@ TEST(ConnectLibraryFile, MissingFileFailsAndIsNotCreated) {
   ASSERT_TRUE(error.startsWith("找不到文件")) << error.toStdString();
   EXPECT_FALSE(QFile::exists(missing));
   EXPECT_FALSE(fixture.connection().isOpen());
+}
+
+// Refused before anything is written to it: a library whose metadata table is damaged and
+// a file of another kind named as a library.
+TEST(ConnectLibraryFile, RefusesAnUnusableFileAndLeavesItAsItWas) {
+  LibraryFixture fixture;
+  const QString damaged = fixture.folder() + "/损坏.qor";
+  test::writeLibraryWithDamagedTable(damaged, "usys_system");
+  const QString text = fixture.folder() + "/文本.qor";
+  ASSERT_TRUE(test::writeFile(text, "这不是资源库\r\n"));
+  const struct {
+    QString path;
+    QString cause;
+  } cases[] = {{damaged, "资源库文件已损坏: "}, {text, "文件不是资源库数据库: " + text}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const QByteArray before = test::readFile(c.path);
+    const QString error = test::errorOf([&] { connectLibraryFile(fixture.connection(), c.path, "40925316"); });
+    EXPECT_TRUE(error.startsWith(c.cause)) << error.toStdString();
+    EXPECT_FALSE(fixture.connection().isOpen());
+    EXPECT_EQ(test::readFile(c.path), before);
+  }
 }
 
 TEST(LibraryCaption, TitleElseFileNameWithoutTheSuffix) {

@@ -3,12 +3,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "definition/windows/TfrmImportTable.h"
 #include "platform/data/Connection.h"
+#include "support/AccessFileWriter.h"
 #include "support/FileContents.h"
 #include "support/LibraryFixture.h"
 #include "support/TempDir.h"
@@ -72,6 +75,30 @@ TEST_F(ImportTableWindow, ImportsTheChosenAccessTableWithItsRows) {
   EXPECT_TRUE(library.prompter().done());
   EXPECT_TRUE(window.importedAny());
   EXPECT_EQ(db().scalar("select count(*) from 客户").toInt(), 91);
+}
+
+// While a large table is copied the rows are counted and "取消(&C)" stops it: the table is
+// not made.
+TEST_F(ImportTableWindow, ALargeTableShowsItsRowsAndCanBeCancelled) {
+  TempDir dir;
+  writeAccessFile({"--bench", "10000"}, dir.file("big.mdb"));
+  chooseFile(dir.file("big.mdb"), kAccess);
+  click("tableList", "big");
+  auto* cancel = child<QPushButton>("btnCancel");
+  EXPECT_TRUE(cancel->isHidden());
+  QString shown;
+  // Runs at the first look at the events, once the first part of the rows is stored.
+  QTimer::singleShot(0, &window, [&] {
+    shown = child<QLabel>("lblRows")->text();
+    cancel->click();
+  });
+  library.prompter().expectMessage("系统提示", "导入已取消，数据表\"big\"没有建立。", ui::Icon::Information);
+  start();
+  EXPECT_TRUE(library.prompter().done());
+  EXPECT_TRUE(shown.startsWith("正在导入 big ... 已复制 ")) << shown.toStdString();
+  EXPECT_FALSE(db().tableExists("big"));
+  EXPECT_FALSE(window.importedAny());
+  EXPECT_TRUE(cancel->isHidden());
 }
 
 TEST_F(ImportTableWindow, DBaseFileIsItsOwnTableAndMayBeImportedWithoutRows) {

@@ -9,6 +9,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/LoadedRows.h"
+#include "support/AccessFileWriter.h"
 #include "support/ErrorOf.h"
 #include "support/TempDir.h"
 
@@ -19,28 +20,34 @@ namespace {
 const QString kNorthwind = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb");
 const QString kAccessLibrary = QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/办公设备.mdb");
 
-// Opens a source or converted file for reading and checking.
+// Opens a source or converted file for reading and checking, or makes a new source.
 struct Opened {
-  explicit Opened(const QString& path) { connection.open(data::ConnectionString::libraryFile(path, {})); }
+  enum class File { Existing, New };
+  explicit Opened(const QString& path, File file = File::Existing) {
+    const QString source = data::ConnectionString::libraryFile(path, {});
+    file == File::New ? connection.create(source) : connection.open(source);
+  }
   int rows(const QString& table) {
     return connection.scalar(QStringLiteral("select count(*) from ") + connection.dialect().quote(table)).toInt();
   }
   data::Connection connection;
 };
 
-const auto kGoOn = [](int, int, const QString&) { return true; };
+const auto kGoOn = [](int, int, const QString&, int) { return true; };
 
 TEST(LibraryConversion, APlainDatabaseBecomesABareLibraryWithEveryTableAndRow) {
   TempDir dir;
   Opened source(kNorthwind);
   const QString target = dir.file("nwind.qor");
   QStringList announced;
-  const auto result = definition::convertToLibraryFile(source.connection, target, [&](int done, int count, const QString& table) {
-    EXPECT_EQ(count, source.connection.tables().size());
-    EXPECT_EQ(done, announced.size());
-    announced << table;
-    return true;
-  });
+  const auto result =
+      definition::convertToLibraryFile(source.connection, target, [&](int done, int count, const QString& table, int rows) {
+        EXPECT_EQ(count, source.connection.tables().size());
+        if (rows > 0) return true;
+        EXPECT_EQ(done, announced.size());
+        announced << table;
+        return true;
+      });
   EXPECT_FALSE(result.cancelled);
   EXPECT_EQ(announced, source.connection.tables());
   Opened converted(target);
@@ -58,7 +65,7 @@ TEST(LibraryConversion, APlainDatabaseBecomesABareLibraryWithEveryTableAndRow) {
 // Other tables refer to rows by their auto-numbers, so the numbers are kept, gaps and all.
 TEST(LibraryConversion, AutoNumbersAreKept) {
   TempDir dir;
-  Opened source(dir.file("source.qor"));
+  Opened source(dir.file("source.qor"), Opened::File::New);
   source.connection.exec("create table 设备 (编号 integer primary key autoincrement, 名称 varchar(20))");
   source.connection.exec("insert into 设备 (编号, 名称) values (3, '打印机'), (7, '扫描仪')");
   definition::convertToLibraryFile(source.connection, dir.file("converted.qor"), kGoOn);
@@ -105,11 +112,40 @@ TEST(LibraryConversion, NeverOverwritesAndLeavesNothingWhenCancelled) {
 
   const QString cancelled = dir.file("cancelled.qor");
   const auto result = definition::convertToLibraryFile(source.connection, cancelled,
-                                                       [](int done, int, const QString&) { return done < 2; });
+                                                       [](int done, int, const QString&, int) { return done < 2; });
   EXPECT_TRUE(result.cancelled);
   EXPECT_EQ(result.tables.size(), 2u);
   EXPECT_FALSE(QFileInfo::exists(cancelled));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.qor"});
+}
+
+// A large table shows its rows as they are copied, and a cancel in its middle leaves no file.
+TEST(LibraryConversion, ShowsTheRowsOfALargeTableAndCanBeCancelledWithinIt) {
+  TempDir dir;
+  const QString big = dir.file("big.mdb");
+  writeAccessFile({"--bench", "10000"}, big);
+  Opened source(big);
+  QList<int> told;
+  const auto whole = definition::convertToLibraryFile(source.connection, dir.file("whole.qor"),
+                                                      [&](int, int, const QString&, int rows) {
+                                                        told << rows;
+                                                        return true;
+                                                      });
+  ASSERT_EQ(whole.tables.size(), 1u);
+  EXPECT_EQ(whole.tables.front().rows, 10000);
+  ASSERT_GE(told.size(), 3);
+  EXPECT_EQ(told.first(), 0);
+  EXPECT_GT(told.at(1), 0);
+  EXPECT_LT(told.at(1), 10000);
+  EXPECT_EQ(told.last(), 10000);
+
+  const QString cancelled = dir.file("cancelled.qor");
+  const auto result = definition::convertToLibraryFile(source.connection, cancelled,
+                                                       [](int, int, const QString&, int rows) { return rows == 0; });
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_TRUE(result.tables.empty());
+  EXPECT_FALSE(QFileInfo::exists(cancelled));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"big.mdb", "whole.qor"}));
 }
 
 TEST(LibraryConversion, SuggestsANameBesideTheSourceThatIsNotTaken) {

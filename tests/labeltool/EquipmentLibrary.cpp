@@ -26,7 +26,7 @@ QList<EquipmentRow> demoEquipment() {
 
 void createEquipmentLibrary(const QString& folder, const QList<EquipmentRow>& rows) {
   data::Connection connection;
-  connection.open(data::ConnectionString::libraryFile(
+  connection.create(data::ConnectionString::libraryFile(
       QDir(folder).filePath(QStringLiteral("办公设备.qor")), QStringLiteral("40925316")));
   connection.exec(QStringLiteral(
       "create table 设备管理 (ID integer primary key autoincrement, 设备编号 varchar(20), "

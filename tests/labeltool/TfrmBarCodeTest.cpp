@@ -382,7 +382,7 @@ TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
       {"without the equipment table",
        [](const QString& folder) {
          qor::data::Connection library;
-         library.open(qor::data::ConnectionString::libraryFile(
+         library.create(qor::data::ConnectionString::libraryFile(
              QDir(folder).filePath(QStringLiteral("办公设备.qor")), kPassword));
          library.exec(QStringLiteral("create table 其他 (ID integer)"));
        }},

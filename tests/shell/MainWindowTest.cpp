@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "support/DamagedLibrary.h"
 #include "support/FileContents.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/NoticeTimer.h"
@@ -162,6 +163,33 @@ TEST_F(MainWindow, AnEmptyLibraryFileIsRefusedWithItsCause) {
   window.FormActivate();
   EXPECT_FALSE(f.connection.isOpen());
   EXPECT_EQ(qor::test::readFile(empty), QByteArray());
+}
+
+// Refused before the login: no login dialog, no log row, the file as it was.
+TEST_F(MainWindow, ALibraryWithADamagedMetadataTableIsRefusedBeforeAnythingIsWritten) {
+  const QString damaged = f.library.folder() + "/损坏.qor";
+  qor::test::writeLibraryWithDamagedTable(damaged, "usys_system");
+  const QByteArray before = qor::test::readFile(damaged);
+  f.context.arguments = {damaged};
+  TfrmMain window(f.context);
+  f.prompter.expectMessage("系统提示", "打开资源库文件失败!", Icon::Error);
+  window.FormActivate();
+  EXPECT_TRUE(f.prompter.done());
+  EXPECT_TRUE(f.prompter.asked().last().detail.startsWith("资源库文件已损坏: ")) << f.prompter.asked().last().detail.toStdString();
+  EXPECT_FALSE(f.connection.isOpen());
+  EXPECT_FALSE(f.context.state.libraryOpen);
+  EXPECT_EQ(qor::test::readFile(damaged), before);
+}
+
+TEST_F(MainWindow, ATextFileNamedAsALibraryIsNoLibrary) {
+  const QString text = f.library.folder() + "/说明.qor";
+  ASSERT_TRUE(qor::test::writeFile(text, "这是一个文本文件。\r\n"));
+  f.context.arguments = {text};
+  TfrmMain window(f.context);
+  f.prompter.expectMessage("系统提示", "打开资源库文件失败!", Icon::Error)
+      .withDetail("文件不是资源库数据库: " + text);
+  window.FormActivate();
+  EXPECT_FALSE(f.connection.isOpen());
 }
 
 // The mode bits decide, so the test holds when run by the administrator.

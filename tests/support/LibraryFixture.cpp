@@ -21,11 +21,12 @@ LibraryFixture::LibraryFixture(Kind kind, Tables tables)
     connectionString_ = pg_->connectionString();
     context_.state.serverMode = true;
     context_.state.jetLibrary = false;
+    connection_.open(connectionString_);
   } else {
     connectionString_ = data::ConnectionString::libraryFile(dir_.file("library.qor"),
                                                             settings::libraryPassword(settings_));
+    connection_.create(connectionString_);
   }
-  connection_.open(connectionString_);
   if (tables == Tables::Created) core::createSystemTables(connection_);
 }
 

@@ -9,7 +9,7 @@ namespace qor::test {
 // An empty SQLite library file without a password in a temporary folder, open on `db`.
 // The folder also takes any other files the test writes.
 struct SqliteLibrary {
-  SqliteLibrary() { db.open(connectionString); }
+  SqliteLibrary() { db.create(connectionString); }
 
   TempDir dir;
   QString connectionString = data::ConnectionString::libraryFile(dir.file("lib.qor"), QString());

@@ -9,7 +9,8 @@ namespace qor::data {
 enum class LibraryPlace { File, Server };
 
 // A driver that is no more than its engine, dialect and connection class: the connection
-// is opened by constructing it from the connection string.
+// is opened by constructing it from the connection string, and made, where the class makes
+// library files, by its static create.
 template <Engine kEngine, LibraryPlace kPlace, class DialectType, class ConnectionType>
 class BasicDriver final : public EngineDriver {
  public:
@@ -18,6 +19,12 @@ class BasicDriver final : public EngineDriver {
   bool isServer() const override { return kPlace == LibraryPlace::Server; }
   std::unique_ptr<EngineConnection> open(const ConnectionString& source) const override {
     return std::make_unique<ConnectionType>(source);
+  }
+  std::unique_ptr<EngineConnection> create(const ConnectionString& source) const override {
+    if constexpr (requires { ConnectionType::create(source); })
+      return ConnectionType::create(source);
+    else
+      return EngineDriver::create(source);
   }
 
  private:

@@ -23,4 +23,6 @@ std::unique_ptr<RowStream> EngineConnection::openTableStream(const QString&) { r
 
 void EngineConnection::installServerFunctions() {}
 
+void EngineConnection::verifyTables(const QStringList&) const {}
+
 }  // namespace qor::data

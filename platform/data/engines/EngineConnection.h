@@ -51,6 +51,10 @@ class EngineConnection {
   virtual void commit() = 0;
   virtual void rollback() = 0;
 
+  // Reads the tables' storage through and throws DataError (CannotOpen) when it is
+  // damaged. Nothing to do where a server keeps its own storage whole.
+  virtual void verifyTables(const QStringList& tables) const;
+
   // The functions SQLite connections are given on opening, created in the database by
   // library creation on engines that keep them there.
   virtual void installServerFunctions();

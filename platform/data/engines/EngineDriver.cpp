@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/data/ConnectionString.h"
+#include "platform/data/DataError.h"
 #include "platform/data/engines/BasicDriver.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignConnection.h"
@@ -18,6 +20,10 @@
 namespace qor::data {
 
 EngineDriver::~EngineDriver() = default;
+
+std::unique_ptr<EngineConnection> EngineDriver::create(const ConnectionString& source) const {
+  throw DataError(QStringLiteral("不能在此数据源中新建资源库: %1").arg(source.path()), DataErrorKind::NotSupported);
+}
 
 namespace {
 

@@ -19,8 +19,12 @@ class EngineDriver {
   virtual const Dialect& dialect() const = 0;
   // A library on a database server rather than in a file.
   virtual bool isServer() const = 0;
-  // Throws DataError with the engine's cause (CannotOpen, Busy, ...).
+  // Opens what is there; never makes a file. Throws DataError with the engine's cause
+  // (CannotOpen, Busy, ...).
   virtual std::unique_ptr<EngineConnection> open(const ConnectionString& source) const = 0;
+  // Makes the new, empty library file the string names and opens it; NotSupported where
+  // the engine keeps no library files of its own.
+  virtual std::unique_ptr<EngineConnection> create(const ConnectionString& source) const;
 
   // The driver of an engine, or nullptr when no driver reads it.
   static const EngineDriver* find(Engine engine);

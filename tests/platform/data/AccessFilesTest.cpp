@@ -1,14 +1,18 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "support/AccessFileWriter.h"
 #include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
+#include "support/FileContents.h"
+#include "support/TempDir.h"
 
 namespace qor::test {
 
@@ -154,6 +158,90 @@ TEST(AccessTypes, NumbersReadExactlyToTheirExtremes) {
   EXPECT_EQ(records->value("保修期至").toDateTime(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
   // A memo of some 28 KB in UTF-8, longer than mdbtools binds by default, is read whole.
   EXPECT_EQ(records->value("说明").toString().size(), 11000);
+}
+
+// The memo make_access.py --long-memo writes: numbered lines cut to `chars` characters.
+QString longMemoText(int chars) {
+  QString text;
+  for (int line = 0; text.size() < chars; ++line)
+    text += QStringLiteral("第%1行：激光打印机、扫描仪和投影仪。\r\n").arg(line, 6, 10, QLatin1Char('0'));
+  return text.left(chars);
+}
+
+// Memos far past what mdbtools binds (256 KB of UTF-8) are read whole, and a text or memo
+// of no characters reads as an empty text, told apart from a null.
+TEST(AccessTexts, LongMemosAreReadWholeAndEmptyTextsAreNotNulls) {
+  TempDir dir;
+  const QString file = dir.file("备注.mdb");
+  writeAccessFile({"--long-memo", "120000"}, file);
+  Connection db;
+  db.open(data::ConnectionString::libraryFile(file, {}));
+  const auto records = db.query("select * from 备注 order by 编号");
+  ASSERT_EQ(records->recordCount(), 3);
+  records->first();
+  const QString memo = records->value("说明").toString();
+  EXPECT_GT(memo.toUtf8().size(), 256 * 1024);
+  EXPECT_EQ(memo.size(), 120000);
+  EXPECT_EQ(memo, longMemoText(120000));
+  records->next();
+  for (const char* column : {"名称", "说明"}) {
+    EXPECT_FALSE(records->value(QString::fromUtf8(column)).isNull()) << column;
+    EXPECT_EQ(records->value(QString::fromUtf8(column)).toString(), QString()) << column;
+  }
+  records->next();
+  for (const char* column : {"名称", "说明"}) EXPECT_TRUE(records->value(QString::fromUtf8(column)).isNull()) << column;
+}
+
+// The compound file Access 2007 and later write for a database encrypted with a password:
+// a header, one sector of the allocation table and one of the directory, which names the
+// root and the streams EncryptionInfo and EncryptedPackage (their contents left out).
+QByteArray encryptedAccessFile() {
+  constexpr int kSector = 512;
+  QByteArray file(3 * kSector, '\0');
+  auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, file.data() + at); };
+  auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, file.data() + at); };
+  file.replace(0, 8, QByteArray::fromHex("d0cf11e0a1b11ae1"));
+  put16(0x18, 0x3E);       // minor version
+  put16(0x1A, 3);          // major version: 512-byte sectors
+  put16(0x1C, 0xFFFE);     // byte order
+  put16(0x1E, 9);          // sector shift
+  put16(0x20, 6);          // mini sector shift
+  put32(0x2C, 1);          // allocation-table sectors
+  put32(0x30, 1);          // first directory sector
+  put32(0x38, 4096);       // mini stream cut-off
+  put32(0x3C, 0xFFFFFFFE);  // no mini allocation table
+  put32(0x44, 0xFFFFFFFE);  // no further allocation-table list
+  for (int i = 0; i < 109; ++i) put32(0x4C + 4 * i, i == 0 ? 0 : 0xFFFFFFFF);
+  const int table = kSector;  // sector 0: itself, then the directory's one-sector chain
+  for (int i = 0; i < kSector / 4; ++i) put32(table + 4 * i, i == 0 ? 0xFFFFFFFD : i == 1 ? 0xFFFFFFFE : 0xFFFFFFFF);
+  const int directory = 2 * kSector;  // sector 1
+  const char* const names[] = {"Root Entry", "EncryptionInfo", "EncryptedPackage"};
+  for (int i = 0; i < 3; ++i) {
+    const int entry = directory + 128 * i;
+    const QString name = QString::fromLatin1(names[i]);
+    for (int c = 0; c < name.size(); ++c) put16(entry + 2 * c, name.at(c).unicode());
+    put16(entry + 0x40, quint16(2 * (name.size() + 1)));
+    file[entry + 0x42] = char(i == 0 ? 5 : 2);  // root storage, else stream
+    put32(entry + 0x44, 0xFFFFFFFF);
+    put32(entry + 0x48, 0xFFFFFFFF);
+    put32(entry + 0x4C, i == 0 ? 1 : 0xFFFFFFFF);
+    put32(entry + 0x74, 0xFFFFFFFE);
+  }
+  put32(directory + 128 + 0x48, 2);  // EncryptionInfo's right sibling: EncryptedPackage
+  return file;
+}
+
+// Told as what it is, not as a damaged file nor as a wrong password.
+TEST(AccessEncryption, AnEncryptedAccessFileIsSaidToBeEncrypted) {
+  TempDir dir;
+  const QString file = dir.file("加密.accdb");
+  ASSERT_TRUE(writeFile(file, encryptedAccessFile()));
+  for (const QString& password : {QString(), QStringLiteral("secret")}) {
+    Connection db;
+    EXPECT_EQ(errorOf([&] { db.open(data::ConnectionString::libraryFile(file, password)); }),
+              "Access 数据库已用密码加密，无法读取: " + file);
+    EXPECT_FALSE(db.isOpen());
+  }
 }
 
 // mdbtools reads a protected file without asking for its password, so the password kept

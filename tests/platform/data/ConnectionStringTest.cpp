@@ -217,7 +217,7 @@ TEST(ConnectionString, ALibraryPathCreatesOnlyTheFileItNames) {
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   {
     qor::data::Connection db;
-    db.open(ConnectionString::libraryFile("[备份]办公设备.qor", "{abc"));
+    db.create(ConnectionString::libraryFile("[备份]办公设备.qor", "{abc"));
     db.exec("create table t (x int)");
   }
   QDir::setCurrent(previous);

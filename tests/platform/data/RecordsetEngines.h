@@ -23,10 +23,11 @@ class RecordsetEngines : public ::testing::TestWithParam<data::Engine> {
       pg_ = std::make_unique<PgTestDatabase>();
       if (!pg_->available()) GTEST_SKIP() << pg_->skipReason().toStdString();
       connectionString = pg_->connectionString();
+      db.open(connectionString);
     } else {
       connectionString = data::ConnectionString::libraryFile(dir_.file("lib.qor"), QString());
+      db.create(connectionString);
     }
-    db.open(connectionString);
   }
 
   // goods: an auto-numbered key, text, integer, real and date columns, three rows.

@@ -25,7 +25,7 @@ QString libraryAt(const QString& path) { return ConnectionString::libraryFile(pa
 
 class SqliteConnection : public ::testing::Test {
  protected:
-  void SetUp() override { db.open(libraryAt(path)); }
+  void SetUp() override { db.create(libraryAt(path)); }
   qor::test::TempDir dir;
   QString path = dir.file("test.qor");
   Connection db;

@@ -24,7 +24,7 @@ QString library(const QString& path) { return data::ConnectionString::libraryFil
 class SqliteErrorKinds : public ::testing::Test {
  protected:
   void SetUp() override {
-    db.open(library(path));
+    db.create(library(path));
     db.exec("create table t (id integer primary key, name varchar(10) not null)");
     db.exec("insert into t values (1, 'a')");
   }
@@ -86,7 +86,7 @@ TEST(SqliteOpening, FilesThatAreNoLibraryAreRefusedWithTheirCause) {
   const QString damaged = dir.file("damaged.qor");
   {
     Connection db;
-    db.open(library(damaged));
+    db.create(library(damaged));
     db.exec("create table t (a varchar(10))");
     db.exec("insert into t values ('x')");
   }
@@ -107,7 +107,8 @@ TEST(SqliteOpening, FilesThatAreNoLibraryAreRefusedWithTheirCause) {
       {empty, "文件不是资源库数据库", "26"},
       {text, "文件不是资源库数据库", "26"},
       {damaged, "资源库文件已损坏", "11"},
-      {"/nonexistent-folder-of-qor/lib.qor", "无法打开资源库文件", "14"},
+      {"/nonexistent-folder-of-qor/lib.qor", "找不到文件", "14"},
+      {dir.file("missing.qor"), "找不到文件", "14"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());

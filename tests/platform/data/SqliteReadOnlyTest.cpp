@@ -34,7 +34,7 @@ class SqliteReadOnly : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     Connection maker;
-    maker.open(library(path));
+    maker.create(library(path));
     maker.exec("PRAGMA journal_mode=DELETE");  // a library as older copies left it
     maker.exec("create table t (a varchar(10))");
     maker.exec("insert into t values ('x')");
@@ -72,7 +72,7 @@ TEST(SqliteReadOnlyFolder, LeavesNothingBesideTheLibrary) {
   const QString path = dir.file("lib.qor");
   {
     Connection maker;
-    maker.open(library(path));
+    maker.create(library(path));
     maker.exec("create table t (a varchar(10))");
   }
   ASSERT_TRUE(QFile::setPermissions(dir.path(), kReadOnlyFolder));
@@ -89,7 +89,7 @@ TEST(SqliteReadOnlyFolder, LeavesNothingBesideTheLibrary) {
 TEST(SqliteWritable, ALibraryThatCanBeWrittenIsNotReadOnly) {
   TempDir dir;
   Connection db;
-  db.open(library(dir.file("lib.qor")));
+  db.create(library(dir.file("lib.qor")));
   EXPECT_FALSE(db.isReadOnly());
 }
 

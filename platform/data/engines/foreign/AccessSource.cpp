@@ -2,8 +2,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <mdbtools.h>
 
 #include "platform/data/ConnectionString.h"
@@ -19,8 +21,15 @@ namespace {
 
 // The part of the header page that holds the database password.
 constexpr qint64 kHeaderBytes = 0x100;
-// Memo values longer than this are cut by mdbtools' binding.
+// The room of a bound value and of mdbtools' text of one. Memos are not bound: they are
+// read whole from their pages (see AccessCursor::memoText).
 constexpr size_t kBindSize = 256 * 1024;
+// A row's place on its page: the offset without the lookup and deleted flags.
+constexpr int kRowOffsetMask = 0x1fff;
+// The header of a long value: a memo or OLE value stored in the row itself, or on a single
+// page; without either flag it is on a chain of pages.
+constexpr quint32 kInlineLongValue = 0x80000000;
+constexpr quint32 kSinglePageLongValue = 0x40000000;
 
 struct MdbClose {
   void operator()(MdbHandle* handle) const { mdb_close(handle); }
@@ -80,11 +89,12 @@ QVariant typedValue(int columnType, QByteArrayView text) {
 
 // Fixed-size numbers and dates are read as stored rather than through mdbtools' text of
 // them, which costs a formatting per cell and rounds (its text of the largest doubles no
-// longer even reads back as a number).
+// longer even reads back as a number). Memos are read from their pages whole, where
+// mdbtools' text of them stops at its bind size.
 bool isReadAsStored(int columnType) {
   switch (columnType) {
     case MDB_BYTE: case MDB_INT: case MDB_LONGINT: case MDB_MONEY: case MDB_FLOAT: case MDB_DOUBLE:
-    case MDB_DATETIME:
+    case MDB_DATETIME: case MDB_MEMO:
       return true;
     default:
       return false;
@@ -122,13 +132,17 @@ class AccessCursor final : public ForeignCursor {
     }
   }
 
-  bool next() override { return mdb_fetch_row(table_.get()) != 0; }
+  bool next() override {
+    nullsRead_ = false;
+    return mdb_fetch_row(table_.get()) != 0;
+  }
 
   QVariant value(int i) const override {
     MdbColumn& column = columnOf(*table_, unsigned(i));
+    if (column.col_type == MDB_MEMO) return column.cur_value_len == 0 ? emptyOrNull(i) : memoText(column);
     if (isReadAsStored(column.col_type))
       return column.cur_value_len == 0 ? QVariant() : storedValue(column, handle_->pg_buf);
-    if (lengths_[size_t(i)] == 0) return {};
+    if (lengths_[size_t(i)] == 0) return column.col_type == MDB_TEXT ? emptyOrNull(i) : QVariant();
     if (column.col_type == MDB_OLE) {
       size_t size = 0;
       void* bytes = mdb_ole_read_full(handle_.get(), &column, &size);
@@ -148,11 +162,64 @@ class AccessCursor final : public ForeignCursor {
   }
 
  private:
+  // A text of no characters is stored like a null; the row's null mask tells them apart.
+  // The current row is the one before the table's next (rows are read in page order).
+  QVariant emptyOrNull(int i) const {
+    if (!nullsRead_) {
+      int start = 0;
+      size_t size = 0;
+      nulls_.resize(table_->num_cols);
+      if (mdb_find_row(handle_.get(), int(table_->cur_row) - 1, &start, &size) != 0 ||
+          mdb_crack_row(table_.get(), start & kRowOffsetMask, size, nulls_.data()) < 0)
+        return {};
+      nullsRead_ = true;
+    }
+    return nulls_[size_t(i)].is_null ? QVariant() : QVariant(QStringLiteral(""));
+  }
+
+  // The memo's stored text, whole: in the row, on one long-value page or on a chain of
+  // them, each link read into a page-sized buffer through mdbtools.
+  QString memoText(MdbColumn& column) const {
+    const unsigned char* at = handle_->pg_buf + column.cur_value_start;
+    if (column.cur_value_len < MDB_MEMO_OVERHEAD) return {};
+    const quint32 header = qFromLittleEndian<quint32>(at);
+    if (header & kInlineLongValue)
+      return decodedText(reinterpret_cast<const char*>(at) + MDB_MEMO_OVERHEAD,
+                         size_t(column.cur_value_len) - MDB_MEMO_OVERHEAD);
+    char reference[MDB_MEMO_OVERHEAD];
+    std::memcpy(reference, at, MDB_MEMO_OVERHEAD);
+    link_.resize(handle_->fmt->pg_size);
+    column.bind_ptr = link_.data();
+    stored_.clear();
+    size_t read = mdb_ole_read(handle_.get(), &column, reference, link_.size());
+    while (read > 0) {
+      stored_.append(link_.constData(), qsizetype(read));
+      read = (header & kSinglePageLongValue) ? 0 : mdb_ole_read_next(handle_.get(), &column, reference);
+    }
+    column.bind_ptr = nullptr;
+    const size_t length = header & ~(kInlineLongValue | kSinglePageLongValue);
+    return decodedText(stored_.constData(), std::min(size_t(stored_.size()), length));
+  }
+
+  // Jet's text (UCS-2, or its compressed form; a code page in Jet 3) as mdbtools decodes it.
+  QString decodedText(const char* stored, size_t size) const {
+    if (size == 0) return QStringLiteral("");
+    text_.resize(qsizetype(size * 3 + 1));
+    const int length = mdb_unicode2ascii(handle_.get(), stored, size, text_.data(), size_t(text_.size()));
+    return QString::fromUtf8(text_.constData(), length);
+  }
+
   // The page buffers are the handle's: each cursor reads through a handle of its own.
   MdbFileHandle handle_;
   MdbTable table_;
   std::vector<QByteArray> values_;
   std::vector<int> lengths_;
+  // Kept between values to save allocations.
+  mutable std::vector<MdbField> nulls_;
+  mutable bool nullsRead_ = false;
+  mutable QByteArray link_;
+  mutable QByteArray stored_;
+  mutable QByteArray text_;
 };
 
 class AccessSource final : public ForeignSource {
@@ -200,13 +267,30 @@ class AccessSource final : public ForeignSource {
   std::vector<ForeignTable> tables_;
 };
 
+// Access 2007 and later encrypt a database with a password into a compound file (the
+// container of Office documents) holding the streams EncryptionInfo and EncryptedPackage;
+// a Jet file is never one. The stream names are looked for in the file's directory, which
+// is not encrypted.
+bool isEncryptedAccessFile(QFile& file) {
+  static const QByteArray kCompoundFile = QByteArray::fromHex("d0cf11e0a1b11ae1");
+  static const QByteArray kStreamName = QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32);
+  if (file.peek(kCompoundFile.size()) != kCompoundFile) return false;
+  const uchar* bytes = file.map(0, file.size());
+  const bool encrypted = bytes && QByteArrayView(bytes, file.size()).indexOf(kStreamName) >= 0;
+  if (bytes) file.unmap(const_cast<uchar*>(bytes));
+  return encrypted;
+}
+
 }  // namespace
 
 std::unique_ptr<ForeignSource> openAccessSource(const ConnectionString& source) {
   const QString path = source.path();
   QFile file(path);
+  if (!QFileInfo::exists(path)) throw DataError(missingFileText(path), DataErrorKind::CannotOpen);
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
     throw DataError(QStringLiteral("无法打开文件 ") + path, DataErrorKind::CannotOpen);
+  if (isEncryptedAccessFile(file))
+    throw DataError(QStringLiteral("Access 数据库已用密码加密，无法读取: ") + path, DataErrorKind::CannotOpen);
   // mdbtools reads a protected file without its password: the password is checked here.
   const QString password = jetDatabasePassword(file.read(kHeaderBytes));
   if (!password.isEmpty() && password != source.password())

@@ -35,14 +35,11 @@ QString tableInfo(const QString& table) {
   return QStringLiteral("PRAGMA table_info(%1)").arg(Dialect::forEngine(Engine::SQLite).quote(table));
 }
 
-// Whether opening a writable library may create its file (library creation relies on it).
-enum class Creation { Allowed, Refused };
-
-// Opens the file with the access it allows. A handle is used by one thread at a time, so
-// SQLite need not lock it around every call.
-sqlite3* openHandle(const QString& path, SqliteFileAccess access, Creation creation) {
+// Opens the file with the access it allows, making it only when asked. A handle is used by
+// one thread at a time, so SQLite need not lock it around every call.
+sqlite3* openHandle(const QString& path, SqliteFileAccess access, bool makeFile) {
   sqlite3* db = nullptr;
-  const int create = creation == Creation::Allowed ? SQLITE_OPEN_CREATE : 0;
+  const int create = makeFile ? SQLITE_OPEN_CREATE : 0;
   const int rc = access != SqliteFileAccess::ReadWrite
       ? sqlite3_open_v2(fileUri(path, access).constData(), &db,
                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
@@ -67,9 +64,12 @@ sqlite3* openHandle(const QString& path, SqliteFileAccess access, Creation creat
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const ConnectionString& source) {
+SqliteConnection::SqliteConnection(const ConnectionString& source)
+    : SqliteConnection(source, Creation::Refused) {}
+
+SqliteConnection::SqliteConnection(const ConnectionString& source, Creation creation) {
   try {
-    openFile(source.path());
+    openFile(source.path(), creation);
   } catch (...) {
     statements_.reset();
     sqlite3_close_v2(db_);
@@ -82,14 +82,23 @@ SqliteConnection::~SqliteConnection() {
   sqlite3_close_v2(db_);
 }
 
-void SqliteConnection::openFile(const QString& path) {
+std::unique_ptr<SqliteConnection> SqliteConnection::create(const ConnectionString& source) {
+  if (QFileInfo::exists(source.path()))
+    throw DataError(QStringLiteral("文件已经存在: ") + source.path(), DataErrorKind::BadInput);
+  return std::unique_ptr<SqliteConnection>(new SqliteConnection(source, Creation::Allowed));
+}
+
+void SqliteConnection::openFile(const QString& path, Creation creation) {
+  const bool inMemory = path == QLatin1String(":memory:");
+  if (creation == Creation::Refused && !inMemory && !QFileInfo::exists(path))
+    throw DataError(missingFileText(path), DataErrorKind::CannotOpen, QString::number(SQLITE_CANTOPEN));
   // An empty file would silently become an empty database on the first write.
   if (QFileInfo(path).exists() && QFileInfo(path).size() == 0)
     throw sqliteError(SQLITE_NOTADB, QStringLiteral("文件是空的: ") + path);
   path_ = path;
   access_ = sqliteFileAccess(path);
   readOnly_ = access_ != SqliteFileAccess::ReadWrite;
-  db_ = openHandle(path, access_, Creation::Allowed);
+  db_ = openHandle(path, access_, creation == Creation::Allowed);
   statements_ = std::make_unique<SqliteStatementCache>(db_);
   checkIsDatabase(path);
   // Readers and a writer proceed side by side in WAL mode.
@@ -180,7 +189,7 @@ LoadedRows SqliteConnection::load(const QString& sql, const Params& params) {
 std::unique_ptr<RowStream> SqliteConnection::openRowStream(const QString& sql,
                                                            const Params& params) {
   if (path_.isEmpty() || path_ == QLatin1String(":memory:")) return nullptr;  // nothing to share
-  return std::make_unique<SqliteRowStream>(openHandle(path_, access_, Creation::Refused),
+  return std::make_unique<SqliteRowStream>(openHandle(path_, access_, false),
                                            SqliteRowStream::Handle::Owned, sql, params);
 }
 
@@ -191,5 +200,16 @@ void SqliteConnection::beginTransaction() { exec(QStringLiteral("BEGIN IMMEDIATE
 void SqliteConnection::commit() { exec(QStringLiteral("COMMIT"), {}); }
 
 void SqliteConnection::rollback() { exec(QStringLiteral("ROLLBACK"), {}); }
+
+void SqliteConnection::verifyTables(const QStringList& tables) const {
+  for (const QString& table : tables) {
+    SqliteStatement check(db_, QStringLiteral("PRAGMA quick_check(%1)").arg(Dialect::forEngine(Engine::SQLite).quote(table)));
+    QStringList problems;
+    while (check.step())
+      if (const QString line = check.value(0).toString(); line != QLatin1String("ok")) problems << line;
+    if (!problems.isEmpty())
+      throw sqliteError(SQLITE_CORRUPT, table + u' ' + problems.join(QStringLiteral("; ")));
+  }
+}
 
 }  // namespace qor::data

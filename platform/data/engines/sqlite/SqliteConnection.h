@@ -13,10 +13,13 @@ class SqliteStatementCache;
 // A library file opened through the sqlite3 C API. A writable library runs in WAL mode
 // with a 5 s wait for another writer; one that cannot be written is opened read-only (or
 // immutable when its folder cannot be written) and its journal mode is left alone.
+// Opening never makes a file; create makes a new one.
 class SqliteConnection final : public EngineConnection {
  public:
   explicit SqliteConnection(const ConnectionString& source);
   ~SqliteConnection() override;
+  // The new, empty library file, opened. Throws DataError (BadInput) when the file exists.
+  static std::unique_ptr<SqliteConnection> create(const ConnectionString& source);
 
   bool isReadOnly() const override { return readOnly_; }
   bool returnsInsertedRows() const override { return true; }
@@ -31,9 +34,15 @@ class SqliteConnection final : public EngineConnection {
   void beginTransaction() override;
   void commit() override;
   void rollback() override;
+  // PRAGMA quick_check of each table (its own pages only, so a large library's other
+  // tables cost nothing).
+  void verifyTables(const QStringList& tables) const override;
 
  private:
-  void openFile(const QString& path);
+  // Whether opening may make the file.
+  enum class Creation { Allowed, Refused };
+  SqliteConnection(const ConnectionString& source, Creation creation);
+  void openFile(const QString& path, Creation creation);
   void checkIsDatabase(const QString& path);
 
   sqlite3* db_ = nullptr;
