@@ -169,30 +169,36 @@ TEST_F(ReplaceDialog, ATooLongValueAsksAndNoLeavesTheRecord) {
 
 struct LengthAnswer {
   ui::Button answer;
-  int replaced;
-  const char* lastName;
+  const char* closingMessage;
+  ui::Icon closingIcon;
+  const char* secondName;
 };
 
 class ReplaceAllLengthQuestion : public ReplaceDialog,
                                  public ::testing::WithParamInterface<LengthAnswer> {};
 
-// 电脑 becomes 11 characters and fits in 12; 北京电话 becomes 13 and asks.
-TEST_P(ReplaceAllLengthQuestion, NoStopsKeepingTheRowsBeforeAndYesGoesOn) {
+// 电脑 becomes 11 characters and fits in 12; 北京电话 becomes 13 and asks. No stops keeping
+// the rows before; Yes goes on, and the record set refuses the 13 characters, so nothing of
+// the replacement is kept.
+TEST_P(ReplaceAllLengthQuestion, NoStopsKeepingTheRowsBeforeAndYesIsRefusedByTheColumnsWidth) {
   tick("chkFuzzy", true);
   replace("设备名称", "电", "电子设备电子设备电子");
   prompter().expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
       .expectMessage(kCaption, kTooLong, ui::Icon::Question, GetParam().answer)
-      .expectMessage(kCaption, replacedCount(GetParam().replaced), ui::Icon::Information);
+      .expectMessage(kCaption, GetParam().closingMessage, GetParam().closingIcon);
   click("btnFirst");
   click("btnReplaceAll");
-  EXPECT_EQ(stored("名称").at(2), "电子设备电子设备电子脑");
-  EXPECT_EQ(stored("名称").at(3), GetParam().lastName);
+  EXPECT_EQ(stored("名称").at(2), GetParam().secondName);
+  EXPECT_EQ(stored("名称").at(3), "北京电话");
   EXPECT_EQ(records->state(), data::RecordState::Browse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReplaceAllLengthQuestion,
-                         ::testing::Values(LengthAnswer{ui::Button::No, 1, "北京电话"},
-                                           LengthAnswer{ui::Button::Yes, 2, "北京电子设备电子设备电子话"}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReplaceAllLengthQuestion,
+    ::testing::Values(LengthAnswer{ui::Button::No, "有1条数据被替换！", ui::Icon::Information, "电子设备电子设备电子脑"},
+                      LengthAnswer{ui::Button::Yes,
+                                   "替换数据时出错，没有保存任何更改！\n出错前已替换的1条数据已全部撤销。",
+                                   ui::Icon::Error, "电脑"}));
 
 TEST_F(ReplaceDialog, RecordsForBrowsingOnlyAreNotChanged) {
   records->setReadOnly(true);
