@@ -1,12 +1,14 @@
-// Measures the grid window on the demo library's register grown to 1,000,000 rows: open to
-// first screen, record counter and footers over every row, scrolling to the last row, the
-// post of one edited row and peak memory, each beside a raw sqlite3 scan of the same table
-// in the same run. Runs on the offscreen platform. With "postgres", the same register in a
-// library on the PostgreSQL server the tests use (QOR_TEST_PGHOST, QOR_TEST_PGPORT,
-// QOR_TEST_PGUSER) beside a raw libpq read of the table. Usage: grid_bench [rows] [postgres]
+// Measures the grid window on the demo library's register grown to 1,000,000 rows: building
+// the window to its first screen, the whole load with the record counter and footers, the
+// footer totals on their own, scrolling to the last row, a post with the footer repaint that
+// follows it, and peak memory; each beside a raw sqlite3 baseline of the same work in the
+// same run. Runs on the offscreen platform. With "postgres", the same register in a library
+// on the PostgreSQL server the tests use (QOR_TEST_PGHOST, QOR_TEST_PGPORT, QOR_TEST_PGUSER)
+// beside a raw libpq read of the table. Usage: grid_bench [rows] [postgres]
 #include <QApplication>
 #include <QEventLoop>
 #include <cstdio>
+#include <memory>
 
 #include "RawPostgres.h"
 #include "RegisterGrid.h"
@@ -122,6 +124,91 @@ int comparePostgres(bench::RegisterGrid& register_) {
   return 0;
 }
 
+
+using FooterKind = data::RecordsetModel::FooterKind;
+
+const QString kPrice = QStringLiteral("单价");
+
+// Paints what the screen shows of the grid: titles, rows and footer rows.
+void paintWhole(ui::DataGrid& grid) { grid.grab(); }
+
+int columnOf(const ui::DataGrid& grid, const data::Recordset& records, const QString& field) {
+  const auto& model = static_cast<const data::RecordsetModel&>(*grid.model());
+  for (int column = 0; column < model.columnCount(); ++column)
+    if (model.fieldIndexOfColumn(column) == records.fieldIndex(field)) return column;
+  return -1;
+}
+
+void printLine(const char* what, double seconds, const char* baselineName, double baseline,
+               const QString& note) {
+  std::printf("%-40s %8.4f s  raw %-22s %8.4f s  %6.2fx  %s\n", what, seconds, baselineName, baseline,
+              seconds / baseline, qPrintable(note));
+}
+
+struct LoadFigures {
+  double firstScreen = 0;
+  int firstRows = 0;
+  QString firstCounter;
+  double postWhileLoading = 0;
+  double rest = 0;  // from the first screen to every row loaded and painted
+};
+
+// Builds the window, shows the application and paints the first screen; posts one row
+// while the rest loads; waits for the last row and paints the window again.
+LoadFigures measureLoad(bench::RegisterGrid& register_) {
+  LoadFigures figures;
+  figures.firstScreen = secondsOf([&] {
+    register_.window();
+    register_.showApplication();
+    paintWhole(*register_.window().grid());
+  });
+  grid::TfrmDBGrid& window = register_.window();
+  data::Recordset& records = *window.records();
+  figures.firstRows = records.loadedRecordCount();
+  figures.firstCounter = register_.counter();
+  figures.postWhileLoading = secondsOf([&] {
+    records.setRecNo(figures.firstRows / 2);
+    records.edit();
+    records.setValue(kPrice, 1234.5);
+    records.post();
+  });
+  figures.rest = secondsOf([&] {
+    QEventLoop loop;
+    QObject::connect(&records, &data::Recordset::loadFinished, &loop, &QEventLoop::quit);
+    if (records.isLoading()) loop.exec();
+    paintWhole(*window.grid());
+  });
+  return figures;
+}
+
+// The footer totals the grid made within the whole load, made once more by a model of their
+// own over the same rows.
+double measureFooterTotals(data::Recordset& records, int priceColumn) {
+  data::RecordsetModel fresh(std::shared_ptr<data::Recordset>(&records, [](data::Recordset*) {}));
+  return secondsOf([&] {
+    fresh.footerValue(priceColumn, FooterKind::Sum);
+    fresh.footerValue(priceColumn, FooterKind::Average);
+    fresh.footerValue(priceColumn, FooterKind::Count);
+  });
+}
+
+// A post of the last row and the repaint of the window with its footers; the footer text
+// must then be what a fresh sum of every row shows.
+double measurePostWithFooter(grid::TfrmDBGrid& window, int priceColumn, bool& footerFollowed) {
+  data::Recordset& records = *window.records();
+  ui::DataGrid& grid = *window.grid();
+  const double seconds = secondsOf([&] {
+    records.last();
+    records.edit();
+    records.setValue(kPrice, 99.5);
+    records.post();
+    paintWhole(grid);
+  });
+  data::RecordsetModel fresh(std::shared_ptr<data::Recordset>(&records, [](data::Recordset*) {}));
+  footerFollowed = grid.footerText(0, priceColumn) == fresh.footerText(priceColumn, FooterKind::Sum);
+  return seconds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,66 +218,48 @@ int main(int argc, char** argv) {
   const QString everyRow = QStringLiteral("select * from ") + bench::kRegisterTable;
   bench::rawScan(path, everyRow);  // warm the file cache so every read below comes from memory
   qint64 checksum = 0;
-  const double raw = secondsOf([&] { checksum = bench::rawScan(path, everyRow); });
+  const double rawTable = secondsOf([&] { checksum = bench::rawScan(path, everyRow); });
+  const double rawTotals = secondsOf([&] {
+    bench::rawScan(path, QStringLiteral("select sum(单价), avg(单价), count(单价) from ") + bench::kRegisterTable);
+  });
 
+  const LoadFigures load = measureLoad(register_);
   grid::TfrmDBGrid& window = register_.window();
   ui::DataGrid& grid = *window.grid();
-
-  const double firstScreen = secondsOf([&] {
-    register_.showApplication();
-    bench::paint(grid);
-  });
-  const int firstRows = window.records()->loadedRecordCount();
-  const QString firstCounter = register_.counter();
-
-  const double postWhileLoading = secondsOf([&] {
-    data::Recordset& records = *window.records();
-    records.setRecNo(firstRows / 2);
-    records.edit();
-    records.setValue(QStringLiteral("单价"), 1234.5);
-    records.post();
-  });
-
-  const double wholeLoad = secondsOf([&] {
-    QEventLoop loop;
-    QObject::connect(window.records(), &data::Recordset::loadFinished, &loop, &QEventLoop::quit);
-    if (window.records()->isLoading()) loop.exec();
-    bench::paint(grid);
-  });
-  const int priceColumn = [&] {
-    const auto& model = static_cast<const data::RecordsetModel&>(*grid.model());
-    for (int column = 0; column < model.columnCount(); ++column)
-      if (model.fieldIndexOfColumn(column) == window.records()->fieldIndex(QStringLiteral("单价")))
-        return column;
-    return -1;
-  }();
-
+  data::Recordset& records = *window.records();
+  const int priceColumn = columnOf(grid, records, kPrice);
+  const double footerTotals = measureFooterTotals(records, priceColumn);
   const double scrollToLast = secondsOf([&] {
     grid.scrollToBottom();
-    bench::paint(grid);
+    paintWhole(grid);
   });
-  const double postAfterLoad = secondsOf([&] {
-    data::Recordset& records = *window.records();
-    records.last();
-    records.edit();
-    records.setValue(QStringLiteral("单价"), 99.5);
-    records.post();
-    bench::paint(grid);
-  });
+  bool footerFollowed = false;
+  const double postWithFooter = measurePostWithFooter(window, priceColumn, footerFollowed);
+  const double rawPost = [&] {
+    bench::RawDatabase raw(path);
+    return secondsOf([&] {
+      raw.scan(QStringLiteral("update ") + bench::kRegisterTable +
+               QStringLiteral(" set 单价 = 98.5 where rowid = (select max(rowid) from ") +
+               bench::kRegisterTable + u')');
+    });
+  }();
 
-  const auto line = [&](const char* what, double seconds, const QString& note) {
-    std::printf("%-34s %7.3f s  %5.2fx (a)  %s\n", what, seconds, seconds / raw, qPrintable(note));
-  };
-  std::printf("%-34s %7.3f s  (checksum %lld)\n", "(a) raw sqlite3 scan of the table", raw,
+  std::printf("%-40s %8.4f s  (checksum %lld)\n", "(a) raw sqlite3 scan of the table", rawTable,
               static_cast<long long>(checksum));
-  line("(b) open to first screen", firstScreen,
-       QStringLiteral("%1 rows, counter \"%2\", target <= 0.2 s").arg(firstRows).arg(firstCounter));
-  line("(c) whole load, counter and footers", firstScreen + postWhileLoading + wholeLoad,
-       QStringLiteral("counter \"%1\", footer \"%2\", target <= 1.5x (a)")
-           .arg(register_.counter(), priceColumn < 0 ? QStringLiteral("none") : grid.footerText(0, priceColumn)));
-  line("(d) scroll to the last row", scrollToLast, QStringLiteral("painted"));
-  line("(e) post of one row, loading", postWhileLoading, QStringLiteral("target < 20 ms"));
-  line("(f) post of the last row", postAfterLoad, QStringLiteral("target < 20 ms"));
-  std::printf("peak memory (VmHWM)                %7.1f MB  target < 600 MB\n", bench::peakMemoryKb() / 1024.0);
-  return 0;
+  printLine("(b) window built, first screen painted", load.firstScreen, "scan (a)", rawTable,
+            QStringLiteral("%1 rows, counter \"%2\", target <= 0.2 s").arg(load.firstRows).arg(load.firstCounter));
+  printLine("(c) whole load, counter and footers", load.firstScreen + load.postWhileLoading + load.rest,
+            "scan (a)", rawTable,
+            QStringLiteral("counter \"%1\", footer \"%2\", target <= 1.5x")
+                .arg(register_.counter(), grid.footerText(0, priceColumn)));
+  printLine("(c1) footer totals, part of (c)", footerTotals, "sum/avg/count", rawTotals,
+            QStringLiteral("one pass over every row"));
+  printLine("(d) scroll to the last row", scrollToLast, "scan (a)", rawTable, QStringLiteral("painted"));
+  printLine("(e) post of one row, loading", load.postWhileLoading, "update of one row", rawPost,
+            QStringLiteral("target < 20 ms"));
+  printLine("(f) post of the last row, footer repainted", postWithFooter, "update of one row", rawPost,
+            QStringLiteral("target < 20 ms, footer %1").arg(footerFollowed ? "equals a fresh sum" : "WRONG"));
+  std::printf("peak memory (VmHWM)                      %8.1f MB  target < 600 MB\n",
+              bench::peakMemoryKb() / 1024.0);
+  return footerFollowed ? 0 : 1;
 }

@@ -27,7 +27,7 @@ bool GridRecordsModel::setData(const QModelIndex& index, const QVariant& value, 
       return false;
     }
     records.cancel();
-    emit writeFailed(error.message());
+    emit writeFailed(error);
     return false;
   }
 }

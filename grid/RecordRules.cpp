@@ -14,6 +14,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/FieldCheckMessages.h"
 #include "platform/ui/Prompter.h"
 
 namespace qor::grid {
@@ -179,11 +180,9 @@ bool RecordRules::requiredFieldsFilled() {
   for (int i = 0; i < requiredFields_.fields.size(); ++i) {
     const QString& field = requiredFields_.fields[i];
     if (!isEmptyValue(field)) continue;
-    const QString& caption = requiredFields_.captions.value(i, field);
-    if (caption != field)
-      prompter_.warn(kCaption, field + u'(' + caption + QStringLiteral(")字段不能为空,请检查!"));
-    else
-      prompter_.error(kCaption, QStringLiteral("【") + caption + QStringLiteral("】字段不能为空,请检查!"));
+    const ui::FieldCheckMessage refusal =
+        ui::emptyRequiredMessage(field, requiredFields_.captions.value(i, field));
+    prompter_.message(kCaption, refusal.text, refusal.icon);
     return false;
   }
   return true;
@@ -195,7 +194,8 @@ bool RecordRules::uniqueValuesFree() {
     const QVariant value = records_->value(field);
     if (core::IsValueFree(connection_, setup_.table, field, value)) continue;
     if (editing && oldUniqueValues_.value(field) == value.toString()) continue;
-    prompter_.error(kCaption, QStringLiteral("【") + field + QStringLiteral("】字段内容不能重复,请检查!"));
+    const ui::FieldCheckMessage refusal = ui::duplicateValueMessage(field);
+    prompter_.message(kCaption, refusal.text, refusal.icon);
     return false;
   }
   return true;

@@ -11,6 +11,7 @@
 #include "grid/DuplicateGroups.h"
 #include "grid/windows/DuplicateFieldPage.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
@@ -137,8 +138,8 @@ void TfrmCheck::openTable() {
 void TfrmCheck::showRecords(ui::DataGrid& grid, const std::shared_ptr<data::Recordset>& records) {
   QAbstractItemModel* old = grid.model();
   auto* model = new data::RecordsetModel(records, &grid);
-  connect(model, &data::RecordsetModel::writeFailed, this, [this](const QString& message) {
-    ui::showDataFailure(*context_.prompter, windowTitle(), message);
+  connect(model, &data::RecordsetModel::writeFailed, this, [this](const data::DataError& error) {
+    ui::showDataFailure(*context_.prompter, windowTitle(), error);
   });
   grid.setModel(model);
   if (old) old->deleteLater();

@@ -226,8 +226,9 @@ bool TfrmDBGrid::openRecords() {
   });
   connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { showRecord(); });
   connect(model_, &GridRecordsModel::rowChangedRefused, this, &TfrmDBGrid::askToReloadRow);
-  connect(model_, &data::RecordsetModel::writeFailed, this, [this](const QString& message) {
-    ui::showDataFailure(*context_.prompter, windowTitle(), message);
+  connect(model_, &data::RecordsetModel::writeFailed, this, [this](const data::DataError& error) {
+    ui::showDataFailure(*context_.prompter, windowTitle(), error,
+                        [this](const QString& column) { return namedField(column); });
   });
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
@@ -423,7 +424,21 @@ void TfrmDBGrid::EditModeClick() {
 }
 
 void TfrmDBGrid::runOnRecords(const std::function<void(data::Recordset&)>& command) {
-  if (records_) ui::runCommand(*context_.prompter, windowTitle(), [&] { command(*records_); });
+  if (!records_) return;
+  ui::runCommand(*context_.prompter, windowTitle(), [&] { command(*records_); },
+                 [this](const QString& column) { return namedField(column); });
+}
+
+// Asked while a failure is being shown: a caption that cannot be read leaves the name.
+ui::NamedField TfrmDBGrid::namedField(const QString& column) const {
+  const int field = records_ ? records_->fieldIndex(column) : -1;
+  const QString name = field < 0 ? column : records_->field(field).name;
+  QString caption;
+  try {
+    caption = fieldCaption()(name);
+  } catch (const data::DataError&) {
+  }
+  return {name, caption.isEmpty() ? name : caption};
 }
 
 void TfrmDBGrid::refreshClick() {

@@ -12,6 +12,7 @@
 #include "grid/NewRecordPlace.h"
 #include "grid/SearchableFields.h"
 #include "grid/windows/GridHost.h"
+#include "platform/ui/CommandErrors.h"
 #include "users/AppRights.h"
 
 class QAction;
@@ -153,6 +154,9 @@ class TfrmDBGrid : public QMainWindow {
   void moveOnEnter();
   // Runs a command on the open records; a database failure is shown, not thrown.
   void runOnRecords(const std::function<void(data::Recordset&)>& command);
+  // A column the engine reported, as the window's messages name it: the field's spelling
+  // and its dictionary caption.
+  ui::NamedField namedField(const QString& column) const;
   void installDeleteConfirmation();
   void addCalculatedFields(data::Recordset& records);
   void showCalculatedColumns(QList<int>& shownFields);

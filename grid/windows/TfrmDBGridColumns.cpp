@@ -108,6 +108,7 @@ void TfrmDBGrid::buildColumns() {
     if (grid_->columnWidth(column) > kMaxColumnWidth) grid_->setColumnWidth(column, kMaxColumnWidth);
   sizeCalculatedColumns();
   placeFooters();
+  grid_->fitColumnsToFooters();
 }
 
 // What each column's cells are: read-only (drawn silver) or offering the field's value list

@@ -1,11 +1,18 @@
 #include "platform/data/DataError.h"
 
 #include <QDir>
+#include <utility>
 
 namespace qor::data {
 
 DataError::DataError(const QString& message, DataErrorKind kind, const QString& nativeCode)
     : std::runtime_error(message.toStdString()), kind_(kind), nativeCode_(nativeCode) {}
+
+DataError::DataError(const QString& message, ConstraintFailure constraint, const QString& nativeCode)
+    : std::runtime_error(message.toStdString()),
+      kind_(DataErrorKind::Constraint),
+      nativeCode_(nativeCode),
+      constraint_(std::move(constraint)) {}
 
 QString DataError::message() const { return QString::fromStdString(what()); }
 

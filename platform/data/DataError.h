@@ -18,6 +18,15 @@ enum class DataErrorKind {
   RowChanged,      // the row was changed or deleted by someone else since it was read
   NotSupported,    // the source cannot do this (a read-only format, an unknown source)
   BadInput,        // a value or text given to the data layer is not valid
+  TooLong,         // a text longer than its column's declared width; said in our own words
+};
+
+// Which rule of the table a Constraint failure broke, as the engine's code tells it, and
+// the column the engine named (empty when it named none).
+enum class ConstraintRule { Other, Unique, NotNull };
+struct ConstraintFailure {
+  ConstraintRule rule = ConstraintRule::Other;
+  QString column;
 };
 
 // Every failure of the data layer. The message is the engine's own text where the engine
@@ -27,14 +36,19 @@ class DataError : public std::runtime_error {
  public:
   explicit DataError(const QString& message, DataErrorKind kind = DataErrorKind::Statement,
                      const QString& nativeCode = {});
+  // A Constraint failure.
+  DataError(const QString& message, ConstraintFailure constraint, const QString& nativeCode);
   QString message() const;
   DataErrorKind kind() const { return kind_; }
   QString nativeCode() const { return nativeCode_; }
   bool is(DataErrorKind kind) const { return kind_ == kind; }
+  // Other with no column for every failure that is not a Constraint.
+  const ConstraintFailure& constraint() const { return constraint_; }
 
  private:
   DataErrorKind kind_;
   QString nativeCode_;
+  ConstraintFailure constraint_;
 };
 
 // "找不到文件“path”": a library, database or data file that is not there.

@@ -7,6 +7,7 @@
 #include "platform/data/ColumnValues.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
+#include "platform/data/DeclaredWidths.h"
 #include "platform/data/FieldValueText.h"
 #include "platform/data/FilterExpression.h"
 #include "platform/data/LoadedRows.h"
@@ -575,6 +576,13 @@ QVariant Recordset::valueAt(int visibleRow, int field) const {
   return d->columns[field].value(d->view.rowAt(visibleRow));
 }
 
+QVariant Recordset::storedValueAt(int visibleRow, int field) const {
+  d->requireField(field);
+  if (visibleRow >= d->view.size()) d->finishLoading();
+  if (visibleRow < 0 || visibleRow >= d->view.size()) return {};
+  return d->columns[field].value(d->view.rowAt(visibleRow));
+}
+
 Bookmark Recordset::bookmarkAt(int visibleRow) const {
   if (visibleRow >= d->view.size()) d->finishLoading();
   return visibleRow >= 0 && visibleRow < d->view.size() ? d->view.rowAt(visibleRow) : -1;
@@ -608,14 +616,17 @@ void Recordset::insert() { d->beginInsert(std::max(d->cursor, 0)); }
 void Recordset::post() {
   d->requireOpen();
   if (!isEditing(d->state)) return;
-  if (d->beforePost && !d->beforePost()) return;
   const int row = d->currentRow();
-  if (d->state == RecordState::Edit) {
-    if (d->modified) d->writer().update(d->fields, d->storedValues(row), d->buffer);
-    d->store(row, d->buffer);
-  } else {
-    d->store(row, d->writer().insert(d->fields, d->buffer));
-  }
+  requireDeclaredWidths(d->fields, d->buffer,
+                        d->state == RecordState::Edit ? d->storedValues(row) : std::vector<QVariant>());
+  if (d->beforePost && !d->beforePost()) return;
+  std::vector<QVariant> posted = d->buffer;
+  if (d->state == RecordState::Insert)
+    posted = d->writer().insert(d->fields, d->buffer);
+  else if (d->modified)
+    d->writer().update(d->fields, d->storedValues(row), d->buffer);
+  d->notifyRow(&Recordset::rowAboutToChange, d->cursor);
+  d->store(row, posted);
   d->calculate(row);
   d->endEditing();
   emit afterPost();

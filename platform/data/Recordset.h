@@ -93,12 +93,17 @@ class Recordset : public QObject {
   QString displayText(int field) const;
   // For grid models: no cursor move.
   QVariant valueAt(int visibleRow, int field) const;
+  // The value as read or last posted, also for the record being edited (whose valueAt is
+  // the edited value); null for a new record not yet posted.
+  QVariant storedValueAt(int visibleRow, int field) const;
   Bookmark bookmarkAt(int visibleRow) const;
 
   // editing, written back to the base table (see RowWriter). A post or delete whose row
   // another user changed or deleted since it was read throws DataError of kind RowChanged
   // and changes nothing here: an edit stays in Edit with its new values; cancel() and
-  // requery() then read the row as it now is.
+  // requery() then read the row as it now is. A text longer than its column's declared
+  // width is refused before the BeforePost handler runs (DataErrorKind::TooLong, see
+  // requireDeclaredWidths), the record staying in Edit or Insert.
   RecordState state() const;
   void edit();
   void append();
@@ -151,11 +156,13 @@ class Recordset : public QObject {
   void rowsReset();
   // One row, by its visible position: shown (append, insert), gone (delete, cancelled
   // insert), or given new values (post, cancelled edit). The "about to" signals come while
-  // the rows are still as before, so a model can tell its views in time.
+  // the rows are still as before, so a model can tell its views in time; a post's
+  // rowAboutToChange comes once its row is written, just before the values are kept here.
   void rowAboutToBeInserted(int position);
   void rowInserted(int position);
   void rowAboutToBeRemoved(int position);
   void rowRemoved(int position);
+  void rowAboutToChange(int position);
   void rowChanged(int position);
   // A value of the record being edited or inserted changed (held back like the others).
   void fieldChanged(int field);

@@ -1,8 +1,10 @@
 #include "platform/data/RecordsetModel.h"
 
 #include <QHash>
+#include <utility>
 #include <vector>
 
+#include "platform/data/ColumnTotals.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Field.h"
 #include "platform/data/Recordset.h"
@@ -26,7 +28,10 @@ struct RecordsetModel::Private {
   std::vector<int> shownFields;  // column -> field
   QHash<int, Qt::SortOrder> sortIndicators;  // by field
   QHash<int, FooterKind> footers;            // by field
-  mutable QHash<QPair<int, int>, QVariant> footerCache;  // by field and kind
+  // The totals of the stored values of the visible rows, by field: made by one pass over
+  // the rows when a footer first asks, then kept up to date row by row.
+  mutable QHash<int, ColumnTotals> totals;
+  int changingRow = -1;  // a post's row, its old values taken out of the totals
 
   explicit Private(std::shared_ptr<Recordset> r) : recordset(std::move(r)) {}
 
@@ -40,25 +45,37 @@ struct RecordsetModel::Private {
     return column >= 0 && column < static_cast<int>(shownFields.size()) ? shownFields[column] : -1;
   }
 
-  // Over the non-null values of the visible rows; whole-number fields sum exactly.
-  QVariant aggregate(int field, FooterKind kind) const {
-    const bool whole = isWholeNumberKind(recordset->field(field).kind);
-    qint64 wholeSum = 0;
-    double sum = 0;
-    int count = 0;
+  const ColumnTotals& totalsOf(int field) const {
+    auto found = totals.find(field);
+    if (found != totals.end()) return found.value();
+    ColumnTotals made(isWholeNumberKind(recordset->field(field).kind));
     const int rows = recordset->recordCount();
-    for (int row = 0; row < rows; ++row) {
-      const QVariant value = recordset->valueAt(row, field);
-      if (value.isNull()) continue;
-      ++count;
-      if (whole) wholeSum += value.toLongLong();
-      else sum += value.toDouble();
+    for (int row = 0; row < rows; ++row) made.add(recordset->storedValueAt(row, field));
+    return totals.insert(field, made).value();
+  }
+
+  // The stored values of one visible row come into the totals or leave them.
+  void countRow(int position, bool in) {
+    for (auto it = totals.begin(); it != totals.end(); ++it) {
+      const QVariant value = recordset->storedValueAt(position, it.key());
+      if (in) it.value().add(value);
+      else it.value().remove(value);
     }
-    if (whole) sum = static_cast<double>(wholeSum);
+  }
+
+  // Over the non-null values of the visible rows, the record being edited with the values
+  // typed so far.
+  QVariant aggregate(int field, FooterKind kind) const {
+    ColumnTotals shown = totalsOf(field);
+    if (isEditing(recordset->state()) && recordset->recNo() > 0) {
+      const int current = recordset->recNo() - 1;
+      shown.remove(recordset->storedValueAt(current, field));
+      shown.add(recordset->valueAt(current, field));
+    }
     switch (kind) {
-      case FooterKind::Count: return count;
-      case FooterKind::Sum: return whole ? QVariant(wholeSum) : QVariant(sum);
-      case FooterKind::Average: return count ? QVariant(sum / count) : QVariant();
+      case FooterKind::Count: return static_cast<int>(shown.count());
+      case FooterKind::Sum: return shown.sum();
+      case FooterKind::Average: return shown.average();
       case FooterKind::None: break;
     }
     return {};
@@ -72,38 +89,46 @@ RecordsetModel::RecordsetModel(std::shared_ptr<Recordset> recordset, QObject* pa
   Recordset* records = d->recordset.get();
   connect(records, &Recordset::rowsReset, this, [this] {
     refreshFields();
-    rowsTouched();
+    totalsStale();
   });
   connect(records, &Recordset::rowAboutToBeInserted, this,
           [this](int position) { beginInsertRows({}, position, position); });
+  // A new record holds nothing yet: it counts once posted.
   connect(records, &Recordset::rowInserted, this, [this] {
     ++d->rows;
     endInsertRows();
-    rowsTouched();
+    emit footersChanged();
   });
-  connect(records, &Recordset::rowAboutToBeRemoved, this,
-          [this](int position) { beginRemoveRows({}, position, position); });
+  connect(records, &Recordset::rowAboutToBeRemoved, this, [this](int position) {
+    d->countRow(position, false);
+    beginRemoveRows({}, position, position);
+  });
   connect(records, &Recordset::rowRemoved, this, [this] {
     --d->rows;
     endRemoveRows();
-    rowsTouched();
+    emit footersChanged();
+  });
+  connect(records, &Recordset::rowAboutToChange, this, [this](int position) {
+    d->countRow(position, false);
+    d->changingRow = position;
   });
   connect(records, &Recordset::rowChanged, this, [this](int position) {
+    if (std::exchange(d->changingRow, -1) == position) d->countRow(position, true);
     if (columnCount() > 0) emit dataChanged(index(position, 0), index(position, columnCount() - 1));
-    rowsTouched();
+    emit footersChanged();
   });
   connect(records, &Recordset::fieldChanged, this, [this](int field) {
     const int row = d->recordset->recNo() - 1;
     for (int column = 0; column < columnCount(); ++column)
       if (d->fieldOf(column) == field) emit dataChanged(index(row, column), index(row, column));
-    rowsTouched();
+    emit footersChanged();
   });
   connect(records, &Recordset::rowsAppended, this, [this](int first, int last) {
     beginInsertRows({}, first, last);
     d->rows = last + 1;
     endInsertRows();
   });
-  connect(records, &Recordset::loadFinished, this, &RecordsetModel::rowsTouched);
+  connect(records, &Recordset::loadFinished, this, &RecordsetModel::totalsStale);
   connect(records, &Recordset::afterScroll, this,
           [this] { emit currentRowChanged(d->recordset->recNo() - 1); });
 }
@@ -114,8 +139,8 @@ Recordset& RecordsetModel::recordset() const { return *d->recordset; }
 
 int RecordsetModel::fieldIndexOfColumn(int column) const { return d->fieldOf(column); }
 
-void RecordsetModel::rowsTouched() {
-  d->footerCache.clear();
+void RecordsetModel::totalsStale() {
+  d->totals.clear();
   emit footersChanged();
 }
 
@@ -174,7 +199,7 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
     return rs.state() == RecordState::Browse;
   } catch (const DataError& error) {
     if (!editingThisRow) rs.cancel();
-    emit writeFailed(error.message());
+    emit writeFailed(error);
     return false;
   }
 }
@@ -231,10 +256,7 @@ QVariant RecordsetModel::footerValue(int column, FooterKind kind) const {
   const int field = d->fieldOf(column);
   // Footers follow once every row is there.
   if (field < 0 || kind == FooterKind::None || d->recordset->isLoading()) return {};
-  const QPair<int, int> key{field, static_cast<int>(kind)};
-  auto cached = d->footerCache.find(key);
-  if (cached == d->footerCache.end()) cached = d->footerCache.insert(key, d->aggregate(field, kind));
-  return cached.value();
+  return d->aggregate(field, kind);
 }
 
 QString RecordsetModel::footerText(int column) const { return footerText(column, footer(column)); }

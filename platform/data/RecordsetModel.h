@@ -6,6 +6,7 @@
 
 namespace qor::data {
 
+class DataError;
 class Recordset;
 
 // A Recordset shown in QTableView-based grids: one column per visible field, DisplayRole
@@ -43,8 +44,11 @@ class RecordsetModel : public QAbstractTableModel {
   // The footer kind of a column, for a grid with one footer row.
   void setFooter(int column, FooterKind kind);
   FooterKind footer(int column) const;
-  // Computed from the visible rows over the non-null values (Sum, Average, Count); null
-  // for FooterKind::None and for the average of no values. Without a kind, the column's own.
+  // Computed from the visible rows over the non-null values (Sum, Average, Count), the
+  // record being edited with its typed values; null for FooterKind::None and for the
+  // average of no values. Without a kind, the column's own. The totals are made once and
+  // then follow each post, insert and delete by the row's difference; reloading,
+  // filtering and sorting make them again.
   QVariant footerValue(int column) const;
   QVariant footerValue(int column, FooterKind kind) const;
   // The footer value as a grid shows it: sums and averages in the field's display format
@@ -65,12 +69,12 @@ class RecordsetModel : public QAbstractTableModel {
   void currentRowChanged(int row);
   // The rows or their values changed, so the footer values must be drawn again.
   void footersChanged();
-  // A write made through setData failed; the message is the engine's (shown by the grid).
-  void writeFailed(const QString& message);
+  // A write made through setData failed (shown by the grid).
+  void writeFailed(const qor::data::DataError& error);
 
  private:
-  // The footer values are computed again when next asked.
-  void rowsTouched();
+  // Any row may differ: the footer totals are made again when next asked.
+  void totalsStale();
 
   struct Private;
   std::unique_ptr<Private> d;

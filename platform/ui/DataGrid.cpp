@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QStyleOption>
+#include <QToolTip>
 #include <map>
 #include <optional>
 #include <utility>
@@ -91,8 +93,10 @@ void DataGrid::setModel(QAbstractItemModel* newModel) {
   // A deeper or shallower title changes the header's height.
   connect(newModel, &QAbstractItemModel::headerDataChanged, this, &DataGrid::updateGeometries);
   connect(newModel, &QAbstractItemModel::modelReset, this, &DataGrid::updateGeometries);
-  if (auto* records = qobject_cast<data::RecordsetModel*>(newModel))
+  if (auto* records = qobject_cast<data::RecordsetModel*>(newModel)) {
     connect(records, &data::RecordsetModel::footersChanged, d->footer, repaintFooter);
+    connect(records, &data::RecordsetModel::footersChanged, this, &DataGrid::fitColumnsToFooters);
+  }
 }
 
 void DataGrid::setFooterRowCount(int rows) {
@@ -115,6 +119,25 @@ void DataGrid::showFooterValue(int row, int column) {
 void DataGrid::showFooterValue(int row, int column, data::RecordsetModel::FooterKind kind) {
   d->cells[{row, column}] = FooterCell{true, {}, kind};
   d->footer->update();
+}
+
+int DataGrid::footerWidthHint(int column) const {
+  int width = 0;
+  for (int row = 0; row < d->rows; ++row) {
+    const QString text = footerText(row, column);
+    if (!text.isEmpty())
+      width = qMax(width, fontMetrics().horizontalAdvance(text) + 2 * kTextPadding + 1);
+  }
+  return width;
+}
+
+void DataGrid::fitColumnsToFooters() {
+  if (!model() || d->rows == 0) return;
+  for (int column = 0; column < model()->columnCount(rootIndex()); ++column) {
+    if (isColumnHidden(column)) continue;
+    const int needed = footerWidthHint(column);
+    if (columnWidth(column) < needed) setColumnWidth(column, needed);
+  }
 }
 
 QString DataGrid::footerText(int row, int column) const {
@@ -293,6 +316,14 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     paintFooter();
     return true;
   }
+  if (watched == d->footer && event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const auto [row, column] = footerCellAt(help->pos());
+    const QString text = row < 0 ? QString() : footerText(row, column);
+    if (text.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), text, d->footer);
+    return true;
+  }
   return QTableView::eventFilter(watched, event);
 }
 
@@ -313,6 +344,15 @@ void DataGrid::placeFooter() {
                          d->rows * footerRowHeight());
   d->footer->raise();
   d->footer->update();
+}
+
+std::pair<int, int> DataGrid::footerCellAt(const QPoint& stripPoint) const {
+  const QPoint point = stripPoint + d->footer->geometry().topLeft() - viewport()->geometry().topLeft();
+  const int columns = model() ? model()->columnCount(rootIndex()) : 0;
+  for (int row = 0; row < d->rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      if (footerCellRect(row, column).contains(point)) return {row, column};
+  return {-1, -1};
 }
 
 void DataGrid::paintFooter() {

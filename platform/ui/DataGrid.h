@@ -16,6 +16,8 @@ namespace qor::ui {
 // Column titles are the model's horizontal header data; a title "A|B|C" is drawn as
 // stacked bands shared with neighbouring columns whose titles start alike (GridHeader).
 // Columns are addressed by model column; their settings stay until clearColumnSettings().
+// A footer value is shown whole: its column widens whenever the values change so that the
+// text fits, and a footer cell's tooltip is its full text (for a column narrowed by hand).
 class DataGrid : public QTableView {
   Q_OBJECT
 
@@ -39,6 +41,9 @@ class DataGrid : public QTableView {
   QString footerText(int row, int column) const;
   // A cell editor is open.
   bool isEditingCell() const { return state() == EditingState; }
+  // Widens each column whose footer text does not fit it (never narrows one); for a window
+  // that has just sized its columns by their contents.
+  void fitColumnsToFooters();
   // Where the cell is drawn, in viewport coordinates like visualRect(): the footer rows lie
   // just below the viewport. Empty for a hidden column or a cell outside the footer.
   QRect footerCellRect(int row, int column) const;
@@ -108,6 +113,10 @@ class DataGrid : public QTableView {
   void keepRoomForFooter();
   void placeFooter();
   void paintFooter();
+  // The width the column needs to show every footer text of it whole; 0 without any.
+  int footerWidthHint(int column) const;
+  // The footer cell under a point of the footer strip; {-1, -1} for none.
+  std::pair<int, int> footerCellAt(const QPoint& stripPoint) const;
   void cellClicked(const QModelIndex& index);
   void cellDoubleClicked(const QModelIndex& index);
 

@@ -68,6 +68,13 @@ QSize GridHeader::sizeHint() const {
 
 QSize GridHeader::sectionSizeFromContents(int logicalIndex) const {
   QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+  // Room for the marker as the style draws it beside the title (what QHeaderView adds
+  // while its own indicator is shown), so that marking the column never covers its title.
+  if (sectionsClickable() && !isSortIndicatorShown()) {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    size.rwidth() += size.height() + style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+  }
   const QStringList parts = titleParts(logicalIndex);
   if (parts.size() < 2) return size;
   const QFontMetrics metrics = fontMetrics();

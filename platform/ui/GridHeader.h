@@ -40,7 +40,8 @@ class GridHeader : public QHeaderView {
   void sortCleared(int column);
 
  protected:
-  // Sized for the title's own last part; the bands above span their columns.
+  // Sized for the title's own last part with room for a sort marker; the bands above span
+  // their columns.
   QSize sectionSizeFromContents(int logicalIndex) const override;
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
   void mouseReleaseEvent(QMouseEvent* event) override;

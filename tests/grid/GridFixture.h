@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAction>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -69,6 +72,19 @@ class GridTest : public DictionaryTest {
     for (int row = 0; row < records.recordCount(); ++row)
       values << records.valueAt(row, records.fieldIndex(field)).toString();
     return values;
+  }
+
+  // Types a value into a cell of the real grid and presses Enter in the cell editor.
+  static void typeIntoCell(grid::TfrmDBGrid& window, int row, int column, const QString& text) {
+    QAction* editMode = window.findChild<QAction*>("EditMode");
+    if (!editMode->isChecked()) editMode->trigger();
+    ui::DataGrid& grid = *window.grid();
+    const QModelIndex cell = grid.model()->index(row, column);
+    grid.setCurrentIndex(cell);  // in edit mode this opens the cell editor
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
   }
 
   static int columnOf(grid::TfrmDBGrid& window, const QString& field) {

@@ -158,19 +158,6 @@ TEST_P(GridWindow, TitleClicksSortAndCtrlClickRemovesTheSort) {
   EXPECT_FALSE(header->isSortIndicatorShown());
 }
 
-// Types a value into a cell of the real grid and presses Enter in the cell editor.
-void typeIntoCell(grid::TfrmDBGrid& window, int row, int column, const QString& text) {
-  QAction* editMode = window.findChild<QAction*>("EditMode");
-  if (!editMode->isChecked()) editMode->trigger();
-  ui::DataGrid& grid = *window.grid();
-  const QModelIndex cell = grid.model()->index(row, column);
-  grid.setCurrentIndex(cell);  // in edit mode this opens the cell editor
-  auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
-  ASSERT_NE(editor, nullptr);
-  editor->setText(text);
-  QTest::keyClick(editor, Qt::Key_Return);
-}
-
 TEST_P(GridWindow, EditInTheGridIsStoredAndTheCurrentRowStays) {
   auto window = open();
   typeIntoCell(*window, 1, columnOf(*window, "名称"), "显示器");

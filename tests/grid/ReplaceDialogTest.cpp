@@ -169,31 +169,35 @@ TEST_F(ReplaceDialog, ATooLongValueAsksAndNoLeavesTheRecord) {
 
 struct LengthAnswer {
   ui::Button answer;
-  int replaced;
-  QStringList lastTwoNames;
+  const char* closingMessage;
+  ui::Icon closingIcon;
 };
 
 class ReplaceAllLengthQuestion : public ReplaceDialog,
                                  public ::testing::WithParamInterface<LengthAnswer> {};
 
-// 电脑 becomes 11 characters and fits in 12; 北京电话 becomes 13 and asks.
-TEST_P(ReplaceAllLengthQuestion, NoTakesBackEveryRowAndYesGoesOn) {
+// 电脑 becomes 11 characters and fits in 12; 北京电话 becomes 13 and asks. No takes back
+// every row replaced so far; Yes goes on, and the record set refuses the 13 characters, so
+// nothing of the replacement is kept either.
+TEST_P(ReplaceAllLengthQuestion, NoTakesBackEveryRowAndYesIsRefusedByTheColumnsWidth) {
   tick("chkFuzzy", true);
   replace("设备名称", "电", "电子设备电子设备电子");
   prompter().expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
       .expectMessage(kCaption, kTooLong, ui::Icon::Question, GetParam().answer)
-      .expectMessage(kCaption, replacedCount(GetParam().replaced), ui::Icon::Information);
+      .expectMessage(kCaption, GetParam().closingMessage, GetParam().closingIcon);
   click("btnFirst");
   click("btnReplaceAll");
-  EXPECT_EQ(stored("名称").mid(2), GetParam().lastTwoNames);
+  EXPECT_EQ(stored("名称").mid(2), (QStringList{"电脑", "北京电话"}));
   EXPECT_EQ(shown("名称"), stored("名称"));
   EXPECT_EQ(records->state(), data::RecordState::Browse);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ReplaceAllLengthQuestion,
-    ::testing::Values(LengthAnswer{ui::Button::No, 0, {"电脑", "北京电话"}},
-                      LengthAnswer{ui::Button::Yes, 2, {"电子设备电子设备电子脑", "北京电子设备电子设备电子话"}}));
+    ::testing::Values(LengthAnswer{ui::Button::No, "有0条数据被替换！", ui::Icon::Information},
+                      LengthAnswer{ui::Button::Yes,
+                                   "替换数据时出错，没有保存任何更改！\n出错前已替换的1条数据已全部撤销。",
+                                   ui::Icon::Error}));
 
 TEST_F(ReplaceDialog, RecordsForBrowsingOnlyAreNotChanged) {
   records->setReadOnly(true);

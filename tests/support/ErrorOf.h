@@ -14,7 +14,7 @@ inline void PrintTo(DataErrorKind kind, std::ostream* os) {
   static const char* const names[] = {"Statement",  "MissingObject", "ConnectionLost",
                                       "CannotOpen", "Busy",          "ReadOnly",
                                       "Constraint", "RowChanged",    "NotSupported",
-                                      "BadInput"};
+                                      "BadInput",   "TooLong"};
   *os << names[static_cast<int>(kind)];
 }
 

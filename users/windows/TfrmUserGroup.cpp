@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
@@ -66,7 +67,7 @@ void TfrmUserGroup::openGroups() {
     });
   });
   connect(model_, &data::RecordsetModel::writeFailed, this,
-          [this](const QString& message) { ui::showDataFailure(prompter_, windowTitle(), message); });
+          [this](const data::DataError& error) { ui::showDataFailure(prompter_, windowTitle(), error); });
   groupList_->horizontalHeader()->setStretchLastSection(true);
 }
 

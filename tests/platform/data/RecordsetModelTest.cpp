@@ -1,15 +1,18 @@
 #include <QAbstractItemModelTester>
+#include <functional>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/data/RowWriter.h"
 #include "support/SqliteLibrary.h"
 
 using qor::data::Connection;
+using qor::data::DataError;
 using qor::data::RecordState;
 using qor::data::Recordset;
 using qor::data::RecordsetModel;
@@ -83,6 +86,78 @@ TEST_F(RecordsetModelTest, FootersSummariseTheVisibleRows) {
   EXPECT_EQ(model.footerValue(qty).toLongLong(), 30);
 }
 
+// The footers follow each change by the row's difference; after every step they must
+// read what a model that sums every row afresh reads.
+TEST_F(RecordsetModelTest, FootersKeptUpToDateEqualAFreshSum) {
+  RecordsetModel model(records);
+  const int qty = 2, price = 3;
+  const auto expectFresh = [&](const char* step) {
+    RecordsetModel fresh(records);
+    for (const int column : {qty, price})
+      for (const Footer kind : {Footer::Sum, Footer::Average, Footer::Count}) {
+        const QVariant kept = model.footerValue(column, kind);
+        const QVariant summed = fresh.footerValue(column, kind);
+        EXPECT_EQ(kept.isNull(), summed.isNull()) << step;
+        EXPECT_DOUBLE_EQ(kept.toDouble(), summed.toDouble())
+            << step << ", column " << column << ", kind " << static_cast<int>(kind);
+        EXPECT_EQ(model.footerText(column, kind), fresh.footerText(column, kind)) << step;
+      }
+  };
+  const auto change = [&](int recNo, const QVariant& newQty, const QVariant& newPrice) {
+    rs.setRecNo(recNo);
+    rs.edit();
+    rs.setValue("qty", newQty);
+    rs.setValue("price", newPrice);
+    rs.post();
+  };
+  expectFresh("as read");
+  const struct {
+    const char* step;
+    std::function<void()> action;
+  } steps[] = {
+      {"a value changed", [&] { change(1, 11, 1234.75); }},
+      {"a value emptied", [&] { change(2, QVariant(), QVariant()); }},
+      {"an empty value filled", [&] { change(3, 7, 0.1); }},
+      {"a row added", [&] {
+         rs.append();
+         rs.setValue("name", "cog");
+         rs.setValue("qty", 3);
+         rs.setValue("price", 0.2);
+         rs.post();
+       }},
+      {"a row added empty", [&] {
+         rs.append();
+         rs.setValue("name", "pin");
+         rs.post();
+       }},
+      {"a row deleted", [&] {
+         rs.first();
+         rs.remove();
+       }},
+      {"an edit cancelled", [&] {
+         rs.last();
+         rs.edit();
+         rs.setValue("qty", 99);
+         rs.cancel();
+       }},
+      {"a new row cancelled", [&] {
+         rs.append();
+         rs.setValue("qty", 50);
+         rs.cancel();
+       }},
+      {"rows filtered out", [&] {
+         rs.setFilter("qty >= 4");
+         rs.setFiltered(true);
+       }},
+      {"a filtered row changed", [&] { change(1, 8, 2.5); }},
+  };
+  for (const auto& step : steps) {
+    step.action();
+    expectFresh(step.step);
+  }
+  EXPECT_EQ(model.footerValue(qty, Footer::Count).toInt(), 2) << "gear and axle are left";
+}
+
 TEST_F(RecordsetModelTest, EditsGoThroughTheRecordset) {
   RecordsetModel model(records);
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -98,7 +173,7 @@ TEST_F(RecordsetModelTest, EditsGoThroughTheRecordset) {
   EXPECT_EQ(db.scalar("select qty from goods where id = 3").toInt(), 7);
 
   QString failure;
-  QObject::connect(&model, &RecordsetModel::writeFailed, [&](const QString& message) { failure = message; });
+  QObject::connect(&model, &RecordsetModel::writeFailed, [&](const DataError& error) { failure = error.message(); });
   Connection other;
   other.open(library.connectionString);
   other.exec("delete from goods where id = 3");

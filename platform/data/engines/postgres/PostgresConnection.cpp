@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <limits>
 
+#include "platform/data/ConnectionString.h"
+#include "platform/data/engines/postgres/PostgresDiagnostics.h"
 #include "platform/data/engines/postgres/PostgresError.h"
 #include "platform/data/engines/postgres/PostgresFunctions.h"
 #include "platform/data/engines/postgres/PostgresRowStream.h"
@@ -83,6 +85,33 @@ std::unique_ptr<RowStream> PostgresConnection::openRowStream(const QString& sql,
 DataError PostgresConnection::errorOf(const QSqlError& error) const {
   return postgresError(error.nativeErrorCode(), engineText(error),
                        isLost() ? PostgresLink::Gone : PostgresLink::Up);
+}
+
+DataError PostgresConnection::statementError(const QSqlQuery& query) const {
+  const QSqlError error = query.lastError();
+  if (isLost()) return errorOf(error);
+  const PostgresDiagnostics diagnostics = diagnosticsOf(query);
+  QString column = diagnostics.column;
+  if (column.isEmpty() && !diagnostics.constraint.isEmpty() &&
+      error.nativeErrorCode() == QLatin1String("23505"))
+    column = firstIndexColumn(diagnostics.schema, diagnostics.constraint);
+  return postgresError(error.nativeErrorCode(), engineText(error), PostgresLink::Up, column);
+}
+
+// Inside a transaction the failure has aborted it and the catalogue cannot be read: the
+// failure then names no column.
+QString PostgresConnection::firstIndexColumn(const QString& schema, const QString& index) const {
+  try {
+    QSqlQuery query = run(QStringLiteral(
+        "select a.attname from pg_index x join pg_class i on i.oid = x.indexrelid "
+        "join pg_namespace n on n.oid = i.relnamespace "
+        "join pg_attribute a on a.attrelid = x.indrelid and a.attnum = x.indkey[0] "
+        "where i.relname = :index and n.nspname = :schema"),
+        {{QStringLiteral("index"), index}, {QStringLiteral("schema"), schema}});
+    return query.next() ? query.value(0).toString() : QString();
+  } catch (const DataError&) {
+    return {};
+  }
 }
 
 // QPSQL would send a timestamp converted to UTC; as text it arrives as the local time it is.

@@ -27,6 +27,8 @@ class PostgresConnection final : public QtSqlConnection {
 
  protected:
   DataError errorOf(const QSqlError& error) const override;
+  // With the column a constraint failure is about, from the server's diagnostics.
+  DataError statementError(const QSqlQuery& query) const override;
   QVariant boundValue(const QVariant& value) const override;
   FieldRefinement fieldRefinement() const override;
 
@@ -34,6 +36,8 @@ class PostgresConnection final : public QtSqlConnection {
   // The driver's libpq connection; null when it has none.
   PGconn* driverConnection() const;
   QStringList firstColumn(const QString& sql, const QString& table) const;
+  // The first column of a unique index (or of the unique constraint it stands for).
+  QString firstIndexColumn(const QString& schema, const QString& index) const;
 
   ConnectionString source_;
 };

@@ -4,7 +4,18 @@
 
 namespace qor::data {
 
-DataError postgresError(const QString& sqlState, const QString& engineText, PostgresLink link) {
+namespace {
+
+ConstraintRule ruleOf(const QString& sqlState) {
+  if (sqlState == QLatin1String("23505")) return ConstraintRule::Unique;   // unique violation
+  if (sqlState == QLatin1String("23502")) return ConstraintRule::NotNull;  // not null violation
+  return ConstraintRule::Other;
+}
+
+}  // namespace
+
+DataError postgresError(const QString& sqlState, const QString& engineText, PostgresLink link,
+                        const QString& column) {
   const DataErrorKind kind =
       link == PostgresLink::Gone
           ? DataErrorKind::ConnectionLost
@@ -21,7 +32,9 @@ DataError postgresError(const QString& sqlState, const QString& engineText, Post
                 {"22", DataErrorKind::BadInput},
                 {"28", DataErrorKind::CannotOpen},         // authorization
             });
-  return serverError(kind, engineText, sqlState);
+  if (kind != DataErrorKind::Constraint) return serverError(kind, engineText, sqlState);
+  const ConstraintRule rule = ruleOf(sqlState);
+  return DataError(engineText, {rule, rule == ConstraintRule::Other ? QString() : column}, sqlState);
 }
 
 }  // namespace qor::data

@@ -30,8 +30,6 @@ Cause causeOf(int extendedCode, const QString& engineText) {
     case SQLITE_IOERR:
     case SQLITE_FULL:
       return {DataErrorKind::CannotOpen, QStringLiteral("读写资源库文件出错")};
-    case SQLITE_CONSTRAINT:
-      return {DataErrorKind::Constraint, {}};
     case SQLITE_MISMATCH:
     case SQLITE_RANGE:
     case SQLITE_TOOBIG:
@@ -46,12 +44,42 @@ Cause causeOf(int extendedCode, const QString& engineText) {
   return {DataErrorKind::Statement, {}};
 }
 
+// SQLite names the columns of a failed UNIQUE, PRIMARY KEY or NOT NULL rule after the
+// colon, as "table.column" (several joined by ", "); an index on expressions is named as
+// "index 'name'" instead and gives no column.
+QString firstFailedColumn(const QString& engineText) {
+  const qsizetype colon = engineText.indexOf(QLatin1String(": "));
+  if (colon < 0) return {};
+  const QString first = engineText.mid(colon + 2).section(QLatin1String(", "), 0, 0);
+  const qsizetype dot = first.lastIndexOf(u'.');
+  return dot < 0 ? QString() : first.mid(dot + 1);
+}
+
+ConstraintRule ruleOf(int extendedCode) {
+  switch (extendedCode) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+      return ConstraintRule::Unique;
+    case SQLITE_CONSTRAINT_NOTNULL:
+      return ConstraintRule::NotNull;
+    default:
+      return ConstraintRule::Other;
+  }
+}
+
 }  // namespace
 
 DataError sqliteError(int extendedCode, const QString& engineText) {
+  const QString code = QString::number(extendedCode);
+  if ((extendedCode & 0xff) == SQLITE_CONSTRAINT) {
+    const ConstraintRule rule = ruleOf(extendedCode);
+    return DataError(engineText,
+                     {rule, rule == ConstraintRule::Other ? QString() : firstFailedColumn(engineText)},
+                     code);
+  }
   const Cause cause = causeOf(extendedCode, engineText);
   const QString message = cause.words.isEmpty() ? engineText : cause.words + ": " + engineText;
-  return DataError(message, cause.kind, QString::number(extendedCode));
+  return DataError(message, cause.kind, code);
 }
 
 DataError sqliteError(sqlite3* db) {
