@@ -149,7 +149,8 @@ void typeIntoCell(grid::TfrmDBGrid& window, int row, int column, const QString& 
   if (!editMode->isChecked()) editMode->trigger();
   ui::DataGrid& grid = *window.grid();
   const QModelIndex cell = grid.model()->index(row, column);
-  grid.setCurrentIndex(cell);  // in edit mode this opens the cell editor
+  grid.setCurrentIndex(cell);
+  QTest::keyClick(grid.viewport(), Qt::Key_F2);
   auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
   ASSERT_NE(editor, nullptr);
   editor->setText(text);
