@@ -1,5 +1,7 @@
 #include "grid/GridRecordsModel.h"
 
+#include <QScopedValueRollback>
+
 #include "grid/CalculatedColumns.h"
 
 #include "platform/data/DataError.h"
@@ -8,6 +10,7 @@
 namespace qor::grid {
 
 bool GridRecordsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  const QScopedValueRollback<bool> writing(writing_, true);
   data::Recordset& records = recordset();
   const int field = fieldIndexOfColumn(index.column());
   // A record already being edited keeps the model's own way: values now, post on leaving.

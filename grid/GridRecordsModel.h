@@ -18,6 +18,10 @@ class GridRecordsModel : public data::RecordsetModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+  // A cell's text is being written: the records move to its row meanwhile, which is no
+  // move of the user's.
+  bool isWriting() const { return writing_; }
+
   // The calculated fields whose text is computed from these expressions when shown.
   void setCalculatedExpressions(const QHash<int, QString>& expressionsByField);
 
@@ -26,6 +30,7 @@ class GridRecordsModel : public data::RecordsetModel {
 
  private:
   QHash<int, QString> calculatedExpressions_;
+  bool writing_ = false;
 };
 
 }  // namespace qor::grid

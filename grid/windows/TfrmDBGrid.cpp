@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -46,6 +45,14 @@ const QString kCaption = QStringLiteral("系统提示");
 // Rows with an odd record number are drawn in this colour (a Windows colour value).
 constexpr settings::WindowsColor kAlternateRowColor(16762052);
 
+// The record being edited differs from the stored one; a new record holds any value.
+bool holdsChanges(const data::Recordset& records) {
+  if (!data::isEditing(records.state())) return false;
+  for (int field = 0; field < records.fieldCount(); ++field)
+    if (!records.field(field).calculated && records.value(field) != records.oldValue(field)) return true;
+  return false;
+}
+
 }  // namespace
 
 TfrmDBGrid::TfrmDBGrid(core::AppContext& context, GridHost host, QWidget* parent)
@@ -55,6 +62,7 @@ TfrmDBGrid::TfrmDBGrid(core::AppContext& context, GridHost host, QWidget* parent
   setWindowTitle(QStringLiteral("应用表格"));
   buildWidgets();
   buildCommands();
+  EditModeClick();  // the grid is read-only until 编辑 is ticked
   setRecentGridWindow(this);
 }
 
@@ -72,8 +80,8 @@ void TfrmDBGrid::buildWidgets() {
   grid_ = new ui::DataGrid(splitter);
   grid_->setObjectName(QStringLiteral("DBGrid1"));
   new ui::RowIndicatorHeader(*grid_);
-  grid_->installEventFilter(this);
   grid_->viewport()->installEventFilter(this);
+  connect(grid_, &ui::DataGrid::enterPressed, this, &TfrmDBGrid::moveOnEnter);
   grid_->horizontalHeader()->setSectionsClickable(true);
   grid_->horizontalHeader()->viewport()->installEventFilter(this);
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -230,24 +238,50 @@ bool TfrmDBGrid::openRecords() {
     ui::showDataFailure(*context_.prompter, windowTitle(), error,
                         [this](const QString& column) { return namedField(column); });
   });
+  // While the records add or drop a row the grid moves its current cell on its own; the
+  // records choose their current record themselves and the grid follows it afterwards.
+  const auto rowsChanging = [this] { ++rowsChanging_; };
+  const auto rowsChanged = [this] { --rowsChanging_; };
+  connect(model_, &QAbstractItemModel::rowsAboutToBeRemoved, this, rowsChanging);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+  connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, rowsChanging);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
   connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (current.isValid() && records_->recNo() != current.row() + 1 &&
-                !data::isEditing(records_->state()))
-              records_->setRecNo(current.row() + 1);
-          });
+          &TfrmDBGrid::leaveForRow);
   return true;
+}
+
+void TfrmDBGrid::leaveForRow(const QModelIndex& current) {
+  if (rowsChanging_ > 0 || !current.isValid() || records_->recNo() == current.row() + 1) return;
+  // By bookmark: leaving a record being inserted that nobody typed into drops its row, and
+  // the rows after it move up.
+  const data::Bookmark chosen = records_->bookmarkAt(current.row());
+  ui::runCommand(*context_.prompter, windowTitle(), [&] { records_->gotoBookmark(chosen); });
+  // A record that could not be saved (a required field left empty, a value refused by the
+  // database) stays the current one, in the grid too.
+  followRecord(records_->recNo() - 1);
 }
 
 void TfrmDBGrid::followRecord(int row) {
   const QModelIndex current = grid_->currentIndex();
   if (row < 0 || row >= model_->rowCount() || (current.isValid() && current.row() == row)) return;
-  // A cell being typed into keeps its place: moving would save the typing into another row.
-  if (grid_->isEditingCell()) return;
-  int column = current.isValid() ? current.column() : -1;
+  // Writing a cell moves the records to its row while the grid may already stand on the row
+  // the user chose next; the records follow the grid once the text is written.
+  if (model_->isWriting()) return;
+  // The commands write what is being typed before they move the record; typing still open in
+  // another row now would go into a record that is no longer the current one.
+  grid_->closeCellEditor(ui::DataGrid::TypedText::Drop);
+  showCell(row, current.isValid() ? current.column() : firstShownColumn());
+}
+
+int TfrmDBGrid::firstShownColumn() const {
   const QHeaderView* header = grid_->horizontalHeader();
-  for (int visual = 0; column < 0 && visual < header->count(); ++visual)
-    if (!header->isSectionHidden(header->logicalIndex(visual))) column = header->logicalIndex(visual);
+  for (int visual = 0; visual < header->count(); ++visual)
+    if (!header->isSectionHidden(header->logicalIndex(visual))) return header->logicalIndex(visual);
+  return -1;
+}
+
+void TfrmDBGrid::showCell(int row, int column) {
   if (column < 0) return;
   grid_->setCurrentIndex(model_->index(row, column));
   grid_->scrollTo(grid_->currentIndex());
@@ -260,9 +294,10 @@ void TfrmDBGrid::askToReloadRow(const QString& message) {
                      "是否重新读取这条记录？(选择\"否\"保留您输入的内容)"),
       ui::Icon::Warning, ui::Button::Yes | ui::Button::No, message);
   if (answer != ui::Button::Yes) return;
-  runOnRecords([](data::Recordset& records) {
-    records.cancel();
-    records.requery();
+  // Asked while the cell's text is being written: the editor is left to the grid.
+  ui::runCommand(*context_.prompter, windowTitle(), [this] {
+    records_->cancel();
+    records_->requery();
   });
 }
 
@@ -350,14 +385,6 @@ bool TfrmDBGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == grid_->horizontalHeader()->viewport() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
     titleClickModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
-  if (watched == grid_ && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // An open cell editor takes its own Enter (it commits the value) before the grid sees it.
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      moveOnEnter();
-      return true;
-    }
-  }
   if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
     const bool writable = records_ && records_->canModify();
     editMode_->setEnabled(writable);
@@ -419,12 +446,18 @@ void TfrmDBGrid::mnuEnterClick() {
 }
 
 void TfrmDBGrid::EditModeClick() {
-  grid_->setEditTriggers(editMode_->isChecked() ? QAbstractItemView::AllEditTriggers
-                                                : QAbstractItemView::NoEditTriggers);
+  // A click chooses a cell; typing, F2, a double click or a click on the chosen cell edits.
+  constexpr QAbstractItemView::EditTriggers kEditing =
+      QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+      QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+  if (!editMode_->isChecked()) grid_->closeCellEditor(ui::DataGrid::TypedText::Keep);
+  grid_->setEditTriggers(editMode_->isChecked() ? kEditing : QAbstractItemView::NoEditTriggers);
 }
 
+bool TfrmDBGrid::finishTyping() { return grid_->closeCellEditor(ui::DataGrid::TypedText::Keep); }
+
 void TfrmDBGrid::runOnRecords(const std::function<void(data::Recordset&)>& command) {
-  if (!records_) return;
+  if (!records_ || !finishTyping()) return;
   ui::runCommand(*context_.prompter, windowTitle(), [&] { command(*records_); },
                  [this](const QString& column) { return namedField(column); });
 }
@@ -473,10 +506,33 @@ void TfrmDBGrid::closewindowClick() {
 }
 
 void TfrmDBGrid::closeEvent(QCloseEvent* event) {
+  if (!mayClose()) {
+    event->ignore();
+    return;
+  }
   setWindowTitle(QString());
   grid_->setToolTip(QString());
   forgetGridWindow(this);
   QMainWindow::closeEvent(event);
+}
+
+bool TfrmDBGrid::mayClose() {
+  if (!records_) return true;
+  if (!finishTyping()) return false;
+  if (!holdsChanges(*records_)) {
+    records_->cancel();
+    return true;
+  }
+  const ui::Button answer = context_.prompter->message(
+      kCaption, QStringLiteral("正在编辑当前的数据记录，要保存退出吗?"), ui::Icon::Question,
+      ui::Button::Yes | ui::Button::No | ui::Button::Cancel);
+  if (answer == ui::Button::Cancel) return false;
+  if (answer == ui::Button::No) {
+    records_->cancel();
+    return true;
+  }
+  ui::runCommand(*context_.prompter, windowTitle(), [this] { records_->post(); });
+  return !data::isEditing(records_->state());
 }
 
 void TfrmDBGrid::notYetAvailable(const QString& caption) {

@@ -147,11 +147,19 @@ class TfrmDBGrid : public QMainWindow {
   void showRecord();
   // Puts the grid's current cell on the record the cursor moved to (find, 第一条, ...).
   void followRecord(int row);
+  int firstShownColumn() const;
+  void showCell(int row, int column);
   // The record counter in the window's and the main window's status bars.
   void showRecordCount();
   void setGridLines(GridLines lines);
   void askToReloadRow(const QString& message);
   void moveOnEnter();
+  // The grid's current row moved: the record follows, saving the one left.
+  void leaveForRow(const QModelIndex& current);
+  // Writes the text of an open cell editor into the record; false when it was refused.
+  bool finishTyping();
+  // Closing: a record being edited is saved or dropped as the user answers.
+  bool mayClose();
   // Runs a command on the open records; a database failure is shown, not thrown.
   void runOnRecords(const std::function<void(data::Recordset&)>& command);
   // A column the engine reported, as the window's messages name it: the field's spelling
@@ -162,6 +170,7 @@ class TfrmDBGrid : public QMainWindow {
   void showCalculatedColumns(QList<int>& shownFields);
   void sizeCalculatedColumns();
   void startNewRecord(NewRecordPlace place);
+  void showNewRecord();
   void copyRecord(NewRecordPlace place);
   QList<int> selectedRows() const;
   void importDataText(const QString& fileName);
@@ -192,6 +201,8 @@ class TfrmDBGrid : public QMainWindow {
   EnterMoves enterMoves_ = EnterMoves::NextColumn;
   // The keys held at the last click on a column title.
   Qt::KeyboardModifiers titleClickModifiers_;
+  // Rows being added to or dropped from the grid's model (nested changes counted).
+  int rowsChanging_ = 0;
   // Set while one command deletes several records: they are not confirmed one by one.
   bool bulkDeleting_ = false;
   QList<CalculatedColumn> calculatedColumns_;

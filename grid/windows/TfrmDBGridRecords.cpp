@@ -107,6 +107,14 @@ void TfrmDBGrid::startNewRecord(NewRecordPlace place) {
     return;
   }
   runOnRecords([place](data::Recordset& records) { startRecord(records, place); });
+  showNewRecord();
+}
+
+void TfrmDBGrid::showNewRecord() {
+  // Typing goes straight into the new record, from its first column on.
+  if (records_ && records_->state() == data::RecordState::Insert)
+    showCell(records_->recNo() - 1, firstShownColumn());
+  grid_->setFocus();
 }
 
 void TfrmDBGrid::addClick() { startNewRecord(NewRecordPlace::Append); }
@@ -125,6 +133,7 @@ void TfrmDBGrid::copyRecord(NewRecordPlace place) {
     if (records.state() != data::RecordState::Insert) return;
     writeValues(records, values);
   });
+  showNewRecord();
 }
 
 QList<int> TfrmDBGrid::selectedRows() const {

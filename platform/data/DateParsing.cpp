@@ -9,7 +9,7 @@ namespace qor::data {
 namespace {
 
 QDate parseDatePart(const QString& text) {
-  for (const char* format : {"yyyy-M-d", "yyyy/M/d", "M/d/yyyy"}) {
+  for (const char* format : {"yyyy-M-d", "yyyy/M/d", "yyyyMMdd", "M/d/yyyy"}) {
     const QDate date = QDate::fromString(text, QString::fromLatin1(format));
     if (date.isValid()) return date;
   }

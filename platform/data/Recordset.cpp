@@ -302,6 +302,9 @@ struct Recordset::Private {
   void beginInsert(int position) {
     requireModifiable();
     if (!leaveEditing()) return;
+    // Leaving a new record nobody typed into dropped its row: an append goes after the rows
+    // that are left.
+    position = std::min(position, view.size());
     if (beforeInsert && !beforeInsert()) return;
     for (ColumnValues& column : columns) column.appendNull();
     const int row = storedRows++;

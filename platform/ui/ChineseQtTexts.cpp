@@ -8,7 +8,10 @@
 
 namespace qor::ui {
 
+void useChineseLocale() { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); }
+
 ChineseQtTexts::ChineseQtTexts() {
+  useChineseLocale();
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const QLocale chinese(QLocale::Chinese, QLocale::China);
   for (const QString catalogue : {QStringLiteral("qtbase"), QStringLiteral("qtmultimedia")}) {

@@ -11,6 +11,8 @@ namespace qor::ui {
 // menus of text fields, the multimedia errors. Both programs keep one for their whole
 // run, so these read as the rest of the program does whatever the system's language.
 // The translations come from Qt's installation (Debian's qt6-translations-l10n).
+// The Chinese locale becomes the default too (useChineseLocale), so editors, dates and
+// numbers look and read the same on every machine.
 class ChineseQtTexts {
  public:
   // Installs the translations into the running application; a catalogue that is not
@@ -24,5 +26,8 @@ class ChineseQtTexts {
  private:
   std::vector<std::unique_ptr<QTranslator>> translators_;
 };
+
+// Makes the Chinese (China) locale the default of the process, whatever the system's.
+void useChineseLocale();
 
 }  // namespace qor::ui

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QHelpEvent>
 #include <QStyleOption>
@@ -269,6 +270,38 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     }
   }
   return QTableView::edit(index, trigger, event);
+}
+
+bool DataGrid::closeCellEditor(TypedText text) {
+  if (!isEditingCell()) return true;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return true;
+  auto* cells = qobject_cast<GridCellDelegate*>(itemDelegateForIndex(currentIndex()));
+  const bool taken = text == TypedText::Drop || !cells || cells->writeEditor(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  return taken;
+}
+
+QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  const QModelIndex next = QTableView::moveCursor(action, modifiers);
+  if (!current.isValid() || !next.isValid() || (action != MoveNext && action != MovePrevious))
+    return next;
+  const QHeaderView* header = horizontalHeader();
+  const auto place = [header](const QModelIndex& index) {
+    return std::pair(index.row(), header->visualIndex(index.column()));
+  };
+  const bool wrapped = action == MoveNext ? place(next) <= place(current) : place(next) >= place(current);
+  return wrapped ? current : next;
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit enterPressed();
+  QTableView::keyPressEvent(event);
+  // Tab on the last cell (Shift+Tab on the first) stays in the grid rather than moving the
+  // focus on to the next control of the window.
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && tabKeyNavigation()) event->accept();
 }
 
 void DataGrid::cellClicked(const QModelIndex& index) {

@@ -44,6 +44,10 @@ class DataGrid : public QTableView {
   // Widens each column whose footer text does not fit it (never narrows one); for a window
   // that has just sized its columns by their contents.
   void fitColumnsToFooters();
+  // Ends an open cell editor, writing its text to the model first (Keep) or dropping it.
+  // False when the model refused the text; the editor is closed either way.
+  enum class TypedText { Keep, Drop };
+  bool closeCellEditor(TypedText text);
   // Where the cell is drawn, in viewport coordinates like visualRect(): the footer rows lie
   // just below the viewport. Empty for a hidden column or a cell outside the footer.
   QRect footerCellRect(int row, int column) const;
@@ -100,9 +104,15 @@ class DataGrid : public QTableView {
   void attachmentRequested(int row, int column);
   void sortRequested(int column, Qt::SortOrder order);
   void sortCleared(int column);
+  // Enter was pressed on a cell, or in its editor and the model took the text; where the
+  // current cell goes next is the owner's to decide.
+  void enterPressed();
 
  protected:
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  // Tab and Shift+Tab stop at the last and the first cell instead of wrapping round.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void updateGeometries() override;
   bool viewportEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,10 +1,15 @@
 #include "platform/ui/GridCellDelegate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "platform/data/Recordset.h"
+#include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
 
 namespace qor::ui {
@@ -19,6 +24,22 @@ bool isPictureExtension(const QString& extension) {
 }
 
 bool isEmptyValue(const QVariant& value) { return value.isNull() || value.toByteArray().isEmpty(); }
+
+// The widest text of a date, time or date-and-time field, so that its editor shows it whole.
+QString widestDateText(data::FieldKind kind) {
+  switch (kind) {
+    case data::FieldKind::Date: return QStringLiteral("0000-00-00");
+    case data::FieldKind::Time: return QStringLiteral("00:00:00");
+    default: return QStringLiteral("0000-00-00 00:00:00");
+  }
+}
+
+const data::Field* fieldOf(const QModelIndex& index) {
+  const auto* records = qobject_cast<const data::RecordsetModel*>(index.model());
+  if (!records) return nullptr;
+  const int field = records->fieldIndexOfColumn(index.column());
+  return field < 0 ? nullptr : &records->recordset().field(field);
+}
 
 }  // namespace
 
@@ -112,7 +133,12 @@ void GridCellDelegate::paintGridLines(QPainter* painter, const QStyleOptionViewI
 QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
   const QStringList items = grid_.pickList(index.column());
-  if (items.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+  if (items.isEmpty()) {
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("cellEditor"));
+    editor->setFrame(false);
+    return editor;
+  }
   auto* editor = new QComboBox(parent);
   editor->setObjectName(QStringLiteral("pickList"));
   editor->setEditable(grid_.pickListEntry(index.column()) == PickListEntry::FreeText);
@@ -120,7 +146,17 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   return editor;
 }
 
+QString GridCellDelegate::editText(const QModelIndex& index) const {
+  const QVariant value = index.data(Qt::EditRole);
+  const data::Field* field = fieldOf(index);
+  return field ? data::formatFieldValue(*field, value, true) : value.toString();
+}
+
 void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  if (auto* text = qobject_cast<QLineEdit*>(editor)) {
+    text->setText(editText(index));
+    return;
+  }
   auto* pickList = qobject_cast<QComboBox*>(editor);
   if (!pickList) return QStyledItemDelegate::setEditorData(editor, index);
   const QString value = index.data(Qt::EditRole).toString();
@@ -132,9 +168,58 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-  auto* pickList = qobject_cast<QComboBox*>(editor);
-  if (!pickList) return QStyledItemDelegate::setModelData(editor, model, index);
-  model->setData(index, pickList->currentText(), Qt::EditRole);
+  QString text;
+  if (auto* line = qobject_cast<QLineEdit*>(editor))
+    text = line->text();
+  else if (auto* pickList = qobject_cast<QComboBox*>(editor))
+    text = pickList->currentText();
+  else
+    return QStyledItemDelegate::setModelData(editor, model, index);
+  lastWriteTaken_ = model->setData(index, text, Qt::EditRole);
+}
+
+int GridCellDelegate::editorWidth(const QWidget& editor, const QModelIndex& index) const {
+  const data::Field* field = fieldOf(index);
+  if (!field || !data::isDateKind(field->kind)) return 0;
+  const QString widest = widestDateText(field->kind);
+  return editor.fontMetrics().horizontalAdvance(widest) + editor.fontMetrics().averageCharWidth() * 2;
+}
+
+void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+  QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  const int width = editorWidth(*editor, index);
+  if (editor->width() < width) editor->resize(width, editor->height());
+}
+
+bool GridCellDelegate::writeEditor(QWidget* editor) {
+  lastWriteTaken_ = true;
+  emit commitData(editor);
+  return lastWriteTaken_;
+}
+
+void GridCellDelegate::commitAndClose(QWidget* editor, EndEditHint hint) {
+  emit closeEditor(editor, writeEditor(editor) ? hint : NoHint);
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (!editor || event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      commitAndClose(editor, NoHint);
+      if (lastWriteTaken_) emit grid_.enterPressed();
+      return true;
+    case Qt::Key_Tab:
+      commitAndClose(editor, EditNextItem);
+      return true;
+    case Qt::Key_Backtab:
+      commitAndClose(editor, EditPreviousItem);
+      return true;
+    default:
+      return QStyledItemDelegate::eventFilter(object, event);
+  }
 }
 
 }  // namespace qor::ui

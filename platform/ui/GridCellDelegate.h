@@ -10,6 +10,12 @@ class DataGrid;
 // Draws and edits the cells of a DataGrid as its column settings say: silver read-only
 // cells, the alternate row colour, blue underlined links, pictures and attachment notes,
 // the chosen grid lines; a combo box over a column's pick list.
+//
+// Every other cell is edited as text, the field's edit text over a RecordsetModel, which the
+// Recordset reads per the field's kind (a refused text is reported by the model): numbers,
+// dates and times are typed the same whatever the locale, and a date editor is wide enough
+// for the whole date. Enter and Tab write the text at once, never later from the event
+// loop: a message shown while the model takes the text must find the editor still open.
 class GridCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -27,8 +33,14 @@ class GridCellDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override;
+  // Hands the editor's text to the view to write into the model; false when refused.
+  bool writeEditor(QWidget* editor);
 
  protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
@@ -36,7 +48,16 @@ class GridCellDelegate : public QStyledItemDelegate {
   QPixmap cellPicture(const QModelIndex& index) const;
   void paintGridLines(QPainter* painter, const QStyleOptionViewItem& option) const;
 
+  // The text the editor opens with and the width it needs.
+  QString editText(const QModelIndex& index) const;
+  int editorWidth(const QWidget& editor, const QModelIndex& index) const;
+  // Writes the editor's text and closes it with `hint` when the model took it; a refused
+  // text closes the editor where it is (the model has shown why).
+  void commitAndClose(QWidget* editor, EndEditHint hint);
+
   DataGrid& grid_;
+  // Whether the model took the last text written (setModelData has no result of its own).
+  mutable bool lastWriteTaken_ = true;
 };
 
 }  // namespace qor::ui

@@ -80,7 +80,8 @@ class GridTest : public DictionaryTest {
     if (!editMode->isChecked()) editMode->trigger();
     ui::DataGrid& grid = *window.grid();
     const QModelIndex cell = grid.model()->index(row, column);
-    grid.setCurrentIndex(cell);  // in edit mode this opens the cell editor
+    grid.setCurrentIndex(cell);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
     auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(cell));
     ASSERT_NE(editor, nullptr);
     editor->setText(text);

@@ -1,0 +1,177 @@
+// Random keys and clicks over an editing grid window. After every event the window must
+// still be there and the stored table may differ from the one before in one row only: the
+// record that was current (saved, or deleted), or a new record saved.
+#include <QPointer>
+#include <QScopeGuard>
+#include <algorithm>
+#include <random>
+
+#include "GridTyping.h"
+#include "support/ModalLoop.h"
+
+using namespace qor;
+using test::TypingTest;
+
+namespace {
+
+// Answers every question with one of the buttons it offers, picked by the run's random
+// numbers, from an event loop of its own as a real message box does.
+class RandomAnswers final : public ui::Prompter {
+ public:
+  explicit RandomAnswers(std::mt19937& random) : random_(random) {}
+
+  ui::Button message(const QString&, const QString&, ui::Icon, ui::Buttons buttons,
+                     const QString&) override {
+    test::runModalLoopOnce();
+    QList<ui::Button> offered;
+    for (const ui::Button button : {ui::Button::Ok, ui::Button::Cancel, ui::Button::Yes, ui::Button::No})
+      if (buttons.testFlag(button)) offered.append(button);
+    return offered.isEmpty() ? ui::Button::Ok : offered[int(random_() % offered.size())];
+  }
+  std::optional<QString> inputText(const QString&, const QString&, const QString&, ui::Echo) override {
+    return std::nullopt;
+  }
+  std::optional<ui::FileChoice> openFile(const QString&, const QString&, const QString&, int) override {
+    return std::nullopt;
+  }
+  std::optional<ui::FileChoice> saveFile(const QString&, const QString&, const QString&, int,
+                                         const QString&, ui::ExistingFile) override {
+    return std::nullopt;
+  }
+  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+
+ private:
+  std::mt19937& random_;
+};
+
+// The rows of `from` that `other` does not hold, counting repeats.
+QStringList missingFrom(QStringList from, const QStringList& other) {
+  for (const QString& row : other) from.removeOne(row);
+  return from;
+}
+
+class GridMonkey : public TypingTest {
+ protected:
+  // What the window's current record holds as stored; empty for a record not stored yet.
+  static QString currentStoredRow(grid::TfrmDBGrid& window) {
+    data::Recordset& records = *window.records();
+    if (records.isEmpty() || records.state() == data::RecordState::Insert) return {};
+    QStringList values;
+    for (int field = 0; field < records.fieldCount(); ++field)
+      values << data::formatFieldValue(records.field(field), records.oldValue(field));
+    return values.join(u'|');
+  }
+
+  static QStringList windowRows(grid::TfrmDBGrid& window) {
+    data::Recordset& records = *window.records();
+    QStringList rows;
+    for (int row = 0; row < records.recordCount(); ++row) {
+      QStringList values;
+      for (int field = 0; field < records.fieldCount(); ++field)
+        values << data::formatFieldValue(records.field(field), records.valueAt(row, field));
+      rows << values.join(u'|');
+    }
+    rows.sort();
+    return rows;
+  }
+
+  // One random event; returns what it was, for the report of a failing run.
+  QString act(grid::TfrmDBGrid& window, std::mt19937& random) {
+    static const QString typed = QStringLiteral("0123456789abcxyz-/.甲乙");
+    const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+    const int roll = pick(100);
+    if (roll < 35) {
+      const QString c = typed.mid(pick(typed.size()), 1);
+      type(window, c);
+      return "type " + c;
+    }
+    struct Named {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* name;
+    };
+    static const Named named[] = {
+        {Qt::Key_Return, {}, "Enter"},   {Qt::Key_Return, {}, "Enter"}, {Qt::Key_Tab, {}, "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"}, {Qt::Key_Escape, {}, "Esc"},
+        {Qt::Key_Up, {}, "Up"},          {Qt::Key_Down, {}, "Down"},    {Qt::Key_Left, {}, "Left"},
+        {Qt::Key_Right, {}, "Right"},    {Qt::Key_Delete, {}, "Delete"}, {Qt::Key_F2, {}, "F2"},
+        {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"}};
+    if (roll < 80) {
+      const Named& key = named[pick(int(std::size(named)))];
+      // Keys go where the user's would: the grid or its cell editor.
+      QWidget* focused = QApplication::focusWidget();
+      QWidget* target = focused && window.grid()->isAncestorOf(focused) ? focused : window.grid();
+      QTest::keyClick(target, key.key, key.modifiers);
+      return key.name;
+    }
+    const int rows = window.grid()->model()->rowCount();
+    const int columns = window.grid()->model()->columnCount();
+    if (roll < 94 && rows > 0) {
+      const int row = pick(rows);
+      const int column = pick(columns);
+      const bool twice = roll >= 90;
+      if (twice) QTest::mouseDClick(window.grid()->viewport(), Qt::LeftButton, {}, cellCentre(window, row, column));
+      else click(window, row, column);
+      return QStringLiteral("%1 %2,%3").arg(twice ? "double-click" : "click").arg(row).arg(column);
+    }
+    const char* button = roll < 97 ? "btnAdd" : "btnDel";
+    clickButton(window, button);
+    return button;
+  }
+
+  // Runs `steps` events from `seed`; a broken rule fails the test naming the seed and step.
+  void run(unsigned seed, int steps) {
+    std::mt19937 random(seed);
+    RandomAnswers answers(random);
+    library->context().prompter = &answers;
+    const auto restore = qScopeGuard([this] { library->context().prompter = &prompter(); });
+    auto window = open();
+    QPointer<grid::TfrmDBGrid> alive(window.get());
+    QStringList stored = storedRows();
+    for (int step = 0; step < steps; ++step) {
+      const QString mayGo = currentStoredRow(*window);
+      const QString event = act(*window, random);
+      if (qEnvironmentVariableIsSet("QOR_MONKEY_TRACE")) qInfo("%d %s", step, qPrintable(event));
+      QApplication::processEvents();
+      const auto where = [&] {
+        return QStringLiteral("seed %1 step %2 after %3").arg(seed).arg(step).arg(event).toStdString();
+      };
+      ASSERT_TRUE(alive && window->isVisible()) << where();
+      const QStringList now = storedRows();
+      if (now == stored) continue;
+      const QStringList gone = missingFrom(stored, now);
+      const QStringList came = missingFrom(now, stored);
+      ASSERT_LE(gone.size(), 1) << where() << ": rows gone " << gone.join(", ").toStdString();
+      ASSERT_LE(came.size(), 1) << where() << ": rows come " << came.join(", ").toStdString();
+      if (!gone.isEmpty())
+        ASSERT_EQ(gone.first(), mayGo) << where() << ": a row other than the current one changed";
+      if (!came.isEmpty())
+        ASSERT_TRUE(windowRows(*window).contains(came.first()))
+            << where() << ": the saved row " << came.first().toStdString() << " is not in the grid";
+      stored = now;
+    }
+    window->records()->cancel();
+    EXPECT_EQ(windowRows(*window), stored) << "seed " << seed << ": the grid and the table differ";
+  }
+};
+
+// The seeds of every run; QOR_MONKEY_SEED adds one more (a fault found is kept here).
+const unsigned kSeeds[] = {20240513u, 1u};
+constexpr int kStepsPerSeed = 10000;
+
+TEST_P(GridMonkey, RandomKeysAndClicksChangeOnlyTheRecordBeingEdited) {
+  std::vector<unsigned> seeds(std::begin(kSeeds), std::end(kSeeds));
+  const QByteArray given = qgetenv("QOR_MONKEY_SEED");
+  if (!given.isEmpty()) seeds.push_back(given.toUInt());
+  for (const unsigned seed : seeds) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (QOR_MONKEY_SEED repeats a run)");
+    run(seed, kStepsPerSeed);
+    if (HasFatalFailure()) return;
+    resetRows();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GridMonkey, ::testing::Values(test::LibraryFixture::Kind::SQLite),
+                         test::libraryKindName);
+
+}  // namespace
