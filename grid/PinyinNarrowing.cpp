@@ -23,6 +23,10 @@ QString pinyinNarrowingFilter(const QString& field, const util::PinyinInitialsMa
   if (typed.isEmpty()) return windowFilter;
   const QStringList matching = values.matching(typed);
   if (matching.isEmpty()) return windowFilter;
+  // Every value of the column passes: the rows kept are those with any value at all, which
+  // one comparison says without listing every value.
+  if (matching.size() == values.lineCount())
+    return narrowedFilter(windowFilter, QLatin1Char('[') + field + QStringLiteral("]<>null"));
   QStringList alternatives;
   alternatives.reserve(matching.size());
   for (QString value : matching)

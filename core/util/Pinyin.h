@@ -25,6 +25,7 @@ class PinyinInitialsMatcher {
   explicit PinyinInitialsMatcher(const QStringList& lines);
   // The lines LinesMatchingPinyinInitials keeps for the pattern.
   QStringList matching(const QString& pattern) const;
+  qsizetype lineCount() const { return lines_.size(); }
 
  private:
   QStringList lines_;

@@ -84,6 +84,8 @@ TEST(FindConditions, PinyinInitialsNarrowToTheMatchingValues) {
             "(数量>1) and ([名称]='人民银行' or [名称]=' ')");
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", util::PinyinInitialsMatcher({"人民日报"}), "x", "数量>1"), "数量>1");
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", values, "", "数量>1"), "数量>1");
+  EXPECT_EQ(grid::pinyinNarrowingFilter("名称", util::PinyinInitialsMatcher({"人民日报", "日报", ""}), "?", "数量>1"),
+            "(数量>1) and ([名称]<>null)");
 }
 
 TEST(FindConditions, GroupNodesChainTheirLevelsWithinTheWindowFilter) {

@@ -62,7 +62,7 @@ void PrintTo(const Column& c, std::ostream* os) {
 TEST(DbfTable, IsListedByItsFileNameAndReadWithKindsChineseTextAndNullsWithoutDeletedRows) {
   Connection db;
   db.open(data::ConnectionString::dBaseFolder(kFixtures));
-  EXPECT_EQ(db.tables(), QStringList{"设备"});
+  EXPECT_EQ(db.tables(), (QStringList{"别名列", "设备"}));
   const std::vector<Column> expected = {
       {"编号", FieldKind::String},   {"名称", FieldKind::String},  {"数量", FieldKind::Smallint},
       {"件数", FieldKind::Integer},  {"条码", FieldKind::Largeint}, {"价格", FieldKind::BCD},

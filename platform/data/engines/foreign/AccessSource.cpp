@@ -153,11 +153,11 @@ class AccessCursor final : public ForeignCursor {
     return typedValue(column.col_type, QByteArrayView(values_[size_t(i)].constData(), lengths_[size_t(i)]));
   }
 
-  // Text columns go on as the UTF-8 mdbtools wrote, without a QString between.
+  // Text columns go on as the UTF-8 mdbtools wrote, without a QString between; an empty
+  // one (empty or null) and memos, read whole, go through value().
   void addTo(int i, RowBatch& batch) const override {
-    const int type = columnOf(*table_, unsigned(i)).col_type;
-    if (type != MDB_TEXT && type != MDB_MEMO) return ForeignCursor::addTo(i, batch);
-    if (lengths_[size_t(i)] == 0) return batch.addNull();
+    if (columnOf(*table_, unsigned(i)).col_type != MDB_TEXT || lengths_[size_t(i)] == 0)
+      return ForeignCursor::addTo(i, batch);
     batch.addText(values_[size_t(i)].constData(), lengths_[size_t(i)]);
   }
 

@@ -90,28 +90,8 @@ DataError PostgresConnection::errorOf(const QSqlError& error) const {
 DataError PostgresConnection::statementError(const QSqlQuery& query) const {
   const QSqlError error = query.lastError();
   if (isLost()) return errorOf(error);
-  const PostgresDiagnostics diagnostics = diagnosticsOf(query);
-  QString column = diagnostics.column;
-  if (column.isEmpty() && !diagnostics.constraint.isEmpty() &&
-      error.nativeErrorCode() == QLatin1String("23505"))
-    column = firstIndexColumn(diagnostics.schema, diagnostics.constraint);
+  const QString column = failedColumn(driverConnection(), error.nativeErrorCode(), diagnosticsOf(query));
   return postgresError(error.nativeErrorCode(), engineText(error), PostgresLink::Up, column);
-}
-
-// Inside a transaction the failure has aborted it and the catalogue cannot be read: the
-// failure then names no column.
-QString PostgresConnection::firstIndexColumn(const QString& schema, const QString& index) const {
-  try {
-    QSqlQuery query = run(QStringLiteral(
-        "select a.attname from pg_index x join pg_class i on i.oid = x.indexrelid "
-        "join pg_namespace n on n.oid = i.relnamespace "
-        "join pg_attribute a on a.attrelid = x.indrelid and a.attnum = x.indkey[0] "
-        "where i.relname = :index and n.nspname = :schema"),
-        {{QStringLiteral("index"), index}, {QStringLiteral("schema"), schema}});
-    return query.next() ? query.value(0).toString() : QString();
-  } catch (const DataError&) {
-    return {};
-  }
 }
 
 // QPSQL would send a timestamp converted to UTC; as text it arrives as the local time it is.

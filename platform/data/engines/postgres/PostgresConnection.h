@@ -36,8 +36,6 @@ class PostgresConnection final : public QtSqlConnection {
   // The driver's libpq connection; null when it has none.
   PGconn* driverConnection() const;
   QStringList firstColumn(const QString& sql, const QString& table) const;
-  // The first column of a unique index (or of the unique constraint it stands for).
-  QString firstIndexColumn(const QString& schema, const QString& index) const;
 
   ConnectionString source_;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/data/PortableParameters.h"
 #include "platform/data/RowBatch.h"
+#include "platform/data/engines/postgres/PostgresDiagnostics.h"
 #include "platform/data/engines/postgres/PostgresError.h"
 
 namespace qor::data {
@@ -74,10 +75,11 @@ Result succeeded(PGconn* connection, PGresult* result, ExecStatusType expected) 
 }  // namespace
 
 DataError postgresFailure(PGconn* connection, const PGresult* result) {
-  const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  const QString state = QString::fromLatin1(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
   const char* text = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
-  return postgresError(QString::fromLatin1(state), QString::fromUtf8(text).trimmed(),
-                       PQstatus(connection) == CONNECTION_BAD ? PostgresLink::Gone : PostgresLink::Up);
+  const bool lost = PQstatus(connection) == CONNECTION_BAD;
+  return postgresError(state, QString::fromUtf8(text).trimmed(), lost ? PostgresLink::Gone : PostgresLink::Up,
+                       lost ? QString() : failedColumn(connection, state, diagnosticsOf(result)));
 }
 
 PostgresRowStream::PostgresRowStream(PGconn* connection, Handle handle, const QString& sql,
@@ -146,11 +148,10 @@ bool PostgresRowStream::read(RowBatch& batch, int maxRows) {
         break;
       case PGRES_TUPLES_OK:  // the end, followed by no result
         break;
-      default: {
-        const DataError failure = postgresFailure(connection_, result.get());
+      default:
+        // The connection is idle again before the failure may read the catalogue.
         discardRest();
-        throw failure;
-      }
+        throw postgresFailure(connection_, result.get());
     }
   }
   return !exhausted_;
