@@ -123,7 +123,7 @@ void TfrmImportTable::buildWidgets() {
   close->setObjectName(QStringLiteral("btnClose"));
   layout->addWidget(buttons);
   // Enter in the path box opens the file and nothing else.
-  for (QPushButton* button : {browse, start, close, showTable_}) button->setAutoDefault(false);
+  for (QPushButton* button : {browse, start_, close, showTable_}) button->setAutoDefault(false);
 
   connect(browse, &QPushButton::clicked, this, &TfrmImportTable::browseClick);
   connect(sourceFile_, &QLineEdit::returnPressed, this, [this] {
