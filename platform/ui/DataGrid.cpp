@@ -256,6 +256,10 @@ QRect DataGrid::titleBandRect(int column, int level) const {
 
 bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (index.isValid()) {
+    // Only the current row is edited. A double click whose first click the owner moved
+    // back (a record that could not be left stays current) would otherwise open an editor
+    // on the row clicked, and what is typed there would go into a record nobody chose.
+    if (index.row() != currentIndex().row()) return false;
     const int column = index.column();
     if (columnAccess(column) == ColumnAccess::ReadOnly) return false;
     switch (cellKind(column)) {

@@ -210,6 +210,22 @@ TEST_P(GridEditing, ANewRecordThatCannotBeSavedKeepsItsRow) {
   EXPECT_EQ(storedRows(), (QStringList{kRow1, kRow2, kRow3, "0004|扫描仪|||"}));
 }
 
+// The first click of a double click on another row is pulled back to the new record that
+// cannot be saved; the double click then edits nothing, and typing goes on in the new record.
+TEST_P(GridEditing, ADoubleClickOnARowThatCannotBeReachedEditsTheCurrentRecord) {
+  dict->addField("台账管理", "名称", {{"isNull", true}});
+  auto window = open();
+  clickButton(*window, "btnAdd");
+  keys(*window, {"0004", "<Enter>"});
+  expectBox(kCaption, "【名称】字段不能为空,请检查!", ui::Icon::Error);
+  doubleClick(*window, 0, Name);
+  EXPECT_EQ(current(*window).row(), 3);
+  EXPECT_FALSE(window->grid()->isEditingCell());
+  keys(*window, {"扫描仪", "<Enter>"});
+  click(*window, 0, Name);
+  EXPECT_EQ(storedRows(), (QStringList{kRow1, kRow2, kRow3, "0004|扫描仪|||"}));
+}
+
 // Tab in the last cell used to wrap round to the first row with an editor open, so that
 // what was typed after 添加 went into the first record.
 TEST_P(GridEditing, TypingAfterAddGoesIntoTheNewRecord) {

@@ -151,12 +151,14 @@ class GridMonkey : public TypingTest {
       stored = now;
     }
     window->records()->cancel();
+    // The table's rows come in its own order of 编号 ("9" before "98"); the grid's are sorted.
+    stored.sort();
     EXPECT_EQ(windowRows(*window), stored) << "seed " << seed << ": the grid and the table differ";
   }
 };
 
 // The seeds of every run; QOR_MONKEY_SEED adds one more (a fault found is kept here).
-const unsigned kSeeds[] = {20240513u, 1u};
+const unsigned kSeeds[] = {20240513u, 1u, 2u, 3286572563u};
 constexpr int kStepsPerSeed = 10000;
 
 TEST_P(GridMonkey, RandomKeysAndClicksChangeOnlyTheRecordBeingEdited) {
