@@ -175,6 +175,13 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     text = pickList->currentText();
   else
     return QStyledItemDelegate::setModelData(editor, model, index);
+  // A cell left as it was opened is not written: an empty one stays null and the record is
+  // not changed by passing through it.
+  const QString opened = qobject_cast<QLineEdit*>(editor) ? editText(index) : index.data(Qt::EditRole).toString();
+  if (text == opened) {
+    lastWriteTaken_ = true;
+    return;
+  }
   lastWriteTaken_ = model->setData(index, text, Qt::EditRole);
 }
 

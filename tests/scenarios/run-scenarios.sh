@@ -18,12 +18,10 @@ shift
 
 # Steps switched off while the program does not pass them yet, separated by commas; set
 # QOR_SCENARIO_SKIP= (empty) to run every step. Each comes out of this list once the
-# program passes it:
-#   post-new-record         a new row is stored when the cursor moves to another row
-#   close-keeps-new-record  a new row still being typed is kept when the grid window closes
+# program passes it (post-new-record, close-keeps-new-record, date-typing, refused-value
+# are the steps that can be switched off):
 #   date-typing             a date typed into a date column is stored as the library holds dates
-#   refused-value           the program goes on after the library refuses a typed value
-: "${QOR_SCENARIO_SKIP=post-new-record,close-keeps-new-record,date-typing,refused-value}"
+: "${QOR_SCENARIO_SKIP=date-typing}"
 export QOR_SCENARIO_SKIP
 
 export QORDESK="$build/apps/qordesk"
