@@ -66,7 +66,12 @@ TfrmDBGrid::TfrmDBGrid(core::AppContext& context, GridHost host, QWidget* parent
   setRecentGridWindow(this);
 }
 
-TfrmDBGrid::~TfrmDBGrid() { forgetGridWindow(this); }
+// A window torn down without closing drops an open cell editor first: the focus leaving it
+// would otherwise write it into records whose rules are already gone.
+TfrmDBGrid::~TfrmDBGrid() {
+  grid_->closeCellEditor(ui::DataGrid::TypedText::Drop);
+  forgetGridWindow(this);
+}
 
 void TfrmDBGrid::buildWidgets() {
   auto* central = new QWidget(this);
