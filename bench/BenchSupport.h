@@ -4,9 +4,11 @@
 // the first question, since a benchmark that gets one has gone wrong.
 #include <QElapsedTimer>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "platform/ui/Prompter.h"
 
@@ -17,6 +19,17 @@ inline double secondsOf(const std::function<void()>& work) {
   timer.start();
   work();
   return timer.nsecsElapsed() / 1e9;
+}
+
+// The median and the worst of repeated timings.
+struct Spread {
+  double median = 0;
+  double worst = 0;
+};
+
+inline Spread spreadOf(std::vector<double> seconds) {
+  std::sort(seconds.begin(), seconds.end());
+  return {seconds[seconds.size() / 2], seconds.back()};
 }
 
 class StoppingPrompter : public ui::Prompter {

@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include "RawPostgres.h"
+#include "BenchSupport.h"
 #include "RawSqlite.h"
 
 #include "platform/data/Connection.h"
@@ -28,6 +29,9 @@
 using namespace qor::data;
 using qor::bench::check;
 using qor::bench::rawScan;
+
+using qor::bench::Spread;
+using qor::bench::spreadOf;
 
 namespace {
 
@@ -112,16 +116,6 @@ void createPostgresTable(const qor::bench::PgBenchDatabase& database, int rows) 
       "(i * 31) % 1000, ((i * 17) % 100000) / 100.0, ((i * 31) % 1000) * (((i * 17) % 100000) / 100.0), "
       "date '2015-01-01' + ((i * 11) % 3650)::integer from generate_series(1::bigint, %1) i").arg(rows));
   database.exec(QStringLiteral("vacuum analyze goods"));
-}
-
-struct Spread {
-  double median = 0;
-  double worst = 0;
-};
-
-Spread spreadOf(std::vector<double> seconds) {
-  std::sort(seconds.begin(), seconds.end());
-  return {seconds[seconds.size() / 2], seconds.back()};
 }
 
 // The load from the server beside a raw libpq read of the same statement, in turns, so a

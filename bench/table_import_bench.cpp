@@ -19,10 +19,14 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include "BenchSupport.h"
 #include "definition/TableImport.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/text/Encoding.h"
+
+using qor::bench::Spread;
+using qor::bench::spreadOf;
 
 namespace {
 
@@ -128,16 +132,6 @@ void compareDBase(const QTemporaryDir& dir, int rows) {
   std::printf("table import of %d dBase rows:                  %.2f s, peak %ld MB\n", imported, ours,
               peakMegabytes());
   std::printf("ratio: %.2f\n", ours / raw);
-}
-
-struct Spread {
-  double median = 0;
-  double worst = 0;
-};
-
-Spread spreadOf(std::vector<double> seconds) {
-  std::sort(seconds.begin(), seconds.end());
-  return {seconds[seconds.size() / 2], seconds.back()};
 }
 
 // The Access table against mdb-export piped into sqlite3's .import, in turns, each round
