@@ -16,12 +16,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?usage: run-scenarios.sh <build folder> [scenario...]}" && pwd)
 shift
 
-# Steps switched off while the program does not pass them yet, separated by commas; set
-# QOR_SCENARIO_SKIP= (empty) to run every step. Each comes out of this list once the
-# program passes it (post-new-record, close-keeps-new-record, date-typing, refused-value
-# are the steps that can be switched off):
-#   date-typing             a date typed into a date column is stored as the library holds dates
-: "${QOR_SCENARIO_SKIP=date-typing}"
+# Steps to switch off, separated by commas (post-new-record, close-keeps-new-record,
+# date-typing, refused-value), for instance while tracking down one fault; every step runs
+# by default.
+: "${QOR_SCENARIO_SKIP=}"
 export QOR_SCENARIO_SKIP
 
 export QORDESK="$build/apps/qordesk"

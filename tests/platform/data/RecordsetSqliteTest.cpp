@@ -69,6 +69,12 @@ TEST_F(RecordsetOnSqlite, DatesAreWrittenAsIsoText) {
   EXPECT_EQ(rs.value("at"), QVariant(QDateTime(QDate(2025, 12, 31), QTime(23, 59, 58))));
   EXPECT_EQ(db.scalar("select day || '|' || at from log"), "2025-12-31|2025-12-31 23:59:58");
   EXPECT_EQ(rs.value("id").toInt(), 1);
+  rs.edit();
+  rs.setValue("at", "2024-05-01");
+  rs.post();
+  EXPECT_EQ(db.scalar("select at from log"), "2024-05-01")
+      << "a date typed into a date-and-time column is stored as the date alone";
+  EXPECT_EQ(rs.value("at"), QVariant(QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
 }
 
 // Other programs and older versions spell dates their own way; a table without a key

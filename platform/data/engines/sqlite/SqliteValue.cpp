@@ -59,7 +59,10 @@ int sqliteDateText(const QVariant& value, char* out) {
       const QDateTime moment = value.toDateTime();
       if (!hasFourDigitYear(moment.date()) || !moment.time().isValid())
         return fallbackText(moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), out);
+      // A moment at midnight is a date without a time of day: it is written as the date
+      // alone, the way the library's own rows and other programs' dates hold it.
       char* end = putDate(out, moment.date());
+      if (moment.time() == QTime(0, 0)) return int(end - out);
       *end++ = ' ';
       return int(putTime(end, moment.time()) - out);
     }
