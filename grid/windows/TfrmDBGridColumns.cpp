@@ -10,6 +10,7 @@
 #include "core/dictionary/StatisticsServices.h"
 #include "definition/windows/TfrmGridField.h"
 #include "definition/windows/TfrmTableDesign.h"
+#include "grid/ColumnWidths.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/Recordset.h"
@@ -103,9 +104,7 @@ void TfrmDBGrid::buildColumns() {
       }
   if (context_.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("GridTitleAlign"), false))
     header->setDefaultAlignment(Qt::AlignCenter);
-  grid_->resizeColumnsToContents();
-  for (int column = 0; column < model_->columnCount(); ++column)
-    if (grid_->columnWidth(column) > kMaxColumnWidth) grid_->setColumnWidth(column, kMaxColumnWidth);
+  sizeColumnsToContents(*grid_, *model_, kMaxColumnWidth);
   sizeCalculatedColumns();
   placeFooters();
   grid_->fitColumnsToFooters();

@@ -50,6 +50,28 @@ TEST_P(GridValuesShown, FooterSumsAndAveragesShowWholeAlsoAfterAnEdit) {
   }
 }
 
+// Columns are as wide as their values; one without any (a new table) has room for the first
+// values typed into it instead of being as narrow as its title.
+TEST_P(GridValuesShown, ColumnsFitTheirValuesAndEmptyOnesHaveRoomForThem) {
+  db().exec("alter table 设备 add 购置日期 date");
+  {
+    auto window = open();
+    ui::DataGrid& grid = *window->grid();
+    EXPECT_LT(grid.columnWidth(columnOf(*window, "备注")), grid.fontMetrics().horizontalAdvance("技术部门名称"))
+        << "备注 holds one short value";
+  }
+  db().exec("delete from 设备");
+  auto window = open();
+  ui::DataGrid& grid = *window->grid();
+  const struct {
+    const char* field;
+    const char* typed;
+  } columns[] = {{"部门", "技术开发部"}, {"购置日期", "2020-12-31"}, {"价格", "12345.5"}, {"数量", "1000"}};
+  for (const auto& c : columns)
+    EXPECT_GE(grid.columnWidth(columnOf(*window, c.field)), grid.fontMetrics().horizontalAdvance(c.typed) + 5)
+        << c.field;
+}
+
 // What the style leaves for the title beside a sort marker must hold the whole title.
 TEST_P(GridValuesShown, ASortedColumnShowsItsWholeTitleBesideTheMarker) {
   dict->addField("设备管理", "价格", {{"GridTitleCaption", "单价(元)"}});
