@@ -15,6 +15,7 @@
 #include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridXlsExport.h"
+#include "platform/ui/TDBExpress.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RecordGrid.h"
@@ -116,7 +117,16 @@ bool TfrmCode::confirmDelete() {
                            ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
 }
 
-void TfrmCode::btnPrintClick() { prompter_.inform(kCaption, QStringLiteral("该功能模块尚未提供：打印")); }
+// The grid of the page in front through the grid report printer, with no rules or page numbers.
+void TfrmCode::btnPrintClick() {
+  const int index = pages_->currentIndex();
+  if (index < 0) return;
+  ui::TDBExpress report(this, prompter_);
+  report.setActiveDbGrid(pageData_[index]->grid);
+  report.titleFont = QFont(QStringLiteral("宋体"), 16);
+  report.options = {};
+  report.preview();
+}
 
 void TfrmCode::btnExcelClick() {
   const int index = pages_->currentIndex();

@@ -1,5 +1,6 @@
 #include <QFileInfo>
 #include <QLabel>
+#include <QTest>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -7,7 +8,9 @@
 
 #include "definition/windows/TfrmCode.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/TfrmPreviewDbGrid.h"
 #include "support/Child.h"
+#include "support/ModalDialog.h"
 #include "support/DictionaryFixture.h"
 
 using namespace qor;
@@ -90,6 +93,17 @@ TEST_P(CodeTableWindow, ExcelSavesThePageInFrontAfterAsking) {
   prompter().expectSaveFile("", ui::FileChoice{path, 1});
   window->findChild<QAction*>("btnExcel")->trigger();
   EXPECT_GT(QFileInfo(path).size(), 0);
+}
+
+TEST_P(CodeTableWindow, PrintPreviewsThePageInFrontAsAReport) {
+  auto window = open();
+  child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
+  test::whenModalShown([](QWidget& modal) {
+    auto& preview = dynamic_cast<ui::TfrmPreviewDbGrid&>(modal);
+    QTRY_COMPARE(preview.pageCount(), 1);
+    preview.findChild<QToolButton*>("CloseBtn")->click();
+  });
+  window->findChild<QAction*>("btnPrint")->trigger();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CodeTableWindow, test::kLibraryKinds, test::libraryKindName);
