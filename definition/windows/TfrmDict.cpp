@@ -20,6 +20,7 @@
 #include "platform/data/TransactionGuard.h"
 #include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridPrinter.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RecordBinder.h"
@@ -295,7 +296,9 @@ bool TfrmDict::confirmRowDelete() {
 }
 
 void TfrmDict::PrintClick() {
-  context_.prompter->inform(kCaption, QStringLiteral("该功能模块尚未提供：打印"));
+  ui::GridPrinter printer(*grid_);
+  printer.texts.footer.centre = QStringLiteral("第&[page]页");
+  printer.preview(this);
 }
 
 void TfrmDict::log(const QString& kind, const QString& object) {

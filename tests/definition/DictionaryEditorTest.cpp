@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "core/dictionary/FieldListServices.h"
 #include "core/dictionary/StatisticsServices.h"
 #include "platform/ui/DataGrid.h"
+#include "support/ModalDialog.h"
 
 using namespace qor;
 using test::child;
@@ -328,6 +330,17 @@ TEST_P(DictionaryEditor, AnEditThatCannotBeSavedKeepsTheNodeShown) {
   prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question, Button::Yes);
   child<QPushButton>(*window, "btnDelete")->click();
   EXPECT_EQ(db().scalar("select count(*) from usys_dict where TableName='人员档案'").toInt(), 1);
+}
+
+TEST_P(DictionaryEditor, PrintPreviewsTheRowsShown) {
+  auto window = openEditor();
+  test::whenModalShown([](QWidget& modal) {
+    auto* pages = modal.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_GE(pages->pageCount(), 1);
+    static_cast<QDialog&>(modal).reject();
+  });
+  window->findChild<QAction*>("Print1")->trigger();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DictionaryEditor, test::kLibraryKinds, test::libraryKindName);
