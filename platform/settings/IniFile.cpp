@@ -22,7 +22,21 @@ QString keyLine(const QString& key, const QString& value) {
 
 IniFile::IniFile(QString path) : path_(std::move(path)) { reload(); }
 
+IniFile IniFile::fromText(const QString& text) {
+  IniFile ini{QString()};
+  ini.inMemory_ = true;
+  ini.parse(text);
+  return ini;
+}
+
+QString IniFile::text() const {
+  QString text;
+  for (const Line& line : lines_) text += line.text + QLatin1String("\r\n");
+  return text;
+}
+
 bool IniFile::reload() {
+  if (inMemory_) return true;
   QFile file(path_);
   if (!file.open(QIODevice::ReadOnly)) {
     if (file.exists()) {
@@ -61,15 +75,14 @@ void IniFile::parse(const QString& text) {
 }
 
 bool IniFile::save() {
-  QString text;
-  for (const Line& line : lines_) text += line.text + QLatin1String("\r\n");
+  if (inMemory_) return true;
   const bool existed = QFile::exists(path_);
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) {
     error_ = file.errorString();
     return false;
   }
-  file.write(text.toUtf8());
+  file.write(text().toUtf8());
   if (ownerOnly_ || !existed)
     file.setPermissions(ownerOnly_ ? QFile::ReadOwner | QFile::WriteOwner
                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |

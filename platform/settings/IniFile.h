@@ -19,6 +19,11 @@ namespace qor::settings {
 class IniFile {
  public:
   explicit IniFile(QString path);
+  // INI text held in memory only: reads and writes work on it, nothing touches a file.
+  static IniFile fromText(const QString& text);
+
+  // The whole text as it would be saved, lines ended by CR LF.
+  QString text() const;
 
   const QString& path() const { return path_; }
   // Files holding passwords are created readable by their owner only.
@@ -67,6 +72,7 @@ class IniFile {
   QList<Line> lines_;
   QString error_;
   bool ownerOnly_ = false;
+  bool inMemory_ = false;
 };
 
 }  // namespace qor::settings
