@@ -14,8 +14,8 @@ namespace qor::office {
 
 namespace {
 
-constexpr int kMaxRows = 65536;
-constexpr int kMaxColumns = 256;
+constexpr int kMaxRows = XlsWriter::kMaxRows;
+constexpr int kMaxColumns = XlsWriter::kMaxColumns;
 constexpr int kMaxRecordBody = 8224;
 constexpr quint16 kCellXf = 15;  // the first cell format after the 15 style formats
 
@@ -181,6 +181,7 @@ struct XlsWriter::Private {
   QMap<int, double> columnWidths;
   QString error;
   bool outOfRange = false;
+  bool exceededFormat = false;  // the last save failed on a limit of the format
   std::set<QPair<int, int>> cutCells;  // (row, column) of texts cut to a cell's size
 
   QVariant cellValue(int row, int column, const QVariant& value);
@@ -303,6 +304,7 @@ void XlsWriter::setColumnWidth(int column, double characters) {
 
 bool XlsWriter::save(const QString& path) {
   d->error.clear();
+  d->exceededFormat = true;
   if (d->outOfRange) {
     d->error = QStringLiteral("Excel工作表最多%1行、%2列，数据超出范围。").arg(kMaxRows).arg(kMaxColumns);
     return false;
@@ -312,6 +314,7 @@ bool XlsWriter::save(const QString& path) {
     d->error = QStringLiteral("Excel文件不能超过%1字节，数据太多。").arg(kMaxCompoundStreamSize);
     return false;
   }
+  d->exceededFormat = false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(compoundFileWithStream(QStringLiteral("Workbook"), stream)) < 0 ||
@@ -323,6 +326,8 @@ bool XlsWriter::save(const QString& path) {
 }
 
 QString XlsWriter::errorString() const { return d->error; }
+
+bool XlsWriter::exceededFormat() const { return !d->error.isEmpty() && d->exceededFormat; }
 
 QString XlsWriter::warningString() const {
   if (d->cutCells.empty()) return {};
