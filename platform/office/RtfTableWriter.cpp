@@ -43,9 +43,11 @@ QString rtfEscaped(const QString& text) {
   return rtf;
 }
 
+// The space after a control word ends it; any other space is text.
 QString cell(const QString& text, bool bold) {
-  return QStringLiteral("\\pard\\intbl{%1%2}\\cell\r\n")
-      .arg(bold ? QStringLiteral("\\b ") : QStringLiteral(" "), rtfEscaped(text));
+  const QString format = bold ? QStringLiteral("\\pard\\intbl{\\b %1}\\cell\r\n")
+                              : QStringLiteral("\\pard\\intbl %1\\cell\r\n");
+  return format.arg(rtfEscaped(text));
 }
 
 }  // namespace

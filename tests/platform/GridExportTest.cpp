@@ -8,6 +8,7 @@
 #include "platform/ui/ExportFormats.h"
 #include "platform/ui/GridExport.h"
 #include "support/FileContents.h"
+#include "tests/platform/office/DocxReadBack.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqliteLibrary.h"
 
@@ -88,6 +89,37 @@ TEST_F(GridExport, AFailureIsShownWithItsReasonAndNothingIsOffered) {
   exportThrough(prompter);
   EXPECT_TRUE(prompter.asked().last().text.contains(QStringLiteral("/nonexistent-folder/设备.docx")));
   EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(GridExport, WordTableHoldsTheWholeGridWhateverIsSelected) {
+  library.db.exec(QStringLiteral("insert into 设备 (名称, 单价) values ('投影仪', 5000)"));
+  records->requery();
+  grid.selectRow(0);
+  grid.selectionModel()->select(model->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  ASSERT_EQ(ui::GridExportTable(grid, ui::GridPart::Selection).rowCount(), 2);
+  test::ScriptedPrompter prompter;
+  prompter.expectSaveFile(QString(), ui::FileChoice{file("设备"), 6});
+  prompter.expectMessage(kCaption, file("设备.docx") + QStringLiteral("文件已生成!打开吗？"), Icon::Information,
+                         Button::No);
+  exportThrough(prompter);
+  const QList<QStringList> rows = test::docxTableRows(file("设备.docx"));
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[3], (QStringList{QStringLiteral("3"), QStringLiteral("投影仪"), QStringLiteral("5000")}));
+}
+
+TEST_F(GridExport, RichTextMemosAreExportedAsTheirPlainText) {
+  library.db.exec(QStringLiteral("alter table 设备 add 说明 text"));
+  library.db.exec(QStringLiteral("update 设备 set 说明 = '{\\rtf1 带格式的说明}'"));
+  records->close();
+  records->open();
+  records->field(records->fieldIndex(QStringLiteral("说明"))).kind = data::FieldKind::FmtMemo;
+  model->refreshFields();
+  const ui::RichTextReader plain = [](const QByteArray& rtf) {
+    return QString::fromUtf8(rtf).remove(QStringLiteral("{\\rtf1 ")).remove(u'}');
+  };
+  const ui::GridExportTable table(grid, ui::GridPart::Whole, plain);
+  ASSERT_EQ(table.columns().last().title, QStringLiteral("说明"));
+  EXPECT_EQ(table.text(0, int(table.columns().size()) - 1), QStringLiteral("带格式的说明"));
 }
 
 TEST_F(GridExport, CancellingTheDialogWritesNothing) {

@@ -1,7 +1,5 @@
 #include <QDate>
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
-#include <zip.h>
 
 #include "platform/data/DataError.h"
 #include "platform/data/engines/foreign/XlsxSheets.h"
@@ -11,6 +9,7 @@
 #include "platform/office/TextTableWriter.h"
 #include "platform/office/XlsTableWriter.h"
 #include "platform/office/XlsxTableWriter.h"
+#include "tests/platform/office/DocxReadBack.h"
 #include "tests/platform/office/ListTable.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
@@ -18,7 +17,9 @@
 #include "support/XlsReadBack.h"
 
 using namespace qor::office;
+using qor::test::docxTableRows;
 using qor::test::ListTable;
+using qor::test::zipPart;
 using qor::test::readFile;
 
 namespace {
@@ -34,46 +35,6 @@ ListTable equipment() {
       {QStringLiteral("扫描仪"), 12, QVariant(), QString(), QString()},
   };
   return table;
-}
-
-// One part of a zip package, read with libzip.
-QByteArray zipPart(const QString& path, const char* name) {
-  int error = 0;
-  zip_t* zip = zip_open(path.toLocal8Bit().constData(), ZIP_RDONLY, &error);
-  if (!zip) return {};
-  QByteArray bytes;
-  zip_stat_t stat;
-  if (zip_stat(zip, name, 0, &stat) == 0) {
-    if (zip_file_t* file = zip_fopen(zip, name, 0)) {
-      bytes.resize(qsizetype(stat.size));
-      zip_fread(file, bytes.data(), stat.size);
-      zip_fclose(file);
-    }
-  }
-  zip_discard(zip);
-  return bytes;
-}
-
-// The rows of the first table of a .docx, each a list of its cells' texts ("\n" for a
-// break).
-QList<QStringList> docxTableRows(const QString& path) {
-  const QByteArray xml = zipPart(path, "word/document.xml");
-  pugi::xml_document document;
-  EXPECT_TRUE(document.load_buffer(xml.constData(), size_t(xml.size()))) << "document.xml is no XML";
-  QList<QStringList> rows;
-  for (pugi::xml_node row : document.child("w:document").child("w:body").child("w:tbl").children("w:tr")) {
-    QStringList cells;
-    for (pugi::xml_node cell : row.children("w:tc")) {
-      QString text;
-      for (pugi::xml_node run : cell.child("w:p").children("w:r"))
-        for (pugi::xml_node part : run.children())
-          text += part.name() == std::string("w:br") ? QStringLiteral("\n")
-                                                     : QString::fromUtf8(part.text().get());
-      cells << text;
-    }
-    rows << cells;
-  }
-  return rows;
 }
 
 // A table of many rows of one short cell, made on demand.
@@ -134,7 +95,7 @@ TEST(ExportWriters, RichTextEscapesItsOwnSyntaxCharacters) {
   writeRtfTable(table, dir.file("a.rtf"));
   const QByteArray rtf = readFile(dir.file("a.rtf"));
   EXPECT_TRUE(rtf.contains("{\\b a\\{b\\}}\\cell"));
-  EXPECT_TRUE(rtf.contains("{ c:\\\\d\\tab e}\\cell"));
+  EXPECT_TRUE(rtf.contains("\\intbl c:\\\\d\\tab e\\cell"));
 }
 
 TEST(ExportWriters, XlsKeepsNumbersAndGivesPicturesTheirWord) {
@@ -210,6 +171,39 @@ TEST(ExportWriters, WordDocumentHoldsATableWithATitleRowAndEveryRow) {
   const QByteArray document = zipPart(dir.file("a.docx"), "word/document.xml");
   EXPECT_EQ(document.count("<w:gridCol "), 5);
   EXPECT_EQ(document.count("<w:tblHeader"), 1);
+}
+
+// The office suite users open the files with reads each table whole (it flattens a rich
+// text cell's line break to a space, and keeps a web page's).
+TEST(ExportWriters, LibreOfficeReadsTheRichTextWebPageAndWorkbookTables) {
+  qor::test::TempDir dir;
+  ListTable table = equipment();
+  table.columnList[1].title = QStringLiteral("单价{元}");
+  writeRtfTable(table, dir.file("a.rtf"));
+  writeHtmlTable(table, dir.file("a.htm"));
+  writeXlsxTable(table, dir.file("a.xlsx"));
+  const QStringList titles = {QStringLiteral("名称"), QStringLiteral("单价{元}"), QStringLiteral("购入日期"),
+                              QStringLiteral("备注"), QStringLiteral("照片")};
+  const struct {
+    const char* file;
+    const char* importFilter;
+    const char* note;
+    const char* picture;
+  } cases[] = {
+      {"a.rtf", "Rich Text Format (StarCalc)", "第一行 第二行", "(BLOB)"},
+      {"a.htm", "HTML (StarCalc)", "第一行\n第二行", "(BLOB)"},
+      {"a.xlsx", "", "第一行\n第二行", "图象"},
+  };
+  for (const auto& c : cases) {
+    const auto rows = qor::test::readXlsWithLibreOffice(dir.file(c.file), c.importFilter).rows;
+    ASSERT_EQ(rows.size(), 3) << c.file;
+    EXPECT_EQ(rows[0], titles) << c.file;
+    EXPECT_EQ(rows[1][0], QStringLiteral("打印机 <A&B>")) << c.file;
+    EXPECT_EQ(rows[1][1], QStringLiteral("1234.5")) << c.file;
+    EXPECT_EQ(rows[1][3], QString::fromUtf8(c.note)) << c.file;
+    EXPECT_EQ(rows[1][4], QString::fromUtf8(c.picture)) << c.file;
+    EXPECT_EQ(rows[2][0], QStringLiteral("扫描仪")) << c.file;
+  }
 }
 
 TEST(ExportWriters, AFileThatCannotBeWrittenIsReportedWithItsPath) {
