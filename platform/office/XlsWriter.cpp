@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/office/CompoundFile.h"
+#include "platform/office/ExportFile.h"
 #include "platform/data/VariantTypes.h"
 
 namespace qor::office {
@@ -319,7 +320,7 @@ bool XlsWriter::save(const QString& path) {
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(compoundFileWithStream(QStringLiteral("Workbook"), stream)) < 0 ||
       !file.commit()) {
-    d->error = QStringLiteral("无法写入文件%1: %2").arg(path, file.errorString());
+    d->error = cannotWriteText(path, file.errorString());
     return false;
   }
   return true;
