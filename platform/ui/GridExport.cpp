@@ -19,7 +19,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("系统提示");
 
-// What a written file leaves to say: the writer's warning, or nothing.
+// Whether the file was written (a CSV of no records is not), and what the writer warns of.
 struct Written {
   bool fileWritten = true;
   QString warning;
