@@ -8,14 +8,15 @@
 #include <set>
 
 #include "platform/office/CompoundFile.h"
+#include "platform/office/ExportFile.h"
 #include "platform/data/VariantTypes.h"
 
 namespace qor::office {
 
 namespace {
 
-constexpr int kMaxRows = 65536;
-constexpr int kMaxColumns = 256;
+constexpr int kMaxRows = XlsWriter::kMaxRows;
+constexpr int kMaxColumns = XlsWriter::kMaxColumns;
 constexpr int kMaxRecordBody = 8224;
 constexpr quint16 kCellXf = 15;  // the first cell format after the 15 style formats
 
@@ -181,6 +182,7 @@ struct XlsWriter::Private {
   QMap<int, double> columnWidths;
   QString error;
   bool outOfRange = false;
+  bool exceededFormat = false;  // the last save failed on a limit of the format
   std::set<QPair<int, int>> cutCells;  // (row, column) of texts cut to a cell's size
 
   QVariant cellValue(int row, int column, const QVariant& value);
@@ -303,6 +305,7 @@ void XlsWriter::setColumnWidth(int column, double characters) {
 
 bool XlsWriter::save(const QString& path) {
   d->error.clear();
+  d->exceededFormat = true;
   if (d->outOfRange) {
     d->error = QStringLiteral("Excel工作表最多%1行、%2列，数据超出范围。").arg(kMaxRows).arg(kMaxColumns);
     return false;
@@ -312,17 +315,20 @@ bool XlsWriter::save(const QString& path) {
     d->error = QStringLiteral("Excel文件不能超过%1字节，数据太多。").arg(kMaxCompoundStreamSize);
     return false;
   }
+  d->exceededFormat = false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(compoundFileWithStream(QStringLiteral("Workbook"), stream)) < 0 ||
       !file.commit()) {
-    d->error = QStringLiteral("无法写入文件%1: %2").arg(path, file.errorString());
+    d->error = cannotWriteText(path, file.errorString());
     return false;
   }
   return true;
 }
 
 QString XlsWriter::errorString() const { return d->error; }
+
+bool XlsWriter::exceededFormat() const { return !d->error.isEmpty() && d->exceededFormat; }
 
 QString XlsWriter::warningString() const {
   if (d->cutCells.empty()) return {};

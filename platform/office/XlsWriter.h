@@ -18,6 +18,8 @@ namespace qor::office {
 class XlsWriter {
  public:
   static constexpr int kMaxCellText = 32767;
+  static constexpr int kMaxRows = 65536;
+  static constexpr int kMaxColumns = 256;
 
   explicit XlsWriter(const QString& sheetName = QStringLiteral("Sheet1"));
   ~XlsWriter();
@@ -31,6 +33,9 @@ class XlsWriter {
   // Writes the file; false with errorString() when it cannot.
   bool save(const QString& path);
   QString errorString() const;
+  // After a failed save: the data do not fit the format (rows, columns or file size), so a
+  // larger format would take them; false when the file itself could not be written.
+  bool exceededFormat() const;
   // After a successful save: what was written differently from what was set (cut texts),
   // for the caller to tell the user once; empty when the file holds every value whole.
   QString warningString() const;

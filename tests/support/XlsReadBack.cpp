@@ -60,7 +60,7 @@ QList<QStringList> parseCsv(const QString& text) {
 
 }  // namespace
 
-XlsSheet readXlsWithLibreOffice(const QString& path) {
+XlsSheet readXlsWithLibreOffice(const QString& path, const QString& importFilter) {
   XlsSheet sheet;
   const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   if (office.isEmpty()) {
@@ -70,10 +70,12 @@ XlsSheet readXlsWithLibreOffice(const QString& path) {
   QTemporaryDir out;
   QProcess convert;
   // A profile of its own, so a running LibreOffice of the user is not asked instead.
-  convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + out.filePath("profile"),
-                         QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                         QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                         QStringLiteral("--outdir"), out.path(), path});
+  QStringList arguments = {QStringLiteral("-env:UserInstallation=file://") + out.filePath("profile"),
+                           QStringLiteral("--headless")};
+  if (!importFilter.isEmpty()) arguments << QStringLiteral("--infilter=") + importFilter;
+  arguments << QStringLiteral("--convert-to") << QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76")
+            << QStringLiteral("--outdir") << out.path() << path;
+  convert.start(office, arguments);
   if (!convert.waitForFinished(180000) || convert.exitCode() != 0) {
     ADD_FAILURE() << "LibreOffice cannot convert " << path.toStdString() << ": "
                   << convert.readAllStandardError().toStdString();

@@ -18,7 +18,9 @@ XlsSheet readXlsFirstSheet(const QString& path);
 // The same through LibreOffice (the office suite users open exports with), converted
 // headless to UTF-8 CSV; the sheet name is not reported. Also reads texts longer than
 // FreeXL handles (it misreads strings spanning more than two BIFF records). Fails the
-// current test when LibreOffice is missing or cannot convert the file.
-XlsSheet readXlsWithLibreOffice(const QString& path);
+// current test when LibreOffice is missing or cannot convert the file. A file LibreOffice
+// does not take for a table by itself (a web page, rich text) is read through the import
+// filter named ("HTML (StarCalc)", "Rich Text Format (StarCalc)").
+XlsSheet readXlsWithLibreOffice(const QString& path, const QString& importFilter = {});
 
 }  // namespace qor::test

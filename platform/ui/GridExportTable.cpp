@@ -1,0 +1,103 @@
+#include "platform/ui/GridExportTable.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
+#include <QTableView>
+#include <algorithm>
+
+#include "platform/data/Recordset.h"
+#include "platform/data/RecordsetModel.h"
+#include "platform/ui/DataGrid.h"
+
+namespace qor::ui {
+
+namespace {
+
+// About seven pixels to a character of the default font.
+constexpr double kPixelsPerCharacter = 7.0;
+
+QList<int> sorted(QSet<int> values) {
+  QList<int> list(values.begin(), values.end());
+  std::sort(list.begin(), list.end());
+  return list;
+}
+
+// The rows and model columns of the selection the rule exports; empty lists for the whole
+// grid.
+struct SelectedPart {
+  QList<int> rows;
+  QSet<int> columns;
+};
+
+SelectedPart selectedPart(const QTableView& grid) {
+  const QItemSelectionModel* selection = grid.selectionModel();
+  if (!selection) return {};
+  const QModelIndexList wholeRows = selection->selectedRows();
+  if (wholeRows.size() > 1) {
+    QSet<int> rows;
+    for (const QModelIndex& index : wholeRows) rows.insert(index.row());
+    return {sorted(rows), {}};
+  }
+  const QModelIndexList cells = selection->selectedIndexes();
+  if (cells.size() < 2) return {};
+  QSet<int> rows, columns;
+  for (const QModelIndex& index : cells) {
+    rows.insert(index.row());
+    columns.insert(index.column());
+  }
+  // A block: every cell of its rows and columns is selected, and no other.
+  if (qsizetype(rows.size()) * columns.size() != cells.size()) return {};
+  if (rows.size() == 1 && columns.size() == grid.model()->columnCount()) return {};  // one row
+  return {sorted(rows), columns};
+}
+
+bool isPictureColumn(const QTableView& grid, const data::RecordsetModel* records, int column) {
+  if (const auto* dataGrid = qobject_cast<const DataGrid*>(&grid))
+    return dataGrid->cellKind(column) == CellKind::Picture;
+  return records && data::isBlobKind(records->recordset().field(records->fieldIndexOfColumn(column)).kind);
+}
+
+bool isRichTextColumn(const data::RecordsetModel* records, int column) {
+  return records &&
+         records->recordset().field(records->fieldIndexOfColumn(column)).kind == data::FieldKind::FmtMemo;
+}
+
+}  // namespace
+
+GridExportTable::GridExportTable(const QTableView& grid, GridPart part, RichTextReader richText)
+    : model_(grid.model()), richText_(std::move(richText)) {
+  if (!model_) return;
+  const SelectedPart selected = part == GridPart::Selection ? selectedPart(grid) : SelectedPart{};
+  if (selected.rows.isEmpty()) {
+    for (int row = 0; row < model_->rowCount(); ++row) rows_.append(row);
+  } else {
+    rows_ = selected.rows;
+  }
+  const auto* records = qobject_cast<const data::RecordsetModel*>(model_);
+  const QHeaderView* header = grid.horizontalHeader();
+  for (int visual = 0; visual < header->count(); ++visual) {
+    const int column = header->logicalIndex(visual);
+    if (header->isSectionHidden(column)) continue;
+    if (!selected.columns.isEmpty() && !selected.columns.contains(column)) continue;
+    modelColumns_.append(column);
+    columns_.append({model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     isPictureColumn(grid, records, column) ? office::ExportColumnKind::Picture
+                                                            : office::ExportColumnKind::Value,
+                     header->sectionSize(column) / kPixelsPerCharacter});
+    richTextColumns_.append(richText_ && isRichTextColumn(records, column));
+  }
+}
+
+QString GridExportTable::text(int row, int column) const {
+  const QModelIndex index = model_->index(rows_[row], modelColumns_[column]);
+  if (richTextColumns_[column]) return richText_(model_->data(index, Qt::EditRole).toByteArray());
+  return model_->data(index, Qt::DisplayRole).toString();
+}
+
+QVariant GridExportTable::value(int row, int column) const {
+  if (columns_[column].kind == office::ExportColumnKind::Picture) return {};
+  return model_->data(model_->index(rows_[row], modelColumns_[column]), Qt::EditRole);
+}
+
+}  // namespace qor::ui
