@@ -1,6 +1,7 @@
 #include "platform/office/TemplatePackage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sstream>
 #include <zip.h>
 
@@ -44,6 +45,8 @@ pugi::xml_document TemplatePackage::xml(const QString& part) const {
 
 void TemplatePackage::saveCopy(const QString& outputPath, const std::map<QString, QByteArray>& parts) const {
   const QString failed = QStringLiteral("无法写入文件: ") + outputPath;
+  // Writing over the template itself would lose it when the writing fails.
+  if (QFileInfo(outputPath).canonicalFilePath() == QFileInfo(path_).canonicalFilePath()) throw TemplateError(failed);
   if (QFile::exists(outputPath) && !QFile::remove(outputPath)) throw TemplateError(failed);
   if (!QFile::copy(path_, outputPath)) throw TemplateError(failed);
   QFile::setPermissions(outputPath, QFile::permissions(outputPath) | QFile::WriteOwner);

@@ -40,6 +40,8 @@ pugi::xml_node cellAt(pugi::xml_node sheetData, int row, int column) {
   }
   if (!rowNode) rowNode = sheetData.append_child("row");
   if (!rowNode.attribute("r")) rowNode.append_attribute("r") = row;
+  // The row's cached column span would no longer hold.
+  rowNode.remove_attribute("spans");
 
   const QByteArray reference = cellReference(row, column).toLatin1();
   for (pugi::xml_node c : rowNode.children("c")) {

@@ -141,22 +141,20 @@ TEST_F(ExcelTemplateFill, TheFilledWorkbookOpensInLibreOffice) {
   EXPECT_EQ(read.rows.at(2).mid(0, 3), (QStringList{"BG-0002", "", "12"}));
 }
 
-TEST_F(ExcelTemplateFill, MissingTemplatesAndSheetsAreReportedWithTheirMessages) {
+TEST_F(ExcelTemplateFill, TemplatesThatCannotBeFilledGiveTheirMessages) {
   const QString legacy = dir_.file(QStringLiteral("旧模板.xls"));
-  {
-    QFile file(legacy);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
-  }
+  qor::test::writeLegacyOfficeFile(legacy);
   struct Case {
     QString path;
     QString sheet;
     QString message;
+    QString output;
   };
   const Case cases[] = {
       {templatePath_, QStringLiteral("Sheet9"), QStringLiteral("指定的Sheet名:Sheet9未发现，请检查！")},
       {dir_.file(QStringLiteral("没有.xlsx")), QStringLiteral("明细"), QStringLiteral("未指定模板文件或模板文件没找到!")},
       {QString(), QStringLiteral("明细"), QStringLiteral("未指定模板文件或模板文件没找到!")},
+      {templatePath_, QStringLiteral("明细"), QStringLiteral("无法写入文件: ") + templatePath_, templatePath_},
       {legacy, QStringLiteral("明细"),
        QStringLiteral("Excel 97-2003 格式的模板(*.xls)不能直接填写，请在Excel或LibreOffice中"
                       "把它另存为Excel工作簿(*.xlsx)后重新选择模板: ") + legacy},
@@ -164,11 +162,13 @@ TEST_F(ExcelTemplateFill, MissingTemplatesAndSheetsAreReportedWithTheirMessages)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
     try {
-      fillExcelTemplate({c.path, c.sheet, 2}, {1}, {{1}}, outputPath_);
+      fillExcelTemplate({c.path, c.sheet, 2}, {1}, {{1}}, c.output.isEmpty() ? outputPath_ : c.output);
       ADD_FAILURE() << "filled";
     } catch (const TemplateError& error) {
       EXPECT_EQ(error.message(), c.message);
     }
     EXPECT_FALSE(QFile::exists(outputPath_));
+    EXPECT_EQ(qor::test::zipPart(templatePath_, QStringLiteral("xl/worksheets/sheet1.xml")), kDetailSheet)
+        << "the template stays as it was";
   }
 }

@@ -46,4 +46,11 @@ inline void loadPart(pugi::xml_document& document, const QString& path, const QS
       << name.toStdString() << " of " << path.toStdString() << " is no XML";
 }
 
+// The start of an Office 97-2003 file (.doc, .xls): an OLE2 compound file header.
+inline void writeLegacyOfficeFile(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+}
+
 }  // namespace qor::test

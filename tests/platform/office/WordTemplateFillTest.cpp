@@ -168,11 +168,7 @@ TEST_F(WordTemplateFill, TemplatesThatCannotBeFilledAreNamedInTheMessage) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("no zip");
   }
-  {
-    QFile file(legacy);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
-  }
+  qor::test::writeLegacyOfficeFile(legacy);
   const std::pair<QString, QString> cases[] = {
       {missing, QStringLiteral("Word模板文件没找到: ") + missing},
       {text, QStringLiteral("无法读取Word模板，它已损坏或不是Word文档(*.docx): ") + text},
