@@ -24,22 +24,25 @@ void checkTemplateFile(const QString& path) {
                                        "把它另存为Excel工作簿(*.xlsx)后重新选择模板: ") + path);
 }
 
-// The worksheet part of the named sheet (names compared without case, as Excel does);
-// empty when the workbook has no such sheet.
-QString sheetPart(const TemplatePackage& package, pugi::xml_node workbook, const QString& name) {
-  QString relationship;
-  for (pugi::xml_node sheet : workbook.child("sheets").children("sheet")) {
-    if (QString::fromUtf8(sheet.attribute("name").value()).compare(name, Qt::CaseInsensitive) != 0) continue;
-    for (pugi::xml_attribute a : sheet.attributes())
-      if (QByteArray(a.name()).endsWith(":id")) relationship = QString::fromUtf8(a.value());
-  }
-  if (relationship.isEmpty()) return {};
+struct Worksheet {
+  QString name;
+  QString part;
+};
+
+// The workbook's worksheets with their parts, in the workbook's order.
+std::vector<Worksheet> worksheets(const TemplatePackage& package, pugi::xml_node workbook) {
   const pugi::xml_document relationships = package.xml(QStringLiteral("xl/_rels/workbook.xml.rels"));
-  const pugi::xml_node target = relationships.document_element().find_child_by_attribute(
-      "Relationship", "Id", relationship.toUtf8().constData());
-  const QString path = QString::fromUtf8(target.attribute("Target").value());
-  if (path.isEmpty()) return {};
-  return path.startsWith(u'/') ? path.mid(1) : QStringLiteral("xl/") + path;
+  std::vector<Worksheet> sheets;
+  for (pugi::xml_node sheet : workbook.child("sheets").children("sheet")) {
+    for (pugi::xml_attribute a : sheet.attributes()) {
+      if (!QByteArray(a.name()).endsWith(":id")) continue;
+      const QString target = QString::fromUtf8(
+          relationships.document_element().find_child_by_attribute("Relationship", "Id", a.value()).attribute("Target").value());
+      const QString part = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+      if (!target.isEmpty() && package.has(part)) sheets.push_back({QString::fromUtf8(sheet.attribute("name").value()), part});
+    }
+  }
+  return sheets;
 }
 
 // Asks the spreadsheet program to work out every formula when it opens the workbook: the
@@ -56,6 +59,23 @@ void recalculateOnOpen(pugi::xml_node workbook) {
   calculation.attribute("fullCalcOnLoad") = 1;
 }
 
+void writeRows(pugi::xml_node sheetData, int firstRow, const std::vector<int>& columns,
+               const std::vector<std::vector<QVariant>>& rows) {
+  for (size_t record = 0; record < rows.size(); ++record)
+    for (size_t k = 0; k < columns.size() && k < rows[record].size(); ++k)
+      if (rows[record][k].isValid() && columns[k] > 0)
+        setCellValue(cellAt(sheetData, firstRow + int(record), columns[k]), rows[record][k]);
+}
+
+void drawThinLines(pugi::xml_node sheetData, BorderedCellStyles& bordered, int firstRow, int lastRow, int lastColumn) {
+  for (int row = firstRow; row <= lastRow; ++row)
+    for (int column = 1; column <= lastColumn; ++column) {
+      pugi::xml_node cell = cellAt(sheetData, row, column);
+      if (!cell.attribute("s")) cell.append_attribute("s");
+      cell.attribute("s") = bordered.bordered(cell.attribute("s").as_uint());
+    }
+}
+
 }  // namespace
 
 void fillExcelTemplate(const ExcelTemplateSheet& sheet, const std::vector<int>& columns,
@@ -64,31 +84,34 @@ void fillExcelTemplate(const ExcelTemplateSheet& sheet, const std::vector<int>& 
   const TemplatePackage package(
       sheet.path, QStringLiteral("无法读取 Excel 文件，它已损坏或不是 Excel 工作簿(*.xlsx): ") + sheet.path);
   pugi::xml_document workbook = package.xml(kWorkbookPart);
-  const QString worksheetPart = sheetPart(package, workbook.document_element(), sheet.sheetName);
-  if (worksheetPart.isEmpty() || !package.has(worksheetPart))
+  const std::vector<Worksheet> sheets = worksheets(package, workbook.document_element());
+  // Sheet names are compared without case, as Excel does.
+  const auto filled = std::find_if(sheets.begin(), sheets.end(), [&](const Worksheet& w) {
+    return w.name.compare(sheet.sheetName, Qt::CaseInsensitive) == 0;
+  });
+  if (filled == sheets.end())
     throw TemplateError(QStringLiteral("指定的Sheet名:") + sheet.sheetName + QStringLiteral("未发现，请检查！"));
-  pugi::xml_document worksheet = package.xml(worksheetPart);
+  pugi::xml_document worksheet = package.xml(filled->part);
   pugi::xml_document styles = package.xml(kStylesPart);
   const pugi::xml_node sheetData = worksheet.document_element().child("sheetData");
 
-  for (size_t record = 0; record < rows.size(); ++record)
-    for (size_t k = 0; k < columns.size() && k < rows[record].size(); ++k)
-      if (rows[record][k].isValid() && columns[k] > 0)
-        setCellValue(cellAt(sheetData, sheet.firstRow + int(record), columns[k]), rows[record][k]);
-
+  writeRows(sheetData, sheet.firstRow, columns, rows);
   BorderedCellStyles bordered(styles.document_element());
   const int lastColumn = columns.empty() ? 0 : *std::max_element(columns.begin(), columns.end());
-  for (int row = sheet.firstRow; row < sheet.firstRow + int(rows.size()); ++row)
-    for (int column = 1; column <= lastColumn; ++column) {
-      pugi::xml_node cell = cellAt(sheetData, row, column);
-      if (!cell.attribute("s")) cell.append_attribute("s");
-      cell.attribute("s") = bordered.bordered(cell.attribute("s").as_uint());
-    }
-  recalculateOnOpen(workbook.document_element());
+  drawThinLines(sheetData, bordered, sheet.firstRow, sheet.firstRow + int(rows.size()) - 1, lastColumn);
 
-  package.saveCopy(outputPath, {{kWorkbookPart, xmlBytes(workbook)},
-                                {worksheetPart, xmlBytes(worksheet)},
-                                {kStylesPart, xmlBytes(styles)}});
+  // Formulas over the filled cells, on any sheet, are worked out again on opening.
+  recalculateOnOpen(workbook.document_element());
+  dropFormulaResults(sheetData);
+  std::map<QString, QByteArray> parts{{kWorkbookPart, xmlBytes(workbook)},
+                                      {kStylesPart, xmlBytes(styles)},
+                                      {filled->part, xmlBytes(worksheet)}};
+  for (const Worksheet& other : sheets) {
+    if (other.part == filled->part) continue;
+    pugi::xml_document formulas = package.xml(other.part);
+    if (dropFormulaResults(formulas.document_element().child("sheetData"))) parts[other.part] = xmlBytes(formulas);
+  }
+  package.saveCopy(outputPath, parts);
 }
 
 }  // namespace qor::office

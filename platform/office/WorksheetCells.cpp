@@ -74,4 +74,15 @@ void setCellValue(pugi::xml_node cell, const QVariant& value) {
   t.text().set(text.toUtf8().constData());
 }
 
+bool dropFormulaResults(pugi::xml_node sheetData) {
+  bool dropped = false;
+  for (pugi::xml_node row : sheetData.children("row"))
+    for (pugi::xml_node cell : row.children("c"))
+      if (cell.child("f") && cell.child("v")) {
+        cell.remove_child("v");
+        dropped = true;
+      }
+  return dropped;
+}
+
 }  // namespace qor::office

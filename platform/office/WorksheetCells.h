@@ -20,4 +20,9 @@ pugi::xml_node cellAt(pugi::xml_node sheetData, int row, int column);
 // inline text; an empty text empties the cell. The cell keeps its style.
 void setCellValue(pugi::xml_node cell, const QVariant& value);
 
+// Drops the stored results of the sheet's formulas, so that a spreadsheet program that
+// keeps stored results on opening (LibreOffice does) works them out from the filled cells.
+// False when the sheet has no formula.
+bool dropFormulaResults(pugi::xml_node sheetData);
+
 }  // namespace qor::office

@@ -129,16 +129,20 @@ TEST_F(ExcelTemplateFill, WritesTheRecordsAsRowsWithThinLinesAndKeepsTheRestOfTh
   EXPECT_FALSE(cell(sheet, "D2")) << "no column beyond the last mapped one";
 
   EXPECT_STREQ(cell(sheet, "E1").child_value("f"), "SUM(C2:C9)");
-  EXPECT_EQ(zipPart(outputPath_, QStringLiteral("xl/worksheets/sheet2.xml")), kSummarySheet);
+  pugi::xml_document summary;
+  loadPart(summary, outputPath_, QStringLiteral("xl/worksheets/sheet2.xml"));
+  EXPECT_STREQ(cell(summary, "A1").child("is").child_value("t"), "合计");
+  EXPECT_STREQ(cell(summary, "B1").child_value("f"), "明细!E1");
+  EXPECT_FALSE(cell(summary, "B1").child("v")) << "the total is worked out again on opening";
   EXPECT_TRUE(workbook.document_element().child("calcPr").attribute("fullCalcOnLoad").as_bool());
 }
 
-TEST_F(ExcelTemplateFill, TheFilledWorkbookOpensInLibreOffice) {
-  fill(QStringLiteral("汇总"));  // the first sheet, the one LibreOffice converts
+TEST_F(ExcelTemplateFill, LibreOfficeReadsTheFilledWorkbookWithItsTotalWorkedOut) {
+  fill();
+  // LibreOffice converts the first sheet, 汇总, whose total reads the filled sheet's sum.
   const qor::test::XlsSheet read = qor::test::readXlsWithLibreOffice(outputPath_);
-  ASSERT_GE(read.rows.size(), 3);
-  EXPECT_EQ(read.rows.at(1).mid(0, 3), (QStringList{"BG-0001", "打印机", "2"}));
-  EXPECT_EQ(read.rows.at(2).mid(0, 3), (QStringList{"BG-0002", "", "12"}));
+  ASSERT_EQ(read.rows.size(), 1);
+  EXPECT_EQ(read.rows.at(0), (QStringList{"合计", "14"}));
 }
 
 TEST_F(ExcelTemplateFill, TemplatesThatCannotBeFilledGiveTheirMessages) {
