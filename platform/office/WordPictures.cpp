@@ -52,6 +52,11 @@ WordPictures::WordPictures(pugi::xml_node relationships, pugi::xml_node contentT
     nextDrawingId_ = std::max(nextDrawingId_, n.node().attribute("id").as_uint() + 1);
 }
 
+void WordPictures::renumberDrawings(pugi::xml_node body) {
+  for (pugi::xpath_node n : body.select_nodes("//*[local-name()='docPr']"))
+    n.node().attribute("id") = nextDrawingId_++;
+}
+
 QString WordPictures::addRelationship(const QString& target) {
   QString id;
   for (unsigned n = 1; id.isEmpty(); ++n) {

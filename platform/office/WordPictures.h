@@ -22,6 +22,10 @@ class WordPictures {
   // bytes are no picture or there is no such bookmark.
   bool putPicture(pugi::xml_node body, const QString& bookmark, const QByteArray& bytes);
 
+  // Gives the drawings of a further copy of the template's body ids of their own, as the
+  // ids of drawings must be unique in a document.
+  void renumberDrawings(pugi::xml_node body);
+
   // The media parts added, by their names in the package.
   const std::map<QString, QByteArray>& mediaParts() const { return media_; }
 

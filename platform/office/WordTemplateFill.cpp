@@ -110,8 +110,10 @@ void fillWordTemplate(const QString& templatePath, const std::vector<WordRecord>
     pugi::xml_node recordBody = copy.document_element().child("w:body");
     fillRecord(recordBody, records[index], mode, pictures);
     if (index > 0) {
-      // Bookmark names are unique in a document: the first record keeps them.
+      // Bookmark names and drawing ids are unique in a document: the first record keeps
+      // the template's.
       removeBookmarks(recordBody);
+      pictures.renumberDrawings(recordBody);
       appendRecordBreak(body, section);
     }
     const pugi::xml_node recordSection = closingSection(recordBody);

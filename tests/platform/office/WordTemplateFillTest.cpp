@@ -145,8 +145,10 @@ TEST_F(WordTemplateFill, PutsAPictureAtItsBookmarkAsAnInlineImage) {
 }
 
 TEST_F(WordTemplateFill, PutsTheRecordsOneAfterAnotherEachOnNewPages) {
-  fillWordTemplate(templatePath_, {record(QStringLiteral("张三")), record(QStringLiteral("李四"))},
-                   WordFillMode::Bookmarks, outputPath_);
+  WordRecord first = record(QStringLiteral("张三")), second = record(QStringLiteral("李四"));
+  first.push_back({QStringLiteral("照片"), {}, png(), BookmarkValue::Kind::Picture});
+  second.push_back({QStringLiteral("照片"), {}, png(), BookmarkValue::Kind::Picture});
+  fillWordTemplate(templatePath_, {first, second}, WordFillMode::Bookmarks, outputPath_);
   pugi::xml_document document;
   loadPart(document, outputPath_, QStringLiteral("word/document.xml"));
   EXPECT_EQ(textAfterBookmark(document, "姓名"), QStringLiteral("张三 "));
@@ -157,6 +159,9 @@ TEST_F(WordTemplateFill, PutsTheRecordsOneAfterAnotherEachOnNewPages) {
       << "the second record follows the break";
   EXPECT_EQ(document.select_nodes("/w:document/w:body/w:p").size(), 10u) << "the break adds no empty paragraph";
   EXPECT_TRUE(document.select_node("/w:document/w:body/*[last()][self::w:sectPr]"));
+  const pugi::xpath_node_set drawings = document.select_nodes("//*[local-name()='docPr']");
+  ASSERT_EQ(drawings.size(), 2u);
+  EXPECT_NE(drawings[0].node().attribute("id").as_uint(), drawings[1].node().attribute("id").as_uint());
 }
 
 TEST_F(WordTemplateFill, TemplatesThatCannotBeFilledAreNamedInTheMessage) {
