@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "OfficeZip.h"
@@ -63,6 +65,25 @@ QString textAfterBookmark(const pugi::xml_document& document, const char* name) 
   for (pugi::xml_node n = start.next_sibling(); n; n = n.next_sibling())
     for (pugi::xml_node t : n.children("w:t")) text += QString::fromUtf8(t.text().get());
   return text;
+}
+
+// The document's text as LibreOffice Writer reads it (converted headless to UTF-8 text);
+// fails the test when it cannot.
+QString textThroughLibreOffice(const QString& path, const qor::test::TempDir& dir) {
+  const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+  if (office.isEmpty()) {
+    ADD_FAILURE() << "LibreOffice (soffice) is not installed";
+    return {};
+  }
+  QProcess convert;
+  // A profile of its own, so a running LibreOffice of the user is not asked instead.
+  convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.file(QStringLiteral("profile")),
+                         QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                         QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), path});
+  EXPECT_TRUE(convert.waitForFinished(180000) && convert.exitCode() == 0) << convert.readAllStandardError().toStdString();
+  QFile text(dir.file(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
+  EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << "LibreOffice wrote no text for " << path.toStdString();
+  return QString::fromUtf8(text.readAll());
 }
 
 class WordTemplateFill : public ::testing::Test {
@@ -162,6 +183,20 @@ TEST_F(WordTemplateFill, PutsTheRecordsOneAfterAnotherEachOnNewPages) {
   const pugi::xpath_node_set drawings = document.select_nodes("//*[local-name()='docPr']");
   ASSERT_EQ(drawings.size(), 2u);
   EXPECT_NE(drawings[0].node().attribute("id").as_uint(), drawings[1].node().attribute("id").as_uint());
+}
+
+TEST_F(WordTemplateFill, LibreOfficeReadsTheFilledDocument) {
+  const auto values = [](const QString& name, const QString& number) {
+    return WordRecord{{QStringLiteral("姓名"), name, {}, BookmarkValue::Kind::Memo},
+                      {QStringLiteral("编号"), number},
+                      {QStringLiteral("照片"), {}, png(), BookmarkValue::Kind::Picture}};
+  };
+  fillWordTemplate(templatePath_, {values(QStringLiteral("张三\n北京"), QStringLiteral("BG-0001")),
+                                   values(QStringLiteral("李四"), QStringLiteral("BG-0002"))},
+                   WordFillMode::FormFields, outputPath_);
+  EXPECT_EQ(textThroughLibreOffice(outputPath_, dir_),
+            QStringLiteral("姓名：张三\n北京 \n日期：[日期]。\n\nBG-0001 \n\n"
+                           "姓名：李四 \n日期：[日期]。\n\nBG-0002 \n\n"));
 }
 
 TEST_F(WordTemplateFill, TemplatesThatCannotBeFilledAreNamedInTheMessage) {
