@@ -46,13 +46,13 @@ const QByteArray kDocumentRelationships =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)";
 
-QByteArray png() {
+QByteArray picture(const char* format = "PNG") {
   QImage image(40, 20, QImage::Format_RGB32);
   image.fill(Qt::red);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  image.save(&buffer, format);
   return bytes;
 }
 
@@ -146,29 +146,42 @@ TEST_F(WordTemplateFill, FillsTheResultOfTheTextFormFieldsInTemplateFileMode) {
 }
 
 TEST_F(WordTemplateFill, PutsAPictureAtItsBookmarkAsAnInlineImage) {
-  WordRecord values{{QStringLiteral("照片"), {}, png(), BookmarkValue::Kind::Picture},
-                    {QStringLiteral("姓名"), {}, QByteArray("no picture"), BookmarkValue::Kind::Picture}};
-  fillWordTemplate(templatePath_, {values}, WordFillMode::Bookmarks, outputPath_);
-  pugi::xml_document document, relationships, contentTypes;
-  loadPart(document, outputPath_, QStringLiteral("word/document.xml"));
-  loadPart(relationships, outputPath_, QStringLiteral("word/_rels/document.xml.rels"));
-  loadPart(contentTypes, outputPath_, QStringLiteral("[Content_Types].xml"));
-  const pugi::xpath_node blip = document.select_node(
-      "//w:bookmarkStart[@w:name='照片']/following-sibling::w:r/w:drawing//*[local-name()='blip']");
-  ASSERT_TRUE(blip);
-  const pugi::xml_node relationship = relationships.document_element().find_child_by_attribute(
-      "Relationship", "Id", blip.node().attribute("r:embed").value());
-  ASSERT_TRUE(relationship);
-  EXPECT_TRUE(std::string_view(relationship.attribute("Type").value()).ends_with("/image"));
-  EXPECT_EQ(zipPart(outputPath_, QStringLiteral("word/") + QString::fromUtf8(relationship.attribute("Target").value())), png());
-  EXPECT_TRUE(contentTypes.document_element().find_child_by_attribute("Default", "Extension", "png"));
-  EXPECT_EQ(document.select_nodes("//w:drawing").size(), 1u) << "bytes that are no picture are passed over";
+  struct Case {
+    const char* format;
+    const char* storedAs;  // the media part's extension
+  };
+  // Word shows PNG, JPEG and BMP files; other pictures are stored as PNG.
+  for (const Case& c : {Case{"PNG", "png"}, Case{"JPEG", "jpeg"}, Case{"BMP", "bmp"}, Case{"PPM", "png"}}) {
+    SCOPED_TRACE(c.format);
+    const QByteArray bytes = picture(c.format);
+    WordRecord values{{QStringLiteral("照片"), {}, bytes, BookmarkValue::Kind::Picture},
+                      {QStringLiteral("姓名"), {}, QByteArray("no picture"), BookmarkValue::Kind::Picture}};
+    fillWordTemplate(templatePath_, {values}, WordFillMode::Bookmarks, outputPath_);
+    pugi::xml_document document, relationships, contentTypes;
+    loadPart(document, outputPath_, QStringLiteral("word/document.xml"));
+    loadPart(relationships, outputPath_, QStringLiteral("word/_rels/document.xml.rels"));
+    loadPart(contentTypes, outputPath_, QStringLiteral("[Content_Types].xml"));
+    const pugi::xpath_node blip = document.select_node(
+        "//w:bookmarkStart[@w:name='照片']/following-sibling::w:r/w:drawing//*[local-name()='blip']");
+    ASSERT_TRUE(blip);
+    const pugi::xml_node relationship = relationships.document_element().find_child_by_attribute(
+        "Relationship", "Id", blip.node().attribute("r:embed").value());
+    ASSERT_TRUE(relationship);
+    EXPECT_TRUE(std::string_view(relationship.attribute("Type").value()).ends_with("/image"));
+    const QString target = QString::fromUtf8(relationship.attribute("Target").value());
+    EXPECT_TRUE(target.endsWith(QLatin1Char('.') + QLatin1String(c.storedAs))) << target.toStdString();
+    const QByteArray stored = zipPart(outputPath_, QStringLiteral("word/") + target);
+    EXPECT_TRUE(QImage::fromData(stored).size() == QSize(40, 20));
+    if (std::string_view(c.format) != "PPM") EXPECT_EQ(stored, bytes) << "stored as it came";
+    EXPECT_TRUE(contentTypes.document_element().find_child_by_attribute("Default", "Extension", c.storedAs));
+    EXPECT_EQ(document.select_nodes("//w:drawing").size(), 1u) << "bytes that are no picture are passed over";
+  }
 }
 
 TEST_F(WordTemplateFill, PutsTheRecordsOneAfterAnotherEachOnNewPages) {
   WordRecord first = record(QStringLiteral("张三")), second = record(QStringLiteral("李四"));
-  first.push_back({QStringLiteral("照片"), {}, png(), BookmarkValue::Kind::Picture});
-  second.push_back({QStringLiteral("照片"), {}, png(), BookmarkValue::Kind::Picture});
+  first.push_back({QStringLiteral("照片"), {}, picture(), BookmarkValue::Kind::Picture});
+  second.push_back({QStringLiteral("照片"), {}, picture(), BookmarkValue::Kind::Picture});
   fillWordTemplate(templatePath_, {first, second}, WordFillMode::Bookmarks, outputPath_);
   pugi::xml_document document;
   loadPart(document, outputPath_, QStringLiteral("word/document.xml"));
@@ -189,7 +202,7 @@ TEST_F(WordTemplateFill, LibreOfficeReadsTheFilledDocument) {
   const auto values = [](const QString& name, const QString& number) {
     return WordRecord{{QStringLiteral("姓名"), name, {}, BookmarkValue::Kind::Memo},
                       {QStringLiteral("编号"), number},
-                      {QStringLiteral("照片"), {}, png(), BookmarkValue::Kind::Picture}};
+                      {QStringLiteral("照片"), {}, picture(), BookmarkValue::Kind::Picture}};
   };
   fillWordTemplate(templatePath_, {values(QStringLiteral("张三\n北京"), QStringLiteral("BG-0001")),
                                    values(QStringLiteral("李四"), QStringLiteral("BG-0002"))},
