@@ -21,7 +21,7 @@ packages=(
   fonts-noto-cjk
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils zbar-tools xdg-utils libsqliteodbc
-  libreoffice-calc-nogui
+  libreoffice-calc-nogui libreoffice-writer-nogui
   # the desktop scenarios: a virtual X display, typed keys, screenshots of failures, and the
   # X library of their window-closing helper
   xvfb xdotool imagemagick libx11-dev

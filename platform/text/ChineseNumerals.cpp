@@ -1,6 +1,6 @@
-#include "core/util/ChineseNumerals.h"
+#include "platform/text/ChineseNumerals.h"
 
-namespace qor::util {
+namespace qor::text {
 
 namespace {
 constexpr char16_t kDigits[] = u"〇一二三四五六七八九";
@@ -34,4 +34,4 @@ QString ChineseDate(const QString& isoDate) {
   return ChineseDigits(year) + u'年' + ChineseNumber(month) + u'月' + ChineseNumber(day) + u'日';
 }
 
-}  // namespace qor::util
+}  // namespace qor::text

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+#include <map>
+#include <pugixml.hpp>
+#include <zip.h>
+
+namespace qor::test {
+
+// Office files made and read back part by part in the tests, through libzip directly.
+
+inline void writeZip(const QString& path, const std::map<QString, QByteArray>& parts) {
+  int error = 0;
+  zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(zip, nullptr) << "cannot create " << path.toStdString();
+  for (const auto& [name, bytes] : parts) {
+    zip_source_t* source = zip_source_buffer(zip, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    ASSERT_GE(zip_file_add(zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8), 0);
+  }
+  ASSERT_EQ(zip_close(zip), 0);
+}
+
+// The part's bytes; empty when the file or part is missing.
+inline QByteArray zipPart(const QString& path, const QString& name) {
+  int error = 0;
+  zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+  if (!zip) return {};
+  QByteArray bytes;
+  zip_stat_t stat;
+  if (zip_stat(zip, name.toUtf8().constData(), 0, &stat) == 0) {
+    zip_file_t* file = zip_fopen(zip, name.toUtf8().constData(), 0);
+    bytes.resize(qsizetype(stat.size));
+    zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+  }
+  zip_discard(zip);
+  return bytes;
+}
+
+inline void loadPart(pugi::xml_document& document, const QString& path, const QString& name) {
+  const QByteArray bytes = zipPart(path, name);
+  ASSERT_TRUE(document.load_buffer(bytes.constData(), size_t(bytes.size())))
+      << name.toStdString() << " of " << path.toStdString() << " is no XML";
+}
+
+// The start of an Office 97-2003 file (.doc, .xls): an OLE2 compound file header.
+inline void writeLegacyOfficeFile(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'));
+}
+
+}  // namespace qor::test
