@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "GridFixture.h"
+#include "grid/GridPrintTexts.h"
 #include "support/Child.h"
 
 using namespace qor;
