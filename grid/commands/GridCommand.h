@@ -18,7 +18,6 @@ enum class GridMode { Ordinary, Birthdays, ClassRoster };
 // whenever its application, records, rights or mode change.
 struct GridCommandState {
   GridMode mode = GridMode::Ordinary;
-  bool recordsOpen = false;
   bool hasRecords = false;
   bool loading = false;    // the rest of the rows are still being read
   bool editing = false;    // the current record is being edited or inserted

@@ -21,7 +21,6 @@ class DataGrid;
 
 namespace qor::grid {
 
-class GridCommands;
 class GridRecordsModel;
 class RecordRules;
 
@@ -33,7 +32,6 @@ class GridSurface {
   virtual core::AppContext& context() const = 0;
   virtual QWidget& window() = 0;
   virtual ui::DataGrid& grid() const = 0;
-  virtual GridCommands& commands() = 0;
   // The application shown and its table.
   virtual const core::CurrentApp& app() const = 0;
   virtual QString table() const = 0;

@@ -125,7 +125,6 @@ void TfrmDBGrid::updateCommands() {
   const data::Recordset* records = d_->records.get();
   GridCommandState state;
   state.mode = d_->mode;
-  state.recordsOpen = records != nullptr;
   state.hasRecords = records && !records->isEmpty();
   state.loading = records && records->isLoading();
   state.editing = records && data::isEditing(records->state());

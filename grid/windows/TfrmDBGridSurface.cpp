@@ -11,8 +11,6 @@ core::AppContext& TfrmDBGrid::Surface::context() const { return window_.d_->cont
 
 ui::DataGrid& TfrmDBGrid::Surface::grid() const { return *window_.d_->grid; }
 
-GridCommands& TfrmDBGrid::Surface::commands() { return window_.d_->commands; }
-
 const core::CurrentApp& TfrmDBGrid::Surface::app() const { return window_.d_->app; }
 
 QString TfrmDBGrid::Surface::table() const { return window_.d_->table; }

@@ -15,7 +15,6 @@ class TfrmDBGrid::Surface : public GridSurface {
   core::AppContext& context() const override;
   QWidget& window() override { return window_; }
   ui::DataGrid& grid() const override;
-  GridCommands& commands() override;
   const core::CurrentApp& app() const override;
   QString table() const override;
   data::Recordset* records() const override;

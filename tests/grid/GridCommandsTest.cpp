@@ -31,7 +31,6 @@ class EmptySurface : public grid::GridSurface {
   core::AppContext& context() const override { return context_; }
   QWidget& window() override { return window_; }
   ui::DataGrid& grid() const override { return *grid_; }
-  grid::GridCommands& commands() override { return commands_; }
   const core::CurrentApp& app() const override { return context_.app; }
   QString table() const override { return {}; }
   data::Recordset* records() const override { return nullptr; }
@@ -102,7 +101,7 @@ TEST(GridCommandRules, EachStateOfTheWindowEnablesAndShowsItsCommands) {
   };
   for (const RuleCase& rule : cases) {
     GridCommandState state;
-    state.recordsOpen = state.hasRecords = true;
+    state.hasRecords = true;
     rule.change(state);
     commands.update(state);
     const auto action = [&](const QString& name) {
