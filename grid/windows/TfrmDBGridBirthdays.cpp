@@ -10,46 +10,46 @@
 #include <QVBoxLayout>
 
 #include "grid/Birthdays.h"
-#include "grid/windows/TfrmDBGrid.h"
+#include "grid/windows/TfrmDBGridParts.h"
 
 namespace qor::grid {
 
 void TfrmDBGrid::enterBirthdayMode(const QString& dateColumn) {
-  mode_ = GridMode::Birthdays;
-  birthdayColumn_ = dateColumn;
-  fullFilter_.clear();
-  toolBar_->hide();
+  d_->mode = GridMode::Birthdays;
+  d_->birthdayColumn = dateColumn;
+  d_->fullFilter.clear();
+  d_->toolBar->hide();
   menuBar()->hide();
-  birthdayPanel_ = new QWidget(centralWidget());
-  birthdayPanel_->setObjectName(QStringLiteral("PanelBirthday"));
-  auto* row = new QHBoxLayout(birthdayPanel_);
-  auto* spans = new QButtonGroup(birthdayPanel_);
+  d_->birthdayPanel = new QWidget(centralWidget());
+  d_->birthdayPanel->setObjectName(QStringLiteral("PanelBirthday"));
+  auto* row = new QHBoxLayout(d_->birthdayPanel);
+  auto* spans = new QButtonGroup(d_->birthdayPanel);
   spans->setObjectName(QStringLiteral("RadioGroup1"));
   const QStringList& captions = birthdaySpanCaptions();
   for (int span = 0; span < captions.size(); ++span) {
-    auto* choice = new QRadioButton(captions[span], birthdayPanel_);
+    auto* choice = new QRadioButton(captions[span], d_->birthdayPanel);
     choice->setObjectName(QStringLiteral("rbBirthday") + QString::number(span));
     spans->addButton(choice, span);
     row->addWidget(choice);
   }
   row->addStretch(1);
-  auto* print = new QPushButton(QStringLiteral("打印"), birthdayPanel_);
+  auto* print = new QPushButton(QStringLiteral("打印"), d_->birthdayPanel);
   print->setObjectName(QStringLiteral("btnBirthdayPrint"));
-  auto* close = new QPushButton(QStringLiteral("关闭"), birthdayPanel_);
+  auto* close = new QPushButton(QStringLiteral("关闭"), d_->birthdayPanel);
   close->setObjectName(QStringLiteral("btnBirthdayClose"));
   row->addWidget(print);
   row->addWidget(close);
-  connect(print, &QPushButton::clicked, this, [this] { notYetAvailable(QStringLiteral("打印")); });
-  connect(close, &QPushButton::clicked, this, &TfrmDBGrid::closewindowClick);
-  gridArea_->insertWidget(0, birthdayPanel_);
-  birthdayPanel_->show();
+  connect(print, &QPushButton::clicked, this, [this] { d_->commands.run(QStringLiteral("btnPrint")); });
+  connect(close, &QPushButton::clicked, this, &TfrmDBGrid::closeWindow);
+  d_->gridArea->insertWidget(0, d_->birthdayPanel);
+  d_->birthdayPanel->show();
   connect(spans, &QButtonGroup::idClicked, this, &TfrmDBGrid::showBirthdays);
   spans->button(0)->setChecked(true);
   showBirthdays(0);
 }
 
 void TfrmDBGrid::showBirthdays(int span) {
-  modeCondition_ = birthdayCondition(*context_.connection, birthdayColumn_, BirthdaySpan(span),
+  d_->modeCondition = birthdayCondition(*d_->context.connection, d_->birthdayColumn, BirthdaySpan(span),
                                      QDate::currentDate());
   openData();
 }

@@ -1,6 +1,5 @@
-// The columns, footers, rights and commands of a grid window, built from the dictionary,
-// the settings file and the user's rights.
-#include <QAction>
+// The columns, footers and rights of a grid window, built from the dictionary, the settings
+// file and the user's rights.
 #include <QHeaderView>
 #include <QLabel>
 
@@ -8,11 +7,9 @@
 #include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/FieldDescriptionServices.h"
 #include "core/dictionary/StatisticsServices.h"
-#include "definition/windows/TfrmGridField.h"
-#include "definition/windows/TfrmTableDesign.h"
 #include "grid/ColumnWidths.h"
 #include "grid/GridRecordsModel.h"
-#include "grid/windows/TfrmDBGrid.h"
+#include "grid/windows/TfrmDBGridParts.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
 #include "platform/ui/CommandErrors.h"
@@ -45,96 +42,86 @@ QString attachmentOfCompanion(const QString& field) {
 
 }  // namespace
 
-// "视图": the custom view of the application's fields; the columns follow what it stores.
-void TfrmDBGrid::viewClick() {
-  if (!records_ || !records_->isOpen()) return;
-  bool changed = false;
-  ui::runCommand(*context_.prompter, windowTitle(), [&] {
-    changed = definition::showGridViewEditor(context_, app_.title, *records_, definition::CalculatedPage::Shown, this);
-  });
-  if (changed) openData();
-}
-
 void TfrmDBGrid::buildColumns() {
-  const bool bare = context_.state.bareLibrary;
-  const int level = context_.user.level;
-  data::Connection& connection = *context_.connection;
+  const bool bare = d_->context.state.bareLibrary;
+  const int level = d_->context.user.level;
+  data::Connection& connection = *d_->context.connection;
   const QString section = windowTitle();
-  const QStringList fields = listedFields(*context_.settings, section, *records_);
-  const bool checkFieldRights = !bare && level != 0 && !isOwner_ && canUpdate_;
-  QString remark = remark_->text();
+  const QStringList fields = listedFields(*d_->context.settings, section, *d_->records);
+  const bool checkFieldRights = !bare && level != 0 && !d_->isOwner && d_->canUpdate;
+  QString remark = d_->remark->text();
 
-  for (int i = 0; i < records_->fieldCount(); ++i) records_->field(i).visible = false;
+  for (int i = 0; i < d_->records->fieldCount(); ++i) d_->records->field(i).visible = false;
   QList<int> shown;
   for (const QString& name : fields) {
-    const int index = records_->fieldIndex(name);
+    const int index = d_->records->fieldIndex(name);
     if (index < 0 || name.compare(QLatin1String("ShareMemo"), Qt::CaseInsensitive) == 0) continue;
-    data::Field& field = records_->field(index);
+    data::Field& field = d_->records->field(index);
     if (field.calculated) continue;
-    if (!bare && level != 0 && !isOwner_ &&
-        !users::IsFieldReadable(connection, context_.user.userName, app_.number, field.name))
+    if (!bare && level != 0 && !d_->isOwner &&
+        !users::IsFieldReadable(connection, d_->context.user.userName, d_->app.number, field.name))
       continue;
     const QString attachment = attachmentOfCompanion(field.name);
     if (!attachment.isEmpty()) {
-      if (records_->fieldIndex(attachment) >= 0) continue;
+      if (d_->records->fieldIndex(attachment) >= 0) continue;
       remark += QStringLiteral("(\"") + attachment + QStringLiteral("\"双击打开!)  ");
     }
     if (field.kind == data::FieldKind::AutoInc) continue;
     if (checkFieldRights &&
-        users::IsFieldWriteDenied(connection, context_.user.userName, app_.number, field.name))
+        users::IsFieldWriteDenied(connection, d_->context.user.userName, d_->app.number, field.name))
       field.readOnly = true;
     if (level != 0 && field.name.compare(QLatin1String("UserID"), Qt::CaseInsensitive) == 0)
       field.readOnly = true;
-    field.displayLabel = bare ? field.name : core::GetGridTitle(connection, app_.title, field.name);
+    field.displayLabel = bare ? field.name : core::GetGridTitle(connection, d_->app.title, field.name);
     field.visible = true;
     shown.append(index);
   }
   showCalculatedColumns(shown);
-  remark_->setText(remark);
-  model_->refreshFields();
+  d_->remark->setText(remark);
+  d_->model->refreshFields();
   applyColumnKinds();
 
   // The columns follow the order of the field list.
-  QHeaderView* header = grid_->horizontalHeader();
+  QHeaderView* header = d_->grid->horizontalHeader();
   for (int position = 0; position < shown.size(); ++position)
-    for (int column = 0; column < model_->columnCount(); ++column)
-      if (model_->fieldIndexOfColumn(column) == shown[position]) {
+    for (int column = 0; column < d_->model->columnCount(); ++column)
+      if (d_->model->fieldIndexOfColumn(column) == shown[position]) {
         header->moveSection(header->visualIndex(column), position);
         break;
       }
-  if (context_.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("GridTitleAlign"), false))
+  if (d_->context.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("GridTitleAlign"), false))
     header->setDefaultAlignment(Qt::AlignCenter);
-  sizeColumnsToContents(*grid_, *model_, kMaxColumnWidth);
+  sizeColumnsToContents(*d_->grid, *d_->model, kMaxColumnWidth);
   sizeCalculatedColumns();
   placeFooters();
-  grid_->fitColumnsToFooters();
+  d_->grid->fitColumnsToFooters();
 }
 
 // What each column's cells are: read-only (drawn silver) or offering the field's value list
-// as a pick list (not for dates).
+// as a pick list (not for dates); the contributions add theirs (attachments, links).
 void TfrmDBGrid::applyColumnKinds() {
-  grid_->clearColumnSettings();
-  const bool bare = context_.state.bareLibrary;
-  data::Connection& connection = *context_.connection;
-  for (int column = 0; column < model_->columnCount(); ++column) {
-    const data::Field& field = records_->field(model_->fieldIndexOfColumn(column));
+  d_->grid->clearColumnSettings();
+  const bool bare = d_->context.state.bareLibrary;
+  data::Connection& connection = *d_->context.connection;
+  for (int column = 0; column < d_->model->columnCount(); ++column) {
+    const data::Field& field = d_->records->field(d_->model->fieldIndexOfColumn(column));
     if (!field.visible) continue;
-    if (field.readOnly) grid_->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
-    applyFileColumnKind(column);
+    if (field.readOnly) d_->grid->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
     if (bare) continue;
     if (data::isDateKind(field.kind)) continue;
-    QString valueList = core::GetValueList(connection, app_.title, field.name);
-    if (valueList.isEmpty() && !core::IsFieldDescribed(connection, app_.title, field.name))
+    QString valueList = core::GetValueList(connection, d_->app.title, field.name);
+    if (valueList.isEmpty() && !core::IsFieldDescribed(connection, d_->app.title, field.name))
       valueList = core::GetPublicValueList(connection, field.name);
     const QStringList items = core::choiceLines(valueList);
-    if (!items.isEmpty()) grid_->setPickList(column, items);
+    if (!items.isEmpty()) d_->grid->setPickList(column, items);
   }
+  for (const auto& contribution : d_->contributions) contribution->columnsBuilt();
 }
 
 void TfrmDBGrid::placeFooters() {
-  const bool everyNumber = context_.state.bareLibrary;
+  const bool everyNumber = d_->context.state.bareLibrary;
   core::FooterFields dictionary;
-  if (!everyNumber) dictionary = core::GetFooterFields(*context_.connection, app_.title);
+  if (!everyNumber) dictionary = core::GetFooterFields(*d_->context.connection, d_->app.title);
   struct Row {
     FooterKind kind;
     QStringList fields;
@@ -148,86 +135,54 @@ void TfrmDBGrid::placeFooters() {
     if (!dictionary.avg.isEmpty()) rows.append({FooterKind::Average, dictionary.avg, QStringLiteral("平均")});
     if (!dictionary.count.isEmpty()) rows.append({FooterKind::Count, dictionary.count, QStringLiteral("记数")});
   }
-  grid_->setFooterRowCount(static_cast<int>(rows.size()));
+  d_->grid->setFooterRowCount(static_cast<int>(rows.size()));
   const auto carries = [&](const Row& row, const data::Field& field) {
     if (!data::isNumericKind(field.kind)) return false;
     return everyNumber || row.fields.contains(field.name, Qt::CaseInsensitive);
   };
   // Each kind a field carries stands on its own row; rows it does not use stay empty.
-  for (int column = 0; column < model_->columnCount(); ++column) {
-    const data::Field& field = records_->field(model_->fieldIndexOfColumn(column));
+  for (int column = 0; column < d_->model->columnCount(); ++column) {
+    const data::Field& field = d_->records->field(d_->model->fieldIndexOfColumn(column));
     for (int r = 0; r < rows.size(); ++r)
-      if (carries(rows[r], field)) grid_->showFooterValue(r, column, rows[r].kind);
+      if (carries(rows[r], field)) d_->grid->showFooterValue(r, column, rows[r].kind);
   }
-  const int first = grid_->horizontalHeader()->logicalIndex(0);
-  if (first >= 0 && !data::isNumericKind(records_->field(model_->fieldIndexOfColumn(first)).kind))
-    for (int r = 0; r < rows.size(); ++r) grid_->setFooterText(r, first, rows[r].label);
-}
-
-void TfrmDBGrid::changeTableClick() {
-  if (definition::changeTableDesign(context_, table_, this)) showApplication(table_, app_.title, fullFilter_);
+  const int first = d_->grid->horizontalHeader()->logicalIndex(0);
+  if (first >= 0 && !data::isNumericKind(d_->records->field(d_->model->fieldIndexOfColumn(first)).kind))
+    for (int r = 0; r < rows.size(); ++r) d_->grid->setFooterText(r, first, rows[r].label);
 }
 
 void TfrmDBGrid::applyRightsAndCommands() {
-  remark_->clear();
-  changeTable_->setVisible(context_.user.level == 0);
-  detail_->setVisible(app_.formOrGrid);
-  const bool bare = context_.state.bareLibrary;
+  core::AppContext& context = d_->context;
+  data::Recordset& records = *d_->records;
+  d_->remark->clear();
+  const bool bare = context.state.bareLibrary;
   const users::UpdateRight update =
-      users::GetUpdateRight(*context_.connection, context_.user, app_, context_.state.libraryKind());
-  canUpdate_ = context_.user.level == 0 || update.canUpdate;
-  isOwner_ = update.isOwner;
-  records_->setReadOnly(!canUpdate_);
-  addButton_->setVisible(canUpdate_);
-  deleteButton_->setVisible(canUpdate_);
-  modifyButton_->setVisible(canUpdate_);
-  if (!canUpdate_) {
-    editMode_->setChecked(false);
-    EditModeClick();
-  }
-  for (QAction* action : {editMode_, deleteRecord_, copyMenu_, deleteAll_, deleteAllPopup_, multiRow_,
-                          fileMenu_, appendRecord_, insertRecord_, carryMode_, replace_, importData_})
-    action->setEnabled(canUpdate_);
+      users::GetUpdateRight(*context.connection, context.user, d_->app, context.state.libraryKind());
+  d_->canUpdate = context.user.level == 0 || update.canUpdate;
+  d_->isOwner = update.isOwner;
+  records.setReadOnly(!d_->canUpdate);
+  if (!bare && context.user.level != 0 && !d_->isOwner)
+    d_->rights = users::GetAppRights(*context.connection, context.user.userName, d_->app.number);
 
   if (!bare) {
     QStringList captions;
-    for (int i = 0; i < records_->fieldCount(); ++i) {
-      const data::Field& field = records_->field(i);
-      if (!data::isTextKind(field.kind) ||
-          !core::IsDocFileField(*context_.connection, app_.title, field.name))
+    for (int i = 0; i < records.fieldCount(); ++i) {
+      const data::Field& field = records.field(i);
+      if (!data::isTextKind(field.kind) || !core::IsDocFileField(*context.connection, d_->app.title, field.name))
         continue;
-      captions.append(core::GetGridTitle(*context_.connection, app_.title, field.name));
+      captions.append(core::GetGridTitle(*context.connection, d_->app.title, field.name));
     }
     if (!captions.isEmpty())
-      remark_->setText(QStringLiteral("(") + captions.join(QStringLiteral("、")) + QStringLiteral("双击打开)"));
+      d_->remark->setText(QStringLiteral("(") + captions.join(QStringLiteral("、")) + QStringLiteral("双击打开)"));
     bool attachments = false;
-    for (int i = 0; i < records_->fieldCount(); ++i)
-      if (data::isBlobKind(records_->field(i).kind) &&
-          records_->fieldIndex(records_->field(i).name + QStringLiteral("kzm")) >= 0)
+    for (int i = 0; i < records.fieldCount(); ++i)
+      if (data::isBlobKind(records.field(i).kind) &&
+          records.fieldIndex(records.field(i).name + QStringLiteral("kzm")) >= 0)
         attachments = true;
-    if (attachments) remark_->setText(remark_->text() + QStringLiteral("(双击可查看文档内容)"));
+    if (attachments) d_->remark->setText(d_->remark->text() + QStringLiteral("(双击可查看文档内容)"));
   }
-  statButton_->setVisible(!bare && core::AppHasStatFields(*context_.connection, app_.title));
-  if (app_.recordHint.isEmpty()) app_.recordHint = QStringLiteral("记录数");
-}
-
-void TfrmDBGrid::applyApplicationRights() {
-  if (isOwner_) return;
-  const users::AppRights rights =
-      users::GetAppRights(*context_.connection, context_.user.userName, app_.number);
-  addButton_->setVisible(rights.add);
-  insertRecord_->setEnabled(rights.add);
-  deleteButton_->setVisible(rights.remove);
-  for (QAction* action : {deleteRecord_, deleteAll_, deleteAllPopup_}) action->setEnabled(rights.remove);
-  modifyButton_->setVisible(rights.update);
-  editMode_->setEnabled(rights.update);
-  printButton_->setVisible(rights.print);
-  printPreview_->setEnabled(rights.print);
-  printPreviewPopup_->setEnabled(rights.print);
-  exportData_->setEnabled(rights.exportData);
-  dataExport_->setEnabled(rights.exportData);
-  copyMenu_->setEnabled(rights.update && rights.add);
-  multiRow_->setEnabled(rights.update && rights.remove && rights.add);
+  d_->statistics = !bare && core::AppHasStatFields(*context.connection, d_->app.title);
+  if (d_->app.recordHint.isEmpty()) d_->app.recordHint = QStringLiteral("记录数");
 }
 
 }  // namespace qor::grid

@@ -7,29 +7,30 @@
 #include "grid/ClassRosterTables.h"
 #include "grid/windows/ClassRoster.h"
 #include "grid/windows/GroupTree.h"
-#include "grid/windows/TfrmDBGrid.h"
+#include "grid/windows/TfrmDBGridParts.h"
+#include "grid/windows/TfrmDBGridSurface.h"
 
 namespace qor::grid {
 
 void TfrmDBGrid::enterRosterMode(const RosterTable& table) {
-  mode_ = GridMode::ClassRoster;
+  d_->mode = GridMode::ClassRoster;
   openData();
-  if (!records_) return;
+  if (!d_->records) return;
   menuBar()->hide();
-  toolBar_->hide();
-  gridAndDetails_->hide();
-  app_.recordHint = QStringLiteral("学生数");
+  d_->toolBar->hide();
+  d_->gridAndDetails->hide();
+  d_->app.recordHint = QStringLiteral("学生数");
   showRecordCount();
-  auto* roster = new ClassRoster(*context_.connection, *context_.prompter, centralWidget());
-  roster_ = roster;
-  gridArea_->insertWidget(0, roster, 1);
+  auto* roster = new ClassRoster(*d_->context.connection, *d_->context.prompter, centralWidget());
+  d_->roster = roster;
+  d_->gridArea->insertWidget(0, roster, 1);
   roster->show();
-  roster->attach(records_, table, fieldCaption());
-  connect(roster, &ClassRoster::closeRequested, this, &TfrmDBGrid::closewindowClick);
-  connect(groupTree_, &GroupTree::nodeChosen, roster, [roster](const QStringList& values) {
+  roster->attach(d_->records, table, d_->surface->fieldCaption());
+  connect(roster, &ClassRoster::closeRequested, this, &TfrmDBGrid::closeWindow);
+  connect(d_->groupTree, &GroupTree::nodeChosen, roster, [roster](const QStringList& values) {
     roster->showClass(values.isEmpty() ? std::nullopt : std::optional(values.first()));
   });
-  groupTree_->showFixedLevel(table.classColumn, QStringLiteral("班级分组"), 180);
+  d_->groupTree->showFixedLevel(table.classColumn, QStringLiteral("班级分组"), 180);
 }
 
 }  // namespace qor::grid

@@ -51,7 +51,7 @@ std::optional<QFont> pickFontWithDialog(const QFont& current, QWidget* parent) {
   return font;
 }
 
-TfrmPrintSet::TfrmPrintSet(const GridPrintTexts& texts, ui::Prompter& prompter,
+TfrmPrintSet::TfrmPrintSet(const ui::GridPrintTexts& texts, ui::Prompter& prompter,
                            FontPicker pickFont, QWidget* parent)
     : QDialog(parent), prompter_(prompter), pickFont_(std::move(pickFont)) {
   setObjectName(QStringLiteral("frmPrintSet"));
@@ -67,7 +67,7 @@ TfrmPrintSet::TfrmPrintSet(const GridPrintTexts& texts, ui::Prompter& prompter,
   pages_->addTab(richTextTab(afterGridBox_, QStringLiteral("表格打印后输出的内容"), "reAfterGrid"),
                  QStringLiteral("结束"));
 
-  const PageTexts* sources[2] = {&texts.header, &texts.footer};
+  const ui::PageTexts* sources[2] = {&texts.header, &texts.footer};
   QPlainTextEdit* const* targets[2] = {headerBoxes_, footerBoxes_};
   for (int part = 0; part < 2; ++part) {
     targets[part][0]->setPlainText(sources[part]->left);
@@ -162,8 +162,8 @@ void TfrmPrintSet::btnInsertFileClick() {
   box->insertPlainText(*text);
 }
 
-GridPrintTexts TfrmPrintSet::texts() const {
-  GridPrintTexts texts;
+ui::GridPrintTexts TfrmPrintSet::texts() const {
+  ui::GridPrintTexts texts;
   texts.header = {headerBoxes_[0]->toPlainText(), headerBoxes_[1]->toPlainText(),
                   headerBoxes_[2]->toPlainText()};
   texts.footer = {footerBoxes_[0]->toPlainText(), footerBoxes_[1]->toPlainText(),
@@ -175,7 +175,7 @@ GridPrintTexts TfrmPrintSet::texts() const {
   return texts;
 }
 
-bool editGridPrintTexts(GridPrintTexts& texts, ui::Prompter& prompter, QWidget* parent) {
+bool editGridPrintTexts(ui::GridPrintTexts& texts, ui::Prompter& prompter, QWidget* parent) {
   TfrmPrintSet dialog(texts, prompter, pickFontWithDialog, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   texts = dialog.texts();

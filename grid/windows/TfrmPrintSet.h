@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "grid/GridPrintTexts.h"
+#include "platform/ui/GridPrintTexts.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -28,11 +28,11 @@ std::optional<QFont> pickFontWithDialog(const QFont& current, QWidget* parent);
 class TfrmPrintSet : public QDialog {
   Q_OBJECT
  public:
-  TfrmPrintSet(const GridPrintTexts& texts, ui::Prompter& prompter,
+  TfrmPrintSet(const ui::GridPrintTexts& texts, ui::Prompter& prompter,
                FontPicker pickFont = pickFontWithDialog, QWidget* parent = nullptr);
 
   // What the boxes and font panels hold.
-  GridPrintTexts texts() const;
+  ui::GridPrintTexts texts() const;
 
  private slots:
   void btnPageNumberClick();
@@ -58,7 +58,7 @@ class TfrmPrintSet : public QDialog {
 };
 
 // Shows the dialog modally; on "确认" the texts take the dialog's and true is answered.
-bool editGridPrintTexts(GridPrintTexts& texts, ui::Prompter& prompter,
+bool editGridPrintTexts(ui::GridPrintTexts& texts, ui::Prompter& prompter,
                         QWidget* parent = nullptr);
 
 }  // namespace qor::grid

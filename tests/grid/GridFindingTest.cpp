@@ -161,7 +161,7 @@ TEST_P(GridFinding, RecordAddedUnderAGroupNodeTakesTheNodesValuesWithOrWithoutAB
     auto* tree = test::child<QTreeWidget>(*window, "TreeView1");
     window->findChild<QAction*>("mnuExpand")->trigger();
     emit tree->itemClicked(node(*tree, "打印机"), 0);
-    window->addClick();
+    window->findChild<QAction*>("add")->trigger();
     data::Recordset& records = *window->records();
     EXPECT_EQ(records.value("部门").toString(), "财'务科") << baseFilter.toStdString();
     EXPECT_EQ(records.value("名称").toString(), "打印机") << baseFilter.toStdString();

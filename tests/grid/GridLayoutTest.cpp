@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "GridFixture.h"
+#include "platform/ui/GridPrintTexts.h"
 #include "support/Child.h"
 
 using namespace qor;

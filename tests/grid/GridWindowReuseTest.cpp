@@ -68,7 +68,7 @@ TEST_P(GridWindowReuse, TableThatCannotBeOpenedLeavesNoRowsOfTheOneBefore) {
   EXPECT_EQ(window->records(), nullptr);
   const QAbstractItemModel* shown = window->grid()->model();
   EXPECT_TRUE(!shown || shown->rowCount() == 0);
-  window->addClick();  // nothing to add to
+  window->findChild<QAction*>("add")->trigger();  // nothing to add to
   EXPECT_EQ(db().scalar("select count(*) from 设备").toInt(), 3);
 }
 

@@ -13,7 +13,7 @@
 #include "support/TempDir.h"
 
 using namespace qor;
-using grid::GridPrintTexts;
+using ui::GridPrintTexts;
 using grid::TfrmPrintSet;
 using test::child;
 

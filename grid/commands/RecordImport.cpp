@@ -1,11 +1,14 @@
-// 数据追加 and 数据插入: records brought into the grid's table from a file.
+#include "grid/commands/RecordImport.h"
+
 #include <QFileInfo>
 
 #include "core/dictionary/CaptionServices.h"
+#include "core/library/AppContext.h"
 #include "grid/ImportColumns.h"
 #include "grid/RecordRules.h"
 #include "grid/TableFileImport.h"
-#include "grid/windows/TfrmDBGrid.h"
+#include "grid/commands/GridCommands.h"
+#include "grid/commands/GridSurface.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataText.h"
 #include "platform/data/Recordset.h"
@@ -16,6 +19,7 @@ namespace qor::grid {
 namespace {
 
 const QString kCaption = QStringLiteral("系统提示");
+const QString kImportMenu = QStringLiteral("数据/导入数据");
 // Workbooks of Excel 2007 and later (.xlsx) are offered beside the older .xls ones.
 const QString kImportFilter = QStringLiteral(
     "All (*.db;*.dbf;*.xls;*.xlsx;*.csv)|*.db;*.dbf;*.xls;*.xlsx;*.csv|Paradox db (*.db)|*.db|"
@@ -35,6 +39,15 @@ QString importedCount(int count, const QStringList& leftOutColumns) {
 // shown to the user; anything else is the library's and goes on up.
 bool isFileFailure(const data::DataError& error) {
   return error.is(data::DataErrorKind::BadInput) || error.is(data::DataErrorKind::CannotOpen);
+}
+
+// The names an imported file's columns may carry to reach the grid's fields.
+ImportColumns importColumns(const GridSurface& surface, const data::Recordset& rows) {
+  const core::AppContext& context = surface.context();
+  const core::CaptionMap captions = context.state.bareLibrary
+                                        ? core::CaptionMap()
+                                        : core::GetCaptionMap(*context.connection, surface.app().title);
+  return ImportColumns(rows, captions);
 }
 
 // Keeps the dictionary's record rules (new-record values, save checks) out of the records an
@@ -59,16 +72,34 @@ class ImportScope {
 
 }  // namespace
 
-void TfrmDBGrid::importFile(NewRecordPlace place) {
-  if (!records_) return;
-  const ImportScope importing(recordRules_.get());
+std::unique_ptr<GridContribution> RecordImport::contribute(GridSurface& surface, GridCommands& commands) {
+  auto import = std::make_unique<RecordImport>(surface);
+  commands.addMenu(kImportMenu, 20, QStringLiteral("mnuImport"),
+                   inOrdinaryGrid([](const GridCommandState& state) { return state.mayUpdate; }));
+  const auto place = [&](const char* name, const QString& caption, int order, NewRecordPlace where) {
+    GridCommand command =
+        gridCommand(QLatin1String(name), caption, [self = import.get(), where] { self->importFile(where); });
+    command.menu = MenuPlace{kImportMenu, order};
+    commands.add(std::move(command));
+  };
+  place("dataAppend", QStringLiteral("数据追加"), 10, NewRecordPlace::Append);
+  place("datainsert", QStringLiteral("数据插入"), 20, NewRecordPlace::Insert);
+  return import;
+}
+
+RecordImport::RecordImport(GridSurface& surface) : surface_(surface) {}
+
+void RecordImport::importFile(NewRecordPlace place) {
+  if (!surface_.records()) return;
+  const ImportScope importing(surface_.recordRules());
   bool posted = false;  // stays false when saving the record being edited failed
-  runOnRecords([&posted](data::Recordset& rows) {
+  surface_.runOnRecords([&posted](data::Recordset& rows) {
     if (!rows.isEmpty() && data::isEditing(rows.state())) rows.post();
     posted = !data::isEditing(rows.state());
   });
   if (!posted) return;
-  const auto chosen = context_.prompter->openFile(QStringLiteral("选择库文件"), QString(), kImportFilter);
+  const auto chosen =
+      surface_.context().prompter->openFile(QStringLiteral("选择库文件"), QString(), kImportFilter);
   if (!chosen) return;
   const QString extension = u'.' + QFileInfo(chosen->path).suffix().toUpper();
   if (extension == QLatin1String(".CSV"))
@@ -77,56 +108,52 @@ void TfrmDBGrid::importFile(NewRecordPlace place) {
     importTableFile(chosen->path, place);
 }
 
-void TfrmDBGrid::importTableFile(const QString& fileName, NewRecordPlace place) {
-  runOnRecords([&](data::Recordset& rows) {
+void RecordImport::importTableFile(const QString& fileName, NewRecordPlace place) {
+  ui::Prompter& prompter = *surface_.context().prompter;
+  surface_.runOnRecords([&](data::Recordset& rows) {
     std::unique_ptr<ImportTable> source;
     try {
       const ui::WaitCursor wait;
       source = std::make_unique<ImportTable>(fileName);
     } catch (const data::DataError& error) {
       if (!isFileFailure(error)) throw;
-      context_.prompter->message(kCaption, error.message(), ui::Icon::Warning);
+      prompter.message(kCaption, error.message(), ui::Icon::Warning);
       return;
     }
     const bool sameFields = hasSameFields(source->records(), rows);
-    if (!context_.prompter->confirm(kCaption, sameFields ? kConfirmImport : kDifferentFields)) return;
+    if (!prompter.confirm(kCaption, sameFields ? kConfirmImport : kDifferentFields)) return;
     CopiedRecords copied;
     try {
       const ui::WaitCursor wait;
       copied = copyRecords(source->records(), rows,
                            sameFields ? ColumnMatch::ByPosition : ColumnMatch::ByName,
-                           importColumns(rows), place);
+                           importColumns(surface_, rows), place);
     } catch (const data::DataError& error) {
       if (!error.is(data::DataErrorKind::BadInput)) throw;
-      context_.prompter->error(kCaption, kNothingInCommon);
+      prompter.error(kCaption, kNothingInCommon);
       return;
     }
-    context_.prompter->inform(kCaption, importedCount(copied.records, copied.leftOutColumns));
+    prompter.inform(kCaption, importedCount(copied.records, copied.leftOutColumns));
   });
 }
 
-void TfrmDBGrid::importDataText(const QString& fileName) {
-  runOnRecords([&](data::Recordset& rows) {
+void RecordImport::importDataText(const QString& fileName) {
+  ui::Prompter& prompter = *surface_.context().prompter;
+  surface_.runOnRecords([&](data::Recordset& rows) {
     data::DataTextImport imported;
     try {
       const ui::WaitCursor wait;
-      const ImportColumns names = importColumns(rows);
+      const ImportColumns names = importColumns(surface_, rows);
       imported = data::ImportDataText(fileName, rows,
                                       [&names](const QString& header) { return names.fieldOf(header); });
     } catch (const data::DataError& error) {
       // A file that cannot be read or names no column of the grid.
       if (!isFileFailure(error)) throw;
-      context_.prompter->message(kCaption, error.message(), ui::Icon::Warning);
+      prompter.message(kCaption, error.message(), ui::Icon::Warning);
       return;
     }
-    context_.prompter->inform(kCaption, importedCount(imported.records, imported.leftOutColumns));
+    prompter.inform(kCaption, importedCount(imported.records, imported.leftOutColumns));
   });
-}
-
-ImportColumns TfrmDBGrid::importColumns(const data::Recordset& rows) const {
-  const core::CaptionMap captions =
-      context_.state.bareLibrary ? core::CaptionMap() : core::GetCaptionMap(*context_.connection, app_.title);
-  return ImportColumns(rows, captions);
 }
 
 }  // namespace qor::grid
