@@ -195,6 +195,11 @@ bool TfrmTemplate::postPendingEdits() {
   });
 }
 
+void TfrmTemplate::done(int result) {
+  postPendingEdits();
+  QDialog::done(result);
+}
+
 void TfrmTemplate::TreeView1DblClick(QTreeWidgetItem* item) {
   if (!item || !templates_ || !postPendingEdits()) return;
   const bool application = item->parent() != nullptr;

@@ -7,7 +7,6 @@
 #include "definition/TemplateKinds.h"
 
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -50,6 +49,9 @@ class TfrmTemplate : public QDialog {
   data::Recordset* templates() const { return templates_.get(); }
   // The mappings of the template shown on "模板属性" (null before 属性定义).
   data::Recordset* mappings() const { return mappings_.get(); }
+
+  // Closing stores what is being edited (a failure is shown, the window closes).
+  void done(int result) override;
 
  private slots:
   void TreeView1DblClick(QTreeWidgetItem* item);

@@ -168,6 +168,14 @@ TEST_P(TemplateWindow, OnlyTheFieldsOfTheFieldListAreMappedToColumnsInOrder) {
   click(*window, "btnProperty");
   EXPECT_EQ(column("select Field from usys_xlstab1 order by col"), (QStringList{"编号", "价格"}));
   EXPECT_EQ(column("select col from usys_xlstab1 order by col"), (QStringList{"1", "2"}));
+
+  // A report name typed last is stored when the window closes.
+  click(*window, "btnReturn");
+  auto* reportName = child<QLineEdit>(*window, "reportname");
+  reportName->clear();
+  QTest::keyClicks(reportName, "Report 1");
+  window->close();
+  EXPECT_EQ(column("select reportname from usys_xlstab"), QStringList{"Report 1"});
 }
 
 TEST_P(TemplateWindow, AMissingTableAndADeleteAreReportedAndAsked) {
