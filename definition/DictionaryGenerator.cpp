@@ -1,9 +1,8 @@
 #include "definition/DictionaryGenerator.h"
 
-#include <optional>
-
 #include "core/dictionary/TypeWords.h"
 #include "core/sql/LibrarySql.h"
+#include "definition/ApplicationMainTable.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Field.h"
@@ -13,29 +12,6 @@
 
 namespace qor::definition {
 namespace {
-
-struct MainTable {
-  QString name;
-  QVariant fieldList;  // FirstFieldList; blank means every field
-};
-
-std::optional<MainTable> mainTableOf(data::Connection& connection, const QString& appTitle) {
-  const auto row = core::firstRow(
-      connection,
-      core::librarySql(connection, QStringLiteral("Select {FirstFieldList},{FirstTable} from {usys_system} "
-                                                  "where {AppTitle}=:TableName and {FirstTable}<>''")),
-      {{QStringLiteral("TableName"), appTitle}});
-  if (!row || row->at(1).toString().trimmed().isEmpty()) return std::nullopt;
-  return MainTable{row->at(1).toString().trimmed(), row->at(0)};
-}
-
-// The test is a substring test on purpose: FirstFieldList is text the user typed ("编号,名称"
-// or "编号 名称"), and the fields it mentions are the ones wanted. A blank list shows every
-// field in the grid, so it describes every field too.
-bool isMentioned(const QString& field, const QVariant& fieldList) {
-  const QString list = fieldList.toString().trimmed();
-  return list.isEmpty() || list.toUpper().contains(field.toUpper());
-}
 
 // A column the table declares NOT NULL must be filled in, unless the engine fills it (an
 // auto-number) or it is the key, which the table keeps filled and unique by itself.
@@ -72,7 +48,7 @@ QString generatedRowInsert(data::Connection& connection) {
 }  // namespace
 
 int generateDictionaryRows(data::Connection& connection, const QString& appTitle) {
-  const auto table = mainTableOf(connection, appTitle);
+  const auto table = applicationMainTable(connection, appTitle);
   if (!table) return 0;
   const auto fields = connection.query(QStringLiteral("select * from ") +
                                        core::quotedName(connection, table->name) +
@@ -83,7 +59,7 @@ int generateDictionaryRows(data::Connection& connection, const QString& appTitle
   int written = 0;
   for (int i = 0; i < fields->fieldCount(); ++i) {
     const data::Field& field = fields->field(i);
-    if (!isMentioned(field.name, table->fieldList)) continue;
+    if (!table->mentions(field.name)) continue;
     const QString type = core::dictionaryTypeWord(field.kind);
     connection.exec(insert, {{QStringLiteral("Title"), appTitle},
                              {QStringLiteral("Field"), field.name},

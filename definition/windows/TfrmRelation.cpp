@@ -1,7 +1,6 @@
 #include "definition/windows/TfrmRelation.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "core/dictionary/ApplicationChecks.h"
 #include "core/schema/SystemTables.h"
 #include "definition/DetailRelations.h"
+#include "definition/ProgramFolderPath.h"
 #include "definition/windows/ColumnOrder.h"
 #include "definition/windows/ComboItems.h"
 #include "platform/data/Connection.h"
@@ -201,10 +201,7 @@ void TfrmRelation::btnBrowseClick() {
   const auto file = prompter_.openFile(QStringLiteral("选择库文件"), master_.programFolder,
                                        QStringLiteral("数据库文件(*.db;*.dbf)|*.db;*.dbf"));
   if (!file) return;
-  QString path = QDir::cleanPath(file->path);
-  const QString folder = QDir::cleanPath(master_.programFolder);
-  if (!folder.isEmpty() && path.startsWith(folder + u'/')) path = QDir(folder).relativeFilePath(path);
-  secondTable_->setEditText(path);
+  secondTable_->setEditText(storedProgramPath(file->path, master_.programFolder));
 }
 
 // The details counted are those stored, so a new one is numbered after them whatever the
