@@ -1,0 +1,145 @@
+#include "forms/windows/FormControlFactory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include "forms/windows/PictureLabel.h"
+#include "forms/windows/RadioGroupBox.h"
+#include "platform/ui/RecordBinder.h"
+#include "platform/ui/WindowsColors.h"
+
+namespace qor::forms {
+namespace {
+
+// Read-only controls are painted in this colour.
+constexpr settings::WindowsColor kReadOnlyColor(0xF0FBFF);
+
+QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder& binder, data::Recordset& records) {
+  const bool bound = plan.bound;
+  switch (plan.kind) {
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(page);
+      if (plan.maxLength > 0) edit->setMaxLength(plan.maxLength);
+      if (bound) binder.bind(edit, plan.fieldName);
+      return edit;
+    }
+    case ControlKind::ComboBox: {
+      auto* box = new QComboBox(page);
+      box->setEditable(!plan.dropDownList);
+      box->addItems(plan.items);
+      box->setCurrentIndex(-1);
+      if (bound) binder.bind(box, plan.fieldName);
+      return box;
+    }
+    case ControlKind::RadioGroup: {
+      auto* group = new RadioGroupBox(plan.items, plan.columns, page);
+      if (bound) binder.bind(group->valueBox(), plan.fieldName);
+      return group;
+    }
+    case ControlKind::CheckBox: {
+      auto* box = new QCheckBox(plan.text, page);
+      if (bound) binder.bind(box, plan.fieldName);
+      return box;
+    }
+    case ControlKind::Memo: {
+      auto* memo = new QPlainTextEdit(page);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      if (bound) binder.bind(memo, plan.fieldName);
+      return memo;
+    }
+    case ControlKind::AttachmentEdit: {
+      auto* edit = new QLineEdit(plan.text, page);
+      edit->setReadOnly(true);
+      return edit;
+    }
+    case ControlKind::Image:
+      if (bound) return new PictureLabel(records, plan.fieldName, page);
+      return new QLabel(page);
+    case ControlKind::OleContainer: {
+      auto* frame = new QFrame(page);
+      frame->setFrameShape(QFrame::StyledPanel);
+      return frame;
+    }
+  }
+  return nullptr;
+}
+
+QLabel* createLabel(const LabelPlan& plan, QWidget* page, const QFont& font) {
+  auto* label = new QLabel(plan.caption, page);
+  label->setObjectName(plan.name);
+  QFont labelFont = font;
+  if (plan.title) labelFont.setPointSize(24);
+  label->setFont(labelFont);
+  label->setWordWrap(true);
+  if (plan.bounds.width() > 0) {
+    label->setGeometry(plan.bounds);
+  } else {
+    label->adjustSize();
+    label->move(plan.bounds.topLeft());
+  }
+  return label;
+}
+
+// The page's area grows to hold every control, so that the page scrolls to all of them.
+void fitPage(QWidget* page) {
+  const QRect used = page->childrenRect();
+  page->setMinimumSize(used.right() + 10, used.bottom() + 10);
+}
+
+}  // namespace
+
+QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, const QFont& font,
+                               ui::RecordBinder& binder, data::Recordset& records) {
+  QList<QWidget*> pages;
+  for (int p = 0; p < plan.pageCaptions.size(); ++p) {
+    auto* scroll = new QScrollArea(&pageControl);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("SizerPanel") + QString::number(p + 1));
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    pageControl.addTab(scroll, plan.pageCaptions[p]);
+    pages.append(page);
+  }
+  const auto pageOf = [&pages](int page) { return pages[std::clamp(page, 1, int(pages.size())) - 1]; };
+
+  QList<QWidget*> controls;
+  for (const ControlPlan& control : plan.controls) {
+    QWidget* page = pageOf(control.page);
+    QWidget* widget = createControl(control, page, binder, records);
+    widget->setObjectName(control.name);
+    widget->setFont(font);
+    widget->setGeometry(control.bounds);
+    widget->setToolTip(control.hint);
+    if (control.readOnly) makeReadOnly(*widget);
+    if (control.label) createLabel(*control.label, pageOf(control.label->page), font)->setBuddy(widget);
+    controls.append(widget);
+  }
+  for (const LabelPlan& label : plan.userLabels) createLabel(label, pageOf(label.page), font);
+  for (QWidget* page : pages) fitPage(page);
+  return controls;
+}
+
+void makeReadOnly(QWidget& control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(&control))
+    edit->setReadOnly(true);
+  else if (auto* memo = qobject_cast<QPlainTextEdit*>(&control))
+    memo->setReadOnly(true);
+  else if (auto* group = qobject_cast<RadioGroupBox*>(&control))
+    group->setReadOnly(true);
+  else
+    control.setEnabled(false);
+  QPalette palette = control.palette();
+  palette.setColor(QPalette::Base, ui::toQColor(kReadOnlyColor));
+  palette.setColor(QPalette::Window, ui::toQColor(kReadOnlyColor));
+  control.setPalette(palette);
+}
+
+}  // namespace qor::forms

@@ -1,0 +1,26 @@
+#include "forms/windows/FormFields.h"
+
+#include <QStringList>
+
+#include "core/library/AppContext.h"
+#include "forms/FieldFactsReader.h"
+#include "platform/data/Recordset.h"
+
+namespace qor::forms {
+
+QList<FormField> formFields(core::AppContext& context, const data::Recordset& records, const QString& appTitle) {
+  QStringList columns;
+  for (int i = 0; i < records.fieldCount(); ++i) columns << records.field(i).name;
+  const core::LibraryKind library = context.state.libraryKind();
+  QList<FormField> fields;
+  for (int i = 0; i < records.fieldCount(); ++i) {
+    const data::Field& field = records.field(i);
+    FieldFacts facts;
+    if (library == core::LibraryKind::Resource)
+      facts = readFieldFacts(*context.connection, library, appTitle, field.name, columns);
+    fields.append({field, facts});
+  }
+  return fields;
+}
+
+}  // namespace qor::forms

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace qor::core {
+struct AppContext;
+}
+namespace qor::data {
+class Recordset;
+}
+namespace qor::ui {
+class RecordBinder;
+}
+
+namespace qor::forms {
+
+struct FormWindowOptions;
+class FormLayout;
+
+// The data form: one record of a table at a time, in controls generated from the table's
+// fields, the dictionary and the stored layout, with a tool bar to add, change, delete,
+// save and page through the records. Mode "add" starts a new record, "edit" edits the
+// current one, "display" only shows; the empty mode (the navigation tree's) browses the
+// table from its first record. Given a source record set (a grid window's), the form works
+// on it instead of reading the table itself.
+class TfrmMdiChildNew : public QDialog {
+  Q_OBJECT
+
+ public:
+  TfrmMdiChildNew(core::AppContext& context, const QString& table, const QString& caption, const QString& mode,
+                  const QString& filter, data::Recordset* sourceRecords, QWidget* parent = nullptr);
+  ~TfrmMdiChildNew() override;
+
+  // False when the record set or the form's definition could not be read (the failure has
+  // been shown).
+  bool isReady() const { return ready_; }
+  data::Recordset* records() const { return records_; }
+
+  // Esc and closing the window ask first while a record is being edited.
+  void reject() override;
+
+ private:
+  bool openRecords(const QString& filter, data::Recordset* sourceRecords);
+  void buildWindow(const FormWindowOptions& options);
+  QWidget* buildToolBar();
+  void buildPages(const FormWindowOptions& options, const FormLayout& layout);
+  void applyWindowStyle(const QString& style);
+  void applyGeometry(const FormLayout& layout);
+  void applyRights();
+  void applyMode();
+  void watchRecords();
+  void updateButtons();
+  void showRecordCount();
+  void focusFirstControl();
+  bool mayClose();
+  // Runs a command on the records; a database failure is shown, not thrown.
+  void run(const std::function<void(data::Recordset&)>& command);
+
+  void addClick();
+  void editClick();
+  void deleteClick();
+
+  core::AppContext& context_;
+  QString table_;
+  QString mode_;
+  std::unique_ptr<data::Recordset> ownRecords_;
+  data::Recordset* records_ = nullptr;
+  bool ready_ = false;
+  ui::RecordBinder* binder_ = nullptr;
+  QVBoxLayout* layout_ = nullptr;
+  QTabWidget* pageControl_ = nullptr;
+  QList<QWidget*> controls_;
+  QLabel* recordCount_ = nullptr;
+  QToolButton* btnAdd_ = nullptr;
+  QToolButton* btnEdit_ = nullptr;
+  QToolButton* btnDelete_ = nullptr;
+  QToolButton* btnCancel_ = nullptr;
+  QToolButton* btnSave_ = nullptr;
+};
+
+}  // namespace qor::forms

@@ -1,0 +1,270 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "forms/windows/OpenDataForm.h"
+#include "forms/windows/TfrmMdiChildNew.h"
+#include "platform/data/Dialect.h"
+#include "platform/data/Recordset.h"
+#include "support/DictionaryFixture.h"
+#include "support/ModalDialog.h"
+
+using namespace qor;
+using forms::TfrmMdiChildNew;
+
+namespace {
+
+const QString kTitle = "设备卡片";
+const QString kUnsaved = "正在编辑当前的数据记录，要保存退出吗?";
+const QString kDelete = "确定要删除这条数据吗?";
+
+// The equipment table of a data form application: 编号 and 名称 in edits (名称 captioned
+// "设备名称"), 状态 as radio buttons, 在用 a check box, 部门 the department column, 备注 a memo.
+class FormWindow : public test::DictionaryTest {
+ protected:
+  void SetUp() override {
+    DictionaryTest::SetUp();
+    if (IsSkipped()) return;
+    dict->createTable("设备",
+                      {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(20)"}, {"状态", "varchar(10)"},
+                       {"在用", "bit"}, {"部门", "varchar(20)"}, {"备注", "text"}},
+                      {{"0001", "打印机", "在用", true, "财务科", "一楼"},
+                       {"0002", "电脑", "报废", false, "信息科", QVariant()},
+                       {"0003", "扫描仪", "在用", false, "财务科", QVariant()}});
+    const int appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
+    dict->addField(kTitle, "名称", {{"Cfield", "设备名称"}});
+    dict->addField(kTitle, "状态", {{"IsDefine", 1}, {"Range", "在用\r\n报废"}, {"Radio", true}});
+    dict->logIn("管理员", 0, "");
+    dict->openApplication(kTitle);
+    dict->context().app.number = appId;
+    dict->context().app.deptField = "部门";
+  }
+
+  std::unique_ptr<TfrmMdiChildNew> open(const QString& mode = {}, const QString& filter = {}) {
+    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, mode, filter, nullptr);
+    EXPECT_TRUE(window->isReady());
+    window->show();
+    return window;
+  }
+
+  template <typename W = QWidget>
+  static W* control(const QWidget& window, const QString& name) {
+    auto* widget = window.findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+
+  static void click(const QWidget& window, const QString& button) {
+    QTest::mouseClick(control<QToolButton>(window, button), Qt::LeftButton);
+  }
+
+  // Types each character as a key press of its own (QTest::keyClicks knows ASCII only).
+  static void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+
+  // Selects the edit's text and types over it.
+  static void typeInto(const QWidget& window, const QString& edit, const QString& text) {
+    QLineEdit* box = control<QLineEdit>(window, edit);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    typeText(box, text);
+  }
+
+  // A column of the stored row with this 编号; null when there is none.
+  QVariant stored(const QString& column, const QString& number) {
+    const data::Dialect& dialect = db().dialect();
+    return db().scalar(QStringLiteral("select %1 from %2 where %3 = :number")
+                           .arg(dialect.quote(column), dialect.quote("设备"), dialect.quote("编号")),
+                       {{"number", number}});
+  }
+  QVariant storedName(const QString& number) { return stored("名称", number); }
+  int storedCount() {
+    return db().scalar(QStringLiteral("select count(*) from ") + db().dialect().quote("设备")).toInt();
+  }
+};
+
+TEST_P(FormWindow, BuildsNamedLabelledControlsAndPagesThroughTheRecords) {
+  auto window = open();
+  auto* pages = control<QTabWidget>(*window, "PageControl2");
+  ASSERT_EQ(pages->count(), 1);
+  EXPECT_EQ(pages->tabText(0), "基本信息");
+  EXPECT_EQ(window->windowTitle(), kTitle);
+
+  auto* name = control<QLineEdit>(*window, "DBEdit1");
+  auto* label = control<QLabel>(*window, "DynaLabel1");
+  EXPECT_EQ(label->text(), "设备名称");
+  EXPECT_EQ(label->buddy(), name);
+  EXPECT_EQ(name->maxLength(), 20);
+  EXPECT_FALSE(name->toolTip().isEmpty());
+  auto* state = control(*window, "DBRadioGroup0");
+  auto* inUse = control<QCheckBox>(*window, "DBCheckBox3");
+  auto* note = control<QPlainTextEdit>(*window, "DBMemo0");
+  const auto stateButton = [state](const QString& text) {
+    for (auto* button : state->findChildren<QRadioButton*>())
+      if (button->text() == text) return button;
+    return static_cast<QRadioButton*>(nullptr);
+  };
+
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit0")->text(), "0001");
+  EXPECT_EQ(name->text(), "打印机");
+  EXPECT_TRUE(stateButton("在用")->isChecked());
+  EXPECT_TRUE(inUse->isChecked());
+  EXPECT_EQ(note->toPlainText(), "一楼");
+
+  click(*window, "btnNext");
+  EXPECT_EQ(name->text(), "电脑");
+  EXPECT_TRUE(stateButton("报废")->isChecked());
+  EXPECT_FALSE(inUse->isChecked());
+  EXPECT_EQ(note->toPlainText(), "");
+
+  click(*window, "btnLast");
+  EXPECT_EQ(name->text(), "扫描仪");
+  EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), "记录数:3");
+  click(*window, "btnFirst");
+  EXPECT_EQ(name->text(), "打印机");
+}
+
+TEST_P(FormWindow, TypedValuesAndChosenButtonsAreStoredBySave) {
+  auto window = open();
+  EXPECT_FALSE(control(*window, "btnSave")->isEnabled()) << "nothing to save yet";
+  typeInto(*window, "DBEdit1", "激光打印机");
+  for (auto* button : control(*window, "DBRadioGroup0")->findChildren<QRadioButton*>())
+    if (button->text() == "报废") QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(control(*window, "btnSave")->isEnabled());
+  click(*window, "btnSave");
+
+  EXPECT_EQ(storedName("0001").toString(), "激光打印机");
+  EXPECT_EQ(stored("状态", "0001").toString(), "报废");
+  EXPECT_FALSE(data::isEditing(window->records()->state()));
+}
+
+TEST_P(FormWindow, ANewRecordIsStoredWhenAnotherRecordIsShown) {
+  auto window = open();
+  click(*window, "btnAdd");
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "") << "the new record shows";
+  typeInto(*window, "DBEdit0", "0004");
+  typeInto(*window, "DBEdit1", "投影仪");
+  click(*window, "btnFirst");
+
+  EXPECT_EQ(storedName("0004").toString(), "投影仪");
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "打印机");
+  EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), "记录数:4");
+}
+
+TEST_P(FormWindow, CancelForgetsTheTypedValue) {
+  auto window = open();
+  typeInto(*window, "DBEdit1", "别的名字");
+  click(*window, "btnCancel");
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "打印机");
+  click(*window, "btnNext");
+  EXPECT_EQ(storedName("0001").toString(), "打印机");
+}
+
+TEST_P(FormWindow, ClosingWithAChangeAsksWhetherToSaveIt) {
+  struct Case {
+    ui::Button answer;
+    QString stored;
+  };
+  for (const Case& c : {Case{ui::Button::No, "打印机"}, Case{ui::Button::Yes, "新打印机"}}) {
+    auto window = open();
+    typeInto(*window, "DBEdit1", "新打印机");
+    prompter().expectMessage("系统提示", kUnsaved, ui::Icon::Question, c.answer)
+        .offering(ui::Button::Yes | ui::Button::No | ui::Button::Cancel);
+    click(*window, "btnClose");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(storedName("0001").toString(), c.stored);
+  }
+}
+
+TEST_P(FormWindow, CancellingTheCloseQuestionKeepsTheWindowAndTheTypedValue) {
+  auto window = open();
+  typeInto(*window, "DBEdit1", "新打印机");
+  prompter().expectMessage("系统提示", kUnsaved, ui::Icon::Question, ui::Button::Cancel);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "新打印机");
+  click(*window, "btnSave");
+  click(*window, "btnClose");
+  EXPECT_FALSE(window->isVisible()) << "nothing left to ask about";
+  EXPECT_EQ(storedName("0001").toString(), "新打印机");
+}
+
+TEST_P(FormWindow, DeleteAsksFirst) {
+  auto window = open();
+  prompter().expectMessage("系统提示", kDelete, ui::Icon::Question, ui::Button::No);
+  click(*window, "btnDelete");
+  EXPECT_EQ(storedCount(), 3);
+  prompter().expectMessage("系统提示", kDelete, ui::Icon::Question, ui::Button::Yes);
+  click(*window, "btnDelete");
+  EXPECT_EQ(storedCount(), 2);
+  EXPECT_TRUE(storedName("0001").isNull());
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
+}
+
+TEST_P(FormWindow, DepartmentUsersSeeOnlyTheirDepartmentsRecords) {
+  struct Case {
+    int level;
+    QString count;
+  };
+  for (const Case& c : {Case{2, "记录数:2"}, Case{3, "记录数:2"}, Case{1, "记录数:3"}}) {
+    dict->logIn("李四", c.level, "财务科");
+    auto window = open();
+    click(*window, "btnLast");
+    EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), c.count) << "level " << c.level;
+    if (c.level >= 2) EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "扫描仪");
+  }
+}
+
+TEST_P(FormWindow, TheFilterNarrowsTheRecords) {
+  auto window = open({}, "状态 is '报废'");
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
+  click(*window, "btnLast");
+  EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), "记录数:1");
+}
+
+TEST_P(FormWindow, DisplayModeOnlyShows) {
+  auto window = open("display");
+  auto* name = control<QLineEdit>(*window, "DBEdit1");
+  EXPECT_TRUE(name->isReadOnly());
+  typeText(name, "x");
+  EXPECT_EQ(name->text(), "打印机");
+  EXPECT_FALSE(control<QCheckBox>(*window, "DBCheckBox3")->isEnabled());
+  EXPECT_TRUE(control<QPlainTextEdit>(*window, "DBMemo0")->isReadOnly());
+  for (const QString& button : {"btnSave", "btnAdd", "btnDelete"})
+    EXPECT_TRUE(control(*window, button)->isHidden()) << button.toStdString();
+  click(*window, "btnNext");
+  EXPECT_EQ(name->text(), "电脑");
+  click(*window, "btnClose");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(storedName("0001").toString(), "打印机");
+}
+
+TEST_P(FormWindow, AGridsRecordsGetTheNewRecordOfTheModalForm) {
+  data::Recordset records(db());
+  records.setSql("select * from " + db().dialect().quote("设备"));
+  records.open();
+  test::whenModalShown([this](QWidget& modal) {
+    EXPECT_EQ(modal.objectName(), "frmMdiChildNew");
+    EXPECT_EQ(control<QLineEdit>(modal, "DBEdit1")->text(), "") << "add mode starts a new record";
+    typeInto(modal, "DBEdit0", "0005");
+    typeInto(modal, "DBEdit1", "复印机");
+    click(modal, "btnSave");
+    click(modal, "btnClose");
+  });
+  forms::openDataForm(dict->context(), "设备", kTitle, &records, "add", {});
+
+  EXPECT_EQ(storedName("0005").toString(), "复印机");
+  EXPECT_EQ(records.recordCount(), 4);
+  EXPECT_EQ(records.value("名称").toString(), "复印机");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FormWindow, test::kLibraryKinds, test::libraryKindName);
+
+}  // namespace
