@@ -17,6 +17,7 @@
 #include "forms/windows/FormFields.h"
 #include "forms/windows/FormRecords.h"
 #include "forms/windows/FormWindowOptions.h"
+#include "grid/RecordRules.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
@@ -44,9 +45,15 @@ TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table
   setObjectName(QStringLiteral("frmMdiChildNew"));
   setWindowTitle(caption);
   resize(kDefaultSize);
-  if (!openRecords(filter, sourceRecords)) return;
   const bool resource = !context_.state.bareLibrary;
+  // Without knowing the user's department restriction the form shows no records at all.
+  if (resource && !ui::runCommand(*context_.prompter, caption, [&] {
+        restriction_ = core::departmentRestriction(*context_.connection, context_.user, table_, context_.app.deptField);
+      }))
+    return;
+  if (!openRecords(filter, sourceRecords)) return;
   ready_ = ui::runCommand(*context_.prompter, caption, [&] {
+    attachRecordRules(filter);
     FormWindowOptions options;
     if (resource) options = readFormWindowOptions(*context_.connection, context_.app.number);
     if (context_.newForm && context_.newForm->title == caption)
@@ -75,7 +82,7 @@ bool TfrmMdiChildNew::openRecords(const QString& filter, data::Recordset* source
     return true;
   }
   try {
-    ownRecords_ = openFormRecords(context_, table_, filter);
+    ownRecords_ = openFormRecords(*context_.connection, table_, context_.app.fieldList, restriction_, filter);
   } catch (const data::DataError& error) {
     if (error.is(data::DataErrorKind::ConnectionLost)) throw;
     context_.prompter->message(kCaption, QStringLiteral("打开数据表") + table_ + QStringLiteral("错误!"),
@@ -86,6 +93,22 @@ bool TfrmMdiChildNew::openRecords(const QString& filter, data::Recordset* source
   // A grid window's record set already asks before a delete.
   records_->setBeforeDelete([this] { return context_.prompter->confirm(kCaption, kDeleteQuestion); });
   return true;
+}
+
+void TfrmMdiChildNew::attachRecordRules(const QString& filter) {
+  // A grid window's record set keeps the grid's own rules.
+  if (!ownRecords_) return;
+  rules_ = std::make_unique<grid::RecordRules>(*context_.connection, *context_.prompter, context_.user);
+  grid::RecordRulesSetup setup;
+  setup.table = table_;
+  setup.appTitle = windowTitle();
+  setup.deptField = context_.app.deptField;
+  setup.restriction = restriction_;
+  setup.postStatement = context_.app.postStatement;
+  setup.postMessage = context_.app.postMessage;
+  setup.baseFilter = grid::recordFilter(filter.trimmed());
+  rules_->attach(*ownRecords_, setup,
+                 context_.state.bareLibrary ? grid::RecordRules::Dictionary::None : grid::RecordRules::Dictionary::Read);
 }
 
 void TfrmMdiChildNew::buildWindow(const FormWindowOptions& options) {

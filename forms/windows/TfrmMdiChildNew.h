@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/records/DepartmentRestriction.h"
+
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -16,6 +18,9 @@ struct AppContext;
 }
 namespace qor::data {
 class Recordset;
+}
+namespace qor::grid {
+class RecordRules;
 }
 namespace qor::ui {
 class RecordBinder;
@@ -50,6 +55,7 @@ class TfrmMdiChildNew : public QDialog {
 
  private:
   bool openRecords(const QString& filter, data::Recordset* sourceRecords);
+  void attachRecordRules(const QString& filter);
   void buildWindow(const FormWindowOptions& options);
   QWidget* buildToolBar();
   void buildPages(const FormWindowOptions& options, const FormLayout& layout);
@@ -72,7 +78,9 @@ class TfrmMdiChildNew : public QDialog {
   core::AppContext& context_;
   QString table_;
   QString mode_;
+  core::DepartmentRestriction restriction_;
   std::unique_ptr<data::Recordset> ownRecords_;
+  std::unique_ptr<grid::RecordRules> rules_;
   data::Recordset* records_ = nullptr;
   bool ready_ = false;
   ui::RecordBinder* binder_ = nullptr;

@@ -208,6 +208,32 @@ TEST_P(FormWindow, DeleteAsksFirst) {
   EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
 }
 
+TEST_P(FormWindow, SaveChecksRequiredAndUniqueFields) {
+  dict->addField(kTitle, "名称", {{"Cfield", "设备名称"}, {"isNull", true}});
+  dict->addField(kTitle, "编号", {{"ISUnique", true}});
+  auto window = open();
+  click(*window, "btnAdd");
+  typeInto(*window, "DBEdit0", "0009");
+  prompter().expectMessage("系统提示", "名称(设备名称)字段不能为空,请检查!", ui::Icon::Warning);
+  click(*window, "btnSave");
+  EXPECT_EQ(window->records()->state(), data::RecordState::Insert) << "the record stays in edit";
+
+  typeInto(*window, "DBEdit0", "0001");
+  typeInto(*window, "DBEdit1", "传真机");
+  prompter().expectMessage("系统提示", "【编号】字段内容不能重复,请检查!", ui::Icon::Error);
+  click(*window, "btnSave");
+  EXPECT_EQ(storedCount(), 3);
+
+  typeInto(*window, "DBEdit0", "0009");
+  click(*window, "btnSave");
+  EXPECT_EQ(storedName("0009").toString(), "传真机");
+
+  click(*window, "btnFirst");
+  typeInto(*window, "DBEdit1", "彩色打印机");
+  click(*window, "btnSave");
+  EXPECT_EQ(storedName("0001").toString(), "彩色打印机") << "a record keeps its own unique value";
+}
+
 TEST_P(FormWindow, DepartmentUsersSeeOnlyTheirDepartmentsRecords) {
   struct Case {
     int level;
