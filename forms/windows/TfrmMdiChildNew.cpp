@@ -242,7 +242,8 @@ void TfrmMdiChildNew::watchRecords() {
 
 void TfrmMdiChildNew::updateButtons() {
   const bool editing = data::isEditing(records_->state());
-  const bool hasRecords = records_->isOpen() && !records_->isEmpty();
+  // The rows read so far tell, without waiting for the rest.
+  const bool hasRecords = records_->isOpen() && records_->loadedRecordCount() > 0;
   btnDelete_->setEnabled(hasRecords);
   btnEdit_->setEnabled(hasRecords);
   btnSave_->setEnabled(editing);

@@ -1,4 +1,6 @@
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +40,18 @@ class FormWindow : public test::DictionaryTest {
                       {{"0001", "打印机", "在用", true, "财务科", "一楼"},
                        {"0002", "电脑", "报废", false, "信息科", QVariant()},
                        {"0003", "扫描仪", "在用", false, "财务科", QVariant()}});
-    const int appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
+    appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
     dict->addField(kTitle, "名称", {{"Cfield", "设备名称"}});
     dict->addField(kTitle, "状态", {{"IsDefine", 1}, {"Range", "在用\r\n报废"}, {"Radio", true}});
     dict->logIn("管理员", 0, "");
     dict->openApplication(kTitle);
     dict->context().app.number = appId;
     dict->context().app.deptField = "部门";
+  }
+
+  // Sets columns of the application's usys_system row.
+  void setOptions(const QString& assignments) {
+    db().exec("update usys_system set " + assignments + " where id = :id", {{"id", appId}});
   }
 
   std::unique_ptr<TfrmMdiChildNew> open(const QString& mode = {}, const QString& filter = {}) {
@@ -85,6 +92,8 @@ class FormWindow : public test::DictionaryTest {
                        {{"number", number}});
   }
   QVariant storedName(const QString& number) { return stored("名称", number); }
+  int appId = 0;
+
   int storedCount() {
     return db().scalar(QStringLiteral("select count(*) from ") + db().dialect().quote("设备")).toInt();
   }
@@ -234,6 +243,36 @@ TEST_P(FormWindow, SaveChecksRequiredAndUniqueFields) {
   EXPECT_EQ(storedName("0001").toString(), "彩色打印机") << "a record keeps its own unique value";
 }
 
+TEST_P(FormWindow, TheApplicationsOptionsChooseBarsAndPages) {
+  setOptions("Toolbar = '1', Navigator = '1', PageCount = 2, PageField = '在用', PageCaption = '基本'");
+  auto window = open();
+  EXPECT_TRUE(control(*window, "CoolBar")->isHidden());
+  auto* pages = control<QTabWidget>(*window, "PageControl2");
+  ASSERT_EQ(pages->count(), 2);
+  EXPECT_EQ(pages->tabText(0), "基本");
+  EXPECT_EQ(pages->tabText(1), "第2页");
+  EXPECT_TRUE(control(*window, "SizerPanel2")->isAncestorOf(control(*window, "DBCheckBox3")));
+  QTest::mouseClick(control<QToolButton>(*window, "nbNext"), Qt::LeftButton);
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
+}
+
+TEST_P(FormWindow, UsersWithoutRightsOnlyBrowse) {
+  struct Case {
+    bool add, update;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    db().exec("delete from usys_displist");
+    dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "张三"}, {"browseRight", true},
+                                      {"addRight", c.add}, {"updateRight", c.update}, {"deleteRight", false}});
+    dict->logIn("张三", 3, "");
+    auto window = open();
+    EXPECT_EQ(!control(*window, "btnAdd")->isHidden(), c.add);
+    EXPECT_EQ(!control(*window, "btnSave")->isHidden(), c.update);
+    EXPECT_TRUE(control(*window, "btnDelete")->isHidden());
+    EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->isReadOnly(), !c.add && !c.update);
+  }
+}
+
 TEST_P(FormWindow, DepartmentUsersSeeOnlyTheirDepartmentsRecords) {
   struct Case {
     int level;
@@ -289,6 +328,25 @@ TEST_P(FormWindow, AGridsRecordsGetTheNewRecordOfTheModalForm) {
   EXPECT_EQ(storedName("0005").toString(), "复印机");
   EXPECT_EQ(records.recordCount(), 4);
   EXPECT_EQ(records.value("名称").toString(), "复印机");
+}
+
+TEST_P(FormWindow, PictureFieldsShowTheirPicture) {
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  image.save(&buffer, "PNG");
+  dict->createTable("资料", {{"编号", "varchar(10) PRIMARY KEY"}, {"照片", "image"}},
+                    {{"01", png}, {"02", QVariant()}});
+  appId = dict->addApplication("资料卡片", "资料", {{"Flag", "0"}});
+  dict->openApplication("资料卡片");
+  dict->context().app.number = appId;
+  TfrmMdiChildNew window(dict->context(), "资料", "资料卡片", {}, {}, nullptr);
+  window.show();
+  auto* picture = control<QLabel>(window, "DBImage0");
+  EXPECT_EQ(picture->pixmap().size(), QSize(4, 3));
+  click(window, "btnNext");
+  EXPECT_TRUE(picture->pixmap().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FormWindow, test::kLibraryKinds, test::libraryKindName);
