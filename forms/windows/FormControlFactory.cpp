@@ -12,6 +12,7 @@
 
 #include "forms/windows/PictureLabel.h"
 #include "forms/windows/RadioGroupBox.h"
+#include "forms/windows/RangeCheck.h"
 #include "platform/ui/RecordBinder.h"
 #include "platform/ui/WindowsColors.h"
 
@@ -21,12 +22,14 @@ namespace {
 // Read-only controls are painted in this colour.
 constexpr settings::WindowsColor kReadOnlyColor(0xF0FBFF);
 
-QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder& binder, data::Recordset& records) {
+QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder& binder, data::Recordset& records,
+                       ui::Prompter& prompter) {
   const bool bound = plan.bound;
   switch (plan.kind) {
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(page);
       if (plan.maxLength > 0) edit->setMaxLength(plan.maxLength);
+      if (plan.range) checkRangeOnExit(*edit, plan.range->first, plan.range->second, prompter);
       if (bound) binder.bind(edit, plan.fieldName);
       return edit;
     }
@@ -96,7 +99,7 @@ void fitPage(QWidget* page) {
 }  // namespace
 
 QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, const QFont& font,
-                               ui::RecordBinder& binder, data::Recordset& records) {
+                               ui::RecordBinder& binder, data::Recordset& records, ui::Prompter& prompter) {
   QList<QWidget*> pages;
   for (int p = 0; p < plan.pageCaptions.size(); ++p) {
     auto* scroll = new QScrollArea(&pageControl);
@@ -113,7 +116,7 @@ QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, co
   QList<QWidget*> controls;
   for (const ControlPlan& control : plan.controls) {
     QWidget* page = pageOf(control.page);
-    QWidget* widget = createControl(control, page, binder, records);
+    QWidget* widget = createControl(control, page, binder, records, prompter);
     widget->setObjectName(control.name);
     widget->setFont(font);
     widget->setGeometry(control.bounds);

@@ -12,6 +12,7 @@ namespace qor::data {
 class Recordset;
 }
 namespace qor::ui {
+class Prompter;
 class RecordBinder;
 }
 
@@ -20,9 +21,10 @@ namespace qor::forms {
 // Builds the pages of a data form in `pageControl` (one tab a caption of the plan, each a
 // scrolling page "SizerPanel" + n) and on them every control and label of the plan, in
 // `font`, with its name, bounds, hint and read-only state; each readable field's control is
-// bound through `binder`. Returns the field controls in plan order.
+// bound through `binder`, and an edit with a range checks it through `prompter`. Returns
+// the field controls in plan order.
 QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, const QFont& font,
-                               ui::RecordBinder& binder, data::Recordset& records);
+                               ui::RecordBinder& binder, data::Recordset& records, ui::Prompter& prompter);
 
 // Makes a generated control read-only and paints it as such.
 void makeReadOnly(QWidget& control);

@@ -115,19 +115,29 @@ void TfrmMdiChildNew::buildWindow(const FormWindowOptions& options) {
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
-  QWidget* toolBar = buildToolBar();
-  toolBar->setVisible(options.showsUpperToolBar());
+  toolBar_ = buildToolBar();
+  toolBar_->setVisible(options.showsUpperToolBar());
   pageControl_ = new QTabWidget(this);
   pageControl_->setObjectName(QStringLiteral("PageControl2"));
-  if (!options.upperToolBarAtBottom()) layout_->addWidget(toolBar);
-  layout_->addWidget(pageControl_, 1);
+  rightBar_ = buildConfirmBar(QStringLiteral("ToolBarRight"), {}, new QVBoxLayout);
+  rightBar_->setVisible(options.showsRightBar());
+  auto* pagesRow = new QHBoxLayout;
+  pagesRow->addWidget(pageControl_, 1);
+  pagesRow->addWidget(rightBar_);
+  if (!options.upperToolBarAtBottom()) layout_->addWidget(toolBar_);
+  layout_->addLayout(pagesRow, 1);
   if (options.navigator) {
     auto* navigator = new ui::RecordNavigator(*context_.prompter, windowTitle(), this);
     navigator->setObjectName(QStringLiteral("DBNavigator1"));
     navigator->setRecordset(records_);
     layout_->addWidget(navigator);
   }
-  if (options.upperToolBarAtBottom()) layout_->addWidget(toolBar);
+  if (options.upperToolBarAtBottom()) layout_->addWidget(toolBar_);
+  if (options.showsBottomBar()) {
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addStretch();
+    layout_->addWidget(buildConfirmBar(QStringLiteral("ToolBarbottom"), QStringLiteral("ToolBarbottomAdd"), bottomRow));
+  }
   auto* statusBar = new QStatusBar(this);
   statusBar->setObjectName(QStringLiteral("StatusBar1"));
   recordCount_ = new QLabel(statusBar);
@@ -137,35 +147,49 @@ void TfrmMdiChildNew::buildWindow(const FormWindowOptions& options) {
   applyWindowStyle(options.windowStyle);
 }
 
+QToolButton* TfrmMdiChildNew::addButton(QWidget* bar, const QString& name, const QString& caption,
+                                        const std::function<void()>& action) {
+  auto* button = new QToolButton(bar);
+  button->setObjectName(name);
+  button->setText(caption);
+  button->setAutoRaise(true);
+  bar->layout()->addWidget(button);
+  connect(button, &QToolButton::clicked, this, action);
+  return button;
+}
+
 QWidget* TfrmMdiChildNew::buildToolBar() {
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("CoolBar"));
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(2, 2, 2, 2);
-  const auto button = [this, bar, row](const char* name, const QString& caption, auto action) {
-    auto* b = new QToolButton(bar);
-    b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    b->setAutoRaise(true);
-    row->addWidget(b);
-    connect(b, &QToolButton::clicked, this, action);
-    return b;
-  };
   const auto onRecords = [this](void (data::Recordset::*action)()) {
     return [this, action] { run([action](data::Recordset& records) { (records.*action)(); }); };
   };
-  btnAdd_ = button("btnAdd", QStringLiteral("添加"), [this] { addClick(); });
-  btnEdit_ = button("btnEdit", QStringLiteral("修改"), [this] { editClick(); });
-  btnDelete_ = button("btnDelete", QStringLiteral("删除"), [this] { deleteClick(); });
-  btnCancel_ = button("btnCancel", QStringLiteral("取消"), onRecords(&data::Recordset::cancel));
-  btnSave_ = button("btnSave", QStringLiteral("保存"), onRecords(&data::Recordset::post));
-  button("btnFirst", QStringLiteral("首记录"), onRecords(&data::Recordset::first));
-  button("btnPrior", QStringLiteral("上一条"), onRecords(&data::Recordset::prior));
-  button("btnNext", QStringLiteral("下一条"), onRecords(&data::Recordset::next));
-  button("btnLast", QStringLiteral("末记录"), onRecords(&data::Recordset::last));
-  button("btnRefresh", QStringLiteral("刷新"), onRecords(&data::Recordset::requery));
-  button("btnClose", QStringLiteral("关闭"), [this] { close(); });
+  btnAdd_ = addButton(bar, QStringLiteral("btnAdd"), QStringLiteral("添加"), [this] { addClick(); });
+  btnEdit_ = addButton(bar, QStringLiteral("btnEdit"), QStringLiteral("修改"), [this] { editClick(); });
+  btnDelete_ = addButton(bar, QStringLiteral("btnDelete"), QStringLiteral("删除"), [this] { deleteClick(); });
+  btnCancel_ = addButton(bar, QStringLiteral("btnCancel"), QStringLiteral("取消"), onRecords(&data::Recordset::cancel));
+  btnSave_ = addButton(bar, QStringLiteral("btnSave"), QStringLiteral("保存"), onRecords(&data::Recordset::post));
+  addButton(bar, QStringLiteral("btnFirst"), QStringLiteral("首记录"), onRecords(&data::Recordset::first));
+  addButton(bar, QStringLiteral("btnPrior"), QStringLiteral("上一条"), onRecords(&data::Recordset::prior));
+  addButton(bar, QStringLiteral("btnNext"), QStringLiteral("下一条"), onRecords(&data::Recordset::next));
+  addButton(bar, QStringLiteral("btnLast"), QStringLiteral("末记录"), onRecords(&data::Recordset::last));
+  addButton(bar, QStringLiteral("btnRefresh"), QStringLiteral("刷新"), onRecords(&data::Recordset::requery));
+  addButton(bar, QStringLiteral("btnClose"), QStringLiteral("关闭"), [this] { close(); });
   row->addStretch();
+  return bar;
+}
+
+QWidget* TfrmMdiChildNew::buildConfirmBar(const QString& name, const QString& addName, QBoxLayout* layout) {
+  auto* bar = new QWidget(this);
+  bar->setObjectName(name);
+  bar->setLayout(layout);
+  layout->setContentsMargins(2, 2, 2, 2);
+  if (!addName.isEmpty()) addButton(bar, addName, QStringLiteral("添加"), [this] { addClick(); });
+  okButtons_.append(addButton(bar, name + QStringLiteral("Ok"), QStringLiteral("确认"), [this] { confirmClick(); }));
+  addButton(bar, name + QStringLiteral("Cancel"), QStringLiteral("取消"), [this] { cancelAndCloseClick(); });
+  if (auto* column = qobject_cast<QVBoxLayout*>(layout)) column->addStretch();
   return bar;
 }
 
@@ -175,7 +199,7 @@ void TfrmMdiChildNew::buildPages(const FormWindowOptions& options, const FormLay
   const FormPlan plan =
       planForm({formFields(context_, *records_, windowTitle()), options.form, look, windowTitle()}, layout, measure);
   binder_ = new ui::RecordBinder(*records_, *context_.prompter);
-  controls_ = buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_);
+  controls_ = buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_, *context_.prompter);
   binder_->refresh();
 }
 
@@ -220,6 +244,8 @@ void TfrmMdiChildNew::applyMode() {
   } else if (mode_ == QLatin1String("display")) {
     for (QWidget* control : controls_) makeReadOnly(*control);
     for (QToolButton* button : {btnAdd_, btnEdit_, btnDelete_, btnCancel_, btnSave_}) button->hide();
+    if (toolBar_->isHidden()) rightBar_->show();
+    for (QToolButton* button : okButtons_) button->setEnabled(false);
   } else {
     run([](data::Recordset& records) { records.first(); });
   }
@@ -284,6 +310,18 @@ void TfrmMdiChildNew::deleteClick() {
   run([](data::Recordset& records) {
     if (!records.isEmpty() || records.state() == data::RecordState::Insert) records.remove();
   });
+}
+
+void TfrmMdiChildNew::confirmClick() {
+  run([](data::Recordset& records) {
+    if (data::isEditing(records.state())) records.post();
+  });
+  if (!data::isEditing(records_->state())) close();
+}
+
+void TfrmMdiChildNew::cancelAndCloseClick() {
+  run([](data::Recordset& records) { records.cancel(); });
+  close();
 }
 
 bool TfrmMdiChildNew::mayClose() {

@@ -8,6 +8,7 @@
 
 #include "core/records/DepartmentRestriction.h"
 
+class QBoxLayout;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -57,7 +58,11 @@ class TfrmMdiChildNew : public QDialog {
   bool openRecords(const QString& filter, data::Recordset* sourceRecords);
   void attachRecordRules(const QString& filter);
   void buildWindow(const FormWindowOptions& options);
+  QToolButton* addButton(QWidget* bar, const QString& name, const QString& caption, const std::function<void()>& action);
   QWidget* buildToolBar();
+  // The bar of 确认 and 取消 (preceded by 添加 when addName is given), those two named
+  // after the bar: name + "Ok", name + "Cancel".
+  QWidget* buildConfirmBar(const QString& name, const QString& addName, QBoxLayout* layout);
   void buildPages(const FormWindowOptions& options, const FormLayout& layout);
   void applyWindowStyle(const QString& style);
   void applyGeometry(const FormLayout& layout);
@@ -74,6 +79,10 @@ class TfrmMdiChildNew : public QDialog {
   void addClick();
   void editClick();
   void deleteClick();
+  // 确认: saves the record and closes the window, unless the save fails.
+  void confirmClick();
+  // 取消 of the confirm bars: forgets the record's changes and closes the window.
+  void cancelAndCloseClick();
 
   core::AppContext& context_;
   QString table_;
@@ -88,6 +97,9 @@ class TfrmMdiChildNew : public QDialog {
   QTabWidget* pageControl_ = nullptr;
   QList<QWidget*> controls_;
   QLabel* recordCount_ = nullptr;
+  QWidget* toolBar_ = nullptr;
+  QWidget* rightBar_ = nullptr;
+  QList<QToolButton*> okButtons_;
   QToolButton* btnAdd_ = nullptr;
   QToolButton* btnEdit_ = nullptr;
   QToolButton* btnDelete_ = nullptr;

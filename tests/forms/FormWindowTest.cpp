@@ -256,6 +256,46 @@ TEST_P(FormWindow, TheApplicationsOptionsChooseBarsAndPages) {
   EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
 }
 
+TEST_P(FormWindow, TheConfirmBarsSaveAndClose) {
+  setOptions("Toolbar = '4'");
+  auto window = open();
+  EXPECT_TRUE(control(*window, "CoolBar")->isHidden());
+  click(*window, "ToolBarbottomAdd");
+  typeInto(*window, "DBEdit0", "0006");
+  typeInto(*window, "DBEdit1", "碎纸机");
+  click(*window, "ToolBarbottomOk");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(storedName("0006").toString(), "碎纸机");
+
+  setOptions("Toolbar = '1'");
+  window = open();
+  EXPECT_TRUE(control(*window, "ToolBarRight")->isVisibleTo(window.get()));
+  typeInto(*window, "DBEdit1", "别的名字");
+  click(*window, "ToolBarRightCancel");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(storedName("0001").toString(), "打印机");
+
+  window = open("display");
+  EXPECT_FALSE(control(*window, "ToolBarRightOk")->isEnabled());
+}
+
+TEST_P(FormWindow, ANumberOutsideItsRangeIsRefusedWhenTheEditIsLeft) {
+  db().exec("alter table " + db().dialect().quote("设备") + " add " + db().dialect().quote("数量") + " float");
+  dict->addField(kTitle, "数量", {{"IsDefine", 2}, {"Minvalue", 1}, {"Maxvalue", 10}});
+  auto window = open();
+  QLineEdit* amount = control<QLineEdit>(*window, "DBEdit3");
+  ASSERT_EQ(control<QLabel>(*window, "DynaLabel6")->buddy(), amount);
+  amount->setFocus();
+  typeInto(*window, "DBEdit3", "12");
+  prompter().expectMessage("系统提示", "输入值非法!其范围为:1至10", ui::Icon::Error);
+  QTest::keyClick(amount, Qt::Key_Return);
+  EXPECT_TRUE(prompter().done());
+  typeInto(*window, "DBEdit3", "7");
+  QTest::keyClick(amount, Qt::Key_Return);
+  click(*window, "btnSave");
+  EXPECT_EQ(stored("数量", "0001").toInt(), 7);
+}
+
 TEST_P(FormWindow, UsersWithoutRightsOnlyBrowse) {
   struct Case {
     bool add, update;
