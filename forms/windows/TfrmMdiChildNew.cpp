@@ -60,6 +60,7 @@ TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table
       options.form.wizardStart = WizardStart{context_.newForm->topMargin, context_.newForm->labelColumnWidth};
     const FormLayout layout = resource ? FormLayout::load(*context_.connection, context_.app.number, table_)
                                        : FormLayout(QString(), context_.app.number, table_);
+    readUpdateRight();
     buildWindow(options);
     buildPages(options, layout);
     applyGeometry(layout);
@@ -197,7 +198,9 @@ void TfrmMdiChildNew::buildPages(const FormWindowOptions& options, const FormLay
   const FormLookSettings look = readFormLookSettings(*context_.settings);
   const FontMeasure measure(formFont(look));
   const FormPlan plan =
-      planForm({formFields(context_, *records_, windowTitle()), options.form, look, windowTitle()}, layout, measure);
+      planForm({formFields(context_, *records_, windowTitle(), {!isOwner_, !isOwner_ && mayUpdate_}), options.form,
+                look, windowTitle()},
+               layout, measure);
   binder_ = new ui::RecordBinder(*records_, *context_.prompter);
   controls_ = buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_, *context_.prompter);
   binder_->refresh();
@@ -222,11 +225,16 @@ void TfrmMdiChildNew::applyGeometry(const FormLayout& layout) {
   resize(geometry.bounds.size());
 }
 
-void TfrmMdiChildNew::applyRights() {
+void TfrmMdiChildNew::readUpdateRight() {
   if (context_.user.level == 0 || context_.state.bareLibrary) return;
   const users::UpdateRight update =
       users::GetUpdateRight(*context_.connection, context_.user, context_.app, context_.state.libraryKind());
-  if (update.isOwner) return;
+  isOwner_ = update.isOwner;
+  mayUpdate_ = update.canUpdate;
+}
+
+void TfrmMdiChildNew::applyRights() {
+  if (isOwner_) return;
   const users::AppRights rights = users::GetAppRights(*context_.connection, context_.user.userName, context_.app.number);
   btnAdd_->setVisible(rights.add);
   btnDelete_->setVisible(rights.remove);

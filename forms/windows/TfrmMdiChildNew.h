@@ -66,6 +66,8 @@ class TfrmMdiChildNew : public QDialog {
   void buildPages(const FormWindowOptions& options, const FormLayout& layout);
   void applyWindowStyle(const QString& style);
   void applyGeometry(const FormLayout& layout);
+  // Below level 0 in a resource library, the user's ownership and update right.
+  void readUpdateRight();
   void applyRights();
   void applyMode();
   void watchRecords();
@@ -92,6 +94,8 @@ class TfrmMdiChildNew : public QDialog {
   std::unique_ptr<grid::RecordRules> rules_;
   data::Recordset* records_ = nullptr;
   bool ready_ = false;
+  bool isOwner_ = true;
+  bool mayUpdate_ = true;
   ui::RecordBinder* binder_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
   QTabWidget* pageControl_ = nullptr;

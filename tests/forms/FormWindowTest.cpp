@@ -304,13 +304,29 @@ TEST_P(FormWindow, UsersWithoutRightsOnlyBrowse) {
     db().exec("delete from usys_displist");
     dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "张三"}, {"browseRight", true},
                                       {"addRight", c.add}, {"updateRight", c.update}, {"deleteRight", false}});
-    dict->logIn("张三", 3, "");
+    dict->logIn("张三", 1, "");
     auto window = open();
     EXPECT_EQ(!control(*window, "btnAdd")->isHidden(), c.add);
     EXPECT_EQ(!control(*window, "btnSave")->isHidden(), c.update);
     EXPECT_TRUE(control(*window, "btnDelete")->isHidden());
     EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->isReadOnly(), !c.add && !c.update);
   }
+}
+
+TEST_P(FormWindow, FieldRightsHideAndLockTheirControls) {
+  dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "张三"}, {"browseRight", true},
+                                    {"addRight", true}, {"updateRight", true}, {"deleteRight", true}});
+  dict->insertRow("usys_dispField", {{"Uid", "张三"}, {"TableID", appId}, {"FieldName", "名称"}, {"ReadRight", false},
+                                     {"WriteRight", false}});
+  dict->insertRow("usys_dispField", {{"Uid", "张三"}, {"TableID", appId}, {"FieldName", "备注"}, {"ReadRight", true},
+                                     {"WriteRight", false}});
+  dict->logIn("张三", 1, "");
+  auto window = open();
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "") << "名称 may not be read";
+  EXPECT_EQ(control<QPlainTextEdit>(*window, "DBMemo0")->toPlainText(), "一楼");
+  EXPECT_TRUE(control<QPlainTextEdit>(*window, "DBMemo0")->isReadOnly());
+  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit0")->text(), "0001");
+  EXPECT_FALSE(control<QLineEdit>(*window, "DBEdit0")->isReadOnly());
 }
 
 TEST_P(FormWindow, DepartmentUsersSeeOnlyTheirDepartmentsRecords) {
