@@ -292,7 +292,8 @@ void TfrmMdiChildNew::showRecordCount() {
 void TfrmMdiChildNew::focusFirstControl() {
   for (QWidget* control : controls_)
     if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
-      pageControl_->setCurrentWidget(pageControl_->widget(0));
+      for (int page = 0; page < pageControl_->count(); ++page)
+        if (pageControl_->widget(page)->isAncestorOf(control)) pageControl_->setCurrentIndex(page);
       control->setFocus();
       return;
     }
@@ -333,7 +334,16 @@ void TfrmMdiChildNew::cancelAndCloseClick() {
 }
 
 bool TfrmMdiChildNew::mayClose() {
-  if (!ready_ || !data::isEditing(records_->state())) return true;
+  if (!ready_) return true;
+  if (!mayLeaveRecord()) return false;
+  // The settings may ask every closing to be confirmed.
+  if (context_.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("CloseDataWindow"), false))
+    return context_.prompter->confirm(kCaption, QStringLiteral("是否确定关闭窗体?"));
+  return true;
+}
+
+bool TfrmMdiChildNew::mayLeaveRecord() {
+  if (!data::isEditing(records_->state())) return true;
   const ui::Button answer =
       context_.prompter->message(kCaption, QStringLiteral("正在编辑当前的数据记录，要保存退出吗?"), ui::Icon::Question,
                                  ui::Button::Yes | ui::Button::No | ui::Button::Cancel);

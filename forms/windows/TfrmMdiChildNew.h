@@ -73,8 +73,11 @@ class TfrmMdiChildNew : public QDialog {
   void watchRecords();
   void updateButtons();
   void showRecordCount();
+  // Puts the focus into the first control that takes it, showing its page.
   void focusFirstControl();
   bool mayClose();
+  // Asks whether a record being edited is saved: false to stay.
+  bool mayLeaveRecord();
   // Runs a command on the records; a database failure is shown, not thrown.
   void run(const std::function<void(data::Recordset&)>& command);
 

@@ -205,6 +205,20 @@ TEST_P(FormWindow, CancellingTheCloseQuestionKeepsTheWindowAndTheTypedValue) {
   EXPECT_EQ(storedName("0001").toString(), "新打印机");
 }
 
+TEST_P(FormWindow, TheSettingsMayAskBeforeEveryClosing) {
+  library->settings().writeBool("qor2000", "CloseDataWindow", true);
+  auto window = open();
+  prompter().expectMessage("系统提示", "是否确定关闭窗体?", ui::Icon::Question, ui::Button::No);
+  click(*window, "btnClose");
+  EXPECT_TRUE(window->isVisible());
+  typeInto(*window, "DBEdit1", "新打印机");
+  prompter().expectMessage("系统提示", kUnsaved, ui::Icon::Question, ui::Button::Yes);
+  prompter().expectMessage("系统提示", "是否确定关闭窗体?", ui::Icon::Question, ui::Button::Yes);
+  click(*window, "btnClose");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(storedName("0001").toString(), "新打印机");
+}
+
 TEST_P(FormWindow, DeleteAsksFirst) {
   auto window = open();
   prompter().expectMessage("系统提示", kDelete, ui::Icon::Question, ui::Button::No);
