@@ -1,9 +1,13 @@
 #include "forms/windows/FormControlFactory.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -90,6 +94,14 @@ QLabel* createLabel(const LabelPlan& plan, QWidget* page, const QFont& font) {
   return label;
 }
 
+// Tab moves through a page's controls in screen order: by top, then by left.
+void orderTabsByPosition(QList<QWidget*> controls) {
+  std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
+    return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+  });
+  for (qsizetype i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
 // The page's area grows to hold every control, so that the page scrolls to all of them.
 void fitPage(QWidget* page) {
   const QRect used = page->childrenRect();
@@ -114,6 +126,7 @@ QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, co
   const auto pageOf = [&pages](int page) { return pages[std::clamp(page, 1, int(pages.size())) - 1]; };
 
   QList<QWidget*> controls;
+  QHash<QWidget*, QList<QWidget*>> controlsOfPage;
   for (const ControlPlan& control : plan.controls) {
     QWidget* page = pageOf(control.page);
     QWidget* widget = createControl(control, page, binder, records, prompter);
@@ -124,7 +137,9 @@ QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, co
     if (control.readOnly) makeReadOnly(*widget);
     if (control.label) createLabel(*control.label, pageOf(control.label->page), font)->setBuddy(widget);
     controls.append(widget);
+    controlsOfPage[page].append(widget);
   }
+  for (const QList<QWidget*>& pageControls : std::as_const(controlsOfPage)) orderTabsByPosition(pageControls);
   for (const LabelPlan& label : plan.userLabels) createLabel(label, pageOf(label.page), font);
   for (QWidget* page : pages) fitPage(page);
   return controls;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "forms/FormLayout.h"
 #include "forms/windows/OpenDataForm.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Dialect.h"
@@ -268,6 +269,16 @@ TEST_P(FormWindow, TheApplicationsOptionsChooseBarsAndPages) {
   EXPECT_TRUE(control(*window, "SizerPanel2")->isAncestorOf(control(*window, "DBCheckBox3")));
   QTest::mouseClick(control<QToolButton>(*window, "nbNext"), Qt::LeftButton);
   EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
+}
+
+TEST_P(FormWindow, TheStoredLayoutPlacesControlsAndTabFollowsTheScreen) {
+  forms::FormLayout::save(db(), appId, "[设备-1]\r\nDBEdit1_Left=200\r\nDBEdit1_Top=20\r\n");
+  auto window = open();
+  auto* number = control<QLineEdit>(*window, "DBEdit0");
+  auto* name = control<QLineEdit>(*window, "DBEdit1");
+  EXPECT_EQ(name->pos(), QPoint(200, 20));
+  EXPECT_LT(name->y(), number->y());
+  EXPECT_EQ(name->nextInFocusChain(), number) << "名称 now stands first";
 }
 
 TEST_P(FormWindow, TheConfirmBarsSaveAndClose) {
