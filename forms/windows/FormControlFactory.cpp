@@ -17,6 +17,7 @@
 #include "forms/windows/PictureLabel.h"
 #include "forms/windows/RadioGroupBox.h"
 #include "forms/windows/RangeCheck.h"
+#include "forms/windows/TypeAheadList.h"
 #include "platform/ui/RecordBinder.h"
 #include "platform/ui/WindowsColors.h"
 
@@ -42,6 +43,7 @@ QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder&
       box->setEditable(!plan.dropDownList);
       box->addItems(plan.items);
       box->setCurrentIndex(-1);
+      if (box->isEditable()) new TypeAheadList(*box);
       if (bound) binder.bind(box, plan.fieldName);
       return box;
     }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -319,6 +320,36 @@ TEST_P(FormWindow, ANumberOutsideItsRangeIsRefusedWhenTheEditIsLeft) {
   QTest::keyClick(amount, Qt::Key_Return);
   click(*window, "btnSave");
   EXPECT_EQ(stored("数量", "0001").toInt(), 7);
+}
+
+TEST_P(FormWindow, ValueListBoxesNarrowTheirItemsWhileTyping) {
+  dict->addField(kTitle, "部门", {{"IsDefine", 1}, {"Range", "财务科\r\n信息科\r\n后勤科"}});
+  auto window = open();
+  auto* department = control<QComboBox>(*window, "DBComboBox0");
+  auto* list = control<QListWidget>(*window, "SearchList");
+  ASSERT_TRUE(department->isEditable());
+  QTest::keyClick(department->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  typeText(department->lineEdit(), "科");
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->count(), 3);
+  typeText(department->lineEdit(), "x");
+  EXPECT_FALSE(list->isVisible()) << "nothing left to offer";
+
+  QTest::keyClick(department->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  typeText(department->lineEdit(), "信");
+  EXPECT_EQ(department->currentText(), "信息科") << "the one item left is taken";
+  click(*window, "btnSave");
+  EXPECT_EQ(stored("部门", "0001").toString(), "信息科");
+
+  click(*window, "btnNext");
+  QTest::keyClick(department->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  typeText(department->lineEdit(), "科");
+  QListWidgetItem* item = list->findItems("后勤科", Qt::MatchExactly).value(0);
+  ASSERT_NE(item, nullptr);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  EXPECT_FALSE(list->isVisible());
+  click(*window, "btnSave");
+  EXPECT_EQ(stored("部门", "0002").toString(), "后勤科");
 }
 
 TEST_P(FormWindow, UsersWithoutRightsOnlyBrowse) {
