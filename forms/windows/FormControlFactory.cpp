@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include "forms/windows/DateEntry.h"
 #include "forms/windows/PictureLabel.h"
 #include "forms/windows/RadioGroupBox.h"
 #include "forms/windows/RangeCheck.h"
@@ -35,6 +36,7 @@ QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder&
       auto* edit = new QLineEdit(page);
       if (plan.maxLength > 0) edit->setMaxLength(plan.maxLength);
       if (plan.range) checkRangeOnExit(*edit, plan.range->first, plan.range->second, prompter);
+      if (plan.dateEntry) new DateEntry(*edit);
       if (bound) binder.bind(edit, plan.fieldName);
       return edit;
     }

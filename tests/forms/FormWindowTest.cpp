@@ -1,5 +1,7 @@
 #include <QBuffer>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QImage>
 #include <QComboBox>
 #include <QLabel>
@@ -350,6 +352,32 @@ TEST_P(FormWindow, ValueListBoxesNarrowTheirItemsWhileTyping) {
   EXPECT_FALSE(list->isVisible());
   click(*window, "btnSave");
   EXPECT_EQ(stored("部门", "0002").toString(), "后勤科");
+}
+
+TEST_P(FormWindow, DatesAreChosenInThePickerOfTheirEdit) {
+  db().exec("alter table " + db().dialect().quote("设备") + " add " + db().dialect().quote("购置日期") + " " +
+            db().dialect().columnType("DateTime"));
+  auto window = open();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* date = control<QLineEdit>(*window, "DBEdit3");
+  const int width = date->width();
+  date->setFocus();
+  auto* picker = control<QDateEdit>(*window, "DateTimePicker1");
+  ASSERT_TRUE(picker->isVisible());
+  EXPECT_EQ(picker->date(), QDate::currentDate()) << "no date yet";
+  EXPECT_EQ(date->width(), width - 16);
+
+  picker->setFocus();
+  QTest::keyClick(picker, Qt::Key_Up);  // one year on, the year's section being the first
+  const QString chosen = QDate::currentDate().addYears(1).toString("yyyy-MM-dd");
+  EXPECT_EQ(date->text(), chosen);
+  control(*window, "DBEdit1")->setFocus();
+  QApplication::processEvents();
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(date->width(), width);
+  click(*window, "btnSave");
+  EXPECT_EQ(stored("购置日期", "0001").toDate().toString("yyyy-MM-dd"), chosen);
 }
 
 TEST_P(FormWindow, UsersWithoutRightsOnlyBrowse) {
