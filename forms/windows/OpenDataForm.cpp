@@ -1,0 +1,13 @@
+#include "forms/windows/OpenDataForm.h"
+
+#include "forms/windows/TfrmMdiChildNew.h"
+
+namespace qor::forms {
+
+void openDataForm(core::AppContext& context, const QString& table, const QString& caption,
+                  data::Recordset* sourceRecords, const QString& mode, const QString& filter) {
+  TfrmMdiChildNew window(context, table, caption, mode, filter, sourceRecords);
+  if (window.isReady()) window.exec();
+}
+
+}  // namespace qor::forms

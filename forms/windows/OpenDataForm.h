@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace qor::core {
+struct AppContext;
+}
+namespace qor::data {
+class Recordset;
+}
+
+namespace qor::forms {
+
+// Opens the data form of `table` captioned `caption` (the application title) modally and
+// returns when it is closed: from the navigation tree with no source record set and an
+// empty mode, from a grid window on the grid's record set with mode "add", "edit" or
+// "display". `filter` is the application's or the grid's current filter.
+void openDataForm(core::AppContext& context, const QString& table, const QString& caption,
+                  data::Recordset* sourceRecords, const QString& mode, const QString& filter);
+
+}  // namespace qor::forms
