@@ -30,7 +30,7 @@ void skippingFieldFailure(Rule rule) {
     rule();
   } catch (const data::DataError& error) {
     if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::Statement) &&
-        !error.is(data::DataErrorKind::MissingObject))
+        !error.is(data::DataErrorKind::MissingObject) && !error.is(data::DataErrorKind::MissingTable))
       throw;
   }
 }

@@ -20,6 +20,7 @@
 #include "core/library/StartupSelection.h"
 #include "definition/windows/TfrmTableDesign.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
 #include "platform/settings/LoginSettings.h"
 #include "platform/settings/ProgramFolder.h"
 #include "platform/ui/Prompter.h"
@@ -64,7 +65,7 @@ TfrmMain::~TfrmMain() {
   if (context_.connection->isOpen() && !context_.user.userName.isEmpty()) {
     try {
       markOffline(context_);
-    } catch (...) {
+    } catch (const data::DataError&) {
       // The program ends either way; a library that cannot take the row keeps it online.
     }
   }

@@ -237,12 +237,14 @@ TEST_F(MainWindow, CancelledLoginEndsTheProgramWhenUserCancelIsSet) {
   EXPECT_EQ(f.count("select count(*) from usys_log where 类型='取消登录'"), 1);
 }
 
+// The failing statement shows under "详细", with its parameters as placeholders only.
 TEST_F(MainWindow, FailingCommandIsReportedUnderTheApplicationTitle) {
   TfrmMain window(f.context);
   f.connection.exec("drop table usys_online");
   f.prompter.expectMessage("设备台账", "操作未能完成：数据库报告了错误。", Icon::Error)
       .offering(Button::Ok)
-      .withDetail("no such table: usys_online");
+      .withDetail("no such table: usys_online\n详细：Update usys_online set 在线情况 =:state,"
+                  "最后一次在线时间=:LastDate where 用户 =:UserName and 计算机名称=:computer");
   EXPECT_FALSE(window.reLogin());
   EXPECT_TRUE(f.prompter.done());
 }
