@@ -33,7 +33,7 @@ QList<FieldRightLine> storedFieldRightsRepairingTable(data::Connection& connecti
   try {
     return storedFieldRights(connection, userName, appId);
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::MissingObject)) throw;
+    if (!error.is(data::DataErrorKind::MissingTable)) throw;
     core::repairTable(connection, kFieldRightsTable);
     return storedFieldRights(connection, userName, appId);
   }

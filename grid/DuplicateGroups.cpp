@@ -28,7 +28,9 @@ std::unique_ptr<data::Recordset> findDuplicateGroups(data::Connection& connectio
   const QString sql = duplicateGroupsSql(connection.dialect(), table, fields);
   try {
     return connection.query(sql);
-  } catch (const data::DataError&) {
+  } catch (const data::DataError& error) {
+    // Once more: the next statement reconnects a server that dropped the session.
+    if (!error.is(data::DataErrorKind::ConnectionLost)) throw;
     return connection.query(sql);
   }
 }

@@ -23,10 +23,13 @@ bool exceedsSize(const data::Field& field, const QString& value) {
 
 bool startEditing(data::Recordset& records) {
   if (data::isEditing(records.state())) return true;
+  // Read-only or closed: the caller says the records are for browsing.
+  if (!records.isOpen()) return false;
   try {
     records.edit();
-  } catch (const data::DataError&) {
-    return false;  // read-only or closed: the caller says the records are for browsing
+  } catch (const data::DataError& error) {
+    if (!error.is(data::DataErrorKind::ReadOnly)) throw;
+    return false;
   }
   return records.state() == data::RecordState::Edit;
 }

@@ -22,15 +22,16 @@ namespace {
 
 const QString kCaption = QStringLiteral("系统提示");
 
-// A rule that fails on one field (a value that does not convert, a column or table the
-// statement does not find) is skipped and the others go on.
+// A rule that fails on one field (a value that does not convert, a field that cannot be
+// written, a column or table the statement does not find) is skipped and the others go on.
 template <typename Rule>
 void skippingFieldFailure(Rule rule) {
   try {
     rule();
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::Statement) &&
-        !error.is(data::DataErrorKind::MissingObject))
+    if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly) &&
+        !error.is(data::DataErrorKind::Statement) && !error.is(data::DataErrorKind::MissingObject) &&
+        !error.is(data::DataErrorKind::MissingTable))
       throw;
   }
 }

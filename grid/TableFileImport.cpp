@@ -51,8 +51,8 @@ void copyRecord(const data::Recordset& source, data::Recordset& grid,
     try {
       grid.setValue(targets[i], source.value(int(i)));
     } catch (const data::DataError& error) {
-      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::Statement))
-        throw;
+      // A value the field does not take, or a field that cannot be written, is left out.
+      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly)) throw;
     }
   }
 }

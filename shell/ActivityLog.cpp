@@ -25,7 +25,8 @@ void writeLog(core::AppContext& context, const QString& kind, const QString& obj
 void writeLogRepairing(core::AppContext& context, const QString& kind, const QString& object) {
   try {
     writeLog(context, kind, object);
-  } catch (const data::DataError&) {
+  } catch (const data::DataError& error) {
+    if (!error.is(data::DataErrorKind::MissingTable)) throw;
     core::repairTable(*context.connection, QStringLiteral("usys_log"));
     writeLog(context, kind, object);
   }

@@ -47,7 +47,7 @@ std::optional<AppRights> FindAppRightsRow(data::Connection& connection, const QS
         QStringLiteral("select * from  usys_dispList where UserId=:UserID and AppId=:AppID"),
         {{QStringLiteral("UserID"), userName}, {QStringLiteral("AppID"), appId}});
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::MissingObject)) throw;
+    if (!error.is(data::DataErrorKind::MissingTable)) throw;
     recreateMissingRightsTable(connection);
     return std::nullopt;
   }

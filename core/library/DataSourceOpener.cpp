@@ -82,7 +82,10 @@ bool connect(data::Connection& connection, ui::Prompter& prompter, const QString
     try {
       connection.open(connectionString);
     } catch (const data::DataError& error) {
-      if (error.message() != u"密码无效。") throw;
+      // Only an Access file takes its password at the end of the connection string.
+      if (!error.is(data::DataErrorKind::WrongPassword) ||
+          data::ConnectionString::parse(connectionString).engine() != data::Engine::Access)
+        throw;
       const auto typed = prompter.inputText("系统提示", "输入数据库的密码:          ", {});
       // The typed text is one quoted value, whatever characters it holds.
       connection.open(connectionString + data::quoteConnectionValue(typed.value_or(QString())));

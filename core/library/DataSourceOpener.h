@@ -33,7 +33,7 @@ QString dataSourceConnectionString(int filterIndex, const QString& path);
 // flag and the identifier quotes, asks for the file (starting in the folder of the file
 // opened last) and connects plain data sources (registering the Paradox DSN first; "[" "]"
 // quotes for a workbook). A file whose content is of another kind than the type chosen in
-// the dialog opens as the kind its content shows. An Access file that answers "密码无效。" is
+// the dialog opens as the kind its content shows. An Access file that refuses the password is
 // retried once with a password the user types.
 OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prompter, ConnectionState& state,
                                 const QString& programFolder);

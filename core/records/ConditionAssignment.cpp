@@ -58,7 +58,9 @@ void AssignFromCondition(const QString& condition, data::Recordset& dataset) {
     if (dataset.fieldIndex(field) < 0) return;
     try {
       dataset.setValue(field, value);
-    } catch (const data::DataError&) {
+    } catch (const data::DataError& error) {
+      // A value the field does not take, or a field that cannot be written, ends the assignment.
+      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly)) throw;
       return;
     }
   }

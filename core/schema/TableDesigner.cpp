@@ -86,7 +86,7 @@ void addDesignedFields(data::Connection& connection, const QString& table,
 void changeDesignedTable(data::Connection& connection, const QString& table, const TableChange& change) {
   if (!connection.tableExists(table))
     throw data::DataError(QStringLiteral("数据表「%1」不存在!").arg(table),
-                          data::DataErrorKind::MissingObject);
+                          data::DataErrorKind::MissingTable);
   refuseProblem(tableChangeProblem(table, change, currentFields(connection, table)));
   const data::Dialect& dialect = connection.dialect();
   data::TransactionGuard transaction(connection);

@@ -156,7 +156,7 @@ bool TfrmDict::openDictionary() {
     records_->open();
     return true;
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::MissingObject)) {
+    if (!error.is(data::DataErrorKind::MissingTable)) {
       ui::showDataFailure(*context_.prompter, kWindowCaption, error.message());
       return false;
     }

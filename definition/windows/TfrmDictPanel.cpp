@@ -296,7 +296,7 @@ void TfrmDict::FromTableChange(const QString& table) {
       if (canBeLookupField(fields->field(i).kind)) names.append(fields->field(i).name);
   } catch (const data::DataError& error) {
     // A name being typed is no table yet; only a failing library is worth a word.
-    if (!error.is(data::DataErrorKind::MissingObject) && !error.is(data::DataErrorKind::Statement))
+    if (!error.is(data::DataErrorKind::MissingTable) && !error.is(data::DataErrorKind::Statement))
       ui::showDataFailure(*context_.prompter, windowTitle(), error.message());
     return;
   }

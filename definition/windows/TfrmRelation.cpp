@@ -60,7 +60,7 @@ QStringList fieldNames(data::Connection& connection, const QString& table) {
                                          connection.dialect().quote(table.trimmed()) + QStringLiteral(" where 1=0"));
     for (int i = 0; i < fields->fieldCount(); ++i) names.append(fields->field(i).name);
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::MissingObject) && !error.is(data::DataErrorKind::Statement)) throw;
+    if (!error.is(data::DataErrorKind::MissingTable) && !error.is(data::DataErrorKind::Statement)) throw;
   }
   return names;
 }

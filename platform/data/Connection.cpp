@@ -29,6 +29,17 @@ const EngineDriver& driverOf(const ConnectionString& cs) {
                   DataErrorKind::NotSupported);
 }
 
+// Runs a statement; a failure leaves with the statement's text on it (never its values).
+template <typename Run>
+auto naming(const QString& sql, Run&& run) {
+  try {
+    return run();
+  } catch (DataError& error) {
+    error.setStatement(sql);
+    throw;
+  }
+}
+
 }  // namespace
 
 struct Connection::Private {
@@ -104,21 +115,23 @@ bool Connection::hasColumn(const QString& table, const QString& column) const {
 TableKeys Connection::tableKeys(const QString& table) const { return d->live().tableKeys(table); }
 
 int Connection::exec(const QString& sql, const Params& params) {
-  return d->live().exec(sql, params);
+  return naming(sql, [&] { return d->live().exec(sql, params); });
 }
 
-std::unique_ptr<PreparedStatement> Connection::prepare(const QString& sql) { return d->live().prepare(sql); }
+std::unique_ptr<PreparedStatement> Connection::prepare(const QString& sql) {
+  return naming(sql, [&] { return d->live().prepare(sql); });
+}
 
 QVariant Connection::scalar(const QString& sql, const Params& params) {
-  return d->live().scalar(sql, params);
+  return naming(sql, [&] { return d->live().scalar(sql, params); });
 }
 
 LoadedRows Connection::load(const QString& sql, const Params& params) {
-  return d->live().load(sql, params);
+  return naming(sql, [&] { return d->live().load(sql, params); });
 }
 
 std::unique_ptr<RowStream> Connection::openRowStream(const QString& sql, const Params& params) {
-  return d->live().openRowStream(sql, params);
+  return naming(sql, [&] { return d->live().openRowStream(sql, params); });
 }
 
 std::unique_ptr<RowStream> Connection::openTableStream(const QString& table) {

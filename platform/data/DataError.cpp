@@ -16,6 +16,10 @@ DataError::DataError(const QString& message, ConstraintFailure constraint, const
 
 QString DataError::message() const { return QString::fromStdString(what()); }
 
+void DataError::setStatement(const QString& sql) {
+  if (statement_.isEmpty()) statement_ = sql;
+}
+
 QString missingFileText(const QString& path) {
   return QStringLiteral("找不到文件“%1”").arg(QDir::toNativeSeparators(path));
 }

@@ -86,8 +86,9 @@ void assignValue(Recordset& dataset, int fieldIndex, const DataTextValue& read) 
   if (!value) return;
   try {
     dataset.setValue(fieldIndex, *value);
-  } catch (const DataError&) {
+  } catch (const DataError& error) {
     // A value the field refuses is left out; the rest of the record is still imported.
+    if (!error.is(DataErrorKind::BadInput) && !error.is(DataErrorKind::ReadOnly)) throw;
   }
 }
 

@@ -121,7 +121,7 @@ struct Recordset::Private {
   }
   void requireModifiable() const {
     requireOpen();
-    if (!q.canModify()) fail(QStringLiteral("不能修改只读数据集"));
+    if (!q.canModify()) throw DataError(QStringLiteral("不能修改只读数据集"), DataErrorKind::ReadOnly);
   }
   void requireField(int index) const {
     if (index < 0 || index >= static_cast<int>(fields.size()))
@@ -543,14 +543,16 @@ void Recordset::setValue(int field, const QVariant& value) {
     return;
   }
   if (!isEditing(d->state)) fail(QStringLiteral("数据集不处于编辑或插入模式"));
-  if (target.calculated || target.readOnly) fail(QStringLiteral("字段“%1”不能修改").arg(target.name));
+  if (target.calculated || target.readOnly)
+    throw DataError(QStringLiteral("字段“%1”不能修改").arg(target.name), DataErrorKind::ReadOnly);
   QVariant given = value;
   // Text typed for a number, date or flag is read as such; text that is none is refused
   // here rather than stored as it is (SQLite would keep "x" in an integer column).
   if (given.typeId() == QMetaType::QString && !isTextKind(target.kind) && !isBlobKind(target.kind)) {
     const auto converted = fieldValueFromText(target, given.toString());
     if (!converted)
-      fail(QStringLiteral("“%1”不是字段“%2”的有效值").arg(given.toString(), target.name));
+      throw DataError(QStringLiteral("“%1”不是字段“%2”的有效值").arg(given.toString(), target.name),
+                      DataErrorKind::BadInput);
     given = *converted;
   }
   d->buffer[field] = asStored(target.kind, given);

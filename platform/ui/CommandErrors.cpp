@@ -28,6 +28,13 @@ std::optional<FieldCheckMessage> ruleMessage(const data::ConstraintFailure& cons
   return std::nullopt;
 }
 
+// The engine's words, and under "详细" the statement the engine refused (a refusal of the
+// data layer's own, such as a read-only source, is not about the statement).
+QString failureDetail(const data::DataError& error) {
+  if (error.statement().isEmpty() || error.nativeCode().isEmpty()) return error.message();
+  return error.message() + QStringLiteral("\n详细：") + error.statement();
+}
+
 }  // namespace
 
 bool runCommand(Prompter& prompter, const QString& caption, const std::function<void()>& command,
@@ -51,7 +58,7 @@ void showDataFailure(Prompter& prompter, const QString& caption, const data::Dat
     prompter.message(kFieldCheckCaption, rule->text, rule->icon, Button::Ok, error.message());
     return;
   }
-  showDataFailure(prompter, caption, error.message());
+  showDataFailure(prompter, caption, failureDetail(error));
 }
 
 void showDataFailure(Prompter& prompter, const QString& caption, const QString& engineMessage) {

@@ -27,7 +27,8 @@ bool runCommand(Prompter& prompter, const QString& caption, const std::function<
 // Shows a failure of the data layer. A unique or NOT NULL rule of the table that refused a
 // row is said as the save checks say it (FieldCheckMessages, caption "系统提示"), a text
 // too long for its column in the data layer's own words; anything else as
-// "操作未能完成：数据库报告了错误。" under the caption. The engine's words go beneath each.
+// "操作未能完成：数据库报告了错误。" under the caption. The engine's words go beneath each,
+// and beneath the last also the statement the engine refused, under "详细".
 // Without a naming the column is named as the engine spelled it.
 void showDataFailure(Prompter& prompter, const QString& caption, const data::DataError& error,
                      const FieldNaming& naming = {});

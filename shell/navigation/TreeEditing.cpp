@@ -14,8 +14,8 @@
 #include "shell/navigation/NavigationNode.h"
 #include "shell/navigation/NewApplicationRows.h"
 #include "shell/navigation/RegistryEdits.h"
-#include "shell/windows/TfrmOrder.h"
-#include "shell/windows/TfrmToolAdd.h"
+#include "shell/navigation/TfrmOrder.h"
+#include "shell/navigation/TfrmToolAdd.h"
 
 namespace qor::shell {
 namespace {

@@ -6,29 +6,30 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "shell/windows/MainActions.h"
+#include "shell/commands/MainCommands.h"
 
 namespace qor::shell {
 
 std::unique_ptr<MainTrayIcon> MainTrayIcon::createIfAvailable(QMainWindow* window,
-                                                              const MainActions& actions) {
+                                                              const MainCommands& commands) {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return nullptr;
-  return std::unique_ptr<MainTrayIcon>(new MainTrayIcon(window, actions));
+  return std::unique_ptr<MainTrayIcon>(new MainTrayIcon(window, commands));
 }
 
-MainTrayIcon::MainTrayIcon(QMainWindow* window, const MainActions& actions)
+MainTrayIcon::MainTrayIcon(QMainWindow* window, const MainCommands& commands)
     : menu_(std::make_unique<QMenu>()), icon_(std::make_unique<QSystemTrayIcon>()) {
-  menu_->addAction(actions.actShowMain);
-  menu_->addAction(actions.actHideMain);
+  QAction* showMain = commands.action(QStringLiteral("actShowMain"));
+  menu_->addAction(showMain);
+  menu_->addAction(commands.action(QStringLiteral("actHideMain")));
   menu_->addSeparator();
-  menu_->addAction(actions.actExit);
+  menu_->addAction(commands.action(QStringLiteral("actExit")));
   icon_->setIcon(QApplication::windowIcon().isNull() ? window->windowIcon()
                                                      : QApplication::windowIcon());
   icon_->setToolTip(QStringLiteral("通用管理平台"));
   icon_->setContextMenu(menu_.get());
   QObject::connect(icon_.get(), &QSystemTrayIcon::activated, window,
-                   [show = actions.actShowMain](QSystemTrayIcon::ActivationReason reason) {
-                     if (reason == QSystemTrayIcon::DoubleClick) show->trigger();
+                   [showMain](QSystemTrayIcon::ActivationReason reason) {
+                     if (reason == QSystemTrayIcon::DoubleClick) showMain->trigger();
                    });
   icon_->show();
 }

@@ -107,7 +107,8 @@ void TfrmLogin::prepareLogin() {
   data::Connection& connection = *context_.connection;
   try {
     openUsersTable(connection);
-  } catch (const data::DataError&) {
+  } catch (const data::DataError& error) {
+    if (!error.is(data::DataErrorKind::MissingTable)) throw;
     core::repairTable(connection, QStringLiteral("usys_Users"));
     openUsersTable(connection);
   }

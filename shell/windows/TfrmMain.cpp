@@ -20,12 +20,14 @@
 #include "core/library/StartupSelection.h"
 #include "definition/windows/TfrmTableDesign.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DataError.h"
 #include "platform/settings/LoginSettings.h"
 #include "platform/settings/ProgramFolder.h"
 #include "platform/ui/Prompter.h"
 #include "shell/ClockText.h"
 #include "shell/NoticeTimer.h"
 #include "shell/OnlineTable.h"
+#include "shell/commands/StandardCommands.h"
 #include "shell/dispatch/ApplicationOpener.h"
 #include "shell/dispatch/DesktopShell.h"
 #include "shell/navigation/NavigationPanel.h"
@@ -39,26 +41,22 @@ TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
     : QMainWindow(parent), context_(context) {
   setObjectName(QStringLiteral("frmMain"));
   buildWindow();
-  actions_.actNewLibrary->setEnabled(false);
   context_.user.level = 3;
   context_.user.clockText = clockText(QTime::currentTime());
   context_.state.serverMode = false;
   core::RegistryFile(settings::registryFilePath(context_.user.programFolder))
       .registerFileAssociation(QCoreApplication::applicationFilePath());
   navigationPanel_->hide();
-  actions_.setLibraryState(LibraryState::Closed);
-  actions_.actClose->setEnabled(false);
   context_.state.serverMode =
       context_.arguments.value(0).toLower() == QLatin1String("sqlserver");
   context_.user.userName = settings::readLoginSettings(*context_.settings).userName;
   context_.state.libraryOpen = false;
-  actions_.actConnectDb->setEnabled(true);
-  actions_.actOpenNetApp->setEnabled(true);
+  updateCommands();
   applyCaption();
   askOnExit_ = core::readProgramSettings(*context_.settings).askOnExit;
   if (context_.arguments.isEmpty())
     statusBar_->setPanelText(MainStatusBar::Message, QStringLiteral("请选择要打开的资源库!"));
-  trayIcon_ = MainTrayIcon::createIfAvailable(this, actions_);
+  trayIcon_ = MainTrayIcon::createIfAvailable(this, commands_);
 }
 
 TfrmMain::~TfrmMain() {
@@ -67,7 +65,7 @@ TfrmMain::~TfrmMain() {
   if (context_.connection->isOpen() && !context_.user.userName.isEmpty()) {
     try {
       markOffline(context_);
-    } catch (...) {
+    } catch (const data::DataError&) {
       // The program ends either way; a library that cannot take the row keeps it online.
     }
   }
@@ -97,37 +95,21 @@ void TfrmMain::buildWindow() {
   (new QVBoxLayout(waitPanel_))->addWidget(waitCaption_);
   waitPanel_->hide();
 
-  actions_.create(this);
+  registerStandardCommands(commands_);
+  commands_.build(*this);
   applicationMenuBar_ = new QToolBar(this);
   applicationMenuBar_->setObjectName(QStringLiteral("ApplicationMenuBar"));
   applicationMenuBar_->setMovable(false);
   applicationMenuBar_->toggleViewAction()->setVisible(false);
   applicationMenuBar_->addWidget(navigationPanel_->applicationMenu());
-  insertToolBar(actions_.standardToolBar, applicationMenuBar_);
-  insertToolBarBreak(actions_.standardToolBar);
+  insertToolBar(commands_.toolBar(), applicationMenuBar_);
+  insertToolBarBreak(commands_.toolBar());
   applicationMenuBar_->hide();
   navigationPanel_->setFixedMenus(menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile")),
                                   menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp")));
   connect(navigationPanel_, &NavigationPanel::applicationMenuPlaced, this, &TfrmMain::placeApplicationMenu);
-  connect(actions_.actOpen, &QAction::triggered, this, &TfrmMain::actOpenExecute);
-  connect(actions_.actClose, &QAction::triggered, this, &TfrmMain::closeLibrary);
-  connect(actions_.actConnectDb, &QAction::triggered, this, &TfrmMain::actConnectDbExecute);
-  connect(actions_.actOpenNetApp, &QAction::triggered, this, &TfrmMain::actOpenNetAppExecute);
-  connect(actions_.actReLogin, &QAction::triggered, this, &TfrmMain::reLogin);
-  connect(actions_.actLock, &QAction::triggered, this, &TfrmMain::lockApplication);
-  connect(actions_.actChangePassword, &QAction::triggered, this, &TfrmMain::changePassword);
-  connect(actions_.actDictionary, &QAction::triggered, this,
-          [this] { opener_->openByTitle(QStringLiteral("数据字典"), QString()); });
-  connect(actions_.actRelation, &QAction::triggered, this, &TfrmMain::openRecentGridRelations);
-  connect(actions_.actNewTable, &QAction::triggered, this,
-          [this] { definition::designNewTable(context_, this); });
-  connect(actions_.actExit, &QAction::triggered, this, &QWidget::close);
-  connect(actions_.actHideMain, &QAction::triggered, this, &QWidget::hide);
-  connect(actions_.actShowMain, &QAction::triggered, this, [this] {
-    showNormal();
-    activateWindow();
-  });
-  connect(actions_.actImportTable, &QAction::triggered, this, &TfrmMain::importTables);
+  connectCommands();
+  connect(mdiArea_, &QMdiArea::subWindowActivated, commandFollower_.get(), [this] { updateCommands(); });
 
   clockTimer_ = new QTimer(this);
   clockTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -138,6 +120,34 @@ void TfrmMain::buildWindow() {
   connect(navigationPanel_, &NavigationPanel::entryChosen, opener_, &ApplicationOpener::open);
   connect(navigationPanel_, &NavigationPanel::tableChosen, this, &TfrmMain::openListedTable);
   plugApplicationTargets();
+}
+
+void TfrmMain::connectCommands() {
+  const auto on = [this](const char* name, auto handler) {
+    connect(commands_.action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+  };
+  on("actOpen", &TfrmMain::actOpenExecute);
+  on("actClose", &TfrmMain::closeLibrary);
+  on("actConnectDb", &TfrmMain::actConnectDbExecute);
+  on("actOpenNetApp", &TfrmMain::actOpenNetAppExecute);
+  on("actReLogin", &TfrmMain::reLogin);
+  on("actLock", &TfrmMain::lockApplication);
+  on("actChangePassword", &TfrmMain::changePassword);
+  on("actDictionary", [this] { opener_->openByTitle(QStringLiteral("数据字典"), QString()); });
+  on("actRelation", &TfrmMain::openRecentGridRelations);
+  on("actNewTable", [this] { definition::designNewTable(context_, this); });
+  on("actExit", &QWidget::close);
+  on("actHideMain", &QWidget::hide);
+  on("actShowMain", [this] {
+    showNormal();
+    activateWindow();
+  });
+  on("actImportTable", &TfrmMain::importTables);
+}
+
+void TfrmMain::updateCommands() {
+  commandState_.grid = recentGridActivity();
+  commands_.apply(commandState_);
 }
 
 QWidget* TfrmMain::navigationPanel() const { return navigationPanel_; }

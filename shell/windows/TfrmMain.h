@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "shell/navigation/ApplicationMenu.h"
+#include "shell/commands/MainCommands.h"
 #include "shell/dispatch/MainWindowControls.h"
-#include "shell/windows/MainActions.h"
 
 class QFrame;
 class QLabel;
@@ -35,7 +35,9 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   explicit TfrmMain(core::AppContext& context, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
-  const MainActions& actions() const { return actions_; }
+  // The registered commands; their actions carry the object names tests find them by.
+  const MainCommands& commands() const { return commands_; }
+  QAction* action(const QString& objectName) const { return commands_.action(objectName); }
   MainStatusBar* statusPanels() const { return statusBar_; }
   QMdiArea* mdiArea() const { return mdiArea_; }
   // The navigation panel; its entryChosen signal carries every click that should open
@@ -84,9 +86,17 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   // a new one.
   void openListedTable(const QString& table);
   void Timer1Timer();
+  // Sets every command's enabling from the window's state: the library part kept by
+  // opening and closing, the grid part read from the grid window opened last.
+  void updateCommands();
 
  private:
   void buildWindow();
+  void connectCommands();
+  // Follows the grid window opened last (its edit mode, its loading, its end) so the
+  // commands follow it too.
+  void watchRecentGrid();
+  GridActivity recentGridActivity() const;
   void applyCaption();
   void openAtStart();
   void connectStartupServer();
@@ -117,7 +127,8 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   void setUserPanel();
 
   core::AppContext& context_;
-  MainActions actions_;
+  MainCommands commands_;
+  MainCommandState commandState_;
   QMdiArea* mdiArea_ = nullptr;
   NavigationPanel* navigationPanel_ = nullptr;
   NavigationSplitter* splitter_ = nullptr;
@@ -132,6 +143,9 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   bool askOnExit_ = true;
   bool startOpenDone_ = false;
   bool activating_ = false;
+  // Receives what makes the commands change (the MDI area, the grid window opened last);
+  // gone before the registry, so nothing reaches a half-destroyed window.
+  std::unique_ptr<QObject> commandFollower_ = std::make_unique<QObject>();
 };
 
 }  // namespace qor::shell

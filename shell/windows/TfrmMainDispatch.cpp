@@ -1,5 +1,6 @@
 // The main window as the dispatch sees it: status panels, child windows and the built-in
 // commands it runs by title.
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,6 +12,9 @@
 #include "definition/windows/TfrmDict.h"
 #include "definition/windows/TfrmRelation.h"
 #include "grid/windows/GridWindows.h"
+#include "grid/windows/RecentGridWindow.h"
+#include "grid/windows/TfrmDBGrid.h"
+#include "platform/data/Recordset.h"
 #include "platform/ui/Skins.h"
 #include "shell/ActivityLog.h"
 #include "shell/NoticeTimer.h"
@@ -38,6 +42,7 @@ void TfrmMain::plugApplicationTargets() {
                               request.baseFilter,
                               placement == GridPlacement::ReuseRecent ? grid::GridReuse::ReuseRecent
                                                                       : grid::GridReuse::OpenNew);
+         watchRecentGrid();
        },
        [] { return grid::recentGridTitle(); }});
   opener_->targets().setModule(QStringLiteral("数据字典"), [this] {
@@ -53,6 +58,33 @@ void TfrmMain::plugApplicationTargets() {
   opener_->targets().setModule(QStringLiteral("用户管理"), [this] {
     users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter, this);
   });
+}
+
+void TfrmMain::watchRecentGrid() {
+  QObject* follower = commandFollower_.get();
+  const auto follow = [this, follower](const auto* sender, auto signal) {
+    disconnect(sender, signal, follower, nullptr);
+    connect(sender, signal, follower, [this] { updateCommands(); });
+  };
+  if (grid::TfrmDBGrid* window = grid::recentGridWindow()) {
+    follow(static_cast<QObject*>(window), &QObject::destroyed);
+    // The grid window's "编辑" command carries its edit mode in its check mark.
+    if (auto* editMode = window->findChild<QAction*>(QStringLiteral("EditMode"))) follow(editMode, &QAction::toggled);
+    // Showing another application in the window gives it new records to follow.
+    if (data::Recordset* records = window->records()) {
+      follow(records, &data::Recordset::loadFinished);
+      follow(records, &data::Recordset::loadFailed);
+    }
+  }
+  updateCommands();
+}
+
+GridActivity TfrmMain::recentGridActivity() const {
+  const grid::TfrmDBGrid* window = grid::recentGridWindow();
+  if (!window) return GridActivity::None;
+  if (window->records() && window->records()->isLoading()) return GridActivity::Loading;
+  const auto* editMode = window->findChild<QAction*>(QStringLiteral("EditMode"));
+  return editMode && editMode->isChecked() ? GridActivity::Editing : GridActivity::Browsing;
 }
 
 void TfrmMain::openRecentGridRelations() {

@@ -106,16 +106,10 @@ void TfrmMain::loggedIn() {
 }
 
 void TfrmMain::showLibraryConnected() {
-  actions_.actOpen->setEnabled(false);
-  actions_.actNewLibrary->setEnabled(false);
-  actions_.actClose->setEnabled(true);
-  // Tables go into the open library, which must take them (not a read-only file, nor a
-  // source of another program).
-  const bool makesTables =
-      (context_.state.bareLibrary || context_.user.level == 0) && context_.connection->makesTables();
-  actions_.actImportTable->setEnabled(makesTables);
-  actions_.setLibraryState(LibraryState::Open,
-                           context_.user.level == 0 ? UserRank::System : UserRank::Other, makesTables);
+  commandState_.library = context_.state.bareLibrary ? LibraryAccess::DataSource : LibraryAccess::Library;
+  commandState_.userLevel = context_.user.level;
+  commandState_.takesNewTables = context_.connection->makesTables();
+  updateCommands();
   navigationPanel_->show();
 }
 
@@ -138,12 +132,11 @@ void TfrmMain::shutLibrary() {
   context_.user.userName.clear();
   navigationPanel_->clear();
   navigationPanel_->hide();
-  actions_.actOpen->setEnabled(true);
-  actions_.actClose->setEnabled(false);
-  actions_.actImportTable->setEnabled(false);
-  actions_.setLibraryState(LibraryState::Closed);
+  commandState_.library = LibraryAccess::None;
+  commandState_.takesNewTables = false;
+  updateCommands();
   setWindowTitle(core::kDefaultAppTitle);
-  actions_.standardToolBar->show();
+  commands_.toolBar()->show();
   menuBar()->show();
   context_.connection->close();
 }
@@ -264,7 +257,6 @@ void TfrmMain::enterBareLibrary() {
   runGuarded(context_, [this] { navigationPanel_->buildTableList(); });
   navigationPanel_->showPage(NavigationPanel::Page::TableList);
   showLibraryConnected();
-  actions_.setLibraryState(LibraryState::Closed);
 }
 
 }  // namespace qor::shell

@@ -8,7 +8,6 @@
 
 #include "DispatchFixture.h"
 #include "definition/windows/TfrmRelation.h"
-#include "shell/windows/MainActions.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmMain.h"
 
@@ -84,16 +83,18 @@ TEST_F(DispatchGridWindows, BareLibraryOpensGridWindowsAsChildrenOfTheMainWindow
 }
 
 TEST_F(DispatchGridWindows, TheRelationCommandDefinesTheDetailsOfTheLastGridWindowsApplication) {
-  window.actions().actRelation->setEnabled(true);
-  window.actions().actRelation->trigger();  // nothing without a grid window
+  QAction* relation = window.action("actRelation");
+  relation->setEnabled(true);
+  relation->trigger();  // nothing without a grid window
   openFrom(NavigationEntry::Source::BarButton, "人员名册");
   openFrom(NavigationEntry::Source::BarButton, "设备管理");
+  relation->setEnabled(true);  // the window here has no library open
   QString shownFor;
   qor::test::whenModal<qor::definition::TfrmRelation>([&](qor::definition::TfrmRelation* dialog) {
     shownFor = dialog->findChild<QLineEdit*>("edtTitle")->text();
     dialog->reject();
   });
-  window.actions().actRelation->trigger();
+  relation->trigger();
   EXPECT_EQ(shownFor, "设备管理");
 }
 

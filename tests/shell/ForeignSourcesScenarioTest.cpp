@@ -26,7 +26,6 @@
 #include "platform/settings/LibraryPassword.h"
 #include "shell/navigation/ApplicationTree.h"
 #include "shell/navigation/NavigationPanel.h"
-#include "shell/windows/MainActions.h"
 #include "shell/windows/TfrmMain.h"
 #include "support/Child.h"
 #include "support/ModalDialog.h"
@@ -49,7 +48,7 @@ class ForeignSourcesScenario : public ::testing::Test {
   // "打开" and is closed with "关闭" first.
   void closeLibrary() {
     f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", ui::Icon::Question, ui::Button::Yes);
-    if (!window.actions().actOpen->isEnabled()) trigger(window.actions().actClose);
+    if (!window.action("actOpen")->isEnabled()) trigger(window.action("actClose"));
   }
   void open(const QString& path, int filter) {
     closeLibrary();
@@ -126,7 +125,7 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
   open(nwind, kAccessFilter);
   offered("“nwind.mdb”是 Access 数据库，只能读取。\n要把它转换为本系统的资源库文件吗？转换后即可修改其中的数据。",
           ui::Button::No);
-  trigger(window.actions().actOpen);
+  trigger(window.action("actOpen"));
   ASSERT_TRUE(f.context.state.bareLibrary);
   // Each table clicked in the list is shown in the one grid window, a child of the main window.
   for (const auto& [table, rows] : {std::pair{"Customers", 91}, std::pair{"Employees", 9}}) {
@@ -141,7 +140,7 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
 
   open(demo, kLibraryFilter);
   test::loginWhenAsked("admin", "");
-  trigger(window.actions().actOpen);
+  trigger(window.action("actOpen"));
   ASSERT_FALSE(f.context.state.bareLibrary);
   test::whenModal<definition::TfrmImportTable>([&](definition::TfrmImportTable* dialog) {
     const auto choose = [dialog](const char* list, const QString& text) {
@@ -164,7 +163,7 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
   });
   f.prompter.expectMessage("系统提示", "数据表\"Customers\"导入成功,导入记录91!", ui::Icon::Information)
       .expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", ui::Icon::Information);
-  trigger(window.actions().actImportTable);
+  trigger(window.action("actImportTable"));
   EXPECT_TRUE(listedTables().contains("Customers"));
   EXPECT_EQ(f.count("select count(*) from Customers"), 91);
 
@@ -197,7 +196,7 @@ TEST_F(ForeignSourcesScenario, AccessLibraryIsConvertedAndLoggedInto) {
   f.prompter.expectInput("系统提示", "转换后的资源库文件:", QDir::toNativeSeparators(converted))
       .expectMessage("系统提示", {}, ui::Icon::Information);
   test::loginWhenAsked("admin", "");
-  trigger(window.actions().actOpen);
+  trigger(window.action("actOpen"));
   EXPECT_EQ(f.prompter.asked()[3].initial, QDir::toNativeSeparators(converted));
   const QString report = f.prompter.asked()[4].text;
   EXPECT_TRUE(report.startsWith("转换完成，已生成“" + QDir::toNativeSeparators(converted) + "”。")) << report.toStdString();
@@ -226,7 +225,7 @@ TEST_F(ForeignSourcesScenario, AccessLibraryIsConvertedAndLoggedInto) {
                      ui::Icon::Warning)
       .expectInput("系统提示", "转换后的资源库文件:", std::nullopt);
   const qsizetype before = f.prompter.asked().size();
-  trigger(window.actions().actOpen);
+  trigger(window.action("actOpen"));
   EXPECT_EQ(f.prompter.asked()[before + 2].initial, QDir::toNativeSeparators(files.file("办公设备1.qor")));
   EXPECT_EQ(f.prompter.asked()[before + 4].initial, QDir::toNativeSeparators(files.file("办公设备1.qor")));
   EXPECT_FALSE(QFileInfo::exists(files.file("办公设备1.qor")));
@@ -245,7 +244,7 @@ TEST_F(ForeignSourcesScenario, AnAccessFormatLibraryFileIsConvertedBeforeTheLogi
   f.prompter.expectInput("系统提示", "转换后的资源库文件:", QDir::toNativeSeparators(converted))
       .expectMessage("系统提示", {}, ui::Icon::Information);
   test::loginWhenAsked("admin", "");
-  trigger(window.actions().actOpen);
+  trigger(window.action("actOpen"));
   ASSERT_TRUE(f.context.state.libraryOpen);
   EXPECT_EQ(f.connection.engine(), data::Engine::SQLite);
   EXPECT_EQ(data::ConnectionString::parse(f.connection.connectionString()).path(), converted);
@@ -258,13 +257,13 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsConvertedIntoAWritableBareLibrary
   offered({}, ui::Button::Yes);
   f.prompter.expectInput("系统提示", "转换后的资源库文件:", QDir::toNativeSeparators(files.file("nwind.qor")))
       .expectMessage("系统提示", {}, ui::Icon::Information);
-  trigger(window.actions().actOpen);
+  trigger(window.action("actOpen"));
   ASSERT_TRUE(f.context.state.bareLibrary);
   EXPECT_EQ(f.connection.engine(), data::Engine::SQLite);
   EXPECT_FALSE(f.connection.isReadOnly());
   EXPECT_EQ(f.count("select count(*) from Customers"), 91);
   EXPECT_TRUE(listedTables().contains("Customers"));
-  EXPECT_TRUE(window.actions().actImportTable->isEnabled());
+  EXPECT_TRUE(window.action("actImportTable")->isEnabled());
 }
 
 }  // namespace

@@ -26,11 +26,11 @@ TEST(ImportTableCommand, ImportsIntoTheLibraryAndListsTheNewTable) {
   qor::test::ShellFixture f;
   f.context.arguments = {f.libraryPath()};
   TfrmMain window(f.context);
-  EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+  EXPECT_FALSE(window.action("actImportTable")->isEnabled());
   qor::test::loginWhenAsked("admin", "");
   window.FormActivate();
   ASSERT_TRUE(f.context.state.libraryOpen);
-  ASSERT_TRUE(window.actions().actImportTable->isEnabled());
+  ASSERT_TRUE(window.action("actImportTable")->isEnabled());
 
   qor::test::whenModal<TfrmImportTable>([](TfrmImportTable* dialog) {
     auto* path = dialog->findChild<QLineEdit*>("sourceFile");
@@ -40,7 +40,7 @@ TEST(ImportTableCommand, ImportsIntoTheLibraryAndListsTheNewTable) {
     dialog->findChild<QPushButton*>("btnClose")->click();
   });
   f.prompter.expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", qor::ui::Icon::Information);
-  window.actions().actImportTable->trigger();
+  window.action("actImportTable")->trigger();
   EXPECT_TRUE(f.prompter.done());
   EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备"));
 }
@@ -61,11 +61,11 @@ TEST(ImportTableCommand, IsNotOfferedForASourceOfAnotherProgram) {
     f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes)
         .expectOpenFile("打开", qor::ui::FileChoice{
         QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/") + file, filterIndex});
-    window.actions().actOpen->trigger();
+    window.action("actOpen")->trigger();
     EXPECT_TRUE(f.prompter.done());
     ASSERT_TRUE(f.context.state.bareLibrary);
     EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains(table));
-    EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+    EXPECT_FALSE(window.action("actImportTable")->isEnabled());
   }
 }
 

@@ -77,27 +77,27 @@ void expectLoggedIn(TfrmMain& window, qor::core::AppContext& context, const QStr
   EXPECT_TRUE(context.state.libraryOpen);
   EXPECT_FALSE(context.state.bareLibrary);
   EXPECT_EQ(context.user.userName, user);
-  EXPECT_TRUE(window.actions().actLock->isEnabled());
-  EXPECT_FALSE(window.actions().actOpen->isEnabled());
-  EXPECT_TRUE(window.actions().actClose->isEnabled());
+  EXPECT_TRUE(window.action("actLock")->isEnabled());
+  EXPECT_FALSE(window.action("actOpen")->isEnabled());
+  EXPECT_TRUE(window.action("actClose")->isEnabled());
 }
 
 void expectBareLibrary(TfrmMain& window, qor::core::AppContext& context) {
   EXPECT_TRUE(context.state.libraryOpen);
   EXPECT_TRUE(context.state.bareLibrary);
   EXPECT_TRUE(context.connection->isOpen());
-  EXPECT_FALSE(window.actions().actLock->isEnabled());
-  EXPECT_FALSE(window.actions().actOpen->isEnabled());
-  EXPECT_TRUE(window.actions().actClose->isEnabled());
-  EXPECT_TRUE(window.actions().actImportTable->isEnabled());
+  EXPECT_FALSE(window.action("actLock")->isEnabled());
+  EXPECT_FALSE(window.action("actOpen")->isEnabled());
+  EXPECT_TRUE(window.action("actClose")->isEnabled());
+  EXPECT_TRUE(window.action("actImportTable")->isEnabled());
 }
 
 void expectNoLibrary(TfrmMain& window, qor::core::AppContext& context) {
   EXPECT_FALSE(context.state.libraryOpen);
   EXPECT_FALSE(context.connection->isOpen());
-  EXPECT_TRUE(window.actions().actOpen->isEnabled());
-  EXPECT_FALSE(window.actions().actClose->isEnabled());
-  EXPECT_FALSE(window.actions().actImportTable->isEnabled());
+  EXPECT_TRUE(window.action("actOpen")->isEnabled());
+  EXPECT_FALSE(window.action("actClose")->isEnabled());
+  EXPECT_FALSE(window.action("actImportTable")->isEnabled());
 }
 
 QString pathOf(const LibraryFixture& library) {
@@ -137,7 +137,7 @@ TEST_F(LibraryOpening, ConnectDatabaseAsksToCloseTheProjectAndConnectsASourceBar
 
   f.prompter.expectMessage("系统提示", kCloseProject, Icon::Question, Button::No)
       .offering(Button::Yes | Button::No);
-  window.actions().actConnectDb->trigger();
+  window.action("actConnectDb")->trigger();
   expectLoggedIn(window, f.context, "admin");
   EXPECT_EQ(activePath(), f.libraryPath());
 
@@ -145,7 +145,7 @@ TEST_F(LibraryOpening, ConnectDatabaseAsksToCloseTheProjectAndConnectsASourceBar
       .offering(Button::Yes | Button::No);
   SeenDialog seen;
   connectWhenAsked({"MS Access", {"", other.path(), "", ""}}, &seen);
-  window.actions().actConnectDb->trigger();
+  window.action("actConnectDb")->trigger();
   EXPECT_TRUE(seen.driverListEnabled);
   expectBareLibrary(window, f.context);
   EXPECT_EQ(activePath(), other.path());
@@ -157,10 +157,10 @@ TEST_F(LibraryOpening, CancelledConnectionLeavesNoLibrary) {
   TfrmMain window(f.context);
   f.connection.close();
   cancelWhenAsked();
-  window.actions().actConnectDb->trigger();  // nothing open: nothing to ask
+  window.action("actConnectDb")->trigger();  // nothing open: nothing to ask
   expectNoLibrary(window, f.context);
   cancelWhenAsked();
-  window.actions().actOpenNetApp->trigger();
+  window.action("actOpenNetApp")->trigger();
   expectNoLibrary(window, f.context);
 }
 
@@ -170,11 +170,11 @@ TEST_F(LibraryOpening, CloseThenOpenSwitchesLibraries) {
   TfrmMain window(f.context);
   startLoggedIn(window);
   const SecondLibrary other;
-  EXPECT_FALSE(window.actions().actOpen->isEnabled());
+  EXPECT_FALSE(window.action("actOpen")->isEnabled());
 
   f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", Icon::Question, Button::No)
       .offering(Button::Yes | Button::No);
-  window.actions().actClose->trigger();
+  window.action("actClose")->trigger();
   expectLoggedIn(window, f.context, "admin");
 
   const struct {
@@ -185,11 +185,11 @@ TEST_F(LibraryOpening, CloseThenOpenSwitchesLibraries) {
     SCOPED_TRACE(choice.filterIndex);
     f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", Icon::Question, Button::Yes)
         .offering(Button::Yes | Button::No);
-    window.actions().actClose->trigger();
+    window.action("actClose")->trigger();
     expectNoLibrary(window, f.context);
     f.prompter.expectOpenFile("打开", qor::ui::FileChoice{other.path(), choice.filterIndex});
     if (choice.logsIn) qor::test::loginWhenAsked("admin", "");
-    window.actions().actOpen->trigger();
+    window.action("actOpen")->trigger();
     EXPECT_EQ(activePath(), other.path());
     if (choice.logsIn)
       expectLoggedIn(window, f.context, "admin");
@@ -198,9 +198,9 @@ TEST_F(LibraryOpening, CloseThenOpenSwitchesLibraries) {
   }
 
   f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", Icon::Question, Button::Yes);
-  window.actions().actClose->trigger();
+  window.action("actClose")->trigger();
   f.prompter.expectOpenFile("打开", std::nullopt);
-  window.actions().actOpen->trigger();
+  window.action("actOpen")->trigger();
   expectNoLibrary(window, f.context);
 }
 
@@ -246,7 +246,7 @@ TEST_P(ServerLibraryOpening, OpenNetworkApplicationReachesAPostgresDatabase) {
   SeenDialog seen;
   connectWhenAsked({"PostgreSQL", input}, &seen);
   if (holdsLibrary()) qor::test::loginWhenAsked("admin", "");
-  window.actions().actOpenNetApp->trigger();
+  window.action("actOpenNetApp")->trigger();
   EXPECT_TRUE(seen.driverListEnabled);
   expectOpened(window);
 }
@@ -258,7 +258,7 @@ TEST_P(ServerLibraryOpening, BuildingFromOpenNetworkApplicationEndsInTheLogin) {
   TfrmMain window(program.context());
   connectWhenAsked({"PostgreSQL", input, true});
   qor::test::loginWhenAsked("admin", "");
-  window.actions().actOpenNetApp->trigger();
+  window.action("actOpenNetApp")->trigger();
   expectLoggedIn(window, program.context(), "admin");
   EXPECT_EQ(program.connection().scalar("select count(*) from usys_log where 类型='进入'").toInt(),
             1);

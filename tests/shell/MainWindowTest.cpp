@@ -53,11 +53,11 @@ TEST_F(MainWindow, StartsWithoutLibraryAndTheSettingsCaption) {
   EXPECT_NE(QGuiApplication::applicationDisplayName(), QString("设备台账"));
   EXPECT_EQ(window.navigationPanel()->windowTitle(), QString("资源中心"));
   EXPECT_EQ(panel(window, MainStatusBar::Message), QString("请选择要打开的资源库!"));
-  EXPECT_FALSE(window.actions().actNewLibrary->isEnabled());
-  EXPECT_FALSE(window.actions().actLock->isEnabled());
-  EXPECT_FALSE(window.actions().actClose->isEnabled());
-  EXPECT_TRUE(window.actions().actOpen->isEnabled());
-  EXPECT_TRUE(window.actions().actConnectDb->isEnabled());
+  EXPECT_FALSE(window.action("actNewLibrary")->isEnabled());
+  EXPECT_FALSE(window.action("actLock")->isEnabled());
+  EXPECT_FALSE(window.action("actClose")->isEnabled());
+  EXPECT_TRUE(window.action("actOpen")->isEnabled());
+  EXPECT_TRUE(window.action("actConnectDb")->isEnabled());
   EXPECT_EQ(f.context.user.level, 3);
   EXPECT_EQ(f.context.user.userName, QString("系统管理员"));
 }
@@ -76,15 +76,15 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   EXPECT_TRUE(window.clockTimer()->isActive());
   EXPECT_TRUE(window.noticeTimer()->isActive());
   EXPECT_TRUE(window.navigationPanel()->isVisible());
-  EXPECT_FALSE(window.actions().actOpen->isEnabled());
-  EXPECT_TRUE(window.actions().actLock->isEnabled());
+  EXPECT_FALSE(window.action("actOpen")->isEnabled());
+  EXPECT_TRUE(window.action("actLock")->isEnabled());
   EXPECT_EQ(logRows("重新登录"), 1);
   EXPECT_EQ(logRows("进入"), 1);
   EXPECT_EQ(f.count("select 登录次数 from usys_online where 用户='admin'"), 1);
 
   qor::test::whenModal<qor::definition::TfrmDict>([](qor::definition::TfrmDict* dialog) { dialog->reject(); });
-  ASSERT_TRUE(window.actions().actDictionary->isEnabled());
-  window.actions().actDictionary->trigger();
+  ASSERT_TRUE(window.action("actDictionary")->isEnabled());
+  window.action("actDictionary")->trigger();
   EXPECT_EQ(f.count("select count(*) from usys_log where 类型='进入' and 应用名称='数据字典'"), 1);
 
   bool lockedWhileShown = false;
@@ -93,27 +93,27 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
     EXPECT_EQ(dialog->windowTitle(), QString("解除应用锁定"));
     dialog->findChild<QPushButton*>("btnOk")->click();
   });
-  window.actions().actLock->trigger();
+  window.action("actLock")->trigger();
   EXPECT_TRUE(lockedWhileShown);
   EXPECT_FALSE(f.context.user.locked);
 
   qor::test::loginWhenAsked("admin", "");
-  window.actions().actReLogin->trigger();
+  window.action("actReLogin")->trigger();
   EXPECT_TRUE(f.context.state.libraryOpen);
   EXPECT_EQ(logRows("重新登录"), 2);
   EXPECT_EQ(f.count("select 登录次数 from usys_online where 用户='admin'"), 2);
 
   f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", Icon::Question, Button::Yes);
-  window.actions().actClose->trigger();
+  window.action("actClose")->trigger();
   EXPECT_FALSE(f.context.state.libraryOpen);
   EXPECT_FALSE(f.connection.isOpen());
   EXPECT_TRUE(f.context.user.userName.isEmpty());
   EXPECT_FALSE(window.clockTimer()->isActive());
   EXPECT_FALSE(window.noticeTimer()->isActive());
   EXPECT_EQ(panel(window, MainStatusBar::User), QString("        用户未登录"));
-  EXPECT_TRUE(window.actions().actOpen->isEnabled());
-  EXPECT_FALSE(window.actions().actLock->isEnabled());
-  EXPECT_FALSE(window.actions().actDictionary->isEnabled());
+  EXPECT_TRUE(window.action("actOpen")->isEnabled());
+  EXPECT_FALSE(window.action("actLock")->isEnabled());
+  EXPECT_FALSE(window.action("actDictionary")->isEnabled());
   EXPECT_EQ(window.windowTitle(), QString("办公设备管理系统"));
 }
 
@@ -135,9 +135,9 @@ TEST_F(MainWindow, DictionaryAndRelationCommandsAreKeptForSystemUsers) {
       qor::test::loginWhenAsked(login.user, "");
       ASSERT_TRUE(window.reLogin());
     }
-    EXPECT_EQ(window.actions().actDictionary->isEnabled(), login.systemUser);
-    EXPECT_EQ(window.actions().actRelation->isVisible(), login.systemUser);
-    EXPECT_TRUE(window.actions().actLock->isEnabled());
+    EXPECT_EQ(window.action("actDictionary")->isEnabled(), login.systemUser);
+    EXPECT_EQ(window.action("actRelation")->isVisible(), login.systemUser);
+    EXPECT_TRUE(window.action("actLock")->isEnabled());
   }
 }
 
@@ -237,12 +237,14 @@ TEST_F(MainWindow, CancelledLoginEndsTheProgramWhenUserCancelIsSet) {
   EXPECT_EQ(f.count("select count(*) from usys_log where 类型='取消登录'"), 1);
 }
 
+// The failing statement shows under "详细", with its parameters as placeholders only.
 TEST_F(MainWindow, FailingCommandIsReportedUnderTheApplicationTitle) {
   TfrmMain window(f.context);
   f.connection.exec("drop table usys_online");
   f.prompter.expectMessage("设备台账", "操作未能完成：数据库报告了错误。", Icon::Error)
       .offering(Button::Ok)
-      .withDetail("no such table: usys_online");
+      .withDetail("no such table: usys_online\n详细：Update usys_online set 在线情况 =:state,"
+                  "最后一次在线时间=:LastDate where 用户 =:UserName and 计算机名称=:computer");
   EXPECT_FALSE(window.reLogin());
   EXPECT_TRUE(f.prompter.done());
 }

@@ -118,10 +118,10 @@ TEST_F(NavigationViews, BarMenuAndTitlesFollowTheRegistryAndCloseWithTheLibrary)
   EXPECT_EQ(captionsOf(form->actions()), (QStringList{"设备台账", "设备台账"}));
   QAction* openCopy = menu->findChild<QAction*>("actOpen1");
   ASSERT_NE(openCopy, nullptr);
-  EXPECT_EQ(openCopy->text(), window.actions().actOpen->text());
+  EXPECT_EQ(openCopy->text(), window.action("actOpen")->text());
 
   f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes);
-  window.actions().actClose->trigger();
+  window.action("actClose")->trigger();
   EXPECT_EQ(navigation.tree()->topLevelItemCount(), 0);
   EXPECT_EQ(navigation.tableList()->topLevelItemCount(), 0);
   EXPECT_EQ(bar.groupCount(), 0);

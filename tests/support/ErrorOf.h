@@ -14,7 +14,8 @@ inline void PrintTo(DataErrorKind kind, std::ostream* os) {
   static const char* const names[] = {"Statement",  "MissingObject", "ConnectionLost",
                                       "CannotOpen", "Busy",          "ReadOnly",
                                       "Constraint", "RowChanged",    "NotSupported",
-                                      "BadInput",   "TooLong"};
+                                      "BadInput",   "TooLong",       "MissingTable",
+                                      "WrongPassword"};
   *os << names[static_cast<int>(kind)];
 }
 

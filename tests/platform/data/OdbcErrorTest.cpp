@@ -13,15 +13,15 @@ TEST(OdbcError, SqlStatesOfSqlServerTellTheKind) {
     const char* text;
     DataErrorKind kind;
   } cases[] = {
-      {"42S02", "Invalid object name 'nosuch'.", DataErrorKind::MissingObject},
+      {"42S02", "Invalid object name 'nosuch'.", DataErrorKind::MissingTable},
       {"42S22", "Invalid column name 'nosuch'.", DataErrorKind::MissingObject},
       {"42000", "Incorrect syntax near 'selec'.", DataErrorKind::Statement},
       {"23000", "Violation of PRIMARY KEY constraint", DataErrorKind::Constraint},
       {"08S01", "Communication link failure", DataErrorKind::ConnectionLost},
       {"HYT00", "Timeout expired", DataErrorKind::Busy},
-      {"28000", "Login failed for user 'sa'.", DataErrorKind::CannotOpen},
+      {"28000", "Login failed for user 'sa'.", DataErrorKind::WrongPassword},
       {"22007", "Conversion failed when converting date", DataErrorKind::BadInput},
-      {"S0002", "Invalid object name 'nosuch'.", DataErrorKind::MissingObject},
+      {"S0002", "Invalid object name 'nosuch'.", DataErrorKind::MissingTable},
       {"S1000", "[SQLite]no such table: nosuch (1)", DataErrorKind::Statement},
       {"", "", DataErrorKind::Statement},
   };

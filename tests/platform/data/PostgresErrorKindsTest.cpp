@@ -43,7 +43,7 @@ TEST_F(PostgresErrorKinds, StatementsFailWithTheKindOfTheirSqlState) {
     DataErrorKind kind;
     const char* sqlState;
   } cases[] = {
-      {"select * from nosuch", DataErrorKind::MissingObject, "42P01"},
+      {"select * from nosuch", DataErrorKind::MissingTable, "42P01"},
       {"select nosuch from t", DataErrorKind::MissingObject, "42703"},
       {"selec 1", DataErrorKind::Statement, "42601"},
       {"insert into t values (1, 'b')", DataErrorKind::Constraint, "23505"},
@@ -58,6 +58,7 @@ TEST_F(PostgresErrorKinds, StatementsFailWithTheKindOfTheirSqlState) {
       ASSERT_TRUE(error.has_value());
       EXPECT_EQ(error->kind(), c.kind) << error->message().toStdString();
       EXPECT_EQ(error->nativeCode(), c.sqlState);
+      EXPECT_EQ(error->statement(), c.sql);
     }
   }
 }

@@ -105,7 +105,7 @@ TEST_F(PostgresLoading, AFailedLoadSaysWhyAndTheConnectionGoesOn) {
     open("select * from missing_table");
     FAIL() << "no error";
   } catch (const DataError& error) {
-    EXPECT_EQ(error.kind(), DataErrorKind::MissingObject);
+    EXPECT_EQ(error.kind(), DataErrorKind::MissingTable);
     EXPECT_TRUE(error.message().contains("missing_table")) << error.message().toStdString();
   }
   try {

@@ -47,9 +47,10 @@ TEST_F(SqliteErrorKinds, StatementsFailWithTheKindOfTheirCause) {
     DataErrorKind kind;
     const char* code;  // SQLite's extended result code
   } cases[] = {
-      {"select * from nosuch", DataErrorKind::MissingObject, "1"},
+      {"select * from nosuch", DataErrorKind::MissingTable, "1"},
       {"select nosuch from t", DataErrorKind::MissingObject, "1"},
       {"update t set nosuch = 1", DataErrorKind::MissingObject, "1"},
+      {"insert into t(nosuch) values (1)", DataErrorKind::MissingObject, "1"},
       {"selec 1", DataErrorKind::Statement, "1"},
       {"insert into t values (1, 'b')", DataErrorKind::Constraint, "1555"},  // primary key
       {"insert into t values (2, null)", DataErrorKind::Constraint, "1299"},  // not null
@@ -59,6 +60,17 @@ TEST_F(SqliteErrorKinds, StatementsFailWithTheKindOfTheirCause) {
     expectKind([&] { db.exec(c.sql); }, c.kind, c.code);
     expectKind([&] { db.load(c.sql); }, c.kind, c.code);
   }
+}
+
+// The failing statement goes with the error for the message box and the log; its values
+// (a password, say) never do.
+TEST_F(SqliteErrorKinds, TheFailingStatementTravelsWithoutItsValues) {
+  const QString sql = "insert into t values (:id, :name)";
+  const auto error = dataErrorOf([&] { db.exec(sql, {{"id", 1}, {"name", "40925316"}}); });
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->statement(), sql);
+  EXPECT_FALSE(error->message().contains("40925316"));
+  EXPECT_EQ(dataErrorOf([&] { db.load("select * from nosuch"); })->statement(), "select * from nosuch");
 }
 
 TEST_F(SqliteErrorKinds, AWriteLockedByAnotherProgramIsBusyAfterTheWait) {

@@ -120,7 +120,7 @@ class AccessCursor final : public ForeignCursor {
   AccessCursor(MdbHandle* database, const QString& table) : handle_(mdb_clone_handle(database)) {
     QByteArray name = table.toUtf8();
     table_.reset(mdb_read_table_by_name(handle_.get(), name.data(), MDB_TABLE));
-    if (!table_) throw DataError(QStringLiteral("Access 数据库中没有表: ") + table, DataErrorKind::MissingObject);
+    if (!table_) throw DataError(QStringLiteral("Access 数据库中没有表: ") + table, DataErrorKind::MissingTable);
     mdb_read_columns(table_.get());
     mdb_rewind_table(table_.get());
     values_.resize(table_->num_cols);
@@ -294,7 +294,7 @@ std::unique_ptr<ForeignSource> openAccessSource(const ConnectionString& source) 
   // mdbtools reads a protected file without its password: the password is checked here.
   const QString password = jetDatabasePassword(file.read(kHeaderBytes));
   if (!password.isEmpty() && password != source.password())
-    throw DataError(QStringLiteral("密码无效。"), DataErrorKind::CannotOpen);
+    throw DataError(QStringLiteral("密码无效。"), DataErrorKind::WrongPassword);
   return std::make_unique<AccessSource>(path);
 }
 

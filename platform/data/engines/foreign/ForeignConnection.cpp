@@ -223,7 +223,7 @@ class ForeignTableStream final : public RowStream {
 
 std::unique_ptr<RowStream> ForeignConnection::openTableStream(const QString& table) {
   const ForeignTable* found = findTable(*source_, table);
-  if (!found) throw DataError(QStringLiteral("没有数据表: ") + table, DataErrorKind::MissingObject);
+  if (!found) throw DataError(QStringLiteral("没有数据表: ") + table, DataErrorKind::MissingTable);
   return std::make_unique<ForeignTableStream>(open_(), int(found - source_->tables().data()));
 }
 

@@ -20,7 +20,7 @@ DataError postgresError(const QString& sqlState, const QString& engineText, Post
       link == PostgresLink::Gone
           ? DataErrorKind::ConnectionLost
           : sqlStateKind(sqlState, {
-                {"42P01", DataErrorKind::MissingObject},   // undefined table
+                {"42P01", DataErrorKind::MissingTable},    // undefined table
                 {"42703", DataErrorKind::MissingObject},   // undefined column
                 {"25006", DataErrorKind::ReadOnly},        // read-only transaction
                 {"55P03", DataErrorKind::Busy},            // lock not available
@@ -30,6 +30,8 @@ DataError postgresError(const QString& sqlState, const QString& engineText, Post
                 {"08", DataErrorKind::ConnectionLost},
                 {"23", DataErrorKind::Constraint},
                 {"22", DataErrorKind::BadInput},
+                {"28P01", DataErrorKind::WrongPassword},   // password authentication failed
+                {"28000", DataErrorKind::WrongPassword},   // no such login, or not allowed in
                 {"28", DataErrorKind::CannotOpen},         // authorization
             });
   if (kind != DataErrorKind::Constraint) return serverError(kind, engineText, sqlState);

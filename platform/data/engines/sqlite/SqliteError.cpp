@@ -38,8 +38,9 @@ Cause causeOf(int extendedCode, const QString& engineText) {
       break;
   }
   // SQLite has no code of its own for a statement naming something the library lacks.
-  if (engineText.startsWith(QLatin1String("no such table")) ||
-      engineText.startsWith(QLatin1String("no such column")))
+  if (engineText.startsWith(QLatin1String("no such table"))) return {DataErrorKind::MissingTable, {}};
+  if (engineText.startsWith(QLatin1String("no such column")) ||
+      engineText.contains(QLatin1String(" has no column named ")))  // an insert's column list
     return {DataErrorKind::MissingObject, {}};
   return {DataErrorKind::Statement, {}};
 }

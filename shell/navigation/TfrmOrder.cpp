@@ -1,4 +1,4 @@
-#include "shell/windows/TfrmOrder.h"
+#include "shell/navigation/TfrmOrder.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

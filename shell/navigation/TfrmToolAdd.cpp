@@ -1,4 +1,4 @@
-#include "shell/windows/TfrmToolAdd.h"
+#include "shell/navigation/TfrmToolAdd.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
