@@ -28,6 +28,10 @@ namespace {
 // of the machine's speed touches both alike; the figures are the median and the worst.
 constexpr int kRounds = 5;
 
+// What the event loop does when the window has been shown: the rows after the first ones
+// start loading then.
+void turnOfTheEventLoop() { QCoreApplication::processEvents(); }
+
 // A register row as a line of COPY's text format: tabs between, \N for null.
 QByteArray copyLine(sqlite3_stmt* row, int columns) {
   QByteArray line;
@@ -107,6 +111,7 @@ int comparePostgres(bench::RegisterGrid& register_) {
       bench::paint(grid);
     }));
     firstRows = window.records()->loadedRecordCount();
+    const double loadingStarted = secondsOf(turnOfTheEventLoop);
     postWhileLoading.push_back(secondsOf([&] {
       data::Recordset& records = *window.records();
       records.setRecNo(firstRows / 2);
@@ -120,7 +125,7 @@ int comparePostgres(bench::RegisterGrid& register_) {
       if (window.records()->isLoading()) loop.exec();
       bench::paint(grid);
     });
-    wholeLoad.push_back(firstScreen.back() + postWhileLoading.back() + rest);
+    wholeLoad.push_back(firstScreen.back() + loadingStarted + postWhileLoading.back() + rest);
   }
 
   const Spread a = spreadOf(raw);
@@ -172,12 +177,15 @@ struct LoadFigures {
   double firstScreen = 0;
   int firstRows = 0;
   QString firstCounter;
+  double loadingStarted = 0;  // the turn of the event loop after the first screen
   double postWhileLoading = 0;
-  double rest = 0;  // from the first screen to every row loaded and painted
+  double rest = 0;  // from the post to every row loaded and painted
 };
 
-// Builds the window, shows the application and paints the first screen; posts one row
-// while the rest loads; waits for the last row and paints the window again.
+// Builds the window, shows the application and paints the first screen; lets the event loop
+// turn once, as it does before the user can touch the window, which starts the loading of
+// the rest; posts one row while the rest loads; waits for the last row and paints the
+// window again. The whole load is the sum of the four.
 LoadFigures measureLoad(bench::RegisterGrid& register_, double price) {
   LoadFigures figures;
   figures.firstScreen = secondsOf([&] {
@@ -189,6 +197,7 @@ LoadFigures measureLoad(bench::RegisterGrid& register_, double price) {
   data::Recordset& records = *window.records();
   figures.firstRows = records.loadedRecordCount();
   figures.firstCounter = register_.counter();
+  figures.loadingStarted = secondsOf(turnOfTheEventLoop);
   figures.postWhileLoading = secondsOf([&] {
     records.setRecNo(figures.firstRows / 2);
     records.edit();
@@ -248,7 +257,7 @@ int main(int argc, char** argv) {
     register_.closeWindow();
     load = measureLoad(register_, 1234.5 + round);  // a change each round
     firstScreen.push_back(load.firstScreen);
-    wholeLoad.push_back(load.firstScreen + load.postWhileLoading + load.rest);
+    wholeLoad.push_back(load.firstScreen + load.loadingStarted + load.postWhileLoading + load.rest);
     postWhileLoading.push_back(load.postWhileLoading);
   }
   const Spread raw = spreadOf(rawTable);
