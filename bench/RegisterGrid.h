@@ -96,6 +96,12 @@ class RegisterGrid {
   }
 
   void showApplication() { window().showApplication(row_->mainTable, row_->title, QString()); }
+  // Closes the window and drops its rows, so that the next window() starts afresh.
+  void closeWindow() {
+    window_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    counter_.clear();
+  }
   const QString& counter() const { return counter_; }
   settings::IniFile& settings() { return *ini_; }
   core::AppContext& context() { return context_; }

@@ -2,7 +2,8 @@
 // the window to its first screen, the whole load with the record counter and footers, the
 // footer totals on their own, scrolling to the last row, a post with the footer repaint that
 // follows it, and peak memory; each beside a raw sqlite3 baseline of the same work in the
-// same run. Runs on the offscreen platform. With "postgres", the same register in a library
+// same run. The loads run five times in turn with the raw scan (median and worst), each in a
+// window made afresh. Runs on the offscreen platform. With "postgres", the same register in a library
 // on the PostgreSQL server the tests use (QOR_TEST_PGHOST, QOR_TEST_PGPORT, QOR_TEST_PGUSER)
 // beside a raw libpq read of the table. Usage: grid_bench [rows] [postgres]
 #include <QApplication>
@@ -18,8 +19,18 @@
 
 using namespace qor;
 using bench::secondsOf;
+using bench::Spread;
+using bench::spreadOf;
 
 namespace {
+
+// Each load is measured this many times beside its raw baseline, in turns, so that a drift
+// of the machine's speed touches both alike; the figures are the median and the worst.
+constexpr int kRounds = 5;
+
+// What the event loop does when the window has been shown: the rows after the first ones
+// start loading then.
+void turnOfTheEventLoop() { QCoreApplication::processEvents(); }
 
 // A register row as a line of COPY's text format: tabs between, \N for null.
 QByteArray copyLine(sqlite3_stmt* row, int columns) {
@@ -86,40 +97,49 @@ int comparePostgres(bench::RegisterGrid& register_) {
   copyRegister(register_.path(), database);
   const QString everyRow = QStringLiteral("select * from \"%1\"").arg(bench::kRegisterTable);
   bench::rawPostgresRead(database.conninfo(), everyRow);  // warm the server's cache
-  qint64 checksum = 0;
-  const double raw = secondsOf([&] { checksum = bench::rawPostgresRead(database.conninfo(), everyRow); });
-
   register_.useServerLibrary(database.connectionString());
-  grid::TfrmDBGrid& window = register_.window();
-  ui::DataGrid& grid = *window.grid();
-  const double firstScreen = secondsOf([&] {
-    register_.showApplication();
-    bench::paint(grid);
-  });
-  const int firstRows = window.records()->loadedRecordCount();
-  const double postWhileLoading = secondsOf([&] {
-    data::Recordset& records = *window.records();
-    records.setRecNo(firstRows / 2);
-    records.edit();
-    records.setValue(QStringLiteral("单价"), 1234.5);
-    records.post();
-  });
-  const double wholeLoad = secondsOf([&] {
-    QEventLoop loop;
-    QObject::connect(window.records(), &data::Recordset::loadFinished, &loop, &QEventLoop::quit);
-    if (window.records()->isLoading()) loop.exec();
-    bench::paint(grid);
-  });
+  qint64 checksum = 0;
+  int firstRows = 0;
+  std::vector<double> raw, firstScreen, postWhileLoading, wholeLoad;
+  for (int round = 0; round < kRounds; ++round) {
+    raw.push_back(secondsOf([&] { checksum = bench::rawPostgresRead(database.conninfo(), everyRow); }));
+    register_.closeWindow();
+    grid::TfrmDBGrid& window = register_.window();
+    ui::DataGrid& grid = *window.grid();
+    firstScreen.push_back(secondsOf([&] {
+      register_.showApplication();
+      bench::paint(grid);
+    }));
+    firstRows = window.records()->loadedRecordCount();
+    const double loadingStarted = secondsOf(turnOfTheEventLoop);
+    postWhileLoading.push_back(secondsOf([&] {
+      data::Recordset& records = *window.records();
+      records.setRecNo(firstRows / 2);
+      records.edit();
+      records.setValue(QStringLiteral("单价"), 1234.5 + round);  // a change each round
+      records.post();
+    }));
+    const double rest = secondsOf([&] {
+      QEventLoop loop;
+      QObject::connect(window.records(), &data::Recordset::loadFinished, &loop, &QEventLoop::quit);
+      if (window.records()->isLoading()) loop.exec();
+      bench::paint(grid);
+    });
+    wholeLoad.push_back(firstScreen.back() + loadingStarted + postWhileLoading.back() + rest);
+  }
 
-  const auto line = [&](const char* what, double seconds, const QString& note) {
-    std::printf("%-36s %7.3f s  %5.2fx (pa)  %s\n", what, seconds, seconds / raw, qPrintable(note));
+  const Spread a = spreadOf(raw);
+  const auto line = [&](const char* what, const Spread& s, const QString& note) {
+    std::printf("%-36s median %7.3f s  worst %7.3f s  %5.2fx (pa) median  %5.2fx (pa) worst  %s\n", what, s.median,
+                s.worst, s.median / a.median, s.worst / a.worst, qPrintable(note));
   };
-  std::printf("%-36s %7.3f s  (checksum %lld)\n", "(pa) raw libpq read of the table", raw,
-              static_cast<long long>(checksum));
-  line("(pb) open to first screen", firstScreen, QStringLiteral("%1 rows, target <= 0.2 s").arg(firstRows));
-  line("(pc) whole load, counter and footers", firstScreen + postWhileLoading + wholeLoad,
+  std::printf("PostgreSQL, %d rounds, wall time\n", kRounds);
+  std::printf("%-36s median %7.3f s  worst %7.3f s  (checksum %lld)\n", "(pa) raw libpq read of the table", a.median,
+              a.worst, static_cast<long long>(checksum));
+  line("(pb) open to first screen", spreadOf(firstScreen), QStringLiteral("%1 rows, target <= 0.2 s").arg(firstRows));
+  line("(pc) whole load, counter and footers", spreadOf(wholeLoad),
        QStringLiteral("counter \"%1\", target <= 1.5x (pa)").arg(register_.counter()));
-  line("(pe) post of one row, loading", postWhileLoading, QStringLiteral("target < 20 ms"));
+  line("(pe) post of one row, loading", spreadOf(postWhileLoading), QStringLiteral("target < 20 ms"));
   std::printf("peak memory (VmHWM)                  %7.1f MB\n", bench::peakMemoryKb() / 1024.0);
   return 0;
 }
@@ -145,17 +165,28 @@ void printLine(const char* what, double seconds, const char* baselineName, doubl
               seconds / baseline, qPrintable(note));
 }
 
+// A figure of repeated rounds beside the raw scan of the same rounds: medians, and the
+// worst beside the worst.
+void printSpread(const char* what, const Spread& seconds, const Spread& raw, const QString& note) {
+  std::printf("%-40s median %7.4f s  worst %7.4f s  %5.2fx (a) median  %5.2fx (a) worst  %s\n", what,
+              seconds.median, seconds.worst, seconds.median / raw.median, seconds.worst / raw.worst,
+              qPrintable(note));
+}
+
 struct LoadFigures {
   double firstScreen = 0;
   int firstRows = 0;
   QString firstCounter;
+  double loadingStarted = 0;  // the turn of the event loop after the first screen
   double postWhileLoading = 0;
-  double rest = 0;  // from the first screen to every row loaded and painted
+  double rest = 0;  // from the post to every row loaded and painted
 };
 
-// Builds the window, shows the application and paints the first screen; posts one row
-// while the rest loads; waits for the last row and paints the window again.
-LoadFigures measureLoad(bench::RegisterGrid& register_) {
+// Builds the window, shows the application and paints the first screen; lets the event loop
+// turn once, as it does before the user can touch the window, which starts the loading of
+// the rest; posts one row while the rest loads; waits for the last row and paints the
+// window again. The whole load is the sum of the four.
+LoadFigures measureLoad(bench::RegisterGrid& register_, double price) {
   LoadFigures figures;
   figures.firstScreen = secondsOf([&] {
     register_.window();
@@ -166,10 +197,11 @@ LoadFigures measureLoad(bench::RegisterGrid& register_) {
   data::Recordset& records = *window.records();
   figures.firstRows = records.loadedRecordCount();
   figures.firstCounter = register_.counter();
+  figures.loadingStarted = secondsOf(turnOfTheEventLoop);
   figures.postWhileLoading = secondsOf([&] {
     records.setRecNo(figures.firstRows / 2);
     records.edit();
-    records.setValue(kPrice, 1234.5);
+    records.setValue(kPrice, price);
     records.post();
   });
   figures.rest = secondsOf([&] {
@@ -218,12 +250,20 @@ int main(int argc, char** argv) {
   const QString everyRow = QStringLiteral("select * from ") + bench::kRegisterTable;
   bench::rawScan(path, everyRow);  // warm the file cache so every read below comes from memory
   qint64 checksum = 0;
-  const double rawTable = secondsOf([&] { checksum = bench::rawScan(path, everyRow); });
+  std::vector<double> rawTable, firstScreen, wholeLoad, postWhileLoading;
+  LoadFigures load;
+  for (int round = 0; round < kRounds; ++round) {
+    rawTable.push_back(secondsOf([&] { checksum = bench::rawScan(path, everyRow); }));
+    register_.closeWindow();
+    load = measureLoad(register_, 1234.5 + round);  // a change each round
+    firstScreen.push_back(load.firstScreen);
+    wholeLoad.push_back(load.firstScreen + load.loadingStarted + load.postWhileLoading + load.rest);
+    postWhileLoading.push_back(load.postWhileLoading);
+  }
+  const Spread raw = spreadOf(rawTable);
   const double rawTotals = secondsOf([&] {
     bench::rawScan(path, QStringLiteral("select sum(单价), avg(单价), count(单价) from ") + bench::kRegisterTable);
   });
-
-  const LoadFigures load = measureLoad(register_);
   grid::TfrmDBGrid& window = register_.window();
   ui::DataGrid& grid = *window.grid();
   data::Recordset& records = *window.records();
@@ -244,18 +284,21 @@ int main(int argc, char** argv) {
     });
   }();
 
-  std::printf("%-40s %8.4f s  (checksum %lld)\n", "(a) raw sqlite3 scan of the table", rawTable,
-              static_cast<long long>(checksum));
-  printLine("(b) window built, first screen painted", load.firstScreen, "scan (a)", rawTable,
-            QStringLiteral("%1 rows, counter \"%2\", target <= 0.2 s").arg(load.firstRows).arg(load.firstCounter));
-  printLine("(c) whole load, counter and footers", load.firstScreen + load.postWhileLoading + load.rest,
-            "scan (a)", rawTable,
-            QStringLiteral("counter \"%1\", footer \"%2\", target <= 1.5x")
-                .arg(register_.counter(), grid.footerText(0, priceColumn)));
+  std::printf("%d rounds of (a), (b), (c) and (e); the others once, on the last round's window\n", kRounds);
+  std::printf("%-40s median %7.4f s  worst %7.4f s  (checksum %lld)\n", "(a) raw sqlite3 scan of the table",
+              raw.median, raw.worst, static_cast<long long>(checksum));
+  printSpread("(b) window built, first screen painted", spreadOf(firstScreen), raw,
+              QStringLiteral("%1 rows, counter \"%2\", target <= 0.2 s").arg(load.firstRows).arg(load.firstCounter));
+  printSpread("(c) whole load, counter and footers", spreadOf(wholeLoad), raw,
+              QStringLiteral("counter \"%1\", footer \"%2\", target <= 1.5x")
+                  .arg(register_.counter(), grid.footerText(0, priceColumn)));
   printLine("(c1) footer totals, part of (c)", footerTotals, "sum/avg/count", rawTotals,
             QStringLiteral("one pass over every row"));
-  printLine("(d) scroll to the last row", scrollToLast, "scan (a)", rawTable, QStringLiteral("painted"));
-  printLine("(e) post of one row, loading", load.postWhileLoading, "update of one row", rawPost,
+  printLine("(d) scroll to the last row", scrollToLast, "scan (a), median", raw.median, QStringLiteral("painted"));
+  const Spread post = spreadOf(postWhileLoading);
+  printLine("(e) post of one row, loading, median", post.median, "update of one row", rawPost,
+            QStringLiteral("target < 20 ms"));
+  printLine("(e) post of one row, loading, worst", post.worst, "update of one row", rawPost,
             QStringLiteral("target < 20 ms"));
   printLine("(f) post of the last row, footer repainted", postWithFooter, "update of one row", rawPost,
             QStringLiteral("target < 20 ms, footer %1").arg(footerFollowed ? "equals a fresh sum" : "WRONG"));

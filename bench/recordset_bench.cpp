@@ -228,6 +228,8 @@ int main(int argc, char** argv) {
     shown->open();
     firstRows = shown->loadedRecordCount();
   });
+  // The turn of the event loop that follows, which starts the loading of the rest.
+  const Timing loadingStarted = timingOf([] { QCoreApplication::processEvents(); });
   const Timing post = timingOf([&] {
     shown->setRecNo(firstRows / 2);
     shown->edit();
@@ -257,7 +259,7 @@ int main(int argc, char** argv) {
   };
   wallLine("(f) first rows, background", firstScreen.wall,
            qPrintable(QStringLiteral("%1 rows, target <= 0.2 s").arg(firstRows)));
-  wallLine("(g) whole load, background", firstScreen.wall + post.wall + wholeLoad.wall,
+  wallLine("(g) whole load, background", firstScreen.wall + loadingStarted.wall + post.wall + wholeLoad.wall,
            qPrintable(QStringLiteral("%1 rows, target <= 1.5x (a)").arg(loadedRows)));
   wallLine("(h) post of one edited row", post.wall, "while loading, target < 20 ms");
   std::printf("peak memory (VmHWM)         %8.1f MB  target < 600 MB\n", peakMemoryKb() / 1024.0);

@@ -40,15 +40,30 @@ QString flagIsSet(const data::Connection& connection, const QString& column) {
   return dialect.flagIsSet(dialect.quote(column));
 }
 
+namespace {
+
+// The rows of a look-up, only read: without a base table the Recordset does not ask the
+// catalogue for the keys it would write back through, which costs more than most look-ups.
+std::unique_ptr<data::Recordset> readRows(data::Connection& connection, const QString& sql,
+                                          const data::Params& params) {
+  auto rows = std::make_unique<data::Recordset>(connection);
+  rows->setSql(sql, params);
+  rows->setBaseTable(QString());
+  rows->open();
+  return rows;
+}
+
+}  // namespace
+
 void forEachRow(data::Connection& connection, const QString& sql, const data::Params& params,
                 const std::function<void(const data::Recordset& row)>& visit) {
-  const std::unique_ptr<data::Recordset> rows = connection.query(sql, params);
+  const std::unique_ptr<data::Recordset> rows = readRows(connection, sql, params);
   for (rows->first(); !rows->eof(); rows->next()) visit(*rows);
 }
 
 std::optional<QVariantList> firstRow(data::Connection& connection, const QString& sql,
                                      const data::Params& params) {
-  const std::unique_ptr<data::Recordset> rows = connection.query(sql, params);
+  const std::unique_ptr<data::Recordset> rows = readRows(connection, sql, params);
   if (rows->isEmpty()) return std::nullopt;
   rows->first();
   QVariantList values;
@@ -57,7 +72,7 @@ std::optional<QVariantList> firstRow(data::Connection& connection, const QString
 }
 
 bool hasRow(data::Connection& connection, const QString& sql, const data::Params& params) {
-  return !connection.query(sql, params)->isEmpty();
+  return !readRows(connection, sql, params)->isEmpty();
 }
 
 bool isListedField(const QString& field, const QString& fieldList) {

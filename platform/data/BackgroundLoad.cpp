@@ -14,7 +14,19 @@ BackgroundLoad::~BackgroundLoad() {
   if (thread_.joinable()) thread_.join();
 }
 
+void BackgroundLoad::begin() {
+  {
+    std::lock_guard lock(mutex_);
+    mayRead_ = true;
+  }
+  begun_.notify_all();
+}
+
 void BackgroundLoad::run(std::stop_token stop, RowStream& stream) {
+  {
+    std::unique_lock lock(mutex_);
+    if (!begun_.wait(lock, stop, [this] { return mayRead_; })) return;
+  }
   const int columns = static_cast<int>(stream.fields().size());
   bool more = true;
   while (more && !stop.stop_requested()) {
@@ -53,6 +65,7 @@ bool BackgroundLoad::finished() {
 }
 
 void BackgroundLoad::wait() {
+  begin();
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return !reading_; });
 }

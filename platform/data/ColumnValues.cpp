@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/data/DataError.h"
+#include "platform/data/Utf8Decoding.h"
 
 namespace qor::data {
 
@@ -194,7 +195,8 @@ void ColumnValues::appendUtf8(const char* text, int length) {
         throw DataError(QStringLiteral("内存不足: 文本太多"));
       pool_.resize(start + length);  // UTF-16 never needs more units than UTF-8 bytes
       auto* out = reinterpret_cast<QChar*>(pool_.data() + start);
-      const qsizetype written = utf8_.appendToBuffer(out, QByteArrayView(text, length)) - out;
+      qsizetype written = decodeCommonUtf8(text, length, pool_.data() + start);
+      if (written < 0) written = utf8_.appendToBuffer(out, QByteArrayView(text, length)) - out;
       pool_.resize(start + written);
       texts_[row] = {static_cast<quint32>(start), static_cast<quint32>(written)};
       state_[row] = Present;

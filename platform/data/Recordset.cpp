@@ -157,10 +157,13 @@ struct Recordset::Private {
     if (!stream) return false;
     bool more = false;
     adopt(loadRows(*stream, kFirstRows, more));
-    if (more)
-      loading = std::make_unique<BackgroundLoad>(std::move(stream), [this] {
-        QMetaObject::invokeMethod(&q, [this] { takeLoadedRows(); }, Qt::QueuedConnection);
-      });
+    if (!more) return true;
+    loading = std::make_unique<BackgroundLoad>(std::move(stream), [this] {
+      QMetaObject::invokeMethod(&q, [this] { takeLoadedRows(); }, Qt::QueuedConnection);
+    });
+    // The rest is read from the next turn of the event loop on: the window that shows these
+    // rows is built first, with no loading thread (nor a server sending it rows) competing.
+    QMetaObject::invokeMethod(&q, [this] { if (loading) loading->begin(); }, Qt::QueuedConnection);
     return true;
   }
 

@@ -81,6 +81,15 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
 
 DataGrid::~DataGrid() = default;
 
+int DataGrid::sizeHintForColumn(int column) const {
+  auto* cells = qobject_cast<GridCellDelegate*>(itemDelegate());
+  if (!cells) return QTableView::sizeHintForColumn(column);
+  cells->startMeasuringColumn();
+  const int width = QTableView::sizeHintForColumn(column);
+  cells->stopMeasuringColumn();
+  return width;
+}
+
 void DataGrid::setModel(QAbstractItemModel* newModel) {
   if (model()) model()->disconnect(d->footer);
   QTableView::setModel(newModel);

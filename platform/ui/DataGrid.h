@@ -26,6 +26,7 @@ class DataGrid : public QTableView {
   ~DataGrid() override;
 
   void setModel(QAbstractItemModel* model) override;
+  int sizeHintForColumn(int column) const override;
   using QTableView::edit;
 
   void setFooterRowCount(int rows);

@@ -64,6 +64,22 @@ void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
   }
 }
 
+// The size of a cell of plain text follows from its text and the parts it shows alone.
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (!measured_ || grid_.cellKind(index.column()) != CellKind::Text ||
+      index.data(Qt::FontRole).isValid() || index.data(Qt::SizeHintRole).isValid())
+    return QStyledItemDelegate::sizeHint(option, index);
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  if (cell.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator))
+    return QStyledItemDelegate::sizeHint(option, index);
+  const std::pair<QString, int> key(cell.text, int(cell.features));
+  if (const auto found = measured_->constFind(key); found != measured_->cend()) return *found;
+  const QSize size = QStyledItemDelegate::sizeHint(option, index);
+  measured_->insert(key, size);
+  return size;
+}
+
 QString GridCellDelegate::shownText(const QModelIndex& index) const {
   const QVariant value = index.data(Qt::EditRole);
   switch (grid_.cellKind(index.column())) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <optional>
+#include <utility>
 
 namespace qor::ui {
 
@@ -35,6 +38,11 @@ class GridCellDelegate : public QStyledItemDelegate {
                     const QModelIndex& index) const override;
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // While the grid sizes one column to its contents, each distinct text of a text column
+  // is measured once: laying out a cell's text is most of what sizing a column costs.
+  void startMeasuringColumn() { measured_.emplace(); }
+  void stopMeasuringColumn() { measured_.reset(); }
   // Hands the editor's text to the view to write into the model; false when refused.
   bool writeEditor(QWidget* editor);
 
@@ -58,6 +66,8 @@ class GridCellDelegate : public QStyledItemDelegate {
   DataGrid& grid_;
   // Whether the model took the last text written (setModelData has no result of its own).
   mutable bool lastWriteTaken_ = true;
+  // The sizes of the texts measured so far, by text and the parts a cell shows.
+  mutable std::optional<QHash<std::pair<QString, int>, QSize>> measured_;
 };
 
 }  // namespace qor::ui

@@ -110,6 +110,34 @@ TEST_F(DataGridColumnsTest, TitlesStartingAlikeShareTheirTopBand) {
   EXPECT_EQ(grid.horizontalHeader()->height(), band);
 }
 
+// A column sized to its contents is as wide as its widest cell measured on its own, though
+// cells of one text are measured once: the same text in a bold font, with a check mark or
+// with a size of its own counts as it is.
+TEST_F(DataGridColumnsTest, SizingAColumnToItsContentsMeasuresEveryKindOfCell) {
+  QStandardItemModel cells(4, 1);
+  const QString text = QStringLiteral("设备管理 W");
+  for (int row = 0; row < 4; ++row) cells.setItem(row, 0, new QStandardItem(text));
+  QFont bold = grid.font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 6);
+  cells.item(1, 0)->setFont(bold);
+  cells.item(2, 0)->setCheckable(true);
+  cells.item(2, 0)->setCheckState(Qt::Checked);
+  cells.item(3, 0)->setSizeHint(QSize(500, 20));
+  grid.setModel(&cells);
+  struct MeasuringTable : QTableView {
+    using QTableView::sizeHintForColumn;
+  } alone;  // Qt's own measure, cell by cell
+  alone.setFont(grid.font());
+  alone.setShowGrid(grid.showGrid());
+  alone.setModel(&cells);
+  for (const int shown : {1, 2, 3}) {
+    for (int row = 0; row < 4; ++row) grid.setRowHidden(row, row != shown && row != 0);
+    for (int row = 0; row < 4; ++row) alone.setRowHidden(row, row != shown && row != 0);
+    EXPECT_EQ(grid.sizeHintForColumn(0), alone.sizeHintForColumn(0)) << "row " << shown;
+  }
+}
+
 TEST_F(DataGridColumnsTest, PickListEditorOffersTheItems) {
   const QStringList items = {QStringLiteral("台式机"), QStringLiteral("笔记本")};
   struct Case {

@@ -5,7 +5,10 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/engines/postgres/PostgresDiagnostics.h"
@@ -129,21 +132,30 @@ QStringList PostgresConnection::columns(const QString& table) const {
       "and lower(table_name) = lower(:table) order by ordinal_position"), table);
 }
 
+// One look at pg_catalog: every Recordset over a table asks this when it opens, and the
+// information_schema views take milliseconds a question where this takes a fraction of one.
 TableKeys PostgresConnection::tableKeys(const QString& table) const {
+  QSqlQuery query = run(QStringLiteral(
+      "select a.attname, array_position(k.indkey::int2[], a.attnum), "
+      "a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid) like 'nextval(%', false), "
+      "a.attnotnull "
+      "from pg_attribute a join pg_class c on c.oid = a.attrelid "
+      "join pg_namespace n on n.oid = c.relnamespace "
+      "left join pg_index k on k.indrelid = c.oid and k.indisprimary "
+      "left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum "
+      "where n.nspname = current_schema() and c.relname = :table "
+      "and c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped "
+      "order by a.attnum"), {{QStringLiteral("table"), table.toLower()}});
   TableKeys keys;
-  keys.primaryKey = firstColumn(QStringLiteral(
-      "select k.column_name from information_schema.table_constraints c "
-      "join information_schema.key_column_usage k on k.constraint_name = c.constraint_name "
-      "and k.constraint_schema = c.constraint_schema and k.table_name = c.table_name "
-      "where c.constraint_type = 'PRIMARY KEY' and c.table_schema = current_schema() "
-      "and c.table_name = :table order by k.ordinal_position"), table.toLower());
-  keys.autoIncrement = firstColumn(QStringLiteral(
-      "select column_name from information_schema.columns where table_schema = current_schema() "
-      "and table_name = :table and (is_identity = 'YES' or column_default like 'nextval(%')"),
-      table.toLower());
-  keys.notNull = firstColumn(QStringLiteral(
-      "select column_name from information_schema.columns where table_schema = current_schema() "
-      "and table_name = :table and is_nullable = 'NO' order by ordinal_position"), table.toLower());
+  std::vector<std::pair<int, QString>> primary;
+  while (query.next()) {
+    const QString column = query.value(0).toString();
+    if (!query.isNull(1)) primary.emplace_back(query.value(1).toInt(), column);
+    if (query.value(2).toBool()) keys.autoIncrement << column;
+    if (query.value(3).toBool()) keys.notNull << column;
+  }
+  std::sort(primary.begin(), primary.end());
+  for (const auto& [position, column] : primary) keys.primaryKey << column;
   return keys;
 }
 
