@@ -138,7 +138,7 @@ bool TfrmTemplate::openRegistry(TemplateKind kind) {
   try {
     return openTemplates(wanted);
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::MissingObject)) {
+    if (!error.is(data::DataErrorKind::MissingTable)) {
       ui::showDataFailure(*context_.prompter, wanted.caption, error);
       return false;
     }

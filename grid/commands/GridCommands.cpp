@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "platform/ui/CommandErrors.h"
+
 namespace qor::grid {
 namespace {
 
@@ -46,7 +48,7 @@ const GridCommand* GridCommands::find(const QString& name) const {
   return nullptr;
 }
 
-void GridCommands::build(QMainWindow& window, QToolBar& toolBar) {
+void GridCommands::build(QMainWindow& window, QToolBar& toolBar, ui::Prompter& prompter) {
   QHash<QString, QActionGroup*> groups;
   QList<const GridCommand*> buttons;
   for (const GridCommand& command : commands_) {
@@ -64,7 +66,10 @@ void GridCommands::build(QMainWindow& window, QToolBar& toolBar) {
       if (!group) group = new QActionGroup(&window);
       group->addAction(action);
     }
-    if (command.run) QObject::connect(action, &QAction::triggered, &window, command.run);
+    if (command.run)
+      QObject::connect(action, &QAction::triggered, &window, [&window, &prompter, run = command.run] {
+        ui::runCommand(prompter, window.windowTitle(), run);
+      });
     actions_.insert(command.name, action);
     if (command.toolBarOrder) buttons.append(&command);
   }

@@ -11,6 +11,10 @@ class QMainWindow;
 class QMenu;
 class QToolBar;
 
+namespace qor::ui {
+class Prompter;
+}
+
 namespace qor::grid {
 
 // The commands of one grid window, as its collaborators register them. Once every
@@ -30,7 +34,9 @@ class GridCommands {
   // The registered command of that name, null when none is.
   const GridCommand* find(const QString& name) const;
 
-  void build(QMainWindow& window, QToolBar& toolBar);
+  // Each command runs guarded: a data failure escaping it is shown through `prompter`
+  // under the window's title.
+  void build(QMainWindow& window, QToolBar& toolBar, ui::Prompter& prompter);
   void update(const GridCommandState& state);
   // Runs a command's handler whatever its rules say (a panel's own button runs it).
   void run(const QString& name) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/library/AppContext.h"
+#include "core/sql/ExpectedErrors.h"
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridSurface.h"
 #include "platform/data/DataError.h"
@@ -58,7 +59,9 @@ void writeValues(data::Recordset& records, const RecordValues& values) {
     try {
       records.setValue(i, values[i]);
     } catch (const data::DataError& error) {
-      if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly) &&
+          !error.is(data::DataErrorKind::TooLong))
+        throw;
     }
   }
 }
@@ -70,12 +73,15 @@ void startRecord(data::Recordset& records, NewRecordPlace place) {
     records.insert();
 }
 
-// Runs `work`; a data failure other than a lost connection shows `failure` instead.
+// Runs `work`; the library refusing it (its statement, a rule of the data, a read-only
+// table) shows `failure` instead; anything else reaches the command's guard.
 void orExplain(ui::Prompter& prompter, const QString& failure, const std::function<void()>& work) {
   try {
     work();
   } catch (const data::DataError& error) {
-    if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+    if (!core::refusedStatement(error) && !error.is(data::DataErrorKind::ReadOnly) &&
+        !error.is(data::DataErrorKind::NotSupported))
+      throw;
     prompter.message(kCaption, failure, ui::Icon::Error, ui::Button::Ok, error.message());
   }
 }

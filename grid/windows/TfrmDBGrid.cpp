@@ -113,7 +113,7 @@ void TfrmDBGrid::buildCommands() {
   d_->toolBar = addToolBar(QStringLiteral("ToolBar2"));
   d_->toolBar->setObjectName(QStringLiteral("ToolBar2"));
   menuBar()->setObjectName(QStringLiteral("MainMenu21"));
-  d_->commands.build(*this, *d_->toolBar);
+  d_->commands.build(*this, *d_->toolBar, *d_->context.prompter);
   QMenu* popup = d_->commands.menu(QStringLiteral("PopupMenu1"));
   d_->grid->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(d_->grid, &QWidget::customContextMenuRequested, this,

@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "support/ScriptedPrompter.h"
 #include "GridFixture.h"
 #include "core/library/AppContext.h"
 #include "grid/commands/GridCommands.h"
@@ -16,6 +17,7 @@
 #include "grid/commands/TableViewCommands.h"
 #include "platform/ui/DataGrid.h"
 #include "users/AppRights.h"
+
 
 using namespace qor;
 using grid::GridCommandState;
@@ -69,7 +71,8 @@ TEST(GridCommandRules, EachStateOfTheWindowEnablesAndShowsItsCommands) {
                                           grid::RecordImport::contribute, grid::contributeTableView})
     kept.push_back(contribute(surface, commands));
   auto* toolBar = surface.window_.addToolBar(QStringLiteral("ToolBar2"));
-  commands.build(surface.window_, *toolBar);
+  test::ScriptedPrompter prompter;
+  commands.build(surface.window_, *toolBar, prompter);
 
   const QList<RuleCase> cases{
       {"ordinary", [](GridCommandState&) {},
