@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/dictionary/TypeWords.h"
+#include "core/schema/TypeWords.h"
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
@@ -74,7 +74,7 @@ QString generatedRowInsert(data::Connection& connection) {
 int generateDictionaryRows(data::Connection& connection, const QString& appTitle) {
   const auto table = mainTableOf(connection, appTitle);
   if (!table) return 0;
-  const auto fields = connection.query(QStringLiteral("select * from ") +
+  const auto fields = data::openRecordset(connection, QStringLiteral("select * from ") +
                                        core::quotedName(connection, table->name) +
                                        QStringLiteral(" where 1=0"));
   const data::TableKeys keys = connection.tableKeys(table->name);

@@ -27,9 +27,9 @@ std::unique_ptr<data::Recordset> findDuplicateGroups(data::Connection& connectio
                                                      const QStringList& fields) {
   const QString sql = duplicateGroupsSql(connection.dialect(), table, fields);
   try {
-    return connection.query(sql);
+    return data::openRecordset(connection, sql);
   } catch (const data::DataError&) {
-    return connection.query(sql);
+    return data::openRecordset(connection, sql);
   }
 }
 

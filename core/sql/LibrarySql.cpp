@@ -42,13 +42,13 @@ QString flagIsSet(const data::Connection& connection, const QString& column) {
 
 void forEachRow(data::Connection& connection, const QString& sql, const data::Params& params,
                 const std::function<void(const data::Recordset& row)>& visit) {
-  const std::unique_ptr<data::Recordset> rows = connection.query(sql, params);
+  const std::unique_ptr<data::Recordset> rows = data::openRecordset(connection, sql, params);
   for (rows->first(); !rows->eof(); rows->next()) visit(*rows);
 }
 
 std::optional<QVariantList> firstRow(data::Connection& connection, const QString& sql,
                                      const data::Params& params) {
-  const std::unique_ptr<data::Recordset> rows = connection.query(sql, params);
+  const std::unique_ptr<data::Recordset> rows = data::openRecordset(connection, sql, params);
   if (rows->isEmpty()) return std::nullopt;
   rows->first();
   QVariantList values;
@@ -57,7 +57,7 @@ std::optional<QVariantList> firstRow(data::Connection& connection, const QString
 }
 
 bool hasRow(data::Connection& connection, const QString& sql, const data::Params& params) {
-  return !connection.query(sql, params)->isEmpty();
+  return !data::openRecordset(connection, sql, params)->isEmpty();
 }
 
 bool isListedField(const QString& field, const QString& fieldList) {

@@ -130,7 +130,7 @@ void GridCellDelegate::paintGridLines(QPainter* painter, const QStyleOptionViewI
   painter->restore();
 }
 
-QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                                         const QModelIndex& index) const {
   const QStringList items = grid_.pickList(index.column());
   if (items.isEmpty()) {
