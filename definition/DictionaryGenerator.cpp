@@ -1,6 +1,6 @@
 #include "definition/DictionaryGenerator.h"
 
-#include "core/dictionary/TypeWords.h"
+#include "core/schema/TypeWords.h"
 #include "core/sql/LibrarySql.h"
 #include "definition/ApplicationMainTable.h"
 #include "platform/data/Connection.h"
@@ -50,7 +50,7 @@ QString generatedRowInsert(data::Connection& connection) {
 int generateDictionaryRows(data::Connection& connection, const QString& appTitle) {
   const auto table = applicationMainTable(connection, appTitle);
   if (!table) return 0;
-  const auto fields = connection.query(QStringLiteral("select * from ") +
+  const auto fields = data::openRecordset(connection, QStringLiteral("select * from ") +
                                        core::quotedName(connection, table->name) +
                                        QStringLiteral(" where 1=0"));
   const data::TableKeys keys = connection.tableKeys(table->name);

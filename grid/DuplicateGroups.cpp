@@ -27,11 +27,11 @@ std::unique_ptr<data::Recordset> findDuplicateGroups(data::Connection& connectio
                                                      const QStringList& fields) {
   const QString sql = duplicateGroupsSql(connection.dialect(), table, fields);
   try {
-    return connection.query(sql);
+    return data::openRecordset(connection, sql);
   } catch (const data::DataError& error) {
     // Once more: the next statement reconnects a server that dropped the session.
     if (!error.is(data::DataErrorKind::ConnectionLost)) throw;
-    return connection.query(sql);
+    return data::openRecordset(connection, sql);
   }
 }
 

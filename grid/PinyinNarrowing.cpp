@@ -10,7 +10,7 @@ namespace qor::grid {
 
 QStringList distinctValues(data::Connection& connection, const QString& table, const QString& field) {
   const data::Dialect& dialect = connection.dialect();
-  const auto rows = connection.query(QStringLiteral("select distinct ") + dialect.quote(field) +
+  const auto rows = data::openRecordset(connection, QStringLiteral("select distinct ") + dialect.quote(field) +
                                      QStringLiteral(" from ") + dialect.quote(table));
   QStringList values;
   values.reserve(rows->recordCount());

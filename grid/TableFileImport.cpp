@@ -83,7 +83,7 @@ ImportTable::ImportTable(const QString& path) : connection_(std::make_unique<dat
   } else {
     connection_->open(data::ConnectionString::dBaseFolder(path));
   }
-  records_ = connection_->query(QStringLiteral("select * from ") + connection_->dialect().quote(table));
+  records_ = data::openRecordset(*connection_, QStringLiteral("select * from ") + connection_->dialect().quote(table));
 }
 
 ImportTable::~ImportTable() = default;

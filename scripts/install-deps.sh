@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git clang-format
   # Qt 6: widgets, sql drivers, printing, charts, network, multimedia
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
   # Qt's own texts (dialog buttons, file and print dialogs, edit menus) in Chinese

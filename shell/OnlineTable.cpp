@@ -29,7 +29,7 @@ void markOnline(core::AppContext& context) {
   if (connection.isReadOnly()) return;
   const data::Params key = userAndComputer(context);
   int count = 0;
-  const auto row = connection.query(
+  const auto row = data::openRecordset(connection,
       QStringLiteral("select * from usys_online") + kWhereUserAndComputer, key);
   const bool exists = !row->isEmpty();
   if (exists) count = row->value(QStringLiteral("登录次数")).toInt();

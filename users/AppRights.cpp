@@ -43,7 +43,7 @@ std::optional<AppRights> FindAppRightsRow(data::Connection& connection, const QS
                                           int appId) {
   std::unique_ptr<data::Recordset> rows;
   try {
-    rows = connection.query(
+    rows = data::openRecordset(connection,
         QStringLiteral("select * from  usys_dispList where UserId=:UserID and AppId=:AppID"),
         {{QStringLiteral("UserID"), userName}, {QStringLiteral("AppID"), appId}});
   } catch (const data::DataError& error) {
@@ -65,11 +65,11 @@ UpdateRight GetUpdateRight(data::Connection& connection, const core::UserState& 
   if (library == core::LibraryKind::Bare) return {true, true};
   const bool owner = core::unlessMissing(
       [&] {
-        return !connection
-                    .query(QStringLiteral("select AppTitle,UserName from usys_system  where "
-                                          "apptitle=:HostTitle and Owner=:HostOwner "),
-                           {{QStringLiteral("HostTitle"), app.title},
-                            {QStringLiteral("HostOwner"), user.userName}})
+        return !data::openRecordset(connection,
+                                    QStringLiteral("select AppTitle,UserName from usys_system  where "
+                                                   "apptitle=:HostTitle and Owner=:HostOwner "),
+                                    {{QStringLiteral("HostTitle"), app.title},
+                                     {QStringLiteral("HostOwner"), user.userName}})
                     ->isEmpty();
       },
       false);

@@ -10,7 +10,7 @@
 namespace qor::core {
 
 bool AppHasValueLists(data::Connection& connection, const QString& appTitle) {
-  const auto rows = connection.query(
+  const auto rows = data::openRecordset(connection,
       librarySql(connection, QStringLiteral("Select {range} from {usys_dict}\nwhere {TableName}=:Title")),
       {{QStringLiteral("Title"), appTitle}});
   for (rows->first(); !rows->eof(); rows->next()) {

@@ -10,8 +10,8 @@ namespace qor::core {
 namespace {
 
 // Field names are compared without case, as the library's names are everywhere.
-const char* const kFieldOfApp =
-    " from {usys_dict} where lower({EField})=lower(:HostFieldName) and {TableName}=:HostApptitle";
+const QLatin1String kFieldOfApp(
+    " from {usys_dict} where lower({EField})=lower(:HostFieldName) and {TableName}=:HostApptitle");
 
 data::Params fieldOfApp(const QString& appTitle, const QString& fieldName) {
   return {{QStringLiteral("HostFieldName"), fieldName}, {QStringLiteral("HostApptitle"), appTitle}};

@@ -39,7 +39,7 @@ void RenameAppNameRefs(data::Connection& connection, const QString& metaTable, c
 
 void RegisterTextFields(data::Connection& connection, const QString& tableName) {
   // Only the table's fields are wanted, not its rows.
-  const auto table = connection.query(QStringLiteral("select * from ") + quotedName(connection, tableName) +
+  const auto table = data::openRecordset(connection, QStringLiteral("select * from ") + quotedName(connection, tableName) +
                                       QStringLiteral(" where 1=0"));
   const QString off = connection.dialect().booleanLiteral(false);
   const QString insert =

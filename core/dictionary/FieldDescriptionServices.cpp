@@ -11,8 +11,8 @@ namespace qor::core {
 namespace {
 
 // Field names are compared without case, as the library's names are everywhere.
-const char* const kWhereFieldOfApp =
-    " where {TableName}=:Tablestr and lower({EField})=lower(:HostFieldName)";
+const QLatin1String kWhereFieldOfApp(
+    " where {TableName}=:Tablestr and lower({EField})=lower(:HostFieldName)");
 
 data::Params fieldOfApp(const QString& appTitle, const QString& fieldName) {
   return {{QStringLiteral("Tablestr"), appTitle}, {QStringLiteral("HostFieldName"), fieldName}};
@@ -53,7 +53,7 @@ QString GetValueListLines(data::Connection& connection, const QString& appTitle,
 
 LookupSource GetLookupSource(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
   // "select *": a dictionary rebuilt by its repair statement has no FromTableSQL column.
-  const auto rows = connection.query(
+  const auto rows = data::openRecordset(connection,
       librarySql(connection, QStringLiteral("select * from {usys_dict} where {TableName}=:Tablestr "
                                          "and lower({EField})=lower(:HostFieldName) "
                                          "and {IsDefine}=:hostIsDefine")),

@@ -22,7 +22,7 @@ void readLookupTable(data::Connection& connection, const QString& table, const Q
                       QStringLiteral("\n order by ") + fields;
   std::unique_ptr<data::Recordset> rows;
   try {
-    rows = connection.query(sql);
+    rows = data::openRecordset(connection, sql);
   } catch (const data::DataError& error) {
     if (!refusedStatement(error)) throw;
     return;

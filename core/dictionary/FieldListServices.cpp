@@ -9,15 +9,15 @@ namespace qor::core {
 namespace {
 
 // Rows of the application and public rows, whose title is NULL or empty.
-const char* const kAppOrPublicRows =
-    "where (({TableName} is null) or ({TableName}='') or ({TableName}=:Tablestr))";
+const QLatin1String kAppOrPublicRows(
+    "where (({TableName} is null) or ({TableName}='') or ({TableName}=:Tablestr))");
 
 // The selected rows whose field is in fieldList, handed to visit with the trimmed field name
 // (the first column of the statement).
 void forEachListedRow(data::Connection& connection, const QString& columns, const QString& extraCondition,
                       const QString& appTitle, const QString& fieldList,
                       const std::function<void(const QString& field, const data::Recordset& row)>& visit) {
-  const QString sql = librarySql(connection, QStringLiteral("Select ") + columns + " from {usys_dict}\n" +
+  const QString sql = librarySql(connection, QStringLiteral("Select ") + columns + QStringLiteral(" from {usys_dict}\n") +
                                               kAppOrPublicRows) +
                       QStringLiteral(" and ") + extraCondition;
   forEachRow(connection, sql, {{QStringLiteral("Tablestr"), appTitle}}, [&](const data::Recordset& row) {

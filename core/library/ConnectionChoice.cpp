@@ -23,7 +23,7 @@ QString registryKeyOf(ConnectDriver driver) {
 
 QString sourcePathOf(const ConnectionChoice& choice) {
   if (choice.server.isEmpty()) return choice.database;
-  return "\\\\" + choice.server + "\\" + choice.database;
+  return QStringLiteral("\\\\") + choice.server + QStringLiteral("\\") + choice.database;
 }
 
 QString connectionStringOf(const ConnectionChoice& choice) {

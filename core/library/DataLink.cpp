@@ -19,10 +19,10 @@ QString dataLinkConnectionString(const DataLinkFields& f) {
     case DataLinkKind::SqlServer:
       return data::ConnectionString::sqlServer(f.server, f.database, f.user, f.password);
     case DataLinkKind::OdbcDsn: {
-      if (f.dsn.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive)) return "filedsn=" + f.dsn;
-      QString text = "DSN=" + f.dsn;
-      if (!f.user.isEmpty()) text += ";UID=" + f.user;
-      if (!f.password.isEmpty()) text += ";PWD=" + f.password;
+      if (f.dsn.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive)) return QStringLiteral("filedsn=") + f.dsn;
+      QString text = QStringLiteral("DSN=") + f.dsn;
+      if (!f.user.isEmpty()) text += QStringLiteral(";UID=") + f.user;
+      if (!f.password.isEmpty()) text += QStringLiteral(";PWD=") + f.password;
       return text;
     }
   }

@@ -86,13 +86,13 @@ bool connect(data::Connection& connection, ui::Prompter& prompter, const QString
       if (!error.is(data::DataErrorKind::WrongPassword) ||
           data::ConnectionString::parse(connectionString).engine() != data::Engine::Access)
         throw;
-      const auto typed = prompter.inputText("系统提示", "输入数据库的密码:          ", {});
+      const auto typed = prompter.inputText(QStringLiteral("系统提示"), QStringLiteral("输入数据库的密码:          "), {});
       // The typed text is one quoted value, whatever characters it holds.
       connection.open(connectionString + data::quoteConnectionValue(typed.value_or(QString())));
     }
     return true;
   } catch (const data::DataError& error) {
-    prompter.error("系统提示", error.message());
+    prompter.error(QStringLiteral("系统提示"), error.message());
     return false;
   }
 }
@@ -121,13 +121,13 @@ OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prom
   RegistryFile registry(settings::registryFilePath(programFolder));
   const QString lastFolder = registry.lastOpenFolder();
   const bool lastFolderKnown = !lastFolder.isEmpty() && QDir(lastFolder).exists();
-  const auto choice = prompter.openFile("打开", lastFolderKnown ? lastFolder : programFolder, kFilter);
+  const auto choice = prompter.openFile(QStringLiteral("打开"), lastFolderKnown ? lastFolder : programFolder, kFilter);
   if (!choice) return {};
   if (!registry.writeLastOpenFolder(folderOf(choice->path)))
-    prompter.warn("系统提示", registry.ini().errorString());
+    prompter.warn(QStringLiteral("系统提示"), registry.ini().errorString());
   const std::optional<int> fileType = fileTypeOf(choice->filterIndex, choice->path);
   if (!fileType) {
-    prompter.error("系统提示", QStringLiteral("无法识别文件的格式，它不是资源库、Access 数据库、dBase 表、"
+    prompter.error(QStringLiteral("系统提示"), QStringLiteral("无法识别文件的格式，它不是资源库、Access 数据库、dBase 表、"
                                            "Paradox 表或 Excel 工作簿: ") + choice->path);
     return {OpenedDataSource::Outcome::Failed, choice->path};
   }
@@ -135,7 +135,7 @@ OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prom
   if (*fileType == kParadox) {
     state.paradoxFolder = paradoxFolderOf(choice->path);
     if (!registry.registerParadoxDsn(state.paradoxFolder))
-      prompter.warn("系统提示", registry.ini().errorString());
+      prompter.warn(QStringLiteral("系统提示"), registry.ini().errorString());
   }
   if (*fileType == kExcel) {
     state.quoteOpen = QStringLiteral("[");

@@ -70,16 +70,16 @@ void connectLibraryFile(data::Connection& connection, const QString& path,
 bool createLibrary(data::Connection& connection, ui::Prompter& prompter, const QString& programFolder,
                    const QString& password) {
   const auto choice =
-      prompter.saveFile("新建资源库", programFolder, "QOR文件|*.qor");
+      prompter.saveFile(QStringLiteral("新建资源库"), programFolder, QStringLiteral("QOR文件|*.qor"));
   if (!choice) return false;
   QString path = choice->path;
-  if (QFileInfo(path).suffix().toUpper() != QLatin1String("QOR")) path += ".qor";
+  if (QFileInfo(path).suffix().toUpper() != QLatin1String("QOR")) path += QStringLiteral(".qor");
   if (QFile::exists(path)) {
-    prompter.message("错误", "数据文件已经存在!", ui::Icon::None, ui::Button::Ok);
+    prompter.message(QStringLiteral("错误"), QStringLiteral("数据文件已经存在!"), ui::Icon::None, ui::Button::Ok);
     return false;
   }
   if (const QString failure = createEmptyLibraryFile(path, password); !failure.isEmpty()) {
-    prompter.message(kPrompt, "数据文件创建失败!", ui::Icon::Error, ui::Button::Ok, failure);
+    prompter.message(kPrompt, QStringLiteral("数据文件创建失败!"), ui::Icon::Error, ui::Button::Ok, failure);
     return false;
   }
   try {
@@ -90,7 +90,7 @@ bool createLibrary(data::Connection& connection, ui::Prompter& prompter, const Q
     prompter.error(kPrompt, error.message());
     return false;
   }
-  prompter.inform(kPrompt, "资源库文件创建完成，欢迎使用!");
+  prompter.inform(kPrompt, QStringLiteral("资源库文件创建完成，欢迎使用!"));
   return true;
 }
 

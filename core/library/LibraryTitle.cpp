@@ -19,7 +19,7 @@ QString setupTable(const data::Connection& connection) {
 
 QString readLibraryTitle(data::Connection& connection) {
   data::Recordset rows(connection);
-  rows.setSql("select *  from  " + setupTable(connection));
+  rows.setSql(QStringLiteral("select *  from  ") + setupTable(connection));
   rows.open();
   if (rows.isEmpty()) return kDefaultAppTitle;
   return rows.value(0).toString().trimmed();
@@ -27,9 +27,9 @@ QString readLibraryTitle(data::Connection& connection) {
 
 void writeLibraryTitle(data::Connection& connection, const QString& title) {
   data::TransactionGuard transaction(connection);
-  connection.exec("delete  from  " + setupTable(connection));
-  connection.exec("insert into " + setupTable(connection) + " values(:HostTitle)",
-                  {{"HostTitle", title}});
+  connection.exec(QStringLiteral("delete  from  ") + setupTable(connection));
+  connection.exec(QStringLiteral("insert into ") + setupTable(connection) + QStringLiteral(" values(:HostTitle)"),
+                  {{QStringLiteral("HostTitle"), title}});
   transaction.commit();
 }
 

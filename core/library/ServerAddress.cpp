@@ -4,7 +4,7 @@ namespace qor::core {
 
 ServerAddress parseServerAddress(const QString& text, int defaultPort) {
   const QString trimmed = text.trimmed();
-  const qsizetype colon = trimmed.lastIndexOf(':');
+  const qsizetype colon = trimmed.lastIndexOf(QLatin1Char(':'));
   if (colon > 0) {
     bool ok = false;
     const int port = trimmed.mid(colon + 1).toInt(&ok);

@@ -60,29 +60,29 @@ bool isPasswordHash(const QString& stored) {
 std::optional<UserRecord> checkUserPassword(data::Connection& connection, const QString& uid,
                                             const QString& typedPassword) {
   data::Recordset rows(connection);
-  rows.setSql("SELECT id,UId,ULevel,UGroup,pwd from  usys_Users where UId =:UserId",
-              {{"UserId", uid}});
+  rows.setSql(QStringLiteral("SELECT id,UId,ULevel,UGroup,pwd from  usys_Users where UId =:UserId"),
+              {{QStringLiteral("UserId"), uid}});
   rows.open();
   for (rows.first(); !rows.eof(); rows.next()) {
     bool legacy = false;
-    if (!matches(withoutTrailingBlanks(rows.value("pwd").toString()), typedPassword, legacy))
+    if (!matches(withoutTrailingBlanks(rows.value(QStringLiteral("pwd")).toString()), typedPassword, legacy))
       continue;
-    const UserRecord user{rows.value("UId").toString().trimmed(),
-                          rows.value("ULevel").toString().trimmed().toInt(),
-                          rows.value("UGroup").toString().trimmed()};
+    const UserRecord user{rows.value(QStringLiteral("UId")).toString().trimmed(),
+                          rows.value(QStringLiteral("ULevel")).toString().trimmed().toInt(),
+                          rows.value(QStringLiteral("UGroup")).toString().trimmed()};
     if (user.uid != uid) return std::nullopt;
     if (legacy)
-      connection.exec("update usys_Users set pwd=:HostPwd where id=:HostId",
-                      {{"HostPwd", hashPassword(typedPassword)}, {"HostId", rows.value("id")}});
+      connection.exec(QStringLiteral("update usys_Users set pwd=:HostPwd where id=:HostId"),
+                      {{QStringLiteral("HostPwd"), hashPassword(typedPassword)}, {QStringLiteral("HostId"), rows.value(QStringLiteral("id"))}});
     return user;
   }
   return std::nullopt;
 }
 
 void setUserPassword(data::Connection& connection, const QString& uid, const QString& password) {
-  connection.exec("update usys_users  set pwd=:hostPwd where UId =:hostUId",
-                  {{"hostPwd", password.isEmpty() ? QString() : hashPassword(password)},
-                   {"hostUId", uid}});
+  connection.exec(QStringLiteral("update usys_users  set pwd=:hostPwd where UId =:hostUId"),
+                  {{QStringLiteral("hostPwd"), password.isEmpty() ? QString() : hashPassword(password)},
+                   {QStringLiteral("hostUId"), uid}});
 }
 
 }  // namespace qor::core

@@ -4,10 +4,10 @@ namespace qor::core {
 
 const QStringList& systemTables() {
   static const QStringList names = {
-      "usys_system",     "usys_dict",      "usys_Users",    "usys_orderlist", "usys_displist",
-      "usys_dotab",      "usys_dotab1",    "usys_dispfield", "usys_xlstab",   "usys_xlstab1",
-      "usys_mastdetail", "usys_usergroup", "usys_log",      "usys_online",    "usys_inform",
-      "usys_inform1",    "usys_download",  "usys_setup",    "usys_everyday"};
+      QStringLiteral("usys_system"),     QStringLiteral("usys_dict"),      QStringLiteral("usys_Users"),    QStringLiteral("usys_orderlist"), QStringLiteral("usys_displist"),
+      QStringLiteral("usys_dotab"),      QStringLiteral("usys_dotab1"),    QStringLiteral("usys_dispfield"), QStringLiteral("usys_xlstab"),   QStringLiteral("usys_xlstab1"),
+      QStringLiteral("usys_mastdetail"), QStringLiteral("usys_usergroup"), QStringLiteral("usys_log"),      QStringLiteral("usys_online"),    QStringLiteral("usys_inform"),
+      QStringLiteral("usys_inform1"),    QStringLiteral("usys_download"),  QStringLiteral("usys_setup"),    QStringLiteral("usys_everyday")};
   return names;
 }
 

@@ -13,7 +13,7 @@ const QString kSystemPrefix = QStringLiteral("usys_");
 // SQLite keeps these table names for its own catalogue.
 const QString kSqliteTablePrefix = QStringLiteral("sqlite_");
 // PostgreSQL gives every table these columns of its own.
-const QStringList kPostgresSystemColumns = {"oid", "tableoid", "xmin", "xmax", "cmin", "cmax", "ctid"};
+const QStringList kPostgresSystemColumns = {QStringLiteral("oid"), QStringLiteral("tableoid"), QStringLiteral("xmin"), QStringLiteral("xmax"), QStringLiteral("cmin"), QStringLiteral("cmax"), QStringLiteral("ctid")};
 
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "core/dictionary/TypeWords.h"
 #include "core/schema/TableDesignCheck.h"
+#include "core/schema/TypeWords.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
@@ -17,7 +17,7 @@ namespace qor::core {
 namespace {
 
 QString columnDefinition(const FieldDesign& field, const data::Dialect& dialect) {
-  const QString definition = dialect.quote(field.name) + ' ' + dialect.columnType(serverTypeOf(field));
+  const QString definition = dialect.quote(field.name) + QLatin1Char(' ') + dialect.columnType(serverTypeOf(field));
   if (isAutoNumberType(field.typeWord)) return definition;
   return definition + (field.key || field.required ? QStringLiteral(" NOT NULL")
                                                    : QStringLiteral(" NULL"));
@@ -52,14 +52,14 @@ QString designedTableStatement(const TableDesign& design, const data::Dialect& d
     lines.append(columnDefinition(field, dialect));
     if (field.key && !isAutoNumberType(field.typeWord)) keyColumns.append(dialect.quote(field.name));
   }
-  if (!keyColumns.isEmpty()) lines.append("PRIMARY KEY (" + keyColumns.join(',') + ')');
-  return "Create Table " + dialect.quote(design.tableName) + "(\n" + lines.join(",\n") + "\n)";
+  if (!keyColumns.isEmpty()) lines.append(QStringLiteral("PRIMARY KEY (") + keyColumns.join(QLatin1Char(',')) + QLatin1Char(')'));
+  return QStringLiteral("Create Table ") + dialect.quote(design.tableName) + QStringLiteral("(\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n)");
 }
 
 QList<FieldDesign> currentFields(data::Connection& connection, const QString& table) {
   // Only the table's fields are wanted, not its rows.
   const auto records =
-      connection.query("select * from " + connection.dialect().quote(table) + " where 1=0");
+      data::openRecordset(connection, QStringLiteral("select * from ") + connection.dialect().quote(table) + QStringLiteral(" where 1=0"));
   const QStringList keys = connection.tableKeys(table).primaryKey;
   QList<FieldDesign> fields;
   for (int i = 0; i < records->fieldCount(); ++i) {

@@ -20,24 +20,24 @@ struct RepairStatement {
 
 const QList<RepairStatement>& repairStatements() {
   static const QList<RepairStatement> statements = {
-      {"usys_Users", {"id", "uid", "pwd", "ulevel", "ugroup", "descrip"}},
-      {"usys_displist",
-       {"Appid", "UserID", "browseRight", "updateRight", "addRight", "deleteRight",
-        "printRight", "exportRight"}},
-      {"usys_dict",
-       {"id", "EField", "Type", "FieldSize", "Fieldkey", "Cfield", "EqualField", "TableName",
-        "Range", "IsNull", "AutoAdd", "isUnique", "readonly", "choosegrid", "IsDefine", "RField",
-        "childField", "DocFile", "FromTable", "FromFieldName", "DefaultValue", "ChooseInput",
-        "Maxvalue", "Minvalue", "Radio", "CountFlag", "DisplayFormat", "Digit"}},
-      {"usys_dotab", {"Tableid", "TableName", "AppName", "DotName"}},
-      {"usys_dotab1", {"Tableid", "Field", "BookMark"}},
-      {"usys_dispfield", {"Uid", "TableID", "FieldName", "WriteRight", "ReadRight"}},
-      {"usys_mastdetail",
-       {"ID", "MField1", "MField2", "SecondTable", "FieldList", "DetailId", "FormData", "DField1",
-        "DField2", "DetailTitle", "sFilter"}},
-      {"usys_log", {"编号", "应用名称", "类型", "用户", "日期", "时间"}},
-      {"usys_inform", {"ID", "Title", "Content", "Editor", "InformDate", "ShareMemo"}},
-      {"usys_inform1", {"ID", "UserName", "AlreadyRead"}},
+      {QStringLiteral("usys_Users"), {QStringLiteral("id"), QStringLiteral("uid"), QStringLiteral("pwd"), QStringLiteral("ulevel"), QStringLiteral("ugroup"), QStringLiteral("descrip")}},
+      {QStringLiteral("usys_displist"),
+       {QStringLiteral("Appid"), QStringLiteral("UserID"), QStringLiteral("browseRight"), QStringLiteral("updateRight"), QStringLiteral("addRight"), QStringLiteral("deleteRight"),
+        QStringLiteral("printRight"), QStringLiteral("exportRight")}},
+      {QStringLiteral("usys_dict"),
+       {QStringLiteral("id"), QStringLiteral("EField"), QStringLiteral("Type"), QStringLiteral("FieldSize"), QStringLiteral("Fieldkey"), QStringLiteral("Cfield"), QStringLiteral("EqualField"), QStringLiteral("TableName"),
+        QStringLiteral("Range"), QStringLiteral("IsNull"), QStringLiteral("AutoAdd"), QStringLiteral("isUnique"), QStringLiteral("readonly"), QStringLiteral("choosegrid"), QStringLiteral("IsDefine"), QStringLiteral("RField"),
+        QStringLiteral("childField"), QStringLiteral("DocFile"), QStringLiteral("FromTable"), QStringLiteral("FromFieldName"), QStringLiteral("DefaultValue"), QStringLiteral("ChooseInput"),
+        QStringLiteral("Maxvalue"), QStringLiteral("Minvalue"), QStringLiteral("Radio"), QStringLiteral("CountFlag"), QStringLiteral("DisplayFormat"), QStringLiteral("Digit")}},
+      {QStringLiteral("usys_dotab"), {QStringLiteral("Tableid"), QStringLiteral("TableName"), QStringLiteral("AppName"), QStringLiteral("DotName")}},
+      {QStringLiteral("usys_dotab1"), {QStringLiteral("Tableid"), QStringLiteral("Field"), QStringLiteral("BookMark")}},
+      {QStringLiteral("usys_dispfield"), {QStringLiteral("Uid"), QStringLiteral("TableID"), QStringLiteral("FieldName"), QStringLiteral("WriteRight"), QStringLiteral("ReadRight")}},
+      {QStringLiteral("usys_mastdetail"),
+       {QStringLiteral("ID"), QStringLiteral("MField1"), QStringLiteral("MField2"), QStringLiteral("SecondTable"), QStringLiteral("FieldList"), QStringLiteral("DetailId"), QStringLiteral("FormData"), QStringLiteral("DField1"),
+        QStringLiteral("DField2"), QStringLiteral("DetailTitle"), QStringLiteral("sFilter")}},
+      {QStringLiteral("usys_log"), {QStringLiteral("编号"), QStringLiteral("应用名称"), QStringLiteral("类型"), QStringLiteral("用户"), QStringLiteral("日期"), QStringLiteral("时间")}},
+      {QStringLiteral("usys_inform"), {QStringLiteral("ID"), QStringLiteral("Title"), QStringLiteral("Content"), QStringLiteral("Editor"), QStringLiteral("InformDate"), QStringLiteral("ShareMemo")}},
+      {QStringLiteral("usys_inform1"), {QStringLiteral("ID"), QStringLiteral("UserName"), QStringLiteral("AlreadyRead")}},
   };
   return statements;
 }
@@ -45,9 +45,9 @@ const QList<RepairStatement>& repairStatements() {
 // The users a rebuilt usys_Users gets; the old descriptions and the two-quote passwords
 // of "user" and "guest" are those of the original repair statement.
 const QList<UserSeedRow>& repairSeedUsers() {
-  static const QList<UserSeedRow> users = {{"admin", "0", "", "系统用户"},
-                                           {"user", "1", "\"\"", "普通用户"},
-                                           {"guest", "2", "\"\"", "共享用户"}};
+  static const QList<UserSeedRow> users = {{QStringLiteral("admin"), QStringLiteral("0"), QStringLiteral(""), QStringLiteral("系统用户")},
+                                           {QStringLiteral("user"), QStringLiteral("1"), QStringLiteral("\"\""), QStringLiteral("普通用户")},
+                                           {QStringLiteral("guest"), QStringLiteral("2"), QStringLiteral("\"\""), QStringLiteral("共享用户")}};
   return users;
 }
 

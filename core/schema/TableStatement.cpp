@@ -23,20 +23,20 @@ QString nullsSuffix(Nulls nulls) {
 QString createTableStatement(const TableLayout& table, const data::Dialect& dialect) {
   QStringList lines;
   for (const ColumnLayout& column : table.columns)
-    lines.append(dialect.quote(column.name) + ' ' + dialect.columnType(column.serverType) +
+    lines.append(dialect.quote(column.name) + QLatin1Char(' ') + dialect.columnType(column.serverType) +
                  nullsSuffix(column.nulls));
-  return "Create Table " + dialect.quote(table.name) + "(\n" + lines.join(",\n") + "\n)";
+  return QStringLiteral("Create Table ") + dialect.quote(table.name) + QStringLiteral("(\n") + lines.join(QStringLiteral(",\n")) + QStringLiteral("\n)");
 }
 
 QString insertUserStatement(const QString& usersTable, const data::Dialect& dialect) {
   QStringList columns;
-  for (const char* name : {"uid", "ulevel", "pwd", "descrip"}) columns.append(dialect.quote(name));
-  return "insert into " + dialect.quote(usersTable) + "(" + columns.join(',') +
-         ") Values(:uid,:ulevel,:pwd,:descrip)";
+  for (const char* name : {"uid", "ulevel", "pwd", "descrip"}) columns.append(dialect.quote(QLatin1String(name)));
+  return QStringLiteral("insert into ") + dialect.quote(usersTable) + QStringLiteral("(") + columns.join(QLatin1Char(',')) +
+         QStringLiteral(") Values(:uid,:ulevel,:pwd,:descrip)");
 }
 
 data::Params insertUserParams(const UserSeedRow& row) {
-  return {{"uid", row.uid}, {"ulevel", row.ulevel}, {"pwd", row.pwd}, {"descrip", row.descrip}};
+  return {{QStringLiteral("uid"), row.uid}, {QStringLiteral("ulevel"), row.ulevel}, {QStringLiteral("pwd"), row.pwd}, {QStringLiteral("descrip"), row.descrip}};
 }
 
 }  // namespace qor::core

@@ -289,7 +289,7 @@ void TfrmDict::FromTableChange(const QString& table) {
   if (table.trimmed().isEmpty()) return;
   QStringList names;
   try {
-    const auto fields = context_.connection->query(QStringLiteral("select * from ") +
+    const auto fields = data::openRecordset(*context_.connection, QStringLiteral("select * from ") +
                                                    context_.connection->dialect().quote(table.trimmed()) +
                                                    QStringLiteral(" where 1=0"));
     for (int i = 0; i < fields->fieldCount(); ++i)

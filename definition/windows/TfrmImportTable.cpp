@@ -195,7 +195,7 @@ void TfrmImportTable::showTableClick() {
 void TfrmImportTable::showPreview() {
   if (!preview_->isVisible() || sourceTable_.isEmpty() || !source_.isOpen()) return;
   ui::runCommand(prompter_, windowTitle(), [this] {
-    previewRows_ = source_.query(QStringLiteral("select * from ") + source_.dialect().quote(sourceTable_));
+    previewRows_ = data::openRecordset(source_, QStringLiteral("select * from ") + source_.dialect().quote(sourceTable_));
     auto* model = new data::RecordsetModel(previewRows_, this);
     preview_->setModel(model);
     if (previewModel_) previewModel_->deleteLater();

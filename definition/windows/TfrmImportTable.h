@@ -16,6 +16,7 @@ class QTabWidget;
 class QTableView;
 
 namespace qor::data {
+class Recordset;
 class RecordsetModel;
 }
 namespace qor::ui {

@@ -56,7 +56,7 @@ QStringList fieldNames(data::Connection& connection, const QString& table) {
   QStringList names;
   if (table.trimmed().isEmpty()) return names;
   try {
-    const auto fields = connection.query(QStringLiteral("select * from ") +
+    const auto fields = data::openRecordset(connection, QStringLiteral("select * from ") +
                                          connection.dialect().quote(table.trimmed()) + QStringLiteral(" where 1=0"));
     for (int i = 0; i < fields->fieldCount(); ++i) names.append(fields->field(i).name);
   } catch (const data::DataError& error) {

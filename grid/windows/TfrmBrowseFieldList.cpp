@@ -45,7 +45,7 @@ void TfrmBrowseFieldList::loadValues() {
   valueList_->clear();
   QStringList values;
   const bool loaded = ui::runCommand(prompter_, windowTitle(), [&] {
-    const auto rows = connection_.query(distinctStatement(), source_.conditionParams);
+    const auto rows = data::openRecordset(connection_, distinctStatement(), source_.conditionParams);
     for (rows->first(); !rows->eof(); rows->next()) values << rows->displayText(0);
   });
   if (!loaded) return;

@@ -34,7 +34,7 @@ QPoint nameBoxPosition(int index) {
 
 QStringList firstColumn(data::Connection& connection, const QString& sql) {
   QStringList names;
-  const auto rows = connection.query(sql);
+  const auto rows = data::openRecordset(connection, sql);
   for (rows->first(); !rows->eof(); rows->next()) names << rows->value(0).toString();
   return names;
 }

@@ -36,17 +36,17 @@ std::optional<int> digits(const Ch* text, int from, int count) {
 // "HH:mm", "HH:mm:ss" or "HH:mm:ss.zzz" (any count of fraction digits) -> ms of the day.
 template <typename Ch>
 std::optional<qint64> parseIsoTime(const Ch* text, int length) {
-  if (length < 5 || text[2] != ':') return std::nullopt;
+  if (length < 5 || unit(text[2]) != u':') return std::nullopt;
   const auto hours = digits(text, 0, 2), minutes = digits(text, 3, 2);
   if (!hours || !minutes) return std::nullopt;
   int seconds = 0, ms = 0;
   if (length > 5) {
-    if (length < 8 || text[5] != ':') return std::nullopt;
+    if (length < 8 || unit(text[5]) != u':') return std::nullopt;
     const auto s = digits(text, 6, 2);
     if (!s) return std::nullopt;
     seconds = *s;
     if (length > 8) {
-      if (text[8] != '.' || length == 9) return std::nullopt;
+      if (unit(text[8]) != u'.' || length == 9) return std::nullopt;
       const auto fraction = digits(text, 9, std::min(3, length - 9));
       if (!fraction || !digits(text, 9, length - 9)) return std::nullopt;
       ms = *fraction * (length - 9 == 1 ? 100 : length - 9 == 2 ? 10 : 1);
@@ -59,7 +59,7 @@ std::optional<qint64> parseIsoTime(const Ch* text, int length) {
 // "yyyy-MM-dd" -> Julian day.
 template <typename Ch>
 std::optional<qint64> parseIsoDate(const Ch* text, int length) {
-  if (length != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  if (length != 10 || unit(text[4]) != u'-' || unit(text[7]) != u'-') return std::nullopt;
   const auto y = digits(text, 0, 4), m = digits(text, 5, 2), d = digits(text, 8, 2);
   if (!y || !m || !d || !QDate::isValid(*y, *m, *d)) return std::nullopt;
   return QDate(*y, *m, *d).toJulianDay();
@@ -71,7 +71,7 @@ std::optional<qint64> parseIsoDateTime(const Ch* text, int length) {
   const auto day = parseIsoDate(text, std::min(length, 10));
   if (!day) return std::nullopt;
   if (length == 10) return *day * msPerDay;
-  if (text[10] != ' ' && text[10] != 'T') return std::nullopt;
+  if (unit(text[10]) != u' ' && unit(text[10]) != u'T') return std::nullopt;
   const auto time = parseIsoTime(text + 11, length - 11);
   if (!time) return std::nullopt;
   return *day * msPerDay + *time;

@@ -5,7 +5,6 @@
 #include "platform/data/Dialect.h"
 #include "platform/data/LoadedRows.h"
 #include "platform/data/PreparedStatement.h"
-#include "platform/data/Recordset.h"
 #include "platform/data/RowStream.h"
 #include "platform/data/TableKeys.h"
 #include "platform/data/engines/EngineConnection.h"
@@ -19,8 +18,8 @@ namespace {
 QString sourceName(const ConnectionString& cs) {
   const QString path = cs.path();
   if (!path.isEmpty()) return path;
-  const QString dsn = cs.value("DSN");
-  return dsn.isEmpty() ? cs.value("Data Source") : dsn;
+  const QString dsn = cs.value(QStringLiteral("DSN"));
+  return dsn.isEmpty() ? cs.value(QStringLiteral("Data Source")) : dsn;
 }
 
 const EngineDriver& driverOf(const ConnectionString& cs) {
@@ -137,13 +136,6 @@ std::unique_ptr<RowStream> Connection::openRowStream(const QString& sql, const P
 std::unique_ptr<RowStream> Connection::openTableStream(const QString& table) {
   if (auto stream = d->live().openTableStream(table)) return stream;
   return openRowStream(QStringLiteral("select * from ") + dialect().quote(table));
-}
-
-std::unique_ptr<Recordset> Connection::query(const QString& sql, const Params& params) {
-  auto recordset = std::make_unique<Recordset>(*this);
-  recordset->setSql(sql, params);
-  recordset->open();
-  return recordset;
 }
 
 bool Connection::returnsInsertedRows() const { return d->live().returnsInsertedRows(); }

@@ -15,7 +15,6 @@ class Dialect;
 class EngineConnection;
 class EngineDriver;
 class PreparedStatement;
-class Recordset;
 class RowStream;
 struct LoadedRows;
 struct TableKeys;
@@ -80,8 +79,6 @@ class Connection {
   // Every row of the table, a part at a time, read the engine's quickest way (the rows of
   // a table import); null where the engine offers no stream.
   std::unique_ptr<RowStream> openTableStream(const QString& table);
-  // An opened Recordset over the statement.
-  std::unique_ptr<Recordset> query(const QString& sql, const Params& params = {});
   // INSERT ... RETURNING hands the stored row back (its number and defaults).
   bool returnsInsertedRows() const;
 

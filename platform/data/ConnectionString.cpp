@@ -36,30 +36,30 @@ Engine engineOfJetFile(const QString& path) {
 }
 
 Engine engineOfOdbcSource(const Pairs& pairs, const QString& provider) {
-  const QString driver = lookUp(pairs, "Driver");
-  if (driver.contains("dBase", Qt::CaseInsensitive)) return Engine::DBase;
-  if (driver.contains("FoxPro", Qt::CaseInsensitive)) return Engine::FoxPro;
-  if (driver.contains("Paradox", Qt::CaseInsensitive)) return Engine::Paradox;
+  const QString driver = lookUp(pairs, QStringLiteral("Driver"));
+  if (driver.contains(QStringLiteral("dBase"), Qt::CaseInsensitive)) return Engine::DBase;
+  if (driver.contains(QStringLiteral("FoxPro"), Qt::CaseInsensitive)) return Engine::FoxPro;
+  if (driver.contains(QStringLiteral("Paradox"), Qt::CaseInsensitive)) return Engine::Paradox;
   const QString dsn = firstOf(pairs, {"DSN", "Data Source"});
-  if (dsn.compare("ProdoxDBFile", Qt::CaseInsensitive) == 0) return Engine::Paradox;
-  if (!dsn.isEmpty() || !driver.isEmpty() || !lookUp(pairs, "filedsn").isEmpty())
+  if (dsn.compare(QStringLiteral("ProdoxDBFile"), Qt::CaseInsensitive) == 0) return Engine::Paradox;
+  if (!dsn.isEmpty() || !driver.isEmpty() || !lookUp(pairs, QStringLiteral("filedsn")).isEmpty())
     return Engine::Odbc;
   throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(provider));
 }
 
 Engine engineOf(const Pairs& pairs) {
-  const QString provider = lookUp(pairs, "Provider");
-  auto is = [&](const char* name) { return provider.startsWith(name, Qt::CaseInsensitive); };
+  const QString provider = lookUp(pairs, QStringLiteral("Provider"));
+  auto is = [&](const char* name) { return provider.startsWith(QLatin1String(name), Qt::CaseInsensitive); };
   if (is("Microsoft.Jet.OLEDB") || is("Microsoft.ACE.OLEDB")) {
-    if (lookUp(pairs, "Extended Properties").startsWith("Excel", Qt::CaseInsensitive))
+    if (lookUp(pairs, QStringLiteral("Extended Properties")).startsWith(QStringLiteral("Excel"), Qt::CaseInsensitive))
       return Engine::Excel;
-    return engineOfJetFile(lookUp(pairs, "Data Source"));
+    return engineOfJetFile(lookUp(pairs, QStringLiteral("Data Source")));
   }
   // Without a provider OLE DB takes the ODBC one, as for "filedsn=..." and "DSN=...".
   if (provider.isEmpty() || is("MSDASQL"))
     return engineOfOdbcSource(pairs, provider.isEmpty() ? QStringLiteral("MSDASQL") : provider);
   if (is("SQLOLEDB")) return Engine::SqlServer;
-  if (provider.compare("PostgreSQL", Qt::CaseInsensitive) == 0) return Engine::PostgreSQL;
+  if (provider.compare(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) == 0) return Engine::PostgreSQL;
   throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(provider));
 }
 
@@ -86,15 +86,15 @@ QString ConnectionString::path() const {
     case Engine::SQLite:
     case Engine::Access:
     case Engine::Excel:
-      return value("Data Source");
+      return value(QStringLiteral("Data Source"));
     case Engine::DBase:
       return firstOf(pairs_, {"DBQ", "SourceDB", "DefaultDir"});
     case Engine::FoxPro:
       return firstOf(pairs_, {"SourceDB", "DBQ", "DefaultDir"});
     case Engine::Paradox:
-      return value("DefaultDir");
+      return value(QStringLiteral("DefaultDir"));
     case Engine::Odbc:
-      return value("filedsn");
+      return value(QStringLiteral("filedsn"));
     default:
       return {};
   }
@@ -102,7 +102,7 @@ QString ConnectionString::path() const {
 
 QString ConnectionString::server() const {
   if (engine_ == Engine::PostgreSQL) return firstOf(pairs_, {"Host", "Server"});
-  if (engine_ == Engine::SqlServer) return firstOf(pairs_, {"Data Source", "Server"}).section(',', 0, 0);
+  if (engine_ == Engine::SqlServer) return firstOf(pairs_, {"Data Source", "Server"}).section(QLatin1Char(','), 0, 0);
   return {};
 }
 
@@ -117,73 +117,73 @@ QString ConnectionString::password() const {
 }
 
 int ConnectionString::port() const {
-  if (hasKey("Port")) return value("Port").toInt();
+  if (hasKey(QStringLiteral("Port"))) return value(QStringLiteral("Port")).toInt();
   if (engine_ == Engine::SqlServer)
-    return firstOf(pairs_, {"Data Source", "Server"}).section(',', 1, 1).trimmed().toInt();
+    return firstOf(pairs_, {"Data Source", "Server"}).section(QLatin1Char(','), 1, 1).trimmed().toInt();
   return 0;
 }
 
 QString ConnectionString::libraryFile(const QString& path, const QString& password) {
-  return "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quoteConnectionValue(path) +
-         ";Persist Security Info=False;Jet OLEDB:Database Password=" +
+  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + quoteConnectionValue(path) +
+         QStringLiteral(";Persist Security Info=False;Jet OLEDB:Database Password=") +
          quoteConnectionValue(password);
 }
 
 QString ConnectionString::sqlServer(const QString& server, const QString& database,
                                     const QString& user, const QString& password) {
-  return "Provider=SQLOLEDB.1;Persist Security Info=False;User ID=" + quoteConnectionValue(user) +
-         ";Password=" + quoteConnectionValue(password) +
-         ";Initial Catalog=" + quoteConnectionValue(database) +
-         ";Data Source=" + quoteConnectionValue(server);
+  return QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=") + quoteConnectionValue(user) +
+         QStringLiteral(";Password=") + quoteConnectionValue(password) +
+         QStringLiteral(";Initial Catalog=") + quoteConnectionValue(database) +
+         QStringLiteral(";Data Source=") + quoteConnectionValue(server);
 }
 
 QString ConnectionString::sqlServerStartup(const QString& server, const QString& database,
                                            const QString& user, const QString& password) {
-  return "Provider=SQLOLEDB.1;Password=" + quoteConnectionValue(password) +
-         ";Persist Security Info=True;User ID=" + quoteConnectionValue(user) +
-         ";Initial Catalog=" + quoteConnectionValue(database) +
-         ";Data Source=" + quoteConnectionValue(server) +
-         ";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
-         "Use Encryption for Data=False;Tag with column collation when possible=False";
+  return QStringLiteral("Provider=SQLOLEDB.1;Password=") + quoteConnectionValue(password) +
+         QStringLiteral(";Persist Security Info=True;User ID=") + quoteConnectionValue(user) +
+         QStringLiteral(";Initial Catalog=") + quoteConnectionValue(database) +
+         QStringLiteral(";Data Source=") + quoteConnectionValue(server) +
+         QStringLiteral(";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
+                        "Use Encryption for Data=False;Tag with column collation when possible=False");
 }
 
 QString ConnectionString::postgres(const QString& host, int port, const QString& database,
                                    const QString& user, const QString& password) {
-  return "Provider=PostgreSQL;Host=" + quoteConnectionValue(host) +
-         ";Port=" + QString::number(port) + ";Database=" + quoteConnectionValue(database) +
-         ";User ID=" + quoteConnectionValue(user) + ";Password=" + quoteConnectionValue(password);
+  return QStringLiteral("Provider=PostgreSQL;Host=") + quoteConnectionValue(host) +
+         QStringLiteral(";Port=") + QString::number(port) + QStringLiteral(";Database=") + quoteConnectionValue(database) +
+         QStringLiteral(";User ID=") + quoteConnectionValue(user) + QStringLiteral(";Password=") + quoteConnectionValue(password);
 }
 
 QString ConnectionString::dBaseFolder(const QString& folder) {
   const QString quoted = quoteConnectionValue(folder);
-  return "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=[CollatingSequence="
-         "ASCII;DBQ=" + quoted + ";DefaultDir=" + quoted +
-         ";Deleted=0;Driver={Microsoft dBase Driver (*.dbf)};FIL=dBase 5.0;]";
+  return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=[CollatingSequence="
+                        "ASCII;DBQ=") + quoted + QStringLiteral(";DefaultDir=") + quoted +
+         QStringLiteral(";Deleted=0;Driver={Microsoft dBase Driver (*.dbf)};FIL=dBase 5.0;]");
 }
 
 QString ConnectionString::foxProFolder(const QString& folder) {
-  return "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver={Microsoft "
-         "Visual FoxPro Driver};UID=;SourceDB=" + quoteConnectionValue(folder) +
-         ";SourceType=DBF;Exclusive=No;BackgroundFetch=Yes;Collate=Machine;Null=Yes;Deleted=Yes;";
+  return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver={Microsoft "
+                        "Visual FoxPro Driver};UID=;SourceDB=") + quoteConnectionValue(folder) +
+         QStringLiteral(";SourceType=DBF;Exclusive=No;BackgroundFetch=Yes;Collate=Machine;Null=Yes;Deleted=Yes;");
 }
 
 QString ConnectionString::dBaseDialogFolder(const QString& folder) {
-  return "Provider=MSDASQL.1;Driver=Microsoft Visual FoxPro Driver; SourceDb=" +
-         quoteConnectionValue(folder) + "; SourceType=DBF";
+  return QStringLiteral("Provider=MSDASQL.1;Driver=Microsoft Visual FoxPro Driver; SourceDb=") +
+         quoteConnectionValue(folder) + QStringLiteral("; SourceType=DBF");
 }
 
 QString ConnectionString::paradoxDsn(const QString& folder) {
-  return "Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile;DefaultDir=" +
+  return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile;DefaultDir=") +
          quoteConnectionValue(folder);
 }
 
 QString ConnectionString::excelWorkbook(const QString& path) {
-  return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended Properties=Excel "
-         "8.0 ;Data Source=" + quoteConnectionValue(path);
+  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended Properties=Excel "
+                        "8.0 ;Data Source=") + quoteConnectionValue(path);
 }
 
 QString ConnectionString::fileDsn(const QString& path) {
-  return "filedsn=" + quoteConnectionValue(path);
+  return QStringLiteral("filedsn=") + quoteConnectionValue(path);
 }
 
 }  // namespace qor::data

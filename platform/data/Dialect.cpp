@@ -3,8 +3,6 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-#include "platform/data/DataError.h"
-#include "platform/data/engines/EngineDriver.h"
 
 namespace qor::data {
 
@@ -12,7 +10,7 @@ namespace {
 
 bool isIdentityPrimaryKey(const QString& typeWord) {
   static const QRegularExpression pattern(
-      R"(^\s*int(eger)?\s+identity\s*(\(\s*\d+\s*,\s*\d+\s*\))?\s*(primary\s+key)?\s*$)",
+      QStringLiteral(R"(^\s*int(eger)?\s+identity\s*(\(\s*\d+\s*,\s*\d+\s*\))?\s*(primary\s+key)?\s*$)"),
       QRegularExpression::CaseInsensitiveOption);
   return pattern.match(typeWord).hasMatch();
 }
@@ -23,70 +21,64 @@ Dialect::~Dialect() = default;
 
 QString Dialect::quote(const QString& identifier) const { return quoteIdentifier(identifier); }
 
-QString Dialect::booleanLiteral(bool value) const { return value ? "1" : "0"; }
+QString Dialect::booleanLiteral(bool value) const { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
 QString Dialect::flagIsSet(const QString& quotedColumn) const {
-  return quotedColumn + "=" + booleanLiteral(true);
+  return quotedColumn + QStringLiteral("=") + booleanLiteral(true);
 }
 
 QString Dialect::dateLiteral(const QDate& date) const {
-  return "'" + date.toString("yyyy-MM-dd") + "'";
+  return QStringLiteral("'") + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("'");
 }
 
 QString Dialect::dateTimeLiteral(const QDateTime& dateTime) const {
-  return "'" + dateTime.toString("yyyy-MM-dd HH:mm:ss") + "'";
+  return QStringLiteral("'") + dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("'");
 }
 
 QString Dialect::sameMoment(const QString& quotedColumn, const QString& placeholder,
                             FieldKind) const {
-  return quotedColumn + " = " + placeholder;
+  return quotedColumn + QStringLiteral(" = ") + placeholder;
 }
 
 QString Dialect::columnType(const QString& serverTypeWord) const {
   if (isIdentityPrimaryKey(serverTypeWord)) return identityPrimaryKeyType();
-  const qsizetype paren = serverTypeWord.indexOf('(');
+  const qsizetype paren = serverTypeWord.indexOf(QLatin1Char('('));
   const QString word = (paren < 0 ? serverTypeWord : serverTypeWord.left(paren)).simplified().toLower();
   const QString size = paren < 0 ? QString() : serverTypeWord.mid(paren).trimmed();
   const auto found = typeRenames().constFind(word);
   if (found == typeRenames().cend()) return serverTypeWord;
-  return found->contains("%1") ? found->arg(size) : *found;
+  return found->contains(QStringLiteral("%1")) ? found->arg(size) : *found;
 }
 
 QString Dialect::addColumn(const QString& quotedTable, const QString& columnDefinition) const {
-  return "ALTER TABLE " + quotedTable + " ADD COLUMN " + columnDefinition;
+  return QStringLiteral("ALTER TABLE ") + quotedTable + QStringLiteral(" ADD COLUMN ") + columnDefinition;
 }
 
 QString Dialect::renameColumn(const QString& table, const QString& column, const QString& newName) const {
-  return "ALTER TABLE " + quote(table) + " RENAME COLUMN " + quote(column) + " TO " + quote(newName);
+  return QStringLiteral("ALTER TABLE ") + quote(table) + QStringLiteral(" RENAME COLUMN ") + quote(column) + QStringLiteral(" TO ") + quote(newName);
 }
 
 QString Dialect::dropColumn(const QString& table, const QString& column) const {
-  return "ALTER TABLE " + quote(table) + " DROP COLUMN " + quote(column);
+  return QStringLiteral("ALTER TABLE ") + quote(table) + QStringLiteral(" DROP COLUMN ") + quote(column);
 }
 
 QString Dialect::limitQuery(const QString& selectWithoutSelectWord, int rows) const {
-  return "select " + selectWithoutSelectWord + " limit " + QString::number(rows);
+  return QStringLiteral("select ") + selectWithoutSelectWord + QStringLiteral(" limit ") + QString::number(rows);
 }
 
 // SQL Server has these functions and SQLite connections are given them on opening.
-QString Dialect::yearOf(const QString& expr) const { return "year(" + expr + ")"; }
-QString Dialect::monthOf(const QString& expr) const { return "month(" + expr + ")"; }
-QString Dialect::dayOf(const QString& expr) const { return "day(" + expr + ")"; }
-QString Dialect::now() const { return "getdate()"; }
+QString Dialect::yearOf(const QString& expr) const { return QStringLiteral("year(") + expr + QStringLiteral(")"); }
+QString Dialect::monthOf(const QString& expr) const { return QStringLiteral("month(") + expr + QStringLiteral(")"); }
+QString Dialect::dayOf(const QString& expr) const { return QStringLiteral("day(") + expr + QStringLiteral(")"); }
+QString Dialect::now() const { return QStringLiteral("getdate()"); }
 
 QString Dialect::concat(const QString& a, const QString& b) const {
-  return "(" + a + " || " + b + ")";
+  return QStringLiteral("(") + a + QStringLiteral(" || ") + b + QStringLiteral(")");
 }
 
 const QHash<QString, QString>& Dialect::typeRenames() const {
   static const QHash<QString, QString> none;
   return none;
-}
-
-const Dialect& Dialect::forEngine(Engine engine) {
-  if (const EngineDriver* driver = EngineDriver::find(engine)) return driver->dialect();
-  throw DataError(QStringLiteral("不支持的数据源: %1").arg(engineName(engine)),
-                  DataErrorKind::NotSupported);
 }
 
 }  // namespace qor::data

@@ -44,9 +44,6 @@ class Dialect {
   virtual QString now() const;
   virtual QString concat(const QString& a, const QString& b) const;
 
-  // The dialect of a server or SQLite engine; throws DataError for the foreign sources.
-  static const Dialect& forEngine(Engine engine);
-
  protected:
   virtual QString quoteIdentifier(const QString& identifier) const = 0;
   // The auto-number key column ("int IDENTITY(1,1) PRIMARY KEY").

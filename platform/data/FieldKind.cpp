@@ -10,45 +10,45 @@ namespace {
 // The type word without its size and in one case: "VarChar (20)" -> "varchar".
 QString baseTypeWord(const QString& declaredType) {
   QString word = declaredType;
-  const qsizetype paren = word.indexOf('(');
+  const qsizetype paren = word.indexOf(QLatin1Char('('));
   if (paren >= 0) word.truncate(paren);
   return word.simplified().toLower();
 }
 
 const QHash<QString, FieldKind>& kindsByTypeWord() {
   static const QHash<QString, FieldKind> kinds = {
-      {"varchar", FieldKind::String},        {"nvarchar", FieldKind::String},
-      {"character varying", FieldKind::String}, {"varchar2", FieldKind::String},
-      {"string", FieldKind::String},         {"char", FieldKind::FixedChar},
-      {"nchar", FieldKind::FixedChar},       {"character", FieldKind::FixedChar},
-      {"bpchar", FieldKind::FixedChar},      {"int", FieldKind::Integer},
-      {"integer", FieldKind::Integer},       {"int4", FieldKind::Integer},
-      {"long", FieldKind::Integer},          {"smallint", FieldKind::Smallint},
-      {"int2", FieldKind::Smallint},         {"tinyint", FieldKind::Smallint},
-      {"short", FieldKind::Smallint},        {"word", FieldKind::Word},
-      {"bigint", FieldKind::Largeint},       {"int8", FieldKind::Largeint},
-      {"bit", FieldKind::Boolean},           {"boolean", FieldKind::Boolean},
-      {"bool", FieldKind::Boolean},          {"logical", FieldKind::Boolean},
-      {"yesno", FieldKind::Boolean},         {"float", FieldKind::Float},
-      {"real", FieldKind::Float},            {"double", FieldKind::Float},
-      {"double precision", FieldKind::Float}, {"float4", FieldKind::Float},
-      {"float8", FieldKind::Float},          {"single", FieldKind::Float},
-      {"numeric", FieldKind::Float},         {"decimal", FieldKind::Float},
-      {"money", FieldKind::Currency},        {"smallmoney", FieldKind::Currency},
-      {"currency", FieldKind::Currency},     {"date", FieldKind::Date},
-      {"time", FieldKind::Time},             {"time without time zone", FieldKind::Time},
-      {"datetime", FieldKind::DateTime},     {"smalldatetime", FieldKind::DateTime},
-      {"datetime2", FieldKind::DateTime},    {"timestamp", FieldKind::DateTime},
-      {"timestamp without time zone", FieldKind::DateTime},
-      {"timestamp with time zone", FieldKind::DateTime}, {"timestamptz", FieldKind::DateTime},
-      {"text", FieldKind::Memo},             {"ntext", FieldKind::Memo},
-      {"memo", FieldKind::Memo},             {"longtext", FieldKind::Memo},
-      {"clob", FieldKind::Memo},             {"image", FieldKind::Blob},
-      {"blob", FieldKind::Blob},             {"longbinary", FieldKind::Blob},
-      {"bytea", FieldKind::Blob},            {"binary", FieldKind::Bytes},
-      {"varbinary", FieldKind::VarBytes},    {"autoinc", FieldKind::AutoInc},
-      {"counter", FieldKind::AutoInc},       {"autoincrement", FieldKind::AutoInc},
-      {"graphic", FieldKind::Graphic},       {"ole", FieldKind::ParadoxOle},
+      {QStringLiteral("varchar"), FieldKind::String},        {QStringLiteral("nvarchar"), FieldKind::String},
+      {QStringLiteral("character varying"), FieldKind::String}, {QStringLiteral("varchar2"), FieldKind::String},
+      {QStringLiteral("string"), FieldKind::String},         {QStringLiteral("char"), FieldKind::FixedChar},
+      {QStringLiteral("nchar"), FieldKind::FixedChar},       {QStringLiteral("character"), FieldKind::FixedChar},
+      {QStringLiteral("bpchar"), FieldKind::FixedChar},      {QStringLiteral("int"), FieldKind::Integer},
+      {QStringLiteral("integer"), FieldKind::Integer},       {QStringLiteral("int4"), FieldKind::Integer},
+      {QStringLiteral("long"), FieldKind::Integer},          {QStringLiteral("smallint"), FieldKind::Smallint},
+      {QStringLiteral("int2"), FieldKind::Smallint},         {QStringLiteral("tinyint"), FieldKind::Smallint},
+      {QStringLiteral("short"), FieldKind::Smallint},        {QStringLiteral("word"), FieldKind::Word},
+      {QStringLiteral("bigint"), FieldKind::Largeint},       {QStringLiteral("int8"), FieldKind::Largeint},
+      {QStringLiteral("bit"), FieldKind::Boolean},           {QStringLiteral("boolean"), FieldKind::Boolean},
+      {QStringLiteral("bool"), FieldKind::Boolean},          {QStringLiteral("logical"), FieldKind::Boolean},
+      {QStringLiteral("yesno"), FieldKind::Boolean},         {QStringLiteral("float"), FieldKind::Float},
+      {QStringLiteral("real"), FieldKind::Float},            {QStringLiteral("double"), FieldKind::Float},
+      {QStringLiteral("double precision"), FieldKind::Float}, {QStringLiteral("float4"), FieldKind::Float},
+      {QStringLiteral("float8"), FieldKind::Float},          {QStringLiteral("single"), FieldKind::Float},
+      {QStringLiteral("numeric"), FieldKind::Float},         {QStringLiteral("decimal"), FieldKind::Float},
+      {QStringLiteral("money"), FieldKind::Currency},        {QStringLiteral("smallmoney"), FieldKind::Currency},
+      {QStringLiteral("currency"), FieldKind::Currency},     {QStringLiteral("date"), FieldKind::Date},
+      {QStringLiteral("time"), FieldKind::Time},             {QStringLiteral("time without time zone"), FieldKind::Time},
+      {QStringLiteral("datetime"), FieldKind::DateTime},     {QStringLiteral("smalldatetime"), FieldKind::DateTime},
+      {QStringLiteral("datetime2"), FieldKind::DateTime},    {QStringLiteral("timestamp"), FieldKind::DateTime},
+      {QStringLiteral("timestamp without time zone"), FieldKind::DateTime},
+      {QStringLiteral("timestamp with time zone"), FieldKind::DateTime}, {QStringLiteral("timestamptz"), FieldKind::DateTime},
+      {QStringLiteral("text"), FieldKind::Memo},             {QStringLiteral("ntext"), FieldKind::Memo},
+      {QStringLiteral("memo"), FieldKind::Memo},             {QStringLiteral("longtext"), FieldKind::Memo},
+      {QStringLiteral("clob"), FieldKind::Memo},             {QStringLiteral("image"), FieldKind::Blob},
+      {QStringLiteral("blob"), FieldKind::Blob},             {QStringLiteral("longbinary"), FieldKind::Blob},
+      {QStringLiteral("bytea"), FieldKind::Blob},            {QStringLiteral("binary"), FieldKind::Bytes},
+      {QStringLiteral("varbinary"), FieldKind::VarBytes},    {QStringLiteral("autoinc"), FieldKind::AutoInc},
+      {QStringLiteral("counter"), FieldKind::AutoInc},       {QStringLiteral("autoincrement"), FieldKind::AutoInc},
+      {QStringLiteral("graphic"), FieldKind::Graphic},       {QStringLiteral("ole"), FieldKind::ParadoxOle},
   };
   return kinds;
 }
@@ -56,18 +56,18 @@ const QHash<QString, FieldKind>& kindsByTypeWord() {
 // SQLite accepts any type name and gives it an affinity by its letters; read unlisted
 // names the same way.
 FieldKind kindByAffinity(const QString& word) {
-  if (word.contains("int")) return FieldKind::Integer;
-  if (word.contains("char") || word.contains("clob")) return FieldKind::String;
-  if (word.contains("text")) return FieldKind::Memo;
-  if (word.contains("blob")) return FieldKind::Blob;
-  if (word.contains("real") || word.contains("floa") || word.contains("doub")) return FieldKind::Float;
+  if (word.contains(QStringLiteral("int"))) return FieldKind::Integer;
+  if (word.contains(QStringLiteral("char")) || word.contains(QStringLiteral("clob"))) return FieldKind::String;
+  if (word.contains(QStringLiteral("text"))) return FieldKind::Memo;
+  if (word.contains(QStringLiteral("blob"))) return FieldKind::Blob;
+  if (word.contains(QStringLiteral("real")) || word.contains(QStringLiteral("floa")) || word.contains(QStringLiteral("doub"))) return FieldKind::Float;
   return FieldKind::Unknown;
 }
 
 QList<int> sizeArguments(const QString& declaredType) {
   // The numbers of "int IDENTITY(1,1)" are no size.
-  static const QRegularExpression pattern(R"(^[^(]*?\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))");
-  if (declaredType.contains("identity", Qt::CaseInsensitive)) return {};
+  static const QRegularExpression pattern(QStringLiteral(R"(^[^(]*?\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))"));
+  if (declaredType.contains(QStringLiteral("identity"), Qt::CaseInsensitive)) return {};
   const QRegularExpressionMatch match = pattern.match(declaredType);
   QList<int> numbers;
   if (!match.hasMatch()) return numbers;
@@ -79,12 +79,12 @@ QList<int> sizeArguments(const QString& declaredType) {
 }  // namespace
 
 FieldKind fieldKindFromDeclaredType(const QString& declaredType, bool autoIncrementKey) {
-  if (autoIncrementKey || declaredType.contains("identity", Qt::CaseInsensitive))
+  if (autoIncrementKey || declaredType.contains(QStringLiteral("identity"), Qt::CaseInsensitive))
     return FieldKind::AutoInc;
   const QString word = baseTypeWord(declaredType);
   const auto found = kindsByTypeWord().constFind(word);
   const FieldKind kind = found != kindsByTypeWord().cend() ? *found : kindByAffinity(word);
-  if ((word == "numeric" || word == "decimal") && declaredScale(declaredType) > 0)
+  if ((word == QStringLiteral("numeric") || word == QStringLiteral("decimal")) && declaredScale(declaredType) > 0)
     return FieldKind::BCD;
   return kind;
 }

@@ -800,4 +800,12 @@ void Recordset::forEachRecord(const QString& adoFilter,
   }
 }
 
+std::unique_ptr<Recordset> openRecordset(Connection& connection, const QString& sql,
+                                         const Params& params) {
+  auto recordset = std::make_unique<Recordset>(connection);
+  recordset->setSql(sql, params);
+  recordset->open();
+  return recordset;
+}
+
 }  // namespace qor::data

@@ -183,4 +183,8 @@ class Recordset : public QObject {
   std::unique_ptr<Private> d;
 };
 
+// An opened Recordset over the statement.
+std::unique_ptr<Recordset> openRecordset(Connection& connection, const QString& sql,
+                                         const Params& params = {});
+
 }  // namespace qor::data

@@ -97,7 +97,7 @@ bool WordPictures::putPicture(pugi::xml_node body, const QString& bookmark, cons
   pugi::xml_node drawing = run.append_child("w:drawing");
   pugi::xml_node inlined = drawing.append_child("wp:inline");
   setAttributes(inlined, {{"xmlns:wp", QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing")},
-                          {"distT", "0"}, {"distB", "0"}, {"distL", "0"}, {"distR", "0"}});
+                          {"distT", QStringLiteral("0")}, {"distB", QStringLiteral("0")}, {"distL", QStringLiteral("0")}, {"distR", QStringLiteral("0")}});
   setAttributes(inlined.append_child("wp:extent"), {{"cx", cx}, {"cy", cy}});
   setAttributes(inlined.append_child("wp:docPr"), {{"id", QString::number(id)}, {"name", fileName}});
   pugi::xml_node graphic = inlined.append_child("a:graphic");
@@ -107,7 +107,7 @@ bool WordPictures::putPicture(pugi::xml_node body, const QString& bookmark, cons
   pugi::xml_node pic = data.append_child("pic:pic");
   setAttributes(pic, {{"xmlns:pic", QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture")}});
   pugi::xml_node names = pic.append_child("pic:nvPicPr");
-  setAttributes(names.append_child("pic:cNvPr"), {{"id", "0"}, {"name", fileName}});
+  setAttributes(names.append_child("pic:cNvPr"), {{"id", QStringLiteral("0")}, {"name", fileName}});
   names.append_child("pic:cNvPicPr");
   pugi::xml_node fill = pic.append_child("pic:blipFill");
   setAttributes(fill.append_child("a:blip"),
@@ -116,10 +116,10 @@ bool WordPictures::putPicture(pugi::xml_node body, const QString& bookmark, cons
   fill.append_child("a:stretch").append_child("a:fillRect");
   pugi::xml_node shape = pic.append_child("pic:spPr");
   pugi::xml_node transform = shape.append_child("a:xfrm");
-  setAttributes(transform.append_child("a:off"), {{"x", "0"}, {"y", "0"}});
+  setAttributes(transform.append_child("a:off"), {{"x", QStringLiteral("0")}, {"y", QStringLiteral("0")}});
   setAttributes(transform.append_child("a:ext"), {{"cx", cx}, {"cy", cy}});
   pugi::xml_node geometry = shape.append_child("a:prstGeom");
-  setAttributes(geometry, {{"prst", "rect"}});
+  setAttributes(geometry, {{"prst", QStringLiteral("rect")}});
   geometry.append_child("a:avLst");
   return true;
 }

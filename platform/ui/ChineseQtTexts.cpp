@@ -14,7 +14,7 @@ ChineseQtTexts::ChineseQtTexts() {
   useChineseLocale();
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const QLocale chinese(QLocale::Chinese, QLocale::China);
-  for (const QString catalogue : {QStringLiteral("qtbase"), QStringLiteral("qtmultimedia")}) {
+  for (const QString& catalogue : {QStringLiteral("qtbase"), QStringLiteral("qtmultimedia")}) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(chinese, catalogue, QStringLiteral("_"), folder)) {
       qWarning().noquote() << QStringLiteral("Qt 的中文界面文字 %1_zh_CN.qm 不在 %2 中，"

@@ -4,11 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-class QToolButton;
+#include "platform/data/Recordset.h"
 
-namespace qor::data {
-class Recordset;
-}
+class QToolButton;
 
 namespace qor::ui {
 

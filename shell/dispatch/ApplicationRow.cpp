@@ -50,7 +50,7 @@ std::optional<ApplicationRow> findApplication(data::Connection& connection, cons
     sql += QStringLiteral(" and Flag=:HostFlag");
     params.append({QStringLiteral("HostFlag"), *flag});
   }
-  const auto rows = connection.query(sql + QStringLiteral(" order by id"), params);
+  const auto rows = data::openRecordset(connection, sql + QStringLiteral(" order by id"), params);
   if (rows->isEmpty()) return std::nullopt;
   return rowOf(*rows);
 }

@@ -6,7 +6,7 @@
 namespace qor::shell {
 
 int iconOfApplication(data::Connection& connection, const QString& title, int defaultIndex) {
-  const auto rows = connection.query(QStringLiteral("Select * from   usys_system where Apptitle=:Apptitle  "),
+  const auto rows = data::openRecordset(connection, QStringLiteral("Select * from   usys_system where Apptitle=:Apptitle  "),
                                      {{QStringLiteral("Apptitle"), title}});
   if (rows->isEmpty()) return defaultIndex;
   const int column = rows->fieldIndex(QStringLiteral("IconIndex"));

@@ -34,7 +34,7 @@ struct RegistryRow {
 
 QList<RegistryRow> childRows(data::Connection& connection, const QString& parentCode) {
   QList<RegistryRow> rows;
-  const auto set = connection.query(kChildrenSql, {{QStringLiteral("hostid"), parentCode}});
+  const auto set = data::openRecordset(connection, kChildrenSql, {{QStringLiteral("hostid"), parentCode}});
   for (set->first(); !set->eof(); set->next()) {
     RegistryRow row;
     row.id = set->value(QStringLiteral("id")).toInt();

@@ -85,7 +85,7 @@ void moveRow(data::Connection& connection, int movedId, int targetId) {
 }
 
 QStringList siblingTitles(data::Connection& connection, int id) {
-  const auto rows = connection.query(
+  const auto rows = data::openRecordset(connection,
       QStringLiteral("select AppTitle from usys_system where Parent="
                      "(select Parent from usys_system where id=:id) order by ") +
           QLatin1String(kSiblingOrder),

@@ -35,7 +35,7 @@ const QString kLocked = QStringLiteral("应用已琐定");
 
 // Opening the users table, as the dialog does before it offers the list.
 void openUsersTable(data::Connection& connection) {
-  connection.query(QStringLiteral("select * from usys_users"));
+  data::openRecordset(connection, QStringLiteral("select * from usys_users"));
 }
 
 QStringList userNames(data::Connection& connection) {

@@ -91,7 +91,7 @@ bool TfrmMain::runReLogin() {
 }
 
 void TfrmMain::loggedIn() {
-  context_.connection->query(QStringLiteral("select * from usys_system"));
+  data::openRecordset(*context_.connection, QStringLiteral("select * from usys_system"));
   showWaitPanel(QStringLiteral("正在装入资源，请稍等..."));
   context_.state.libraryOpen = true;
   clockTimer_->start(1);

@@ -7,6 +7,7 @@
 #include "core/library/DataSourceOpener.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/settings/ProgramFolder.h"
+#include "support/BuildPaths.h"
 #include "support/LibraryFixture.h"
 #include "support/SqliteOdbc.h"
 

@@ -2,14 +2,14 @@
 
 #include <QDateTime>
 
-#include "core/records/AutoFieldValue.h"
 #include "core/dictionary/Captions.h"
 #include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/DefaultValues.h"
 #include "core/dictionary/DisplayMask.h"
 #include "core/dictionary/FieldInputRule.h"
-#include "core/dictionary/TypeWords.h"
 #include "core/library/AppContext.h"
+#include "core/records/AutoFieldValue.h"
+#include "core/schema/TypeWords.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldKind.h"
 

@@ -8,6 +8,7 @@
 #include "core/schema/TableRepair.h"
 #include "core/schema/TableStatement.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/engines/EngineDriver.h"
 #include "support/LibraryFixture.h"
 
 using namespace qor;
@@ -69,7 +70,7 @@ TEST(CreationScript, BuildsEighteenTablesWithDisplistBeforeDict) {
 
 TEST(CreationScript, SqlServerTextKeepsTheServerTypesAndBracketsNames) {
   const QString sql = createTableStatement(*creationScriptTable("usys_dict"),
-                                           data::Dialect::forEngine(data::Engine::SqlServer));
+                                           data::dialectOf(data::Engine::SqlServer));
   EXPECT_TRUE(sql.startsWith("Create Table [usys_dict](\n[id] int IDENTITY(1,1) PRIMARY KEY,\n"))
       << sql.toStdString();
   EXPECT_TRUE(sql.contains("\n[IsNull] bit NULL,\n"));

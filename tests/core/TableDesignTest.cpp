@@ -2,14 +2,15 @@
 
 #include <functional>
 
-#include "core/dictionary/TypeWords.h"
 #include "core/schema/TableDesign.h"
 #include "core/schema/TableDesignCheck.h"
 #include "core/schema/TableDesigner.h"
+#include "core/schema/TypeWords.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Field.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/TableKeys.h"
+#include "platform/data/engines/EngineDriver.h"
 #include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
 #include "support/LibraryFixture.h"
@@ -127,7 +128,7 @@ TEST(TableDesignCheck, AddedFieldsMustSuitTheRowsAlreadyThere) {
 }
 
 TEST(TableDesignStatement, SqlServerGetsItsOwnQuotesTypesKeyAndAddColumn) {
-  const data::Dialect& server = data::Dialect::forEngine(data::Engine::SqlServer);
+  const data::Dialect& server = data::dialectOf(data::Engine::SqlServer);
   const TableDesign design{"人员名单",
                            {keyField("年度", "整数"), keyField("编号", "字符", 8),
                             field("在职", "逻辑"), FieldDesign{"简历", "文本", 0, false, true}}};
@@ -147,7 +148,7 @@ class DesignedTable : public test::LibraryTest {
   data::Connection& db() { return library->connection(); }
 
   QList<data::Field> fieldsOf(const QString& table) {
-    const auto records = db().query("select * from " + db().dialect().quote(table) + " where 1=0");
+    const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote(table) + " where 1=0");
     QList<data::Field> fields;
     for (int i = 0; i < records->fieldCount(); ++i) fields.append(records->field(i));
     return fields;
@@ -231,7 +232,7 @@ TEST_P(DesignedTable, NamesWithPunctuationAndKeywordsWork) {
   db().exec("insert into " + db().dialect().quote(design.tableName) + " (" + quoted.join(',') +
                 ") values (:a, :b, :c, :d, :e, :f, :g)",
             {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}, {"g", "7"}});
-  const auto rows = db().query("select * from " + db().dialect().quote(design.tableName));
+  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote(design.tableName));
   ASSERT_EQ(rows->fieldCount(), names.size() + 1);
   ASSERT_FALSE(rows->eof());
   for (qsizetype i = 0; i < names.size(); ++i)
@@ -306,7 +307,7 @@ TEST_P(DesignedTable, AddingFieldsKeepsEveryRow) {
   EXPECT_EQ(fields[2].kind, FieldKind::String);
   EXPECT_EQ(fields[3].kind, FieldKind::Date);
   EXPECT_EQ(fields[4].kind, FieldKind::Boolean);
-  const auto rows = db().query("select * from " + db().dialect().quote("人员名单") + " order by " +
+  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote("人员名单") + " order by " +
                                db().dialect().quote("序号"));
   QStringList kept;
   for (rows->first(); !rows->eof(); rows->next()) {
@@ -337,7 +338,7 @@ TEST_P(DesignedTable, RenamingAndDroppingFieldsKeepsTheRowsAndTheDictionaryFollo
   QStringList names;
   for (const data::Field& f : fieldsOf("人员名单")) names << f.name;
   EXPECT_EQ(names, (QStringList{"序号", "员工姓名", "电话"}));
-  const auto rows = db().query("select * from " + q("人员名单") + " order by " + q("序号"));
+  const auto rows = data::openRecordset(db(), "select * from " + q("人员名单") + " order by " + q("序号"));
   QStringList kept;
   for (rows->first(); !rows->eof(); rows->next()) kept << rows->value("员工姓名").toString();
   EXPECT_EQ(kept, (QStringList{"张三", "李四"}));

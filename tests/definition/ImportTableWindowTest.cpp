@@ -12,6 +12,7 @@
 #include "definition/windows/TfrmImportTable.h"
 #include "platform/data/Connection.h"
 #include "support/AccessFileWriter.h"
+#include "support/BuildPaths.h"
 #include "support/FileContents.h"
 #include "support/LibraryFixture.h"
 #include "support/TempDir.h"

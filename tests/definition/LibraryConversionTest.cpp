@@ -10,6 +10,7 @@
 #include "platform/data/Dialect.h"
 #include "platform/data/LoadedRows.h"
 #include "support/AccessFileWriter.h"
+#include "support/BuildPaths.h"
 #include "support/ErrorOf.h"
 #include "support/TempDir.h"
 

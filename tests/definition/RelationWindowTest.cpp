@@ -92,7 +92,7 @@ TEST_P(RelationWindow, ADetailWithOnlyTheFirstLinkStoresSingleBlanksForTheSecond
   auto window = open();
   addDetail(*window, "维修");
   ASSERT_EQ(window->records()->state(), data::RecordState::Browse);
-  const auto row = db().query("select * from usys_mastdetail");
+  const auto row = data::openRecordset(db(), "select * from usys_mastdetail");
   ASSERT_EQ(row->recordCount(), 1);
   EXPECT_EQ(row->value("ID").toInt(), appId);
   EXPECT_EQ(row->value("DetailId").toInt(), 1);

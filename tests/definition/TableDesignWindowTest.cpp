@@ -66,7 +66,7 @@ class TableDesignWindow : public test::LibraryTest {
   }
 
   QStringList columnsOf(const QString& table) {
-    const auto records = db().query("select * from " + db().dialect().quote(table) + " where 1=0");
+    const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote(table) + " where 1=0");
     QStringList names;
     for (int i = 0; i < records->fieldCount(); ++i) names.append(records->field(i).name);
     return names;
@@ -115,7 +115,7 @@ TEST_P(TableDesignWindow, RequiredFieldsAreRequiredInTheDictionaryDescribedFromT
   dict.addApplication("人员管理", "人员名单");
   ASSERT_EQ(definition::generateDictionaryRows(db(), "人员管理"), 4);
   QStringList required;
-  const auto rows = db().query("select * from usys_dict where TableName='人员管理' order by id");
+  const auto rows = data::openRecordset(db(), "select * from usys_dict where TableName='人员管理' order by id");
   for (rows->first(); !rows->eof(); rows->next())
     if (rows->value("IsNull").toBool()) required << rows->value("EField").toString();
   EXPECT_EQ(required, (QStringList{"姓名", "入职日期"}));
@@ -196,7 +196,7 @@ TEST_P(TableDesignWindow, ChangingATableRenamesDropsAndAddsFieldsKeepingTheRows)
 
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(columnsOf("人员名单"), (QStringList{"编号", "员工姓名", "电话", "入职日期"}));
-  const auto rows = db().query("select * from " + db().dialect().quote("人员名单") + " order by " +
+  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote("人员名单") + " order by " +
                                db().dialect().quote("编号"));
   QStringList names;
   for (rows->first(); !rows->eof(); rows->next()) names.append(rows->value("员工姓名").toString());

@@ -9,7 +9,9 @@
 #include "platform/data/Dialect.h"
 #include "platform/data/Field.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/engines/EngineDriver.h"
 #include "support/AccessFileWriter.h"
+#include "support/BuildPaths.h"
 #include "support/EnginePrinter.h"
 #include "support/FieldKindPrinter.h"
 #include "support/LibraryFixture.h"
@@ -70,7 +72,7 @@ TEST(ImportStatement, EachEngineGetsTypesThatKeepTheValues) {
        "`ID` INTEGER PRIMARY KEY AUTOINCREMENT)"},
   };
   for (const auto& [engine, statement] : cases)
-    EXPECT_EQ(definition::createTableStatement(data::Dialect::forEngine(engine), "设备", fields), statement)
+    EXPECT_EQ(definition::createTableStatement(data::dialectOf(engine), "设备", fields), statement)
         << data::engineName(engine).toStdString();
 }
 
@@ -130,7 +132,7 @@ TEST_P(TableImport, AccessAutoNumberStaysTheKeyAndMoneyKeepsItsCents) {
   const auto result = importFrom(northwind(), "Products", "产品");
   EXPECT_EQ(result.rows, 77);
   EXPECT_FALSE(columnsOf("产品").contains("ID", Qt::CaseInsensitive));
-  const auto records = db().query("select * from " + db().dialect().quote("产品") +
+  const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote("产品") +
                                   " where ProductName = 'Chef Anton''s Gumbo Mix'");
   ASSERT_EQ(records->recordCount(), 1);
   EXPECT_EQ(records->field(records->fieldIndex("ProductID")).kind, FieldKind::AutoInc);
@@ -144,7 +146,7 @@ TEST_P(TableImport, NumbersAndTextsKeepTheirValues) {
       data::ConnectionString::libraryFile(QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/类型.mdb"), {}),
       "类型", "类型");
   EXPECT_EQ(result.rows, 3);
-  const auto records = db().query("select * from " + db().dialect().quote("类型") + " order by 1");
+  const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote("类型") + " order by 1");
   ASSERT_EQ(records->recordCount(), 3);
   records->first();
   EXPECT_DOUBLE_EQ(records->value("价格").toDouble(), 2999.5);
@@ -160,7 +162,7 @@ TEST_P(TableImport, LongMemosArriveWholeAndEmptyTextsStayEmpty) {
   const QString file = dir.file("备注.mdb");
   writeAccessFile({"--long-memo", "120000"}, file);
   EXPECT_EQ(importFrom(data::ConnectionString::libraryFile(file, {}), "备注", "备注").rows, 3);
-  const auto records = db().query("select * from " + db().dialect().quote("备注") + " order by 1");
+  const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote("备注") + " order by 1");
   ASSERT_EQ(records->recordCount(), 3);
   records->first();
   EXPECT_EQ(records->value("说明").toString().size(), 120000);
@@ -202,7 +204,7 @@ TEST_P(TableImport, SheetBecomesATableWithoutTheDollarKeepingDatesAndChineseText
       QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/设备.xlsx"));
   const auto result = importFrom(workbook, "设备$", definition::importTargetName("设备$"));
   EXPECT_EQ(result.rows, 3);
-  const auto records = db().query("select * from " + db().dialect().quote("设备") + " order by 1");
+  const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote("设备") + " order by 1");
   ASSERT_EQ(records->recordCount(), 3);
   records->first();
   EXPECT_EQ(records->value("名称").toString(), "激光打印机");

@@ -80,7 +80,7 @@ class TemplateWindow : public test::DictionaryTest {
   // The first column's values, sorted unless the statement orders them.
   QStringList column(const QString& sql) {
     QStringList values;
-    const auto rows = db().query(sql);
+    const auto rows = data::openRecordset(db(), sql);
     for (rows->first(); !rows->eof(); rows->next()) values << rows->value(0).toString();
     if (!sql.contains("order by")) values.sort();
     return values;
@@ -158,7 +158,7 @@ TEST_P(TemplateWindow, OnlyTheFieldsOfTheFieldListAreMappedToColumnsInOrder) {
   EXPECT_TRUE(child<QGroupBox>(*window, "GroupBox1")->isVisible());
   doubleClickNode(*window, "设备管理");
   click(*window, "btnAdd");
-  const auto row = db().query("select * from usys_xlstab");
+  const auto row = data::openRecordset(db(), "select * from usys_xlstab");
   ASSERT_EQ(row->recordCount(), 1);
   EXPECT_EQ(row->value("Firstrow").toInt(), 2);
   EXPECT_EQ(row->value("sheetname").toString(), "sheet1");

@@ -32,7 +32,7 @@ class BirthdayMode : public GridTest {
   QStringList namesFor(BirthdaySpan span, const QDate& today) {
     const grid::GridStatement statement =
         grid::gridStatement(db(), "人员", "", {}, grid::birthdayCondition(db(), "生日", span, today));
-    const auto rows = db().query(statement.sql + " order by 编号", statement.params);
+    const auto rows = qor::data::openRecordset(db(), statement.sql + " order by 编号", statement.params);
     QStringList names;
     for (int row = 0; row < rows->recordCount(); ++row) names << rows->valueAt(row, 1).toString();
     return names;

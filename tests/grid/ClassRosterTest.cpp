@@ -39,7 +39,7 @@ class ClassRoster : public GridTest {
     emit tree->itemClicked(found.first(), 0);
   }
   QStringList stored(const QString& column) {
-    const auto rows = db().query("select " + column + " from 学生档案 order by 编号");
+    const auto rows = qor::data::openRecordset(db(), "select " + column + " from 学生档案 order by 编号");
     QStringList values;
     for (rows->first(); !rows->eof(); rows->next()) values << rows->value(0).toString();
     return values;

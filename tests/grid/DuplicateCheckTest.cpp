@@ -139,7 +139,7 @@ class DuplicateCheck : public test::DictionaryTest {
 
   QStringList storedNumbers() {
     QStringList numbers;
-    const auto stored = db().query("select 编号 from 资产 order by 编号");
+    const auto stored = data::openRecordset(db(), "select 编号 from 资产 order by 编号");
     for (stored->first(); !stored->eof(); stored->next()) numbers << stored->value(0).toString();
     return numbers;
   }

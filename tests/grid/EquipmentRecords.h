@@ -26,7 +26,7 @@ class EquipmentRecords : public ::testing::Test {
                       {QVariant(), "北京电话", "Cisco", 100.0, 10, true, QVariant(), "", QVariant()}});
     dict.addApplication("设备管理", "设备");
     dict.addField("设备管理", "名称", {{"Cfield", "设备名称"}});
-    records = library.connection().query("select * from 设备 order by 序号");
+    records = data::openRecordset(library.connection(), "select * from 设备 order by 序号");
   }
 
   grid::FieldCaption captions() {
@@ -44,7 +44,7 @@ class EquipmentRecords : public ::testing::Test {
   // The field's values as stored, in table order.
   QStringList stored(const QString& field) {
     QStringList values;
-    auto rows = library.connection().query("select " + field + " from 设备 order by 序号");
+    auto rows = data::openRecordset(library.connection(), "select " + field + " from 设备 order by 序号");
     for (rows->first(); !rows->eof(); rows->next()) values << rows->value(0).toString();
     return values;
   }

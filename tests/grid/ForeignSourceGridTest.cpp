@@ -7,6 +7,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Recordset.h"
+#include "support/BuildPaths.h"
 #include "support/LibraryFixture.h"
 #include "support/TempDir.h"
 

@@ -3,6 +3,7 @@
 
 #include "GridFixture.h"
 #include "platform/data/Connection.h"
+#include "support/BuildPaths.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
@@ -150,7 +151,7 @@ TEST_P(GridImport, ColumnsFindTheirFieldsByNameCaptionOrTitleAndTheOthersAreRepo
     prompter().expectMessage("系统提示", report, ui::Icon::Information);
     trigger(*window, "dataAppend");
     EXPECT_TRUE(prompter().done());
-    const auto rows = db().query("select 名称, 部门, 价格 from 设备 where 编号 in ('0005', '0006') order by 编号");
+    const auto rows = data::openRecordset(db(), "select 名称, 部门, 价格 from 设备 where 编号 in ('0005', '0006') order by 编号");
     QStringList stored;
     for (rows->first(); !rows->eof(); rows->next())
       stored << rows->value(0).toString() + "/" + rows->value(1).toString() + "/" +

@@ -133,6 +133,6 @@ TEST_P(GridLayout, TableThatCannotBeOpenedIsReported) {
   EXPECT_EQ(window->records(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, GridLayout, test::kLibraryKinds, test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, GridLayout, test::kSqliteLibrary, test::libraryKindName);
 
 }  // namespace

@@ -143,11 +143,13 @@ class GridMonkey : public TypingTest {
       const QStringList came = missingFrom(now, stored);
       ASSERT_LE(gone.size(), 1) << where() << ": rows gone " << gone.join(", ").toStdString();
       ASSERT_LE(came.size(), 1) << where() << ": rows come " << came.join(", ").toStdString();
-      if (!gone.isEmpty())
+      if (!gone.isEmpty()) {
         ASSERT_EQ(gone.first(), mayGo) << where() << ": a row other than the current one changed";
-      if (!came.isEmpty())
+      }
+      if (!came.isEmpty()) {
         ASSERT_TRUE(windowRows(*window).contains(came.first()))
             << where() << ": the saved row " << came.first().toStdString() << " is not in the grid";
+      }
       stored = now;
     }
     window->records()->cancel();
@@ -173,7 +175,6 @@ TEST_P(GridMonkey, RandomKeysAndClicksChangeOnlyTheRecordBeingEdited) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, GridMonkey, ::testing::Values(test::LibraryFixture::Kind::SQLite),
-                         test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, GridMonkey, test::kSqliteLibrary, test::libraryKindName);
 
 }  // namespace

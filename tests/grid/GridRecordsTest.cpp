@@ -30,7 +30,7 @@ class GridRecords : public GridTest {
 
   QStringList storedNumbers() {
     QStringList numbers;
-    const auto rows = db().query("select 编号 from 设备 order by 编号");
+    const auto rows = data::openRecordset(db(), "select 编号 from 设备 order by 编号");
     for (rows->first(); !rows->eof(); rows->next()) numbers << rows->value(0).toString();
     return numbers;
   }

@@ -38,7 +38,7 @@ TEST_P(GridReplace, ReplacingEveryRecordWithAnExpressionReachesTheShownRecordsOn
   window->findChild<QAction*>("mnuRep")->trigger();
 
   EXPECT_EQ(column(*window, "价格"), QStringList({"3003", ""}));  // no price gives no value
-  const auto stored = db().query("select 价格 from 设备 order by 编号");
+  const auto stored = qor::data::openRecordset(db(), "select 价格 from 设备 order by 编号");
   QStringList prices;
   for (stored->first(); !stored->eof(); stored->next()) prices << stored->value(0).toString();
   EXPECT_EQ(prices, QStringList({"3003", "", "80"}));

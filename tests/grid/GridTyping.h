@@ -9,6 +9,7 @@
 
 #include "GridFixture.h"
 #include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
 #include "support/ModalLoop.h"
 
 namespace qor::test {
@@ -53,7 +54,7 @@ class TypingTest : public DictionaryTest {
   // Every stored row of 台账 by 编号, its values as the grid shows them, joined by "|".
   QStringList storedRows() {
     QStringList rows;
-    const auto records = db().query("select * from 台账 order by 编号");
+    const auto records = data::openRecordset(db(), "select * from 台账 order by 编号");
     for (records->first(); !records->eof(); records->next()) {
       QStringList values;
       for (int field = 0; field < records->fieldCount(); ++field)

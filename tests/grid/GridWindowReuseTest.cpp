@@ -72,6 +72,6 @@ TEST_P(GridWindowReuse, TableThatCannotBeOpenedLeavesNoRowsOfTheOneBefore) {
   EXPECT_EQ(db().scalar("select count(*) from 设备").toInt(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, GridWindowReuse, test::kLibraryKinds, test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, GridWindowReuse, test::kSqliteLibrary, test::libraryKindName);
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(LocateDialog, NothingFoundAfterRestartingTellsSoAndStays) {
 }
 
 TEST_F(LocateDialog, KeepsItsFieldListAndSearchesTheRecordsOfEachOpening) {
-  auto computers = library.connection().query("select 名称, 型号 from 设备 where 序号 > 2 order by 序号");
+  auto computers = qor::data::openRecordset(library.connection(), "select 名称, 型号 from 设备 where 序号 > 2 order by 序号");
   dialog->attach(*computers);
   EXPECT_EQ(child<QComboBox>(*dialog, "cmbField")->count(), 6);
   search("型号", "cisco");

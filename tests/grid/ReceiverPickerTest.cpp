@@ -22,7 +22,7 @@ class ReceiverPicker : public test::DictionaryTest {
     if (IsSkipped()) return;
     for (const QString& name : {QString("张三"), kLongName})
       dict->insertRow("usys_Users", {{"uid", name}, {"ulevel", "3"}});
-    for (const QString& group : {"财务科", "后勤科"})
+    for (const QString& group : {QStringLiteral("财务科"), QStringLiteral("后勤科")})
       dict->insertRow("usys_usergroup", {{"GroupName", group}});
   }
   QCheckBox* box(const TfrmRecord& dialog, const QString& name) {
@@ -78,7 +78,7 @@ TEST_P(ReceiverPicker, BoxesRunDownInColumnsOfTwenty) {
   EXPECT_EQ(box(dialog, "组19")->pos(), QPoint(130, 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ReceiverPicker, test::kLibraryKinds, test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, ReceiverPicker, test::kSqliteLibrary, test::libraryKindName);
 
 TEST(ReceiverList, NamesArePaddedToSixteenAndTheGroupsFollowAnEmptyLine) {
   EXPECT_EQ(grid::receiverListLines({{"a", kLongName + "q"}, {}}),

@@ -20,7 +20,7 @@ class RecordChooser : public ::testing::Test {
     dict.createTable("人员", {{"姓名", "varchar(20)"}}, {{"张三"}, {"李四"}, {"王五"}});
   }
   std::shared_ptr<data::Recordset> people(const QString& where = {}) {
-    return library.connection().query("select 姓名 from 人员" + where);
+    return data::openRecordset(library.connection(), "select 姓名 from 人员" + where);
   }
 
   test::LibraryFixture library;

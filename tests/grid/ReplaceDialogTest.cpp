@@ -216,7 +216,7 @@ class ReplaceRollback : public test::DictionaryTest {
     if (IsSkipped()) return;
     db().exec("create table 报价 (编号 integer primary key, 单价 float check (单价 <= 4000))");
     db().exec("insert into 报价 (编号, 单价) values (1, 100), (2, 200), (3, 400), (4, 50)");
-    quotes = db().query("select * from 报价 order by 编号");
+    quotes = data::openRecordset(db(), "select * from 报价 order by 编号");
     dialog = std::make_unique<TfrmReplace>(db(), prompter(), [](const QString& name) { return name; });
     dialog->attach(*quotes);
   }
@@ -242,7 +242,7 @@ TEST_P(ReplaceRollback, AFailingRowRollsBackEveryRowAndSaysHowManyHadChanged) {
   child<QPushButton>(*dialog, "btnReplaceAll")->click();
   EXPECT_FALSE(prompter().asked().last().detail.isEmpty());  // the engine's own words
   const QStringList before = {"100", "200", "400", "50"};
-  EXPECT_EQ(prices(*db().query("select * from 报价 order by 编号")), before);
+  EXPECT_EQ(prices(*data::openRecordset(db(), "select * from 报价 order by 编号")), before);
   EXPECT_EQ(prices(*quotes), before);
   EXPECT_EQ(quotes->state(), data::RecordState::Browse);
 }

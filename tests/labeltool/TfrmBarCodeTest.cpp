@@ -19,6 +19,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
+#include "support/BuildPaths.h"
 #include "support/FileContents.h"
 #include "support/PdfTools.h"
 #include "support/ScriptedPrompter.h"

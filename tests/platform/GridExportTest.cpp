@@ -8,7 +8,7 @@
 #include "platform/ui/ExportFormats.h"
 #include "platform/ui/GridExport.h"
 #include "support/FileContents.h"
-#include "tests/platform/office/DocxReadBack.h"
+#include "office/DocxReadBack.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqliteLibrary.h"
 

@@ -5,6 +5,7 @@
 
 #include <QPrinter>
 
+#include "support/BuildPaths.h"
 #include "support/FileContents.h"
 #include "support/PdfTools.h"
 #include "support/TempDir.h"

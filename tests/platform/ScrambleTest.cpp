@@ -19,7 +19,7 @@ TEST(Scramble, EveryByteRoundTripsAndKeepsLength) {
 }
 
 TEST(Scramble, TextRoundTripsThroughTheAnsiCodePage) {
-  for (const QString clear : {QString(), QString("40925316"), QString("密码abc"), QString("~!@# ")}) {
+  for (const QString& clear : {QString(), QString("40925316"), QString("密码abc"), QString("~!@# ")}) {
     const QString scrambled = scramble(clear);
     EXPECT_EQ(unscramble(scrambled), clear);
   }

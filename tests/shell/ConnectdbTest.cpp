@@ -110,7 +110,7 @@ TEST(TfrmConnectdb, ServerLibraryOffersTheServerDrivers) {
   TfrmConnectdb dialog(fixture.context(), Mode::ServerLibrary);
   EXPECT_TRUE(child<QComboBox>(dialog, "Driver")->isEnabled());
   EXPECT_FALSE(child<QCheckBox>(dialog, "chkDB")->isHidden());
-  for (const QString& fileSource : {"MS Access", "Dbase 文件", "其他数据源..."})
+  for (const QString& fileSource : {QStringLiteral("MS Access"), QStringLiteral("Dbase 文件"), QStringLiteral("其他数据源...")})
     EXPECT_FALSE(test::chooseDriver(dialog, fileSource)) << fileSource.toStdString();
   EXPECT_TRUE(test::chooseDriver(dialog, "PostgreSQL"));
   EXPECT_FALSE(child<QCheckBox>(dialog, "chkDB")->isHidden());
@@ -160,9 +160,10 @@ TEST(TfrmConnectdb, FileDriversChooseTheirDatabaseInAFileDialog) {
     else
       child<QPushButton>(dialog, "btnFile")->click();
     EXPECT_EQ(database->text(), c.database);
-    if (!c.chosen.isEmpty())
+    if (!c.chosen.isEmpty()) {
       EXPECT_EQ(fixture.prompter().asked().last().text,
                 "MS Access(*.mdb)|*.mdb|Dbase(*.dbf)|*.dbf");
+    }
   }
 }
 

@@ -42,7 +42,7 @@ TEST(DemoLibrary, HoldsTheRegisterAndItsGridApplication) {
   EXPECT_EQ(connection.scalar("select count(*) from 设备管理").toInt(), 300);
   EXPECT_EQ(qor::core::readLibraryTitle(connection), QString("办公设备管理系统"));
   const auto app =
-      connection.query("select * from usys_system where AppTitle=:t", {{"t", "设备管理"}});
+      qor::data::openRecordset(connection, "select * from usys_system where AppTitle=:t", {{"t", "设备管理"}});
   ASSERT_EQ(app->recordCount(), 1);
   EXPECT_EQ(app->value("Flag").toString(), QString("1"));
   EXPECT_EQ(app->value("FirstTable").toString(), QString("设备管理"));

@@ -19,7 +19,7 @@ class DispatchFilters : public DispatchEngineTest {
   }
   // The rows of 设备管理 the filter leaves, by 编号, as the grid's record filter sees them.
   QStringList filteredDevices(const QString& filter) {
-    auto devices = f.connection.query("select * from 设备管理 order by 编号");
+    auto devices = qor::data::openRecordset(f.connection, "select * from 设备管理 order by 编号");
     devices->setFilter(filter);
     devices->setFiltered(true);
     QStringList numbers;

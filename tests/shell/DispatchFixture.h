@@ -54,7 +54,7 @@ class RecordingDesktop final : public shell::DesktopShell {
 struct OpenedWindow {
   QString target;
   QString title;  // the title, the module, the address or the file
-  shell::WindowRequest request;
+  shell::WindowRequest request{};
   shell::GridPlacement placement = shell::GridPlacement::OpenNew;
 };
 

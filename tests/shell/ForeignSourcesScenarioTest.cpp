@@ -27,6 +27,7 @@
 #include "shell/navigation/ApplicationTree.h"
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/TfrmMain.h"
+#include "support/BuildPaths.h"
 #include "support/Child.h"
 #include "support/ModalDialog.h"
 #include "support/ScriptedPrompter.h"

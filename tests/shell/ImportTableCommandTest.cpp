@@ -8,6 +8,7 @@
 #include "definition/windows/TfrmImportTable.h"
 #include "shell/navigation/NavigationPanel.h"
 #include "shell/windows/TfrmMain.h"
+#include "support/BuildPaths.h"
 
 using qor::definition::TfrmImportTable;
 using qor::shell::TfrmMain;

@@ -198,7 +198,7 @@ TEST_F(Login, ChangePasswordNeedsAKnownUserFirst) {
     EXPECT_TRUE(f.prompter.done());
     EXPECT_EQ(passwordDialogUser, *c.message ? QString() : QString(c.name));
     EXPECT_TRUE(dialog.isVisible());
-    if (QString(c.message) == "非法用户名或口令!") EXPECT_EQ(dialog.focusWidget(), name);
+    if (QString(c.message) == "非法用户名或口令!") { EXPECT_EQ(dialog.focusWidget(), name); }
   }
 }
 

@@ -115,7 +115,7 @@ TEST_F(TreeBuildingScenario, DirectoryTableApplicationRightsRenameAndMove) {
   prompter.expectMessage("确认信息", "是否确认要移动该节点?", ui::Icon::Question, ui::Button::Yes);
   editing->dropNode(application, select(demoDirectory));
 
-  const auto row = connection.query("select AppTitle, FirstTable, Parent from usys_system where id=:id", {{"id", id}});
+  const auto row = data::openRecordset(connection, "select AppTitle, FirstTable, Parent from usys_system where id=:id", {{"id", id}});
   EXPECT_EQ(row->value("AppTitle").toString(), "人员管理");
   EXPECT_EQ(row->value("FirstTable").toString(), "人员名单");
   EXPECT_EQ(row->value("Parent").toString(),

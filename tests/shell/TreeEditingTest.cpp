@@ -68,7 +68,7 @@ class TreeEditing : public ::testing::TestWithParam<test::LibraryFixture::Kind> 
   }
   QStringList column(const QString& sql) {
     QStringList values;
-    const auto rows = f.connection.query(sql);
+    const auto rows = qor::data::openRecordset(f.connection, sql);
     for (int row = 0; row < rows->recordCount(); ++row) values << rows->valueAt(row, 0).toString();
     return values;
   }
@@ -220,7 +220,7 @@ TEST_P(TreeEditing, ANewGridApplicationGoesIntoTheSelectedDirectoryAndOpens) {
     test::child<QPushButton>(*wizard, "btnOK")->click();
   });
   editing->newGridApplication();
-  const auto row = f.connection.query("select Flag, FirstTable, Parent, child, UserName from usys_system "
+  const auto row = qor::data::openRecordset(f.connection, "select Flag, FirstTable, Parent, child, UserName from usys_system "
                                       "where AppTitle='设备表格'");
   ASSERT_EQ(row->recordCount(), 1);
   EXPECT_EQ(row->value("Flag").toString(), "1");

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "support/BuildPaths.h"
+
 namespace qor::test {
 
 // Writes a Jet 4 file with tests/fixtures/foreign/access/make_access.py ("--bench ROWS",

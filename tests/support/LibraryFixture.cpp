@@ -16,7 +16,10 @@ LibraryFixture::LibraryFixture(Kind kind, Tables tables)
   context_.prompter = &prompter_;
   context_.user.programFolder = dir_.path();
   if (kind == Kind::PostgreSQL) {
-    pg_ = std::make_unique<PgTestDatabase>();
+    // The system tables are copied from a template built once (see PgTestDatabase).
+    pg_ = tables == Tables::Created
+              ? std::make_unique<PgTestDatabase>(QStringLiteral("library"), core::createSystemTables)
+              : std::make_unique<PgTestDatabase>();
     if (!pg_->available()) return;
     connectionString_ = pg_->connectionString();
     context_.state.serverMode = true;
@@ -26,8 +29,8 @@ LibraryFixture::LibraryFixture(Kind kind, Tables tables)
     connectionString_ = data::ConnectionString::libraryFile(dir_.file("library.qor"),
                                                             settings::libraryPassword(settings_));
     connection_.create(connectionString_);
+    if (tables == Tables::Created) core::createSystemTables(connection_);
   }
-  if (tables == Tables::Created) core::createSystemTables(connection_);
 }
 
 LibraryFixture::~LibraryFixture() { connection_.close(); }

@@ -57,6 +57,9 @@ class LibraryTest : public ::testing::TestWithParam<LibraryFixture::Kind> {
 
 inline const auto kLibraryKinds =
     ::testing::Values(LibraryFixture::Kind::SQLite, LibraryFixture::Kind::PostgreSQL);
+// Window behaviour that does not depend on the engine (fonts, layout, keys, dialogs) runs on
+// SQLite alone; what reads or writes the library through SQL runs on every engine.
+inline const auto kSqliteLibrary = ::testing::Values(LibraryFixture::Kind::SQLite);
 std::string libraryKindName(const ::testing::TestParamInfo<LibraryFixture::Kind>& info);
 // The test list and failing checks show the kind by name, as the test names do.
 void PrintTo(LibraryFixture::Kind kind, std::ostream* out);

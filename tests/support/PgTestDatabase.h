@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
+
+namespace qor::data {
+class Connection;
+}
 
 namespace qor::test {
 
@@ -11,9 +16,19 @@ namespace qor::test {
 // Without the variables it is not available and the test should skip:
 //   PgTestDatabase pg;
 //   if (!pg.available()) GTEST_SKIP() << pg.skipReason();
+//
+// A database that starts with content (the system tables of a library) is copied from a
+// template database: the first test of a program build makes it with `build` and leaves it
+// on the server, and every later test copies it (CREATE DATABASE ... TEMPLATE) instead of
+// building it again. The template's name carries `templateKind` and the test program's path
+// and build time, so a rebuilt program makes a fresh one and drops the one its previous
+// build left.
 class PgTestDatabase {
  public:
+  using Builder = std::function<void(data::Connection&)>;
+
   PgTestDatabase();
+  PgTestDatabase(const QString& templateKind, const Builder& build);
   ~PgTestDatabase();
   PgTestDatabase(const PgTestDatabase&) = delete;
   PgTestDatabase& operator=(const PgTestDatabase&) = delete;
@@ -26,6 +41,10 @@ class PgTestDatabase {
 
  private:
   QString serverConnectionString() const;  // to the maintenance database "postgres"
+  QString databaseConnectionString(const QString& database) const;
+  // The name of the template of this program build, made with `build` when missing.
+  QString readyTemplate(const QString& templateKind, const Builder& build) const;
+  void create(const QString& templateName);
 
   QString host_, user_;
   int port_ = 0;

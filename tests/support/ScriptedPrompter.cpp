@@ -109,13 +109,15 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const Asked& asked)
   Step step = script_.takeFirst();
   const Asked& want = step.expected;
   EXPECT_EQ(kindName(want.kind), std::string(kindName(asked.kind))) << describe(asked);
-  if (!want.caption.isEmpty()) EXPECT_EQ(want.caption, asked.caption) << describe(asked);
-  if (!want.text.isEmpty()) EXPECT_EQ(want.text, asked.text) << describe(asked);
-  if (want.kind == AskKind::Message)
+  if (!want.caption.isEmpty()) { EXPECT_EQ(want.caption, asked.caption) << describe(asked); }
+  if (!want.text.isEmpty()) { EXPECT_EQ(want.text, asked.text) << describe(asked); }
+  if (want.kind == AskKind::Message) {
     EXPECT_EQ(int(want.icon), int(asked.icon)) << "icon of " << describe(asked);
-  if (step.checkButtons)
+  }
+  if (step.checkButtons) {
     EXPECT_EQ(int(want.buttons), int(asked.buttons)) << "buttons of " << describe(asked);
-  if (!want.detail.isEmpty()) EXPECT_EQ(want.detail, asked.detail) << describe(asked);
+  }
+  if (!want.detail.isEmpty()) { EXPECT_EQ(want.detail, asked.detail) << describe(asked); }
   if (step.action) step.action();
   return step;
 }

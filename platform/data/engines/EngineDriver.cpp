@@ -55,4 +55,10 @@ const EngineDriver* EngineDriver::find(Engine engine) {
   return found == drivers.end() ? nullptr : *found;
 }
 
+const Dialect& dialectOf(Engine engine) {
+  if (const EngineDriver* driver = EngineDriver::find(engine)) return driver->dialect();
+  throw DataError(QStringLiteral("不支持的数据源: %1").arg(engineName(engine)),
+                  DataErrorKind::NotSupported);
+}
+
 }  // namespace qor::data

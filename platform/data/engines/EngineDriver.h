@@ -30,4 +30,8 @@ class EngineDriver {
   static const EngineDriver* find(Engine engine);
 };
 
+// The dialect of an engine's driver; throws DataError (NotSupported) for an engine no
+// driver reads.
+const Dialect& dialectOf(Engine engine);
+
 }  // namespace qor::data

@@ -9,6 +9,7 @@
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
 #include "support/AccessFileWriter.h"
+#include "support/BuildPaths.h"
 #include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
 #include "support/FileContents.h"
@@ -74,15 +75,16 @@ TEST_P(AccessFile, ListsAndReadsEveryTableAsMdbExportDoes) {
   for (const QString& table : db.tables()) {
     SCOPED_TRACE(table.toStdString());
     const std::vector<QStringList> expected = exportedRows(file(), table);
-    const auto records = db.query("select * from " + db.dialect().quote(table));
+    const auto records = data::openRecordset(db, "select * from " + db.dialect().quote(table));
     ASSERT_EQ(records->recordCount(), int(expected.size()));
     int row = 0;
     for (records->first(); !records->eof(); records->next(), ++row) {
       ASSERT_EQ(expected[size_t(row)].size(), records->fieldCount());
       for (int i = 0; i < records->fieldCount(); ++i)
-        if (data::isTextKind(records->field(i).kind))
+        if (data::isTextKind(records->field(i).kind)) {
           EXPECT_EQ(records->value(i).toString(), expected[size_t(row)][i])
               << "row " << row << ", " << records->field(i).name.toStdString();
+        }
     }
   }
 }
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Files, AccessFile,
 TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
   Connection db;
   db.open(data::ConnectionString::libraryFile(accessFile("nwind.mdb"), {}));
-  const auto products = db.query("select * from Products where ProductID = 1");
+  const auto products = data::openRecordset(db, "select * from Products where ProductID = 1");
   ASSERT_EQ(products->recordCount(), 1);
   const QList<QPair<const char*, FieldKind>> kinds = {
       {"ProductID", FieldKind::AutoInc}, {"ProductName", FieldKind::String},
@@ -103,7 +105,7 @@ TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
     EXPECT_EQ(products->field(products->fieldIndex(name)).kind, kind) << name;
   EXPECT_EQ(products->value("ProductName").toString(), "Chai");
   EXPECT_DOUBLE_EQ(products->value("UnitPrice").toDouble(), 18.0);
-  const auto employees = db.query("select * from Employees where EmployeeID = 1");
+  const auto employees = data::openRecordset(db, "select * from Employees where EmployeeID = 1");
   EXPECT_EQ(employees->field(employees->fieldIndex("BirthDate")).kind, FieldKind::DateTime);
   EXPECT_EQ(employees->value("BirthDate").toDateTime().date(),
             QDate::fromString(mdbTool({"-H", "-Q", "-D", "%Y-%m-%d", "-T", "%Y-%m-%d",
@@ -117,7 +119,7 @@ TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
 TEST(AccessTypes, DatesAreReadFromTheStoredDayNumbersOverJetsWholeRange) {
   Connection db;
   db.open(data::ConnectionString::libraryFile(accessFile("DateTestDatabase.mdb"), {}));
-  const auto records = db.query("select * from DateTest order by IDCol");
+  const auto records = data::openRecordset(db, "select * from DateTest order by IDCol");
   ASSERT_EQ(records->recordCount(), 6);
   QStringList dates;
   for (records->first(); !records->eof(); records->next())
@@ -140,7 +142,7 @@ TEST(AccessTypes, DatesAreReadFromTheStoredDayNumbersOverJetsWholeRange) {
 TEST(AccessTypes, NumbersReadExactlyToTheirExtremes) {
   Connection db;
   db.open(data::ConnectionString::libraryFile(ourAccessFile("类型.mdb"), {}));
-  const auto records = db.query("select * from 类型 order by 编号");
+  const auto records = data::openRecordset(db, "select * from 类型 order by 编号");
   ASSERT_EQ(records->recordCount(), 3);
   records->first();
   EXPECT_DOUBLE_EQ(records->value("价格").toDouble(), 2999.5);
@@ -176,7 +178,7 @@ TEST(AccessTexts, LongMemosAreReadWholeAndEmptyTextsAreNotNulls) {
   writeAccessFile({"--long-memo", "120000"}, file);
   Connection db;
   db.open(data::ConnectionString::libraryFile(file, {}));
-  const auto records = db.query("select * from 备注 order by 编号");
+  const auto records = data::openRecordset(db, "select * from 备注 order by 编号");
   ASSERT_EQ(records->recordCount(), 3);
   records->first();
   const QString memo = records->value("说明").toString();

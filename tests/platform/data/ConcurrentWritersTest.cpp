@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/SqliteLibrary.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

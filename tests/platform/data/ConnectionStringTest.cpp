@@ -18,7 +18,7 @@ struct Row {
   const char* source;
   QString text;
   Engine engine;
-  QString path, server, database, user, password;
+  QString path{}, server{}, database{}, user{}, password{};
   int port = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/DataFileFormat.h"
+#include "support/BuildPaths.h"
 
 using qor::data::DataFileFormat;
 using qor::data::DataFileSniffer;

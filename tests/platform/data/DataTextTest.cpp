@@ -28,7 +28,7 @@ class DataText : public ::testing::Test {
   }
 
   QList<QVariantList> rowsOf(const QString& table) {
-    auto rs = db.query(QStringLiteral("select 名称, 数量, 单价, 购入, 说明, 照片 from %1 order by id").arg(table));
+    auto rs = openRecordset(db, QStringLiteral("select 名称, 数量, 单价, 购入, 说明, 照片 from %1 order by id").arg(table));
     QList<QVariantList> rows;
     for (rs->first(); !rs->eof(); rs->next()) {
       QVariantList row;

@@ -8,6 +8,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/PreparedStatement.h"
 #include "platform/data/Recordset.h"
+#include "support/BuildPaths.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
@@ -38,7 +39,7 @@ class DbfWriting : public ::testing::Test {
   }
 
   QVariantList row(const QString& number) {
-    const auto records = open()->query("select * from 设备 where 编号 = :n", {{"n", number}});
+    const auto records = data::openRecordset(*open(), "select * from 设备 where 编号 = :n", {{"n", number}});
     QVariantList values;
     if (records->isEmpty()) return values;
     for (int i = 0; i < records->fieldCount(); ++i) values << records->value(i);
@@ -267,7 +268,7 @@ TEST_F(DbfWriting, ReadOnlyFileRefusesChanges) {
 TEST_F(DbfWriting, RecordsetEditsArePostedToTheFile) {
   copy("设备.dbf");
   auto db = open();
-  const auto records = db->query("select * from 设备");
+  const auto records = data::openRecordset(*db, "select * from 设备");
   ASSERT_TRUE(records->canModify());
   records->first();
   records->edit();

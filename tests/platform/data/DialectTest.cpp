@@ -3,6 +3,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/engines/EngineDriver.h"
 #include "support/EnginePrinter.h"
 
 using qor::data::Dialect;
@@ -40,7 +41,7 @@ TEST(Dialect, WritesEachEnginesForms) {
   };
   const QDateTime stamp(QDate(2006, 3, 4), QTime(10, 5, 6));
   for (const Expected& e : engines) {
-    const Dialect& d = Dialect::forEngine(e.engine);
+    const Dialect& d = dialectOf(e.engine);
     SCOPED_TRACE(static_cast<int>(e.engine));
     EXPECT_EQ(d.engine(), e.engine);
     EXPECT_EQ(d.quote("IsNull"), e.quotedIsNull);
@@ -63,10 +64,10 @@ TEST(Dialect, WritesEachEnginesForms) {
 }
 
 TEST(Dialect, QuotesEmbeddedQuoteCharacters) {
-  EXPECT_EQ(Dialect::forEngine(Engine::SQLite).quote("a`b"), "`a``b`");
-  EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).quote("A\"B"), "\"a\"\"b\"");
-  EXPECT_EQ(Dialect::forEngine(Engine::SqlServer).quote("a]b"), "[a]]b]");
-  EXPECT_EQ(Dialect::forEngine(Engine::Odbc).quote("a\"b"), "\"a\"\"b\"");
-  EXPECT_EQ(Dialect::forEngine(Engine::PostgreSQL).columnType("nvarchar(30)"), "varchar(30)");
+  EXPECT_EQ(dialectOf(Engine::SQLite).quote("a`b"), "`a``b`");
+  EXPECT_EQ(dialectOf(Engine::PostgreSQL).quote("A\"B"), "\"a\"\"b\"");
+  EXPECT_EQ(dialectOf(Engine::SqlServer).quote("a]b"), "[a]]b]");
+  EXPECT_EQ(dialectOf(Engine::Odbc).quote("a\"b"), "\"a\"\"b\"");
+  EXPECT_EQ(dialectOf(Engine::PostgreSQL).columnType("nvarchar(30)"), "varchar(30)");
 }
 

@@ -44,8 +44,8 @@ TEST(FilterExpression, HostileFiltersGiveRowsOrAFilterError) {
   const struct {
     const char* name;
     QString filter;
-    QString error;  // empty: the filter is valid and selects `rows`
-    QList<int> rows;
+    QString error{};  // empty: the filter is valid and selects `rows`
+    QList<int> rows{};
   } cases[] = {
       {"50,000 nested parentheses",
        repeated("(", 50000) + QStringLiteral("qty = 5") + repeated(")", 50000),

@@ -11,6 +11,7 @@
 #include "platform/data/Recordset.h"
 #include "platform/data/RowStream.h"
 #include "platform/data/engines/foreign/DbfCodePage.h"
+#include "support/BuildPaths.h"
 #include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
 #include "support/FileContents.h"
@@ -35,7 +36,7 @@ struct Column {
 
 // Every row of the table, each value as the Recordset hands it out.
 std::vector<QVariantList> rowsOf(Connection& db, const QString& table) {
-  const auto records = db.query("select * from " + db.dialect().quote(table));
+  const auto records = data::openRecordset(db, "select * from " + db.dialect().quote(table));
   std::vector<QVariantList> rows;
   for (records->first(); !records->eof(); records->next()) {
     QVariantList row;
@@ -46,7 +47,7 @@ std::vector<QVariantList> rowsOf(Connection& db, const QString& table) {
 }
 
 std::vector<Column> columnsOf(Connection& db, const QString& table) {
-  const auto records = db.query("select * from " + db.dialect().quote(table));
+  const auto records = data::openRecordset(db, "select * from " + db.dialect().quote(table));
   std::vector<Column> columns;
   for (int i = 0; i < records->fieldCount(); ++i)
     columns.push_back({records->field(i).name, records->field(i).kind});
@@ -160,7 +161,7 @@ TEST(ParadoxTable, IsListedByItsFileNameAndReadWithKindsChineseTextBlobsAndNulls
   EXPECT_EQ(rows[2][0], "0003");
   EXPECT_EQ(rows[2][10], 3);
   for (int i = 1; i < rows[2].size(); ++i)
-    if (i != 10) EXPECT_TRUE(rows[2][i].isNull()) << i;
+    if (i != 10) { EXPECT_TRUE(rows[2][i].isNull()) << i; }
 }
 
 // Table and blob files are found whatever the case of their extensions, and a table file
@@ -274,7 +275,7 @@ TEST(ForeignSource, RefusesEveryChangeNamingItsFormatAndHowToImportIt) {
         [&] { db.scalar("insert into " + table + " default values returning 1"); },
         [&] { db.beginTransaction(); },
         [&] {
-          const auto records = db.query("select * from " + table);
+          const auto records = data::openRecordset(db, "select * from " + table);
           records->first();
           records->edit();
           records->setValue(1, "改过的");

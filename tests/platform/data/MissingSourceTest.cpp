@@ -36,7 +36,7 @@ TEST(MissingSource, IsReportedAndNothingIsMade) {
     const auto error = dataErrorOf([&] { db.open(c.connectionString(path)); });
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), data::DataErrorKind::CannotOpen) << error->message().toStdString();
-    if (c.toldMissing) EXPECT_EQ(error->message(), data::missingFileText(path));
+    if (c.toldMissing) { EXPECT_EQ(error->message(), data::missingFileText(path)); }
     EXPECT_FALSE(db.isOpen());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
   }

@@ -154,7 +154,7 @@ TEST(OdbcSources, WritesAndTransactionsGoThrough) {
   freshSource();
   Connection db;
   db.open("DSN=qortest");
-  auto rs = db.query("select * from 设备 order by 编号");
+  auto rs = qor::data::openRecordset(db, "select * from 设备 order by 编号");
   rs->last();
   rs->edit();
   rs->setValue("名称", "彩色扫描仪");

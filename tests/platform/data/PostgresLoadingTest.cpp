@@ -82,7 +82,7 @@ TEST_F(PostgresLoading, EachTypeReadsTheSameInBinaryAndAsText) {
       for (int i = 0; i < kinds.size(); ++i) {
         const QVariant value = records->valueAt(row, i);
         EXPECT_EQ(value.isNull(), expected[row][i].isNull()) << row << " " << i;
-        if (!expected[row][i].isNull()) EXPECT_EQ(value, expected[row][i]) << row << " " << i;
+        if (!expected[row][i].isNull()) { EXPECT_EQ(value, expected[row][i]) << row << " " << i; }
       }
   }
 }

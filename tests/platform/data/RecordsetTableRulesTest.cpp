@@ -2,7 +2,7 @@
 
 #include "platform/data/DataError.h"
 #include "support/ErrorOf.h"
-#include "tests/platform/data/RecordsetEngines.h"
+#include "RecordsetEngines.h"
 
 using qor::data::ConstraintRule;
 using qor::data::DataErrorKind;

@@ -7,7 +7,7 @@
 #include "platform/data/RowWriter.h"
 #include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
-#include "tests/platform/data/RecordsetEngines.h"
+#include "RecordsetEngines.h"
 
 using qor::data::Bookmark;
 using qor::data::Connection;

@@ -24,7 +24,7 @@ class RowsetXml : public ::testing::Test {
   }
 
   QList<QVariantList> rowsOf(const QString& table) {
-    auto rs = db.query(QStringLiteral("select 名称, 数量, 单价, 购入, 登记时间, 说明, 照片, [Last Name] from %1 order by id").arg(table));
+    auto rs = qor::data::openRecordset(db, QStringLiteral("select 名称, 数量, 单价, 购入, 登记时间, 说明, 照片, [Last Name] from %1 order by id").arg(table));
     QList<QVariantList> rows;
     for (rs->first(); !rs->eof(); rs->next()) {
       QVariantList row;

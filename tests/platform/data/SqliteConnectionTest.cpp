@@ -72,7 +72,7 @@ TEST_F(SqliteConnection, FunctionsOfJetAndSqlServerWork) {
     SCOPED_TRACE(expr.toStdString());
     const QVariant value = db.scalar("select " + expr);
     EXPECT_EQ(value.isNull(), expected.isNull());
-    if (!expected.isNull()) EXPECT_EQ(value.toString(), expected.toString());
+    if (!expected.isNull()) { EXPECT_EQ(value.toString(), expected.toString()); }
   }
   EXPECT_EQ(errorOf([&] { db.scalar("select mid('abc', 0, 1)"); }),
             "Invalid procedure call or argument");
@@ -93,7 +93,7 @@ TEST_F(SqliteConnection, NamedParametersAndIsoDates) {
   EXPECT_FALSE(db.scalar("select Title from t where Title = :t", {{"t", "none"}}).isValid());
   EXPECT_EQ(db.scalar("select :n * 10 + :n", {{"n", 3}}).toInt(), 33);
 
-  const auto found = db.query("select Title from t where Day = :d", {{"d", QDate(2006, 3, 4)}});
+  const auto found = qor::data::openRecordset(db, "select Title from t where Day = :d", {{"d", QDate(2006, 3, 4)}});
   EXPECT_TRUE(found->isOpen());
   ASSERT_EQ(found->recordCount(), 1);
   EXPECT_EQ(found->value("Title").toString(), "打印机");

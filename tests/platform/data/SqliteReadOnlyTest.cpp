@@ -41,7 +41,7 @@ class SqliteReadOnly : public ::testing::TestWithParam<const char*> {
     maker.close();
     ASSERT_EQ(journalByte(path), 1);
     ASSERT_TRUE(QFile::setPermissions(path, kReadOnlyFile));
-    if (QString(GetParam()) == "folder") ASSERT_TRUE(QFile::setPermissions(dir.path(), kReadOnlyFolder));
+    if (QString(GetParam()) == "folder") { ASSERT_TRUE(QFile::setPermissions(dir.path(), kReadOnlyFolder)); }
   }
   void TearDown() override { QFile::setPermissions(dir.path(), kOpenFolder); }
 

@@ -5,6 +5,7 @@
 
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
+#include "platform/data/engines/EngineDriver.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
 #include "platform/data/engines/sqlite/SqliteError.h"
 #include "platform/data/engines/sqlite/SqliteStatement.h"
@@ -39,7 +40,7 @@ struct ForeignVtabCursor {
 };
 
 QString quoted(const QString& identifier) {
-  return Dialect::forEngine(Engine::SQLite).quote(identifier);
+  return dialectOf(Engine::SQLite).quote(identifier);
 }
 
 // The table's columns as SQLite is told them: their declared types become the field kinds.

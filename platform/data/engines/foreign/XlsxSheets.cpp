@@ -105,7 +105,7 @@ bool isBuiltInDateFormat(int id) {
 // A format code shows a date or time when, outside quoted text, escapes and [colour]
 // sections, it has a date or time letter.
 bool isDateFormatCode(QString code) {
-  static const QRegularExpression literals(R"("[^"]*"|\\.|\[[^\]]*\])");
+  static const QRegularExpression literals(QStringLiteral(R"("[^"]*"|\\.|\[[^\]]*\])"));
   code.remove(literals);
   static const QRegularExpression dateLetters(QStringLiteral("[ymdhsYMDHS]"));
   return code.contains(dateLetters);

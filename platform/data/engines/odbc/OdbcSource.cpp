@@ -27,7 +27,7 @@ QString firstOf(const ConnectionPairs& pairs, std::initializer_list<const char*>
 }
 
 QString withoutBraces(const QString& value) {
-  return value.startsWith('{') && value.endsWith('}') ? value.mid(1, value.size() - 2) : value;
+  return value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}')) ? value.mid(1, value.size() - 2) : value;
 }
 
 // The [ODBC] section of a file DSN.
@@ -36,15 +36,15 @@ ConnectionPairs fileDsnPairs(const QString& path) {
   if (!QFileInfo(path).isFile() || !file.reload())
     throw DataError(QStringLiteral("无法读取数据链接文件 %1").arg(path), DataErrorKind::CannotOpen);
   ConnectionPairs pairs;
-  for (const QString& key : file.keys("ODBC"))
-    pairs.append({key, file.readString("ODBC", key)});
+  for (const QString& key : file.keys(QStringLiteral("ODBC")))
+    pairs.append({key, file.readString(QStringLiteral("ODBC"), key)});
   return pairs;
 }
 
 // "DRIVER={name};key=value;..." from the attributes that go to the driver, each key once;
 // values in braces were written in ODBC's own form and stay so.
 QString driverText(const QString& driver, const ConnectionPairs& pairs) {
-  QString text = "DRIVER={" + withoutBraces(driver) + '}';
+  QString text = QStringLiteral("DRIVER={") + withoutBraces(driver) + QLatin1Char('}');
   QStringList written;
   for (const auto& [key, value] : pairs) {
     if (isKey(key, {"Driver", "DSN", "FILEDSN", "Data Source", "UID", "PWD", "User ID", "User",
@@ -52,8 +52,8 @@ QString driverText(const QString& driver, const ConnectionPairs& pairs) {
         written.contains(key, Qt::CaseInsensitive))
       continue;
     written << key;
-    const bool braced = value.startsWith('{') && value.endsWith('}');
-    text += ';' + key + '=' + (braced ? value : odbcAttributeValue(value));
+    const bool braced = value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}'));
+    text += QLatin1Char(';') + key + QLatin1Char('=') + (braced ? value : odbcAttributeValue(value));
   }
   return text;
 }

@@ -8,6 +8,7 @@
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/PreparedStatement.h"
+#include "platform/data/engines/EngineDriver.h"
 #include "platform/data/engines/sqlite/SqliteError.h"
 #include "platform/data/engines/sqlite/SqliteFileAccess.h"
 #include "platform/data/engines/sqlite/SqliteFunctions.h"
@@ -32,7 +33,7 @@ QByteArray fileUri(const QString& path, SqliteFileAccess access) {
 
 // One row per column: position, name, type, not null, default, position in the key.
 QString tableInfo(const QString& table) {
-  return QStringLiteral("PRAGMA table_info(%1)").arg(Dialect::forEngine(Engine::SQLite).quote(table));
+  return QStringLiteral("PRAGMA table_info(%1)").arg(dialectOf(Engine::SQLite).quote(table));
 }
 
 // Opens the file with the access it allows, making it only when asked. A handle is used by
@@ -111,7 +112,7 @@ void SqliteConnection::checkIsDatabase(const QString& path) {
     scalar(QStringLiteral("select count(*) from sqlite_master"), {});
   } catch (const DataError& error) {
     if (error.is(DataErrorKind::CannotOpen) || error.is(DataErrorKind::Busy)) throw;
-    throw DataError(error.message() + ": " + path, DataErrorKind::CannotOpen, error.nativeCode());
+    throw DataError(error.message() + QStringLiteral(": ") + path, DataErrorKind::CannotOpen, error.nativeCode());
   }
 }
 
@@ -203,7 +204,7 @@ void SqliteConnection::rollback() { exec(QStringLiteral("ROLLBACK"), {}); }
 
 void SqliteConnection::verifyTables(const QStringList& tables) const {
   for (const QString& table : tables) {
-    SqliteStatement check(db_, QStringLiteral("PRAGMA quick_check(%1)").arg(Dialect::forEngine(Engine::SQLite).quote(table)));
+    SqliteStatement check(db_, QStringLiteral("PRAGMA quick_check(%1)").arg(dialectOf(Engine::SQLite).quote(table)));
     QStringList problems;
     while (check.step())
       if (const QString line = check.value(0).toString(); line != QLatin1String("ok")) problems << line;

@@ -3,7 +3,7 @@
 namespace qor::data {
 
 QString SqliteDialect::flagIsSet(const QString& quotedColumn) const {
-  return quotedColumn + "<>0";
+  return quotedColumn + QStringLiteral("<>0");
 }
 
 // Dates are ISO text, and one moment has several spellings ("2024-05-01" and
@@ -20,11 +20,11 @@ QString SqliteDialect::sameMoment(const QString& quotedColumn, const QString& pl
 // Backticks, not double quotes: SQLite reads a double-quoted name that matches no column as a
 // text, so a statement naming a missing field would run instead of failing.
 QString SqliteDialect::quoteIdentifier(const QString& identifier) const {
-  return '`' + QString(identifier).replace('`', "``") + '`';
+  return QLatin1Char('`') + QString(identifier).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
 }
 
 QString SqliteDialect::identityPrimaryKeyType() const {
-  return "INTEGER PRIMARY KEY AUTOINCREMENT";
+  return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
 }
 
 }  // namespace qor::data

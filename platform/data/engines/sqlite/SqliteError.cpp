@@ -79,7 +79,7 @@ DataError sqliteError(int extendedCode, const QString& engineText) {
                      code);
   }
   const Cause cause = causeOf(extendedCode, engineText);
-  const QString message = cause.words.isEmpty() ? engineText : cause.words + ": " + engineText;
+  const QString message = cause.words.isEmpty() ? engineText : cause.words + QStringLiteral(": ") + engineText;
   return DataError(message, cause.kind, code);
 }
 

@@ -31,7 +31,7 @@ bool anyNull(int argc, sqlite3_value** argv) {
 
 // year/month/day: the user data says which part of "yyyy-MM-dd..." (1, 2 or 3).
 void datePart(sqlite3_context* context, int argc, sqlite3_value** argv) {
-  static const QRegularExpression isoDate(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2}))");
+  static const QRegularExpression isoDate(QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2}))"));
   if (anyNull(argc, argv)) return sqlite3_result_null(context);
   const QRegularExpressionMatch match = isoDate.match(textOf(argv[0]));
   if (!match.hasMatch()) return sqlite3_result_null(context);
@@ -40,7 +40,7 @@ void datePart(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }
 
 void currentDateTime(sqlite3_context* context, int, sqlite3_value**) {
-  resultText(context, QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+  resultText(context, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 // Jet's Str keeps a leading blank for the sign of a positive number.
@@ -52,7 +52,7 @@ void str(sqlite3_context* context, int argc, sqlite3_value** argv) {
     case SQLITE_FLOAT: number = QString::number(sqlite3_value_double(argv[0]), 'g', 15); break;
     default: return resultText(context, textOf(argv[0]));
   }
-  resultText(context, number.startsWith('-') ? number : ' ' + number);
+  resultText(context, number.startsWith(QLatin1Char('-')) ? number : QLatin1Char(' ') + number);
 }
 
 void len(sqlite3_context* context, int argc, sqlite3_value** argv) {

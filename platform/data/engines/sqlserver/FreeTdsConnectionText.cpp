@@ -6,11 +6,11 @@
 namespace qor::data {
 
 QString freeTdsConnectionText(const ConnectionString& connection) {
-  QString text = "DRIVER={FreeTDS};SERVER=" + odbcAttributeValue(connection.server());
-  if (connection.port() > 0) text += ";PORT=" + QString::number(connection.port());
-  text += ";DATABASE=" + odbcAttributeValue(connection.database()) +
-          ";UID=" + odbcAttributeValue(connection.user()) +
-          ";PWD=" + odbcAttributeValue(connection.password()) + ";TDS_Version=7.4";
+  QString text = QStringLiteral("DRIVER={FreeTDS};SERVER=") + odbcAttributeValue(connection.server());
+  if (connection.port() > 0) text += QStringLiteral(";PORT=") + QString::number(connection.port());
+  text += QStringLiteral(";DATABASE=") + odbcAttributeValue(connection.database()) +
+          QStringLiteral(";UID=") + odbcAttributeValue(connection.user()) +
+          QStringLiteral(";PWD=") + odbcAttributeValue(connection.password()) + QStringLiteral(";TDS_Version=7.4");
   return text;
 }
 

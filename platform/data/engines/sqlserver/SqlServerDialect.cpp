@@ -6,46 +6,46 @@ namespace qor::data {
 
 // The unseparated and the 'T' forms are read the same under every server language setting.
 QString SqlServerDialect::dateLiteral(const QDate& date) const {
-  return "'" + date.toString("yyyyMMdd") + "'";
+  return QStringLiteral("'") + date.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("'");
 }
 
 QString SqlServerDialect::dateTimeLiteral(const QDateTime& dateTime) const {
-  return "'" + dateTime.toString("yyyy-MM-ddTHH:mm:ss") + "'";
+  return QStringLiteral("'") + dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("'");
 }
 
 // SQL Server's ALTER TABLE takes no COLUMN word.
 QString SqlServerDialect::addColumn(const QString& quotedTable,
                                    const QString& columnDefinition) const {
-  return "ALTER TABLE " + quotedTable + " ADD " + columnDefinition;
+  return QStringLiteral("ALTER TABLE ") + quotedTable + QStringLiteral(" ADD ") + columnDefinition;
 }
 
 // SQL Server renames through sp_rename, which takes the names as text.
 QString SqlServerDialect::renameColumn(const QString& table, const QString& column,
                                        const QString& newName) const {
-  const auto text = [](QString name) { return "N'" + name.replace('\'', "''") + "'"; };
-  return "EXEC sp_rename " + text(quote(table) + '.' + quote(column)) + ", " + text(newName) + ", N'COLUMN'";
+  const auto text = [](QString name) { return QStringLiteral("N'") + name.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("'"); };
+  return QStringLiteral("EXEC sp_rename ") + text(quote(table) + QLatin1Char('.') + quote(column)) + QStringLiteral(", ") + text(newName) + QStringLiteral(", N'COLUMN'");
 }
 
 QString SqlServerDialect::limitQuery(const QString& selectWithoutSelectWord, int rows) const {
-  return "select TOP " + QString::number(rows) + " " + selectWithoutSelectWord;
+  return QStringLiteral("select TOP ") + QString::number(rows) + QStringLiteral(" ") + selectWithoutSelectWord;
 }
 
 QString SqlServerDialect::concat(const QString& a, const QString& b) const {
-  return "(" + a + " + " + b + ")";
+  return QStringLiteral("(") + a + QStringLiteral(" + ") + b + QStringLiteral(")");
 }
 
 QString SqlServerDialect::quoteIdentifier(const QString& identifier) const {
-  return '[' + QString(identifier).replace(']', "]]") + ']';
+  return QLatin1Char('[') + QString(identifier).replace(QLatin1Char(']'), QStringLiteral("]]")) + QLatin1Char(']');
 }
 
-QString SqlServerDialect::identityPrimaryKeyType() const { return "int IDENTITY(1,1) PRIMARY KEY"; }
+QString SqlServerDialect::identityPrimaryKeyType() const { return QStringLiteral("int IDENTITY(1,1) PRIMARY KEY"); }
 
 // "timestamp" is a row version on SQL Server, not a date.
 const QHash<QString, QString>& SqlServerDialect::typeRenames() const {
   static const QHash<QString, QString> renames = {
-      {"boolean", "bit"},  {"bool", "bit"},        {"timestamp", "datetime"},
-      {"blob", "image"},   {"longbinary", "image"}, {"bytea", "image"},
-      {"memo", "ntext"},   {"currency", "money"},   {"double", "float"},
+      {QStringLiteral("boolean"), QStringLiteral("bit")},  {QStringLiteral("bool"), QStringLiteral("bit")},        {QStringLiteral("timestamp"), QStringLiteral("datetime")},
+      {QStringLiteral("blob"), QStringLiteral("image")},   {QStringLiteral("longbinary"), QStringLiteral("image")}, {QStringLiteral("bytea"), QStringLiteral("image")},
+      {QStringLiteral("memo"), QStringLiteral("ntext")},   {QStringLiteral("currency"), QStringLiteral("money")},   {QStringLiteral("double"), QStringLiteral("float")},
   };
   return renames;
 }

@@ -1,4 +1,4 @@
-#include "core/dictionary/TypeWords.h"
+#include "core/schema/TypeWords.h"
 
 #include "platform/data/FieldKind.h"
 
