@@ -17,6 +17,7 @@ class Recordset;
 }
 namespace qor::ui {
 class DataGrid;
+struct GridPrintTexts;
 }
 
 namespace qor::grid {
@@ -54,6 +55,8 @@ class GridSurface {
   virtual void showRow(int row) = 0;
   // Hands a document, address or written attachment to the desktop.
   virtual void openUrl(const QUrl& url) = 0;
+  // The page header and footer texts and the rich texts the grid is printed with.
+  virtual const ui::GridPrintTexts& printTexts() const = 0;
   // The rules of the commands are applied anew (a contribution's own state changed).
   virtual void commandsChanged() = 0;
 };

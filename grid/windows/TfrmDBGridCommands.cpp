@@ -4,6 +4,7 @@
 
 #include "grid/commands/Attachments.h"
 #include "grid/commands/FindingCommands.h"
+#include "grid/commands/OutputCommands.h"
 #include "grid/commands/PlaceholderCommands.h"
 #include "grid/commands/RecordEditing.h"
 #include "grid/commands/RecordImport.h"
@@ -67,6 +68,7 @@ void TfrmDBGrid::addContributions() {
   keep(RecordEditing::contribute(surface, commands));
   keep(RecordImport::contribute(surface, commands));
   keep(Attachments::contribute(surface, commands));
+  keep(contributeOutput(surface, commands));
   keep(contributeTableView(surface, commands));
   keep(std::make_unique<FindingCommands>(surface, commands, *d_->findBar, *d_->groupTree));
   for (const GridContributor& contributor : gridContributors()) keep(contributor(surface, commands));

@@ -26,6 +26,7 @@ class TfrmDBGrid::Surface : public GridSurface {
   void showAgain() override;
   void showRow(int row) override;
   void openUrl(const QUrl& url) override;
+  const ui::GridPrintTexts& printTexts() const override { return window_.printTexts(); }
   void commandsChanged() override { window_.updateCommands(); }
 
   // A column the engine reported, as the window's messages name it: the field's spelling

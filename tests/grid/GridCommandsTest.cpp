@@ -5,7 +5,6 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "support/ScriptedPrompter.h"
 #include "GridFixture.h"
 #include "core/library/AppContext.h"
 #include "grid/commands/GridCommands.h"
@@ -16,6 +15,8 @@
 #include "grid/commands/RecordImport.h"
 #include "grid/commands/TableViewCommands.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridPrintTexts.h"
+#include "support/ScriptedPrompter.h"
 #include "users/AppRights.h"
 
 
@@ -45,8 +46,10 @@ class EmptySurface : public grid::GridSurface {
   void showRow(int) override {}
   void openUrl(const QUrl&) override {}
   void commandsChanged() override {}
+  const ui::GridPrintTexts& printTexts() const override { return printTexts_; }
 
   QMainWindow window_;
+  ui::GridPrintTexts printTexts_;
   ui::DataGrid* grid_;
   grid::GridCommands commands_;
   mutable core::AppContext context_;

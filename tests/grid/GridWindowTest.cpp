@@ -1,10 +1,14 @@
 #include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QPrintPreviewWidget>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include "GridFixture.h"
+#include "support/ModalDialog.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DataGrid.h"
 
@@ -210,8 +214,28 @@ TEST_P(GridWindow, CommandsOfLaterWindowsSayTheyAreNotThereYet) {
   auto window = open();
   prompter().expectMessage("系统提示", "该功能模块尚未提供：统计", ui::Icon::Information);
   window->findChild<QAction*>("btnStat")->trigger();
-  prompter().expectMessage("系统提示", "该功能模块尚未提供：导出数据...", ui::Icon::Information);
+  prompter().expectMessage("系统提示", "该功能模块尚未提供：查询", ui::Icon::Information);
+  window->findChild<QAction*>("btnQuery")->trigger();
+}
+
+TEST_P(GridWindow, PrintPreviewsTheGridAndExportWritesTheChosenFile) {
+  auto window = open();
+  test::whenModalShown([](QWidget& modal) {
+    auto* pages = modal.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_GE(pages->pageCount(), 1);
+    static_cast<QDialog&>(modal).reject();
+  });
+  window->findChild<QAction*>("printview")->trigger();
+
+  const QString path = library->folder() + "/设备.csv";
+  prompter().expectSaveFile("", ui::FileChoice{path, 5});
+  prompter().expectMessage("系统提示", path + "文件已生成!打开吗？", ui::Icon::Information, ui::Button::No);
   window->findChild<QAction*>("DataExport")->trigger();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("0002")) << "the register's rows are in the file";
+  EXPECT_TRUE(openedUrls.isEmpty()) << "No opens nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GridWindow, test::kLibraryKinds, test::libraryKindName);
