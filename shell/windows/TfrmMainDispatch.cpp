@@ -11,6 +11,7 @@
 #include "definition/windows/TfrmCode1.h"
 #include "definition/windows/TfrmDict.h"
 #include "definition/windows/TfrmRelation.h"
+#include "forms/windows/OpenDataForm.h"
 #include "grid/windows/GridWindows.h"
 #include "grid/windows/RecentGridWindow.h"
 #include "grid/windows/TfrmDBGrid.h"
@@ -45,6 +46,9 @@ void TfrmMain::plugApplicationTargets() {
          watchRecentGrid();
        },
        [] { return grid::recentGridTitle(); }});
+  opener_->targets().setDataForm([this](const WindowRequest& request) {
+    forms::openDataForm(context_, request.mainTable, request.title, nullptr, QString(), request.baseFilter);
+  });
   opener_->targets().setModule(QStringLiteral("数据字典"), [this] {
     definition::showDictionaryEditor(
         context_, [this](const QString& kind, const QString& object) { writeLog(context_, kind, object); }, this);

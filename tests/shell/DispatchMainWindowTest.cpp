@@ -12,6 +12,7 @@
 #include "definition/windows/TfrmCode.h"
 #include "definition/windows/TfrmCode1.h"
 #include "definition/windows/TfrmDict.h"
+#include "forms/windows/TfrmMdiChildNew.h"
 #include "users/windows/TfrmUserManger.h"
 
 using qor::shell::MainStatusBar;
@@ -47,6 +48,17 @@ TEST_F(DispatchMainWindow, OpenDataFormWindowIsBroughtToTheFront) {
   EXPECT_EQ(window.mdiArea()->activeSubWindow(), form);
   EXPECT_EQ(window.statusPanels()->panelText(MainStatusBar::Message),
             QString("正在加入人员档案，请稍等..."));
+}
+
+TEST_F(DispatchMainWindow, ADataFormApplicationOpensItsFormOnTheTable) {
+  logIn("admin", 0);
+  QString opened;
+  qor::test::whenModal<qor::forms::TfrmMdiChildNew>([&](qor::forms::TfrmMdiChildNew* form) {
+    opened = form->windowTitle();
+    form->reject();
+  });
+  window.opener()->openByTitle("人员档案", "0");
+  EXPECT_EQ(opened, "人员档案");
 }
 
 TEST_F(DispatchMainWindow, SkinTitleRestylesTheProgram) {
