@@ -144,7 +144,9 @@ TEST_P(AppPropertyWindow, AccessControlOnlyForSystemUsersAndTheOwnerOfATableAppl
     EXPECT_EQ(pages(*window)->count(), c.access ? 2 : 1) << c.user;
     EXPECT_EQ(child<QPushButton>(*window, "btnOk")->isVisible(), c.access) << c.user;
     EXPECT_EQ(pages(*window)->currentIndex(), 0);
-    if (c.access) EXPECT_EQ(pages(*window)->tabText(1), "访问控制");
+    if (c.access) {
+      EXPECT_EQ(pages(*window)->tabText(1), "访问控制");
+    }
   }
 }
 

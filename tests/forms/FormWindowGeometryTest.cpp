@@ -23,7 +23,9 @@ TEST(FormWindowGeometry, StoredBoundsOpenTheWindowWhereTheScreenShowsIt) {
     const forms::FormLayout layout(QStringLiteral("[设备-1]\r\n") + c.stored, 1, "设备");
     const forms::FormWindowGeometry geometry = forms::formWindowGeometry(layout, current, screen);
     EXPECT_EQ(geometry.maximized, c.maximized) << c.stored;
-    if (!c.maximized) EXPECT_EQ(geometry.bounds, c.bounds) << c.stored;
+    if (!c.maximized) {
+      EXPECT_EQ(geometry.bounds, c.bounds) << c.stored;
+    }
   }
 }
 

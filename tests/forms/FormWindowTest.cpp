@@ -423,7 +423,9 @@ TEST_P(FormWindow, DepartmentUsersSeeOnlyTheirDepartmentsRecords) {
     auto window = open();
     click(*window, "btnLast");
     EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), c.count) << "level " << c.level;
-    if (c.level >= 2) EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "扫描仪");
+    if (c.level >= 2) {
+      EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "扫描仪");
+    }
   }
 }
 
@@ -442,8 +444,8 @@ TEST_P(FormWindow, DisplayModeOnlyShows) {
   EXPECT_EQ(name->text(), "打印机");
   EXPECT_FALSE(control<QCheckBox>(*window, "DBCheckBox3")->isEnabled());
   EXPECT_TRUE(control<QPlainTextEdit>(*window, "DBMemo0")->isReadOnly());
-  for (const QString& button : {"btnSave", "btnAdd", "btnDelete"})
-    EXPECT_TRUE(control(*window, button)->isHidden()) << button.toStdString();
+  for (const char* button : {"btnSave", "btnAdd", "btnDelete"})
+    EXPECT_TRUE(control(*window, button)->isHidden()) << button;
   click(*window, "btnNext");
   EXPECT_EQ(name->text(), "电脑");
   click(*window, "btnClose");

@@ -67,7 +67,7 @@ TEST(GridCommandRules, EachStateOfTheWindowEnablesAndShowsItsCommands) {
   EmptySurface surface;
   grid::GridCommands& commands = surface.commands_;
   std::vector<std::unique_ptr<grid::GridContribution>> kept;
-  for (const QString& menu : {"编辑", "数据", "表设置", "打印"}) commands.addMenu(menu, 0);
+  for (const char* menu : {"编辑", "数据", "表设置", "打印"}) commands.addMenu(menu, 0);
   commands.addPopupMenu("PopupMenu1");
   for (const grid::GridContributor& contribute :
        std::vector<grid::GridContributor>{grid::RecordEditing::contribute, grid::contributePlaceholders,

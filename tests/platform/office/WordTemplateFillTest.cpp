@@ -172,7 +172,9 @@ TEST_F(WordTemplateFill, PutsAPictureAtItsBookmarkAsAnInlineImage) {
     EXPECT_TRUE(target.endsWith(QLatin1Char('.') + QLatin1String(c.storedAs))) << target.toStdString();
     const QByteArray stored = zipPart(outputPath_, QStringLiteral("word/") + target);
     EXPECT_TRUE(QImage::fromData(stored).size() == QSize(40, 20));
-    if (std::string_view(c.format) != "PPM") EXPECT_EQ(stored, bytes) << "stored as it came";
+    if (std::string_view(c.format) != "PPM") {
+      EXPECT_EQ(stored, bytes) << "stored as it came";
+    }
     EXPECT_TRUE(contentTypes.document_element().find_child_by_attribute("Default", "Extension", c.storedAs));
     EXPECT_EQ(document.select_nodes("//w:drawing").size(), 1u) << "bytes that are no picture are passed over";
   }
