@@ -19,7 +19,7 @@ struct BookmarkSpec {
   int length = 255;
 };
 
-// Empty when the specification is unusable (no name, or start or length no number).
+// Empty when the bookmark text is unusable (no name, or start or length no number).
 std::optional<BookmarkSpec> parseBookmarkSpec(const QString& spec);
 
 // The text written at the bookmark for a field's text, which gets a blank appended as the

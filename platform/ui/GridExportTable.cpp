@@ -9,6 +9,7 @@
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ShownColumns.h"
 
 namespace qor::ui {
 
@@ -76,9 +77,7 @@ GridExportTable::GridExportTable(const QTableView& grid, GridPart part, RichText
   }
   const auto* records = qobject_cast<const data::RecordsetModel*>(model_);
   const QHeaderView* header = grid.horizontalHeader();
-  for (int visual = 0; visual < header->count(); ++visual) {
-    const int column = header->logicalIndex(visual);
-    if (header->isSectionHidden(column)) continue;
+  for (int column : shownColumns(*header)) {
     if (!selected.columns.isEmpty() && !selected.columns.contains(column)) continue;
     modelColumns_.append(column);
     columns_.append({model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),

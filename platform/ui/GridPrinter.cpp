@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include "platform/ui/ShownColumns.h"
+
 namespace qor::ui {
 namespace {
 
@@ -35,13 +37,8 @@ class PrintJob {
     footerFont_ = forPaper(texts.footerFont, screenDpi);
     page_ = printer.pageLayout().paintRectPixels(printer.resolution());
     padding_ = 2 * scale_;
-    const QHeaderView* header = grid.horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-      const int column = header->logicalIndex(visual);
-      if (header->isSectionHidden(column)) continue;
-      columns_.append(column);
-      widths_.append(grid.columnWidth(column) * scale_);
-    }
+    columns_ = shownColumns(*grid.horizontalHeader());
+    for (int column : columns_) widths_.append(grid.columnWidth(column) * scale_);
     double total = 0;
     for (double width : widths_) total += width;
     if (total > page_.width())

@@ -8,6 +8,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/ReportLines.h"
+#include "platform/ui/ShownColumns.h"
 #include "platform/ui/TfrmPreviewDbGrid.h"
 
 namespace qor::ui {
@@ -26,17 +27,6 @@ ReportOptions withGridLines(ReportOptions options, const QTableView& grid) {
   options.setFlag(ReportOption::HLine, rows);
   options.setFlag(ReportOption::VLine, columns);
   return options;
-}
-
-// The visible columns in their order on screen, as logical column numbers.
-QVector<int> shownColumns(const QTableView& grid) {
-  QVector<int> columns;
-  const QHeaderView* header = grid.horizontalHeader();
-  for (int visual = 0; visual < header->count(); ++visual) {
-    const int column = header->logicalIndex(visual);
-    if (!header->isSectionHidden(column)) columns.append(column);
-  }
-  return columns;
 }
 
 Qt::Alignment horizontalPart(const QVariant& alignment) {
@@ -107,7 +97,7 @@ int TDBExpress::recordCount() const {
 ReportLines TDBExpress::layOut(const std::function<bool(int record)>& advance) const {
   const QTableView& grid = *activeDbGrid();
   const QAbstractItemModel& model = *grid.model();
-  const QVector<int> columns = shownColumns(grid);
+  const QVector<int> columns = shownColumns(*grid.horizontalHeader());
   const Qt::Alignment titleAlignment = horizontalPart(int(grid.horizontalHeader()->defaultAlignment()));
   QVector<ReportColumn> shapes;
   for (int column : columns) {

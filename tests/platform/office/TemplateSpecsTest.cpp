@@ -34,7 +34,7 @@ TEST(BookmarkSpecs, WriteTheTextTheDateInChineseNumeralsOrAPart) {
   }
 }
 
-TEST(BookmarkSpecs, UnusableSpecificationsAreRefused) {
+TEST(BookmarkSpecs, UnusableBookmarkTextsAreRefused) {
   for (const char* spec : {"", ",1,4", "日期,一,4", "日期,1,四"}) {
     SCOPED_TRACE(spec);
     EXPECT_FALSE(parseBookmarkSpec(QString::fromUtf8(spec)));
