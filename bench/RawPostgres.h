@@ -3,11 +3,11 @@
 // The PostgreSQL server the benchmarks may use (QOR_TEST_PGHOST, QOR_TEST_PGPORT and
 // QOR_TEST_PGUSER, as for the tests), a database of their own on it, and the raw libpq read
 // they measure against.
+#include <libpq-fe.h>
 #include <QCoreApplication>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <libpq-fe.h>
 #include <optional>
 
 #include "platform/data/ConnectionString.h"
@@ -21,17 +21,24 @@ struct PgServer {
 
   // "host=... port=... user=... dbname=..." for libpq.
   QByteArray conninfo(const QString& database) const {
-    return QStringLiteral("host=%1 port=%2 user=%3 dbname=%4 client_encoding=UTF8 options='-c client_min_messages=warning'")
-        .arg(host).arg(port).arg(user, database).toUtf8();
+    return QStringLiteral(
+               "host=%1 port=%2 user=%3 dbname=%4 client_encoding=UTF8 options='-c "
+               "client_min_messages=warning'")
+        .arg(host)
+        .arg(port)
+        .arg(user, database)
+        .toUtf8();
   }
 };
 
 // The server named by the environment; nothing (and a note why) when none is.
 inline std::optional<PgServer> pgServerFromEnvironment() {
-  PgServer server{qEnvironmentVariable("QOR_TEST_PGHOST"), qEnvironmentVariableIntValue("QOR_TEST_PGPORT"),
+  PgServer server{qEnvironmentVariable("QOR_TEST_PGHOST"),
+                  qEnvironmentVariableIntValue("QOR_TEST_PGPORT"),
                   qEnvironmentVariable("QOR_TEST_PGUSER")};
   if (server.host.isEmpty() || server.port == 0 || server.user.isEmpty()) {
-    std::printf("PostgreSQL skipped: QOR_TEST_PGHOST, QOR_TEST_PGPORT and QOR_TEST_PGUSER are not set\n");
+    std::printf(
+        "PostgreSQL skipped: QOR_TEST_PGHOST, QOR_TEST_PGPORT and QOR_TEST_PGUSER are not set\n");
     return std::nullopt;
   }
   return server;
@@ -61,7 +68,9 @@ class PgSession {
   PgSession(const PgSession&) = delete;
   PgSession& operator=(const PgSession&) = delete;
 
-  void exec(const QString& sql) { pgCheck(connection_, PQexec(connection_, sql.toUtf8().constData())); }
+  void exec(const QString& sql) {
+    pgCheck(connection_, PQexec(connection_, sql.toUtf8().constData()));
+  }
   PGconn* handle() const { return connection_; }
 
  private:
@@ -72,11 +81,14 @@ class PgSession {
 class PgBenchDatabase {
  public:
   explicit PgBenchDatabase(const PgServer& server)
-      : server_(server), name_(QStringLiteral("qor_bench_%1").arg(QCoreApplication::applicationPid())) {
+      : server_(server),
+        name_(QStringLiteral("qor_bench_%1").arg(QCoreApplication::applicationPid())) {
     session("postgres").exec(QStringLiteral("drop database if exists ") + name_);
     session("postgres").exec(QStringLiteral("create database %1 encoding 'UTF8'").arg(name_));
   }
-  ~PgBenchDatabase() { session("postgres").exec(QStringLiteral("drop database if exists ") + name_ + " with (force)"); }
+  ~PgBenchDatabase() {
+    session("postgres").exec(QStringLiteral("drop database if exists ") + name_ + " with (force)");
+  }
   PgBenchDatabase(const PgBenchDatabase&) = delete;
   PgBenchDatabase& operator=(const PgBenchDatabase&) = delete;
 
@@ -85,7 +97,8 @@ class PgBenchDatabase {
   void exec(const QString& sql) const { session(name_).exec(sql); }
   QByteArray conninfo() const { return server_.conninfo(name_); }
   QString connectionString() const {
-    return data::ConnectionString::postgres(server_.host, server_.port, name_, server_.user, QString());
+    return data::ConnectionString::postgres(server_.host, server_.port, name_, server_.user,
+                                            QString());
   }
 
  private:
@@ -99,7 +112,8 @@ class PgBenchDatabase {
 // every cell through PQgetvalue; answers a checksum of what it read.
 inline qint64 rawPostgresRead(const QByteArray& conninfo, const QString& sql) {
   PGconn* connection = PQconnectdb(conninfo.constData());
-  PGresult* result = PQexecParams(connection, sql.toUtf8().constData(), 0, nullptr, nullptr, nullptr, nullptr, 1);
+  PGresult* result =
+      PQexecParams(connection, sql.toUtf8().constData(), 0, nullptr, nullptr, nullptr, nullptr, 1);
   if (PQresultStatus(result) != PGRES_TUPLES_OK) {
     std::fprintf(stderr, "postgres: %s\n", PQerrorMessage(connection));
     std::exit(1);

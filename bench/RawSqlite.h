@@ -1,10 +1,10 @@
 #pragma once
 
 // The raw sqlite3 C API the benchmarks measure against.
+#include <sqlite3.h>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <sqlite3.h>
 
 namespace qor::bench {
 
@@ -19,7 +19,9 @@ inline void check(int rc, sqlite3* db) {
 // A library file opened through the C API alone.
 class RawDatabase {
  public:
-  explicit RawDatabase(const QString& path) { check(sqlite3_open(path.toUtf8().constData(), &db_), db_); }
+  explicit RawDatabase(const QString& path) {
+    check(sqlite3_open(path.toUtf8().constData(), &db_), db_);
+  }
   ~RawDatabase() { sqlite3_close(db_); }
   RawDatabase(const RawDatabase&) = delete;
   RawDatabase& operator=(const RawDatabase&) = delete;
@@ -35,10 +37,17 @@ class RawDatabase {
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
       for (int i = 0; i < columns; ++i) {
         switch (sqlite3_column_type(statement, i)) {
-          case SQLITE_INTEGER: checksum += sqlite3_column_int64(statement, i); break;
-          case SQLITE_FLOAT: checksum += static_cast<qint64>(sqlite3_column_double(statement, i)); break;
-          case SQLITE_TEXT: checksum += *sqlite3_column_text(statement, i) + sqlite3_column_bytes(statement, i); break;
-          default: break;
+          case SQLITE_INTEGER:
+            checksum += sqlite3_column_int64(statement, i);
+            break;
+          case SQLITE_FLOAT:
+            checksum += static_cast<qint64>(sqlite3_column_double(statement, i));
+            break;
+          case SQLITE_TEXT:
+            checksum += *sqlite3_column_text(statement, i) + sqlite3_column_bytes(statement, i);
+            break;
+          default:
+            break;
         }
       }
     }
@@ -51,6 +60,8 @@ class RawDatabase {
   sqlite3* db_ = nullptr;
 };
 
-inline qint64 rawScan(const QString& path, const QString& sql) { return RawDatabase(path).scan(sql); }
+inline qint64 rawScan(const QString& path, const QString& sql) {
+  return RawDatabase(path).scan(sql);
+}
 
 }  // namespace qor::bench

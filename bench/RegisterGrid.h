@@ -3,17 +3,17 @@
 // The demo library's register grown to many rows, made in a child process (so that the
 // memory the maker holds does not count in the benchmark's peak), and a grid window over it
 // for admin on the offscreen platform.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "BenchSupport.h"
-#include "RawSqlite.h"
 #include "DemoLibrary.h"
+#include "RawSqlite.h"
 #include "core/library/AppContext.h"
 #include "core/library/LibraryFile.h"
 #include "grid/windows/GridHost.h"
@@ -73,8 +73,10 @@ class RegisterGrid {
   grid::TfrmDBGrid& window() {
     if (window_) return *window_;
     ini_ = std::make_unique<settings::IniFile>(folder_.filePath(QStringLiteral("qor2000.ini")));
-    if (serverLibrary_.isEmpty()) core::connectLibraryFile(connection_, path_, QString());
-    else connection_.open(serverLibrary_);
+    if (serverLibrary_.isEmpty())
+      core::connectLibraryFile(connection_, path_, QString());
+    else
+      connection_.open(serverLibrary_);
     context_.connection = &connection_;
     context_.settings = ini_.get();
     context_.prompter = &prompter_;

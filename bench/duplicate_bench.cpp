@@ -1,8 +1,9 @@
 // Measures the duplicate check on the demo library's register grown to 1,000,000 rows: the
 // dialog opened on the table, "查重" over two text fields (few large groups) and over a text
 // and a date field (many small groups), and opening the largest group, each beside the same
-// grouped statement stepped through the raw sqlite3 C API in the same run (best of three). Runs on the
-// offscreen platform. Usage: duplicate_bench [rows]
+// grouped statement stepped through the raw sqlite3 C API in the same run (best of three). Runs on
+// the offscreen platform. Usage: duplicate_bench [rows]
+#include <sqlite3.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sqlite3.h>
 
 #include "RawSqlite.h"
 
@@ -76,10 +76,11 @@ CheckTiming timeCheck(grid::TfrmCheck& dialog, data::Connection& connection, sql
   const QString sql = grid::duplicateGroupsSql(connection.dialect(), kTable, fields);
   CheckTiming timing{1e9, 1e9, 0, {}};
   for (int round = 0; round < kRounds; ++round) {
-    timing.dialog = std::min(timing.dialog, secondsOf([&] {
-      dialog.findChild<QPushButton*>(QStringLiteral("btnCheck"))->click();
-      dialog.findChild<ui::DataGrid*>(QStringLiteral("grdResult"))->viewport()->grab();
-    }));
+    timing.dialog =
+        std::min(timing.dialog, secondsOf([&] {
+                   dialog.findChild<QPushButton*>(QStringLiteral("btnCheck"))->click();
+                   dialog.findChild<ui::DataGrid*>(QStringLiteral("grdResult"))->viewport()->grab();
+                 }));
     timing.raw = std::min(timing.raw, secondsOf([&] { timing.rawRows = rawGroups(raw, sql); }));
   }
   timing.shown = dialog.findChild<QLabel*>(QStringLiteral("pnlResultCount"))->text();

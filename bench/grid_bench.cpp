@@ -3,17 +3,17 @@
 // footer totals on their own, scrolling to the last row, a post with the footer repaint that
 // follows it, and peak memory; each beside a raw sqlite3 baseline of the same work in the
 // same run. The loads run five times in turn with the raw scan (median and worst), each in a
-// window made afresh. Runs on the offscreen platform. With "postgres", the same register in a library
-// on the PostgreSQL server the tests use (QOR_TEST_PGHOST, QOR_TEST_PGPORT, QOR_TEST_PGUSER)
-// beside a raw libpq read of the table. Usage: grid_bench [rows] [postgres]
+// window made afresh. Runs on the offscreen platform. With "postgres", the same register in a
+// library on the PostgreSQL server the tests use (QOR_TEST_PGHOST, QOR_TEST_PGPORT,
+// QOR_TEST_PGUSER) beside a raw libpq read of the table. Usage: grid_bench [rows] [postgres]
 #include <QApplication>
 #include <QEventLoop>
 #include <cstdio>
 #include <memory>
 
+#include "EquipmentRegister.h"
 #include "RawPostgres.h"
 #include "RegisterGrid.h"
-#include "EquipmentRegister.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 
@@ -41,14 +41,25 @@ QByteArray copyLine(sqlite3_stmt* row, int columns) {
       line += "\\N";
       continue;
     }
-    const QByteArray text(reinterpret_cast<const char*>(sqlite3_column_text(row, i)), sqlite3_column_bytes(row, i));
+    const QByteArray text(reinterpret_cast<const char*>(sqlite3_column_text(row, i)),
+                          sqlite3_column_bytes(row, i));
     for (const char c : text) {
       switch (c) {
-        case '\\': line += "\\\\"; break;
-        case '\t': line += "\\t"; break;
-        case '\n': line += "\\n"; break;
-        case '\r': line += "\\r"; break;
-        default: line += c; break;
+        case '\\':
+          line += "\\\\";
+          break;
+        case '\t':
+          line += "\\t";
+          break;
+        case '\n':
+          line += "\\n";
+          break;
+        case '\r':
+          line += "\\r";
+          break;
+        default:
+          line += c;
+          break;
       }
     }
   }
@@ -60,10 +71,14 @@ void copyRegister(const QString& path, const bench::PgBenchDatabase& database) {
   sqlite3* db = nullptr;
   bench::check(sqlite3_open(path.toUtf8().constData(), &db), db);
   sqlite3_stmt* rows = nullptr;
-  bench::check(sqlite3_prepare_v2(db, (QStringLiteral("select * from ") + bench::kRegisterTable).toUtf8().constData(),
-                                  -1, &rows, nullptr), db);
+  bench::check(
+      sqlite3_prepare_v2(
+          db, (QStringLiteral("select * from ") + bench::kRegisterTable).toUtf8().constData(), -1,
+          &rows, nullptr),
+      db);
   bench::PgSession session(database.server(), database.name());
-  PGresult* copying = PQexec(session.handle(), ("copy \"" + bench::kRegisterTable + "\" from stdin").toUtf8().constData());
+  PGresult* copying = PQexec(
+      session.handle(), ("copy \"" + bench::kRegisterTable + "\" from stdin").toUtf8().constData());
   if (PQresultStatus(copying) != PGRES_COPY_IN) bench::pgCheck(session.handle(), copying);
   PQclear(copying);
   QByteArray chunk;
@@ -102,7 +117,8 @@ int comparePostgres(bench::RegisterGrid& register_) {
   int firstRows = 0;
   std::vector<double> raw, firstScreen, postWhileLoading, wholeLoad;
   for (int round = 0; round < kRounds; ++round) {
-    raw.push_back(secondsOf([&] { checksum = bench::rawPostgresRead(database.conninfo(), everyRow); }));
+    raw.push_back(
+        secondsOf([&] { checksum = bench::rawPostgresRead(database.conninfo(), everyRow); }));
     register_.closeWindow();
     grid::TfrmDBGrid& window = register_.window();
     ui::DataGrid& grid = *window.grid();
@@ -130,20 +146,22 @@ int comparePostgres(bench::RegisterGrid& register_) {
 
   const Spread a = spreadOf(raw);
   const auto line = [&](const char* what, const Spread& s, const QString& note) {
-    std::printf("%-36s median %7.3f s  worst %7.3f s  %5.2fx (pa) median  %5.2fx (pa) worst  %s\n", what, s.median,
-                s.worst, s.median / a.median, s.worst / a.worst, qPrintable(note));
+    std::printf("%-36s median %7.3f s  worst %7.3f s  %5.2fx (pa) median  %5.2fx (pa) worst  %s\n",
+                what, s.median, s.worst, s.median / a.median, s.worst / a.worst, qPrintable(note));
   };
   std::printf("PostgreSQL, %d rounds, wall time\n", kRounds);
-  std::printf("%-36s median %7.3f s  worst %7.3f s  (checksum %lld)\n", "(pa) raw libpq read of the table", a.median,
-              a.worst, static_cast<long long>(checksum));
-  line("(pb) open to first screen", spreadOf(firstScreen), QStringLiteral("%1 rows, target <= 0.2 s").arg(firstRows));
+  std::printf("%-36s median %7.3f s  worst %7.3f s  (checksum %lld)\n",
+              "(pa) raw libpq read of the table", a.median, a.worst,
+              static_cast<long long>(checksum));
+  line("(pb) open to first screen", spreadOf(firstScreen),
+       QStringLiteral("%1 rows, target <= 0.2 s").arg(firstRows));
   line("(pc) whole load, counter and footers", spreadOf(wholeLoad),
        QStringLiteral("counter \"%1\", target <= 1.5x (pa)").arg(register_.counter()));
-  line("(pe) post of one row, loading", spreadOf(postWhileLoading), QStringLiteral("target < 20 ms"));
+  line("(pe) post of one row, loading", spreadOf(postWhileLoading),
+       QStringLiteral("target < 20 ms"));
   std::printf("peak memory (VmHWM)                  %7.1f MB\n", bench::peakMemoryKb() / 1024.0);
   return 0;
 }
-
 
 using FooterKind = data::RecordsetModel::FooterKind;
 
@@ -161,16 +179,16 @@ int columnOf(const ui::DataGrid& grid, const data::Recordset& records, const QSt
 
 void printLine(const char* what, double seconds, const char* baselineName, double baseline,
                const QString& note) {
-  std::printf("%-40s %8.4f s  raw %-22s %8.4f s  %6.2fx  %s\n", what, seconds, baselineName, baseline,
-              seconds / baseline, qPrintable(note));
+  std::printf("%-40s %8.4f s  raw %-22s %8.4f s  %6.2fx  %s\n", what, seconds, baselineName,
+              baseline, seconds / baseline, qPrintable(note));
 }
 
 // A figure of repeated rounds beside the raw scan of the same rounds: medians, and the
 // worst beside the worst.
 void printSpread(const char* what, const Spread& seconds, const Spread& raw, const QString& note) {
-  std::printf("%-40s median %7.4f s  worst %7.4f s  %5.2fx (a) median  %5.2fx (a) worst  %s\n", what,
-              seconds.median, seconds.worst, seconds.median / raw.median, seconds.worst / raw.worst,
-              qPrintable(note));
+  std::printf("%-40s median %7.4f s  worst %7.4f s  %5.2fx (a) median  %5.2fx (a) worst  %s\n",
+              what, seconds.median, seconds.worst, seconds.median / raw.median,
+              seconds.worst / raw.worst, qPrintable(note));
 }
 
 struct LoadFigures {
@@ -237,7 +255,8 @@ double measurePostWithFooter(grid::TfrmDBGrid& window, int priceColumn, bool& fo
     paintWhole(grid);
   });
   data::RecordsetModel fresh(std::shared_ptr<data::Recordset>(&records, [](data::Recordset*) {}));
-  footerFollowed = grid.footerText(0, priceColumn) == fresh.footerText(priceColumn, FooterKind::Sum);
+  footerFollowed =
+      grid.footerText(0, priceColumn) == fresh.footerText(priceColumn, FooterKind::Sum);
   return seconds;
 }
 
@@ -262,7 +281,8 @@ int main(int argc, char** argv) {
   }
   const Spread raw = spreadOf(rawTable);
   const double rawTotals = secondsOf([&] {
-    bench::rawScan(path, QStringLiteral("select sum(单价), avg(单价), count(单价) from ") + bench::kRegisterTable);
+    bench::rawScan(path, QStringLiteral("select sum(单价), avg(单价), count(单价) from ") +
+                             bench::kRegisterTable);
   });
   grid::TfrmDBGrid& window = register_.window();
   ui::DataGrid& grid = *window.grid();
@@ -284,24 +304,31 @@ int main(int argc, char** argv) {
     });
   }();
 
-  std::printf("%d rounds of (a), (b), (c) and (e); the others once, on the last round's window\n", kRounds);
-  std::printf("%-40s median %7.4f s  worst %7.4f s  (checksum %lld)\n", "(a) raw sqlite3 scan of the table",
-              raw.median, raw.worst, static_cast<long long>(checksum));
+  std::printf("%d rounds of (a), (b), (c) and (e); the others once, on the last round's window\n",
+              kRounds);
+  std::printf("%-40s median %7.4f s  worst %7.4f s  (checksum %lld)\n",
+              "(a) raw sqlite3 scan of the table", raw.median, raw.worst,
+              static_cast<long long>(checksum));
   printSpread("(b) window built, first screen painted", spreadOf(firstScreen), raw,
-              QStringLiteral("%1 rows, counter \"%2\", target <= 0.2 s").arg(load.firstRows).arg(load.firstCounter));
+              QStringLiteral("%1 rows, counter \"%2\", target <= 0.2 s")
+                  .arg(load.firstRows)
+                  .arg(load.firstCounter));
   printSpread("(c) whole load, counter and footers", spreadOf(wholeLoad), raw,
               QStringLiteral("counter \"%1\", footer \"%2\", target <= 1.5x")
                   .arg(register_.counter(), grid.footerText(0, priceColumn)));
   printLine("(c1) footer totals, part of (c)", footerTotals, "sum/avg/count", rawTotals,
             QStringLiteral("one pass over every row"));
-  printLine("(d) scroll to the last row", scrollToLast, "scan (a), median", raw.median, QStringLiteral("painted"));
+  printLine("(d) scroll to the last row", scrollToLast, "scan (a), median", raw.median,
+            QStringLiteral("painted"));
   const Spread post = spreadOf(postWhileLoading);
   printLine("(e) post of one row, loading, median", post.median, "update of one row", rawPost,
             QStringLiteral("target < 20 ms"));
   printLine("(e) post of one row, loading, worst", post.worst, "update of one row", rawPost,
             QStringLiteral("target < 20 ms"));
-  printLine("(f) post of the last row, footer repainted", postWithFooter, "update of one row", rawPost,
-            QStringLiteral("target < 20 ms, footer %1").arg(footerFollowed ? "equals a fresh sum" : "WRONG"));
+  printLine("(f) post of the last row, footer repainted", postWithFooter, "update of one row",
+            rawPost,
+            QStringLiteral("target < 20 ms, footer %1")
+                .arg(footerFollowed ? "equals a fresh sum" : "WRONG"));
   std::printf("peak memory (VmHWM)                      %8.1f MB  target < 600 MB\n",
               bench::peakMemoryKb() / 1024.0);
   return footerFollowed ? 0 : 1;

@@ -1,13 +1,13 @@
 // Measures "全部替换" of the replace dialog over every row of a 100,000-row SQLite table,
 // a text replacement and a "字段" expression, each beside one SQL update doing the same on
 // the raw engine (on a copy of the same table). Usage: replace_bench [rows]
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sqlite3.h>
 
 #include "RawSqlite.h"
 
@@ -29,11 +29,15 @@ void createTable(const QString& path, int rows) {
   check(sqlite3_exec(db,
                      "create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, code varchar(20), "
                      "name varchar(40), city varchar(20), qty integer, price float); begin",
-                     nullptr, nullptr, nullptr), db);
+                     nullptr, nullptr, nullptr),
+        db);
   sqlite3_stmt* insert = nullptr;
-  check(sqlite3_prepare_v2(db, "insert into goods (code, name, city, qty, price) values (?, ?, ?, ?, ?)",
-                           -1, &insert, nullptr), db);
-  const QStringList cities = {"北京仓", "上海仓", "广州仓", "深圳仓", "成都仓", "武汉仓", "西安仓", "南京仓"};
+  check(sqlite3_prepare_v2(
+            db, "insert into goods (code, name, city, qty, price) values (?, ?, ?, ?, ?)", -1,
+            &insert, nullptr),
+        db);
+  const QStringList cities = {"北京仓", "上海仓", "广州仓", "深圳仓",
+                              "成都仓", "武汉仓", "西安仓", "南京仓"};
   QRandomGenerator random(20240101);
   for (int i = 0; i < rows; ++i) {
     const QByteArray code = QStringLiteral("SB%1").arg(i, 8, 10, QChar('0')).toUtf8();
@@ -62,7 +66,8 @@ double secondsOf(const std::function<void()>& work) {
 double rawUpdate(const QString& path, const char* sql) {
   sqlite3* db = nullptr;
   check(sqlite3_open(path.toUtf8().constData(), &db), db);
-  const double seconds = secondsOf([&] { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db); });
+  const double seconds =
+      secondsOf([&] { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db); });
   sqlite3_close(db);
   return seconds;
 }
@@ -76,10 +81,18 @@ class ConfirmingPrompter final : public ui::Prompter {
     lastMessage = detail.isEmpty() ? text : text + QStringLiteral(" / ") + detail;
     return buttons.testFlag(ui::Button::Yes) ? ui::Button::Yes : ui::Button::Ok;
   }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&, ui::Echo) override { return {}; }
-  std::optional<ui::FileChoice> openFile(const QString&, const QString&, const QString&, int) override { return {}; }
+  std::optional<QString> inputText(const QString&, const QString&, const QString&,
+                                   ui::Echo) override {
+    return {};
+  }
+  std::optional<ui::FileChoice> openFile(const QString&, const QString&, const QString&,
+                                         int) override {
+    return {};
+  }
   std::optional<ui::FileChoice> saveFile(const QString&, const QString&, const QString&, int,
-                                         const QString&, ui::ExistingFile) override { return {}; }
+                                         const QString&, ui::ExistingFile) override {
+    return {};
+  }
   std::optional<QString> chooseFolder(const QString&, const QString&) override { return {}; }
 };
 
@@ -91,7 +104,8 @@ double replaceAll(const QString& path, const grid::ReplaceRequest& request, QStr
   records.setSql(QStringLiteral("select * from goods"));
   records.open();
   ConfirmingPrompter prompter;
-  const double seconds = secondsOf([&] { grid::FieldReplacer(connection, prompter, records, request).replaceAll(); });
+  const double seconds =
+      secondsOf([&] { grid::FieldReplacer(connection, prompter, records, request).replaceAll(); });
   told = prompter.lastMessage;
   return seconds;
 }
@@ -120,7 +134,8 @@ int main(int argc, char** argv) {
   text.fuzzy = true;
   QString told;
   const double textOurs = replaceAll(ours, text, told);
-  const double textRaw = rawUpdate(raw, "update goods set city = replace(city, '仓', '库') where city like '%仓%'");
+  const double textRaw =
+      rawUpdate(raw, "update goods set city = replace(city, '仓', '库') where city like '%仓%'");
   line("(a) text: 仓 -> 库 in city", textOurs, textRaw, told);
 
   grid::ReplaceRequest expression;

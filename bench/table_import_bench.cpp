@@ -7,6 +7,9 @@
 // The Access copy runs five rounds of each in turn (median and worst). Prints the times, the
 // ratios and the process's peak memory.
 // Usage: table_import_bench [rows] [dbase|access] (200,000 rows of both by default)
+#include <shapefil.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
@@ -15,9 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include <shapefil.h>
-#include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "BenchSupport.h"
 #include "definition/TableImport.h"
@@ -34,9 +34,10 @@ const char* const kFieldNames[] = {"编号", "名称", "数量", "价格", "购�
 
 void makeTable(const QString& path, int rows) {
   DBFHandle dbf = DBFCreateEx(path.toLocal8Bit().constData(), "LDID/77");
-  const QByteArray names[] = {qor::text::toGb18030(kFieldNames[0]), qor::text::toGb18030(kFieldNames[1]),
-                              qor::text::toGb18030(kFieldNames[2]), qor::text::toGb18030(kFieldNames[3]),
-                              qor::text::toGb18030(kFieldNames[4])};
+  const QByteArray names[] = {
+      qor::text::toGb18030(kFieldNames[0]), qor::text::toGb18030(kFieldNames[1]),
+      qor::text::toGb18030(kFieldNames[2]), qor::text::toGb18030(kFieldNames[3]),
+      qor::text::toGb18030(kFieldNames[4])};
   DBFAddField(dbf, names[0].constData(), FTString, 10, 0);
   DBFAddField(dbf, names[1].constData(), FTString, 20, 0);
   DBFAddField(dbf, names[2].constData(), FTInteger, 8, 0);
@@ -49,7 +50,8 @@ void makeTable(const QString& path, int rows) {
     DBFWriteStringAttribute(dbf, i, 1, kinds[i % 3].constData());
     DBFWriteIntegerAttribute(dbf, i, 2, i % 100);
     DBFWriteDoubleAttribute(dbf, i, 3, (i % 10000) / 100.0);
-    DBFWriteStringAttribute(dbf, i, 4, QDate(2000, 1, 1).addDays(i % 5000).toString("yyyyMMdd").toLatin1().constData());
+    DBFWriteStringAttribute(
+        dbf, i, 4, QDate(2000, 1, 1).addDays(i % 5000).toString("yyyyMMdd").toLatin1().constData());
   }
   DBFClose(dbf);
 }
@@ -61,8 +63,10 @@ double rawCopy(const QString& dbfPath, const QString& libraryPath) {
   const qor::text::CodePageDecoder decoder("GBK");
   sqlite3* db = nullptr;
   sqlite3_open(libraryPath.toUtf8().constData(), &db);
-  sqlite3_exec(db, "create table raw (编号 varchar(10), 名称 varchar(20), 数量 int, 价格 float, "
-                   "购置日期 datetime); begin", nullptr, nullptr, nullptr);
+  sqlite3_exec(db,
+               "create table raw (编号 varchar(10), 名称 varchar(20), 数量 int, 价格 float, "
+               "购置日期 datetime); begin",
+               nullptr, nullptr, nullptr);
   sqlite3_stmt* insert = nullptr;
   sqlite3_prepare_v2(db, "insert into raw values (?, ?, ?, ?, ?)", -1, &insert, nullptr);
   for (int i = 0; i < DBFGetRecordCount(dbf); ++i) {
@@ -88,16 +92,17 @@ double rawCopy(const QString& dbfPath, const QString& libraryPath) {
 
 bool makeAccessTable(const QString& path, int rows) {
   const int status = QProcess::execute(
-      "python3", {QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/make_access.py"), "--bench",
-                  QString::number(rows), path});
+      "python3", {QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/make_access.py"),
+                  "--bench", QString::number(rows), path});
   return status == 0;
 }
 
 double rawAccessCopy(const QString& mdbPath, const QString& libraryPath) {
   QElapsedTimer timer;
   timer.start();
-  QProcess::execute("sh", {"-c", "mdb-export \"$0\" big | sqlite3 \"$1\" \".import --csv /dev/stdin big\"",
-                           mdbPath, libraryPath});
+  QProcess::execute(
+      "sh", {"-c", "mdb-export \"$0\" big | sqlite3 \"$1\" \".import --csv /dev/stdin big\"",
+             mdbPath, libraryPath});
   return timer.elapsed() / 1000.0;
 }
 
@@ -108,9 +113,10 @@ double tableImport(const QString& sourceConnection, const QString& libraryPath, 
   source.open(sourceConnection);
   qor::data::Connection library;
   library.create(qor::data::ConnectionString::libraryFile(libraryPath, {}));
-  rows = qor::definition::importTable(source, "big", library, "big", qor::definition::ImportRows::Copy,
-                                      [](const QString&) { return true; })
-             .rows;
+  rows =
+      qor::definition::importTable(source, "big", library, "big", qor::definition::ImportRows::Copy,
+                                   [](const QString&) { return true; })
+          .rows;
   return timer.elapsed() / 1000.0;
 }
 
@@ -125,12 +131,13 @@ void compareDBase(const QTemporaryDir& dir, int rows) {
   const QString dbfPath = dir.filePath("big.dbf");
   makeTable(dbfPath, rows);
   const double raw = rawCopy(dbfPath, dir.filePath("raw.qor"));
-  std::printf("raw copy (shapelib + sqlite3 prepared insert): %.2f s, peak %ld MB\n", raw, peakMegabytes());
-  int imported = 0;
-  const double ours = tableImport(qor::data::ConnectionString::dBaseFolder(dir.path()), dir.filePath("library.qor"),
-                                  imported);
-  std::printf("table import of %d dBase rows:                  %.2f s, peak %ld MB\n", imported, ours,
+  std::printf("raw copy (shapelib + sqlite3 prepared insert): %.2f s, peak %ld MB\n", raw,
               peakMegabytes());
+  int imported = 0;
+  const double ours = tableImport(qor::data::ConnectionString::dBaseFolder(dir.path()),
+                                  dir.filePath("library.qor"), imported);
+  std::printf("table import of %d dBase rows:                  %.2f s, peak %ld MB\n", imported,
+              ours, peakMegabytes());
   std::printf("ratio: %.2f\n", ours / raw);
 }
 
@@ -145,19 +152,25 @@ bool compareAccess(const QTemporaryDir& dir, int rows, int rounds) {
   std::vector<double> raw, ours;
   int imported = 0;
   for (int round = 0; round < rounds; ++round) {
-    raw.push_back(rawAccessCopy(mdbPath, dir.filePath(QStringLiteral("raw-access-%1.qor").arg(round))));
+    raw.push_back(
+        rawAccessCopy(mdbPath, dir.filePath(QStringLiteral("raw-access-%1.qor").arg(round))));
     ours.push_back(tableImport(qor::data::ConnectionString::libraryFile(mdbPath, {}),
-                               dir.filePath(QStringLiteral("library-access-%1.qor").arg(round)), imported));
+                               dir.filePath(QStringLiteral("library-access-%1.qor").arg(round)),
+                               imported));
   }
   const Spread a = spreadOf(raw), b = spreadOf(ours);
   std::printf("Access, %d rounds\n", rounds);
-  std::printf("raw copy (mdb-export | sqlite3 .import):   median %.2f s  worst %.2f s\n", a.median, a.worst);
-  std::printf("table import of %d Access rows:        median %.2f s  worst %.2f s, peak %ld MB\n", imported,
-              b.median, b.worst, peakMegabytes());
+  std::printf("raw copy (mdb-export | sqlite3 .import):   median %.2f s  worst %.2f s\n", a.median,
+              a.worst);
+  std::printf("table import of %d Access rows:        median %.2f s  worst %.2f s, peak %ld MB\n",
+              imported, b.median, b.worst, peakMegabytes());
   double worstPair = 0;
-  for (int round = 0; round < rounds; ++round) worstPair = std::max(worstPair, ours[round] / raw[round]);
-  std::printf("ratio: median %.2f  worst %.2f  worst of the rounds' own %.2f (target <= 1.5 in the worst)\n",
-              b.median / a.median, b.worst / a.worst, worstPair);
+  for (int round = 0; round < rounds; ++round)
+    worstPair = std::max(worstPair, ours[round] / raw[round]);
+  std::printf(
+      "ratio: median %.2f  worst %.2f  worst of the rounds' own %.2f (target <= 1.5 in the "
+      "worst)\n",
+      b.median / a.median, b.worst / a.worst, worstPair);
   return true;
 }
 

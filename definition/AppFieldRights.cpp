@@ -16,15 +16,14 @@ const QString kFieldRightsTable = QStringLiteral("usys_dispField");
 QList<FieldRightLine> storedFieldRights(data::Connection& connection, const QString& userName,
                                         int appId) {
   QList<FieldRightLine> lines;
-  core::forEachRow(
-      connection,
-      QStringLiteral("SELECT FieldName,WriteRight,ReadRight FROM usys_dispfield where "
-                     "UID=:HostUId and TableID =:HostTableID"),
-      {{QStringLiteral("HostUId"), userName}, {QStringLiteral("HostTableID"), appId}},
-      [&](const data::Recordset& row) {
-        lines.append({row.value(0).toString().trimmed(), row.value(1).toBool(),
-                      row.value(2).toBool()});
-      });
+  core::forEachRow(connection,
+                   QStringLiteral("SELECT FieldName,WriteRight,ReadRight FROM usys_dispfield where "
+                                  "UID=:HostUId and TableID =:HostTableID"),
+                   {{QStringLiteral("HostUId"), userName}, {QStringLiteral("HostTableID"), appId}},
+                   [&](const data::Recordset& row) {
+                     lines.append({row.value(0).toString().trimmed(), row.value(1).toBool(),
+                                   row.value(2).toBool()});
+                   });
   return lines;
 }
 
@@ -47,7 +46,8 @@ bool isHiddenColumn(const QString& field) {
 // The application's fields, every one granted.
 QList<FieldRightLine> defaultFieldRights(data::Connection& connection, int appId) {
   const auto app = core::firstRow(
-      connection, QStringLiteral("SELECT FirstFieldList,FirstTable FROM usys_system where ID=:AppId"),
+      connection,
+      QStringLiteral("SELECT FirstFieldList,FirstTable FROM usys_system where ID=:AppId"),
       {{QStringLiteral("AppId"), appId}});
   if (!app) return {};
   QStringList fields;
@@ -68,8 +68,7 @@ QList<FieldRightLine> defaultFieldRights(data::Connection& connection, int appId
 
 QList<FieldRightLine> readFieldRights(data::Connection& connection, const QString& userName,
                                       int appId) {
-  const QList<FieldRightLine> stored =
-      storedFieldRightsRepairingTable(connection, userName, appId);
+  const QList<FieldRightLine> stored = storedFieldRightsRepairingTable(connection, userName, appId);
   return stored.isEmpty() ? defaultFieldRights(connection, appId) : stored;
 }
 
@@ -80,14 +79,15 @@ void saveFieldRights(data::Connection& connection, const QString& userName, int 
                                  "Tableid=:hostTableID "),
                   {{QStringLiteral("hostUid"), userName}, {QStringLiteral("hostTableID"), appId}});
   for (const FieldRightLine& line : lines)
-    connection.exec(QStringLiteral("insert into usys_dispField "
-                                   "(Uid,TableID,FieldName,WriteRight,ReadRight) "
-                                   " Values(:HostUserName,:HostAppID,:HostField,:HostWrite,:HostRead)"),
-                    {{QStringLiteral("HostUserName"), userName},
-                     {QStringLiteral("HostAppID"), appId},
-                     {QStringLiteral("HostField"), line.fieldName},
-                     {QStringLiteral("HostWrite"), line.write},
-                     {QStringLiteral("HostRead"), line.read}});
+    connection.exec(
+        QStringLiteral("insert into usys_dispField "
+                       "(Uid,TableID,FieldName,WriteRight,ReadRight) "
+                       " Values(:HostUserName,:HostAppID,:HostField,:HostWrite,:HostRead)"),
+        {{QStringLiteral("HostUserName"), userName},
+         {QStringLiteral("HostAppID"), appId},
+         {QStringLiteral("HostField"), line.fieldName},
+         {QStringLiteral("HostWrite"), line.write},
+         {QStringLiteral("HostRead"), line.read}});
   transaction.commit();
 }
 

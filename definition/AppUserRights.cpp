@@ -40,8 +40,9 @@ bool mayGrantAppRights(data::Connection& connection, const core::UserState& user
 QList<UserAppRights> readUserAppRights(data::Connection& connection, const AppProperties& app) {
   QList<UserAppRights> lines;
   QStringList systemUsers;
-  core::forEachRow(connection, QStringLiteral("SELECT uid,ulevel FROM  usys_users order by Ulevel "),
-                   {}, [&](const data::Recordset& row) {
+  core::forEachRow(connection,
+                   QStringLiteral("SELECT uid,ulevel FROM  usys_users order by Ulevel "), {},
+                   [&](const data::Recordset& row) {
                      UserAppRights line;
                      line.userName = row.value(0).toString().trimmed();
                      if (row.value(1).toString().trimmed() == QStringLiteral("0"))
@@ -49,8 +50,8 @@ QList<UserAppRights> readUserAppRights(data::Connection& connection, const AppPr
                      lines.append(line);
                    });
   for (UserAppRights& line : lines) {
-    line.fixed = systemUsers.contains(line.userName) ||
-                 isOwner(connection, app.appId, line.userName);
+    line.fixed =
+        systemUsers.contains(line.userName) || isOwner(connection, app.appId, line.userName);
     line.rights = line.fixed ? allRights(true)
                              : users::FindAppRightsRow(connection, line.userName, app.appId)
                                    .value_or(allRights(app.shared));
@@ -58,8 +59,7 @@ QList<UserAppRights> readUserAppRights(data::Connection& connection, const AppPr
   return lines;
 }
 
-void saveUserAppRights(data::Connection& connection, int appId,
-                       const QList<UserAppRights>& lines) {
+void saveUserAppRights(data::Connection& connection, int appId, const QList<UserAppRights>& lines) {
   data::TransactionGuard transaction(connection);
   connection.exec(QStringLiteral("delete FROM usys_dispList where AppId=:AppId"),
                   {{QStringLiteral("AppId"), appId}});

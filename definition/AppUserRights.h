@@ -35,7 +35,6 @@ QList<UserAppRights> readUserAppRights(data::Connection& connection, const AppPr
 
 // Replaces the application's rights rows, all or nothing, with one row for every line that
 // is not fixed, also when it grants nothing.
-void saveUserAppRights(data::Connection& connection, int appId,
-                       const QList<UserAppRights>& lines);
+void saveUserAppRights(data::Connection& connection, int appId, const QList<UserAppRights>& lines);
 
 }  // namespace qor::definition

@@ -22,6 +22,7 @@ struct ApplicationMainTable {
 
 // The main table of the application of that title; none when it has none. Errors reach the
 // caller.
-std::optional<ApplicationMainTable> applicationMainTable(data::Connection& connection, const QString& appTitle);
+std::optional<ApplicationMainTable> applicationMainTable(data::Connection& connection,
+                                                         const QString& appTitle);
 
 }  // namespace qor::definition

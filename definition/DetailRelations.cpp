@@ -20,9 +20,11 @@ QString storedLinkField(const QString& field) {
 QString relationMasterTable(data::Connection& connection, const QString& appTitle) {
   const QString table =
       connection
-          .scalar(core::librarySql(connection,
-                                   QStringLiteral("select {FirstTable} from {usys_system} where {AppTitle}=:Title")),
-                  {{QStringLiteral("Title"), appTitle}})
+          .scalar(
+              core::librarySql(
+                  connection,
+                  QStringLiteral("select {FirstTable} from {usys_system} where {AppTitle}=:Title")),
+              {{QStringLiteral("Title"), appTitle}})
           .toString()
           .trimmed();
   return table.isEmpty() ? appTitle : table;

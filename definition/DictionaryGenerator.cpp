@@ -26,15 +26,16 @@ bool mustBeFilled(const data::Field& field, const data::TableKeys& keys) {
 // library's dictionary off (a dictionary rebuilt by its repair statement lacks the newer
 // flags).
 QString generatedRowInsert(data::Connection& connection) {
-  QStringList flags{QStringLiteral("AutoAdd"), QStringLiteral("isUnique"),
-                    QStringLiteral("ChooseInput"), QStringLiteral("Radio"), QStringLiteral("DocFile"),
-                    QStringLiteral("CountFlag")};
+  QStringList flags{QStringLiteral("AutoAdd"),     QStringLiteral("isUnique"),
+                    QStringLiteral("ChooseInput"), QStringLiteral("Radio"),
+                    QStringLiteral("DocFile"),     QStringLiteral("CountFlag")};
   for (const char* column : {"Event", "readonly", "fvtSum", "fvtAvg", "fvtCount", "choosegrid"})
     if (connection.hasColumn(QStringLiteral("usys_dict"), QLatin1String(column)))
       flags.append(QLatin1String(column));
-  QString columns = core::librarySql(
-      connection, QStringLiteral("{TableName},{EField},{Cfield},{Type},{FieldSize},{IsDefine},{Maxvalue},{Minvalue}")) +
-                    u',' + core::quotedName(connection, QStringLiteral("IsNull"));
+  QString columns =
+      core::librarySql(connection, QStringLiteral("{TableName},{EField},{Cfield},{Type},{FieldSize}"
+                                                  ",{IsDefine},{Maxvalue},{Minvalue}")) +
+      u',' + core::quotedName(connection, QStringLiteral("IsNull"));
   QString values = QStringLiteral(":Title,:Field,:Field,:Type,:Size,1,0,0,:Required");
   const QString off = connection.dialect().booleanLiteral(false);
   for (const QString& flag : flags) {
@@ -50,9 +51,9 @@ QString generatedRowInsert(data::Connection& connection) {
 int generateDictionaryRows(data::Connection& connection, const QString& appTitle) {
   const auto table = applicationMainTable(connection, appTitle);
   if (!table) return 0;
-  const auto fields = data::openRecordset(connection, QStringLiteral("select * from ") +
-                                       core::quotedName(connection, table->name) +
-                                       QStringLiteral(" where 1=0"));
+  const auto fields = data::openRecordset(
+      connection, QStringLiteral("select * from ") + core::quotedName(connection, table->name) +
+                      QStringLiteral(" where 1=0"));
   const data::TableKeys keys = connection.tableKeys(table->name);
   const QString insert = generatedRowInsert(connection);
   data::TransactionGuard transaction(connection);
@@ -61,11 +62,12 @@ int generateDictionaryRows(data::Connection& connection, const QString& appTitle
     const data::Field& field = fields->field(i);
     if (!table->mentions(field.name)) continue;
     const QString type = core::dictionaryTypeWord(field.kind);
-    connection.exec(insert, {{QStringLiteral("Title"), appTitle},
-                             {QStringLiteral("Field"), field.name},
-                             {QStringLiteral("Type"), type.isEmpty() ? QVariant() : QVariant(type)},
-                             {QStringLiteral("Size"), field.size ? QVariant(field.size) : QVariant()},
-                             {QStringLiteral("Required"), mustBeFilled(field, keys)}});
+    connection.exec(insert,
+                    {{QStringLiteral("Title"), appTitle},
+                     {QStringLiteral("Field"), field.name},
+                     {QStringLiteral("Type"), type.isEmpty() ? QVariant() : QVariant(type)},
+                     {QStringLiteral("Size"), field.size ? QVariant(field.size) : QVariant()},
+                     {QStringLiteral("Required"), mustBeFilled(field, keys)}});
     ++written;
   }
   transaction.commit();

@@ -38,7 +38,8 @@ std::optional<QString> defaultValueProblem(const QString& type, const QString& d
     if (isAmount(defaultValue)) return std::nullopt;
     return QStringLiteral("货币值无效,不能作为默认值!");
   }
-  if (kind == QStringLiteral("整数") || kind == QStringLiteral("浮点") || kind == QStringLiteral("自动")) {
+  if (kind == QStringLiteral("整数") || kind == QStringLiteral("浮点") ||
+      kind == QStringLiteral("自动")) {
     if (isInteger(defaultValue)) return std::nullopt;
     return QStringLiteral("输入值无效，不能作为默认值!");
   }

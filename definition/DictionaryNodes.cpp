@@ -24,29 +24,32 @@ DictionaryNode dictionaryNode(const QString& text) {
 
 QStringList dictionaryApplicationTitles(data::Connection& connection) {
   QStringList titles;
-  core::forEachRow(connection,
-                   core::librarySql(connection,
-                                    QStringLiteral("select distinct {AppTitle} from {usys_system} "
-                                                   "where {Flag}<>'' and {Flag}<>'3' and "
-                                                   "{Flag}<>'2'")),
-                   {},
-                   [&titles](const data::Recordset& row) { titles.append(row.value(0).toString()); });
+  core::forEachRow(
+      connection,
+      core::librarySql(connection, QStringLiteral("select distinct {AppTitle} from {usys_system} "
+                                                  "where {Flag}<>'' and {Flag}<>'3' and "
+                                                  "{Flag}<>'2'")),
+      {}, [&titles](const data::Recordset& row) { titles.append(row.value(0).toString()); });
   return titles;
 }
 
 QString dictionaryFilter(const DictionaryNode& node) {
   switch (node.kind) {
-    case DictionaryNodeKind::AllRows: return QString();
-    case DictionaryNodeKind::PublicRows: return QStringLiteral("(TableName=null) or (TableName='') ");
-    case DictionaryNodeKind::Application: break;
+    case DictionaryNodeKind::AllRows:
+      return QString();
+    case DictionaryNodeKind::PublicRows:
+      return QStringLiteral("(TableName=null) or (TableName='') ");
+    case DictionaryNodeKind::Application:
+      break;
   }
   return QStringLiteral("TableName=") + core::textLiteral(node.text);
 }
 
 int countDictionaryRows(data::Connection& connection, const QString& appTitle) {
   return connection
-      .scalar(core::librarySql(connection,
-                               QStringLiteral("Select count(*) from {usys_dict} where {TableName}=:Title")),
+      .scalar(core::librarySql(
+                  connection,
+                  QStringLiteral("Select count(*) from {usys_dict} where {TableName}=:Title")),
               {{QStringLiteral("Title"), appTitle}})
       .toInt();
 }

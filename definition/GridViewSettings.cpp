@@ -37,13 +37,17 @@ bool writeGridViewSetting(settings::IniFile& settings, const QString& appTitle,
                           const GridViewSetting& setting) {
   const int oldCount = settings.readInteger(appTitle, kCalcFieldCount, 0);
   bool written = settings.writeString(appTitle, kFieldList, setting.fieldList.join(u','));
-  written = settings.writeInteger(appTitle, kCalcFieldCount, int(setting.calculated.size())) && written;
+  written =
+      settings.writeInteger(appTitle, kCalcFieldCount, int(setting.calculated.size())) && written;
   for (int n = 0; n < setting.calculated.size(); ++n) {
     const CalculatedColumnSetting& column = setting.calculated[n];
-    written = settings.writeString(appTitle, calcFieldKey(n), column.name + u':' + column.expression) && written;
+    written =
+        settings.writeString(appTitle, calcFieldKey(n), column.name + u':' + column.expression) &&
+        written;
   }
   // Columns removed since the last save leave no key behind.
-  for (int n = int(setting.calculated.size()); n < oldCount; ++n) settings.deleteKey(appTitle, calcFieldKey(n));
+  for (int n = int(setting.calculated.size()); n < oldCount; ++n)
+    settings.deleteKey(appTitle, calcFieldKey(n));
   return written;
 }
 

@@ -14,11 +14,16 @@ const QString kIdentityKey = QStringLiteral("int IDENTITY(1,1) PRIMARY KEY");
 int displayWidth(const data::Field& field) {
   if (field.displayWidth > 0) return field.displayWidth;
   switch (field.kind) {
-    case data::FieldKind::Smallint: return 6;
-    case data::FieldKind::Word: return 5;
-    case data::FieldKind::Largeint: return 15;
-    case data::FieldKind::BCD: return field.size > 0 ? field.size + 2 : 10;
-    default: return field.size > 0 ? field.size : 255;
+    case data::FieldKind::Smallint:
+      return 6;
+    case data::FieldKind::Word:
+      return 5;
+    case data::FieldKind::Largeint:
+      return 15;
+    case data::FieldKind::BCD:
+      return field.size > 0 ? field.size + 2 : 10;
+    default:
+      return field.size > 0 ? field.size : 255;
   }
 }
 
@@ -27,22 +32,34 @@ int displayWidth(const data::Field& field) {
 QString importedColumnType(const data::Field& field) {
   using data::FieldKind;
   switch (field.kind) {
-    case FieldKind::AutoInc: return kIdentityKey;
-    case FieldKind::Boolean: return QStringLiteral("bit");
+    case FieldKind::AutoInc:
+      return kIdentityKey;
+    case FieldKind::Boolean:
+      return QStringLiteral("bit");
     // Unicode text on every engine (SQL Server's varchar and text hold one code page only).
-    case FieldKind::Memo: case FieldKind::FmtMemo: return QStringLiteral("ntext");
-    case FieldKind::Blob: case FieldKind::Graphic: case FieldKind::ParadoxOle:
+    case FieldKind::Memo:
+    case FieldKind::FmtMemo:
+      return QStringLiteral("ntext");
+    case FieldKind::Blob:
+    case FieldKind::Graphic:
+    case FieldKind::ParadoxOle:
     case FieldKind::TypedBinary:
       return QStringLiteral("image");
-    case FieldKind::Integer: return QStringLiteral("INT");
+    case FieldKind::Integer:
+      return QStringLiteral("INT");
     // Money keeps its cents exactly, to the ten-thousandth Jet stores, the same type on
     // every engine; a whole-number column would round every amount.
-    case FieldKind::Currency: return QStringLiteral("decimal(19,4)");
+    case FieldKind::Currency:
+      return QStringLiteral("decimal(19,4)");
     // A double; a bare NUMERIC is numeric(18,0) on SQL Server and drops the decimals.
-    case FieldKind::Float: return QStringLiteral("float");
-    case FieldKind::Date: case FieldKind::Time: case FieldKind::DateTime:
+    case FieldKind::Float:
+      return QStringLiteral("float");
+    case FieldKind::Date:
+    case FieldKind::Time:
+    case FieldKind::DateTime:
       return QStringLiteral("DATETIME");
-    default: return QStringLiteral("nvarchar(%1)").arg(displayWidth(field));
+    default:
+      return QStringLiteral("nvarchar(%1)").arg(displayWidth(field));
   }
 }
 

@@ -26,16 +26,18 @@ void prepareMetadataTable(const std::vector<data::Field>& sourceFields, data::Co
   const QStringList present = library.columns(table);
   for (const data::Field& field : sourceFields) {
     if (present.contains(field.name, Qt::CaseInsensitive)) continue;
-    const QString type = field.kind == data::FieldKind::AutoInc ? QStringLiteral("INT") : importedColumnType(field);
-    library.exec(dialect.addColumn(dialect.quote(table), dialect.quote(field.name) + u' ' + dialect.columnType(type)));
+    const QString type =
+        field.kind == data::FieldKind::AutoInc ? QStringLiteral("INT") : importedColumnType(field);
+    library.exec(dialect.addColumn(dialect.quote(table),
+                                   dialect.quote(field.name) + u' ' + dialect.columnType(type)));
   }
   library.exec(QStringLiteral("delete from ") + dialect.quote(table));
 }
 
 // One table and its rows, in a transaction of its own. A data table is made as the table
 // import makes it; every table keeps its auto-numbers, which other tables refer to.
-CopiedRows copyTable(data::Connection& source, const QString& table, data::Connection& library, bool withMetadata,
-                     const RowProgress& progress) {
+CopiedRows copyTable(data::Connection& source, const QString& table, data::Connection& library,
+                     bool withMetadata, const RowProgress& progress) {
   const core::TableLayout* layout = withMetadata ? core::creationScriptTable(table) : nullptr;
   const QString target = layout ? layout->name : table;
   SourceRows rows(source, table);
@@ -44,8 +46,8 @@ CopiedRows copyTable(data::Connection& source, const QString& table, data::Conne
     prepareMetadataTable(rows.fields(), library, target);
   else
     library.exec(createTableStatement(library.dialect(), target, rows.fields()));
-  const CopiedRows copied =
-      copyRows(rows, copyOfSharedColumns(rows.fields(), library.columns(target)), library, target, progress);
+  const CopiedRows copied = copyRows(
+      rows, copyOfSharedColumns(rows.fields(), library.columns(target)), library, target, progress);
   if (!copied.cancelled) transaction.commit();
   return copied;
 }
@@ -68,8 +70,9 @@ QString suggestedLibraryPath(const QString& sourcePath) {
 ConversionResult convertToLibraryFile(data::Connection& source, const QString& target,
                                       const ConversionProgress& progress) {
   if (QFileInfo::exists(target))
-    throw data::DataError(QStringLiteral("文件“%1”已经存在，转换不会覆盖它。").arg(QDir::toNativeSeparators(target)),
-                          data::DataErrorKind::BadInput);
+    throw data::DataError(
+        QStringLiteral("文件“%1”已经存在，转换不会覆盖它。").arg(QDir::toNativeSeparators(target)),
+        data::DataErrorKind::BadInput);
   const bool withMetadata = holdsLibraryMetadata(source);
   const QStringList tables = source.tables();
   ConversionResult result;
@@ -81,7 +84,9 @@ ConversionResult convertToLibraryFile(data::Connection& source, const QString& t
     if (withMetadata) core::createSystemTables(library);
     for (const QString& table : tables) {
       const int done = int(result.tables.size());
-      const RowProgress tableProgress = [&](int rows) { return progress(done, int(tables.size()), table, rows); };
+      const RowProgress tableProgress = [&](int rows) {
+        return progress(done, int(tables.size()), table, rows);
+      };
       if (!tableProgress(0)) {
         result.cancelled = true;
         return result;

@@ -7,7 +7,8 @@ namespace qor::definition {
 QString storedProgramPath(const QString& chosenPath, const QString& programFolder) {
   const QString path = QDir::cleanPath(chosenPath);
   const QString folder = QDir::cleanPath(programFolder);
-  if (!programFolder.isEmpty() && path.startsWith(folder + u'/')) return QDir(folder).relativeFilePath(path);
+  if (!programFolder.isEmpty() && path.startsWith(folder + u'/'))
+    return QDir(folder).relativeFilePath(path);
   return path;
 }
 

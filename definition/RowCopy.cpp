@@ -31,15 +31,20 @@ QVariant copiedValue(const data::Field& field, const QVariant& value) {
 // and one of a single row for the rest.
 class RowInserter {
  public:
-  RowInserter(data::Connection& library, const QString& table, const std::vector<ColumnCopy>& columns)
+  RowInserter(data::Connection& library, const QString& table,
+              const std::vector<ColumnCopy>& columns)
       : columns_(columns),
-        groupRows_(columns.empty() ? 1 : std::max(1, std::min(kRowsPerGroup, kMostParameters / int(columns.size())))),
+        groupRows_(columns.empty() ? 1
+                                   : std::max(1, std::min(kRowsPerGroup,
+                                                          kMostParameters / int(columns.size())))),
         group_(library.prepare(statement(library.dialect(), table, groupRows_))),
-        single_(groupRows_ > 1 ? library.prepare(statement(library.dialect(), table, 1)) : nullptr) {}
+        single_(groupRows_ > 1 ? library.prepare(statement(library.dialect(), table, 1))
+                               : nullptr) {}
 
   void insert(const data::LoadedRows& part) {
     int row = 0;
-    for (; row + groupRows_ <= part.rowCount; row += groupRows_) run(*group_, part, row, groupRows_);
+    for (; row + groupRows_ <= part.rowCount; row += groupRows_)
+      run(*group_, part, row, groupRows_);
     for (; row < part.rowCount; ++row) run(single_ ? *single_ : *group_, part, row, 1);
   }
 
@@ -47,12 +52,15 @@ class RowInserter {
   // "insert into t (a, b) values (?, ?), (?, ?), ..." for that many rows. A source of
   // auto-numbers only still gives one row (new numbers) per source row.
   QString statement(const data::Dialect& dialect, const QString& table, int rows) const {
-    if (columns_.empty()) return QStringLiteral("insert into %1 default values").arg(dialect.quote(table));
+    if (columns_.empty())
+      return QStringLiteral("insert into %1 default values").arg(dialect.quote(table));
     QStringList names;
     for (const ColumnCopy& column : columns_) names << dialect.quote(column.targetColumn);
-    const QString row = u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
+    const QString row =
+        u'(' + QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')';
     return QStringLiteral("insert into %1 (%2) values %3")
-        .arg(dialect.quote(table), names.join(QStringLiteral(", ")), QStringList(rows, row).join(QStringLiteral(", ")));
+        .arg(dialect.quote(table), names.join(QStringLiteral(", ")),
+             QStringList(rows, row).join(QStringLiteral(", ")));
   }
 
   void run(data::PreparedStatement& insert, const data::LoadedRows& part, int first, int rows) {
@@ -60,7 +68,8 @@ class RowInserter {
     for (int row = first; row < first + rows; ++row)
       for (const ColumnCopy& column : columns_) {
         const size_t source = size_t(column.sourceColumn);
-        values_.push_back(copiedValue(part.fields[source], part.columns[source].wallClockValue(row)));
+        values_.push_back(
+            copiedValue(part.fields[source], part.columns[source].wallClockValue(row)));
       }
     insert.execute(values_);
   }
@@ -74,8 +83,10 @@ class RowInserter {
 
 }  // namespace
 
-SourceRows::SourceRows(data::Connection& source, const QString& table) : stream_(source.openTableStream(table)) {
-  if (!stream_) whole_ = source.load(QStringLiteral("select * from ") + source.dialect().quote(table));
+SourceRows::SourceRows(data::Connection& source, const QString& table)
+    : stream_(source.openTableStream(table)) {
+  if (!stream_)
+    whole_ = source.load(QStringLiteral("select * from ") + source.dialect().quote(table));
 }
 
 SourceRows::~SourceRows() = default;
@@ -129,8 +140,8 @@ std::vector<ColumnCopy> copyOfSharedColumns(const std::vector<data::Field>& fiel
   return columns;
 }
 
-CopiedRows copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns, data::Connection& library,
-                    const QString& table, const RowProgress& progress) {
+CopiedRows copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns,
+                    data::Connection& library, const QString& table, const RowProgress& progress) {
   RowInserter inserter(library, table, columns);
   CopiedRows copied;
   rows.forEachPart([&](const data::LoadedRows& part) {

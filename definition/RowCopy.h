@@ -52,12 +52,13 @@ using RowProgress = std::function<bool(int rowsCopied)>;
 
 struct CopiedRows {
   int rows = 0;
-  bool cancelled = false;  // the progress stopped the copy: the caller's transaction is not to be kept
+  bool cancelled =
+      false;  // the progress stopped the copy: the caller's transaction is not to be kept
 };
 
 // Inserts every source row into the target table through one prepared insert. Runs
 // inside the caller's transaction.
-CopiedRows copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns, data::Connection& library,
-                    const QString& table, const RowProgress& progress);
+CopiedRows copyRows(SourceRows& rows, const std::vector<ColumnCopy>& columns,
+                    data::Connection& library, const QString& table, const RowProgress& progress);
 
 }  // namespace qor::definition

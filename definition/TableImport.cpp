@@ -26,9 +26,10 @@ TableImportResult importTable(data::Connection& source, const QString& sourceTab
   data::TransactionGuard transaction(library);
   if (replacing) library.exec(QStringLiteral("drop table ") + dialect.quote(target));
   library.exec(createTableStatement(dialect, target, sourceRows.fields()));
-  const CopiedRows copied = rows == ImportRows::Copy
-                                ? copyRows(sourceRows, copyOfOwnColumns(sourceRows.fields()), library, target, progress)
-                                : CopiedRows{};
+  const CopiedRows copied =
+      rows == ImportRows::Copy
+          ? copyRows(sourceRows, copyOfOwnColumns(sourceRows.fields()), library, target, progress)
+          : CopiedRows{};
   if (copied.cancelled) return {false, copied.rows, true};  // the transaction is rolled back
   transaction.commit();
   return {true, copied.rows};

@@ -25,7 +25,8 @@ struct TemplateApplication {
 // The applications of the template tree, in the library's order: every data form and grid
 // application for a system user (level 0), only the user's own (Owner) for anyone else.
 // Errors reach the caller.
-QList<TemplateApplication> templateApplications(data::Connection& connection, const core::UserState& user);
+QList<TemplateApplication> templateApplications(data::Connection& connection,
+                                                const core::UserState& user);
 
 // The statement over a registry's templates: all of them for a system user, those of the
 // user's own applications for anyone else.
@@ -33,6 +34,7 @@ struct TemplateListStatement {
   QString sql;
   data::Params params;
 };
-TemplateListStatement templateListStatement(const TemplateRegistry& registry, const core::UserState& user);
+TemplateListStatement templateListStatement(const TemplateRegistry& registry,
+                                            const core::UserState& user);
 
 }  // namespace qor::definition

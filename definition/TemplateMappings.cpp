@@ -29,9 +29,10 @@ QVariant mappedPlace(const TemplateRegistry& registry, const QString& field, int
 int generateTemplateMappings(data::Connection& connection, const TemplateRegistry& registry,
                              const MappedTemplate& mapped) {
   if (hasMappings(connection, registry, mapped.id)) return 0;
-  const auto fields = data::openRecordset(connection, QStringLiteral("select * from ") +
-                                       core::quotedName(connection, mapped.table.trimmed()) +
-                                       QStringLiteral(" where 1=0"));
+  const auto fields =
+      data::openRecordset(connection, QStringLiteral("select * from ") +
+                                          core::quotedName(connection, mapped.table.trimmed()) +
+                                          QStringLiteral(" where 1=0"));
   const auto application = applicationMainTable(connection, mapped.appTitle);
   const QString insert = QStringLiteral("insert into %1 (%2,%3,%4) values (:TableId,:Field,:Place)")
                              .arg(core::quotedName(connection, registry.mappingTable),

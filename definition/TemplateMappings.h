@@ -12,9 +12,9 @@ struct TemplateRegistry;
 
 // The template a mapping belongs to.
 struct MappedTemplate {
-  int id = 0;         // Tableid
-  QString table;      // the application's table the template was registered with
-  QString appTitle;   // its application, whose FirstFieldList limits the fields
+  int id = 0;        // Tableid
+  QString table;     // the application's table the template was registered with
+  QString appTitle;  // its application, whose FirstFieldList limits the fields
 };
 
 // A template without mapping rows gets one per field of its table, in the table's order

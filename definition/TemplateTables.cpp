@@ -9,10 +9,12 @@ namespace qor::definition {
 
 void createMissingTemplateTables(data::Connection& connection) {
   for (const char* table : {"usys_dotab", "usys_dotab1"})
-    if (!connection.tableExists(QLatin1String(table))) core::repairTable(connection, QLatin1String(table));
+    if (!connection.tableExists(QLatin1String(table)))
+      core::repairTable(connection, QLatin1String(table));
   for (const char* table : {"usys_xlstab", "usys_xlstab1"})
     if (!connection.tableExists(QLatin1String(table)))
-      connection.exec(core::createTableStatement(*core::creationScriptTable(QLatin1String(table)), connection.dialect()));
+      connection.exec(core::createTableStatement(*core::creationScriptTable(QLatin1String(table)),
+                                                 connection.dialect()));
 }
 
 }  // namespace qor::definition

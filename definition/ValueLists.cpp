@@ -11,8 +11,9 @@ QList<ValueListPage> readValueListPages(data::Connection& connection, const QStr
   QList<ValueListPage> pages;
   core::forEachRow(
       connection,
-      core::librarySql(connection, QStringLiteral("Select {Range},{EField},{Type},{CField} from {usys_dict} "
-                                                  "where {TableName}=:Apptitle")),
+      core::librarySql(connection,
+                       QStringLiteral("Select {Range},{EField},{Type},{CField} from {usys_dict} "
+                                      "where {TableName}=:Apptitle")),
       {{QStringLiteral("Apptitle"), appTitle}}, [&pages](const data::Recordset& row) {
         const QString range = row.value(0).toString();
         const QString field = row.value(1).toString();
@@ -26,7 +27,9 @@ QList<ValueListPage> readValueListPages(data::Connection& connection, const QStr
 void saveValueLists(data::Connection& connection, const QString& appTitle,
                     const QList<ValueListPage>& pages) {
   const QString update = core::librarySql(
-      connection, QStringLiteral("update {usys_dict} set {Range}=:range where {TableName}=:title and {EField}=:EField"));
+      connection,
+      QStringLiteral(
+          "update {usys_dict} set {Range}=:range where {TableName}=:title and {EField}=:EField"));
   data::TransactionGuard transaction(connection);
   for (const ValueListPage& page : pages)
     connection.exec(update, {{QStringLiteral("range"), page.text},

@@ -15,8 +15,9 @@ QStringList valueLines(const QString& list) {
 
 }  // namespace
 
-FieldFacts readFieldFacts(data::Connection& connection, core::LibraryKind library, const QString& appTitle,
-                          const QString& fieldName, const QStringList& tableColumns) {
+FieldFacts readFieldFacts(data::Connection& connection, core::LibraryKind library,
+                          const QString& appTitle, const QString& fieldName,
+                          const QStringList& tableColumns) {
   FieldFacts facts;
   facts.caption = core::GetFieldCaption(connection, library, appTitle, fieldName);
   const core::FieldInput input = core::GetFieldInputRule(connection, appTitle, fieldName);
@@ -30,7 +31,8 @@ FieldFacts readFieldFacts(data::Connection& connection, core::LibraryKind librar
   facts.maxValue = input.rule.maxValue;
   facts.readOnly = input.readOnly;
   facts.documentField = core::IsDocFileField(connection, appTitle, fieldName);
-  facts.hasCompanionColumn = tableColumns.contains(fieldName + QStringLiteral("kzm"), Qt::CaseInsensitive);
+  facts.hasCompanionColumn =
+      tableColumns.contains(fieldName + QStringLiteral("kzm"), Qt::CaseInsensitive);
   return facts;
 }
 

@@ -19,7 +19,8 @@ namespace qor::forms {
 // the field), entry rule, readonly and DocFile flags; and whether `tableColumns` hold its
 // companion column field name + "kzm". The rights are the caller's to fill in. Database
 // errors reach the caller.
-FieldFacts readFieldFacts(data::Connection& connection, core::LibraryKind library, const QString& appTitle,
-                          const QString& fieldName, const QStringList& tableColumns);
+FieldFacts readFieldFacts(data::Connection& connection, core::LibraryKind library,
+                          const QString& appTitle, const QString& fieldName,
+                          const QStringList& tableColumns);
 
 }  // namespace qor::forms

@@ -11,7 +11,8 @@ QChar accelerator(int fieldIndex) {
   return fieldIndex < 9 ? QChar(u'1' + fieldIndex) : QChar(char16_t(fieldIndex + 56));
 }
 
-int labelLeft(int controlLeft, const LabelColumn& column, const QString& caption, const TextMeasure& measure) {
+int labelLeft(int controlLeft, const LabelColumn& column, const QString& caption,
+              const TextMeasure& measure) {
   if (!column.aligned) return controlLeft - measure.textWidth(caption + QLatin1Char(':'));
   if (column.longestCaption < 2 * column.shortColumn)
     return controlLeft - column.shortColumn * measure.textWidth(QStringLiteral("11"));
@@ -27,10 +28,11 @@ QString fieldLabelCaption(const QString& caption, int fieldIndex, bool shortCut,
   return text;
 }
 
-QRect fieldLabelBounds(const QRect& control, ControlKind kind, const LabelColumn& column, const QString& caption,
-                       const TextMeasure& measure) {
+QRect fieldLabelBounds(const QRect& control, ControlKind kind, const LabelColumn& column,
+                       const QString& caption, const TextMeasure& measure) {
   const int left = qMax(0, labelLeft(control.left(), column, caption, measure));
-  const bool centred = kind == ControlKind::Edit || kind == ControlKind::ComboBox || kind == ControlKind::RadioGroup;
+  const bool centred =
+      kind == ControlKind::Edit || kind == ControlKind::ComboBox || kind == ControlKind::RadioGroup;
   const int top = centred ? control.top() + (control.height() - kLabelHeight) / 2 : control.top();
   return QRect(left, top, control.left() - left, kLabelHeight);
 }

@@ -23,7 +23,8 @@ bool isPlaced(const QList<FormField>& fields, int index) {
   const data::Field& field = fields[index].field;
   if (field.kind == FieldKind::AutoInc) return false;
   const bool last = index == fields.size() - 1;
-  return !(last && (field.kind == FieldKind::Integer || field.name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0));
+  return !(last && (field.kind == FieldKind::Integer ||
+                    field.name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0));
 }
 
 // The caption plus the remark that tells how the field is entered.
@@ -32,7 +33,9 @@ QString hintFor(const FormField& field, ControlKind kind) {
   if (kind == ControlKind::Image) return field.field.name;
   if (kind == ControlKind::AttachmentEdit) return caption;
   if (field.facts.documentField)
-    return caption + QStringLiteral(":\"文件型\"字段，可对应文件、目录、Http、Email\n双击左键或单击右键菜单打开");
+    return caption +
+           QStringLiteral(
+               ":\"文件型\"字段，可对应文件、目录、Http、Email\n双击左键或单击右键菜单打开");
   if (field.field.kind == FieldKind::Date || field.field.kind == FieldKind::DateTime)
     return caption + QStringLiteral(":日期型字段，输入格式:年-月-日(YYYY-MM-DD)\n");
   if (kind == ControlKind::Memo) return caption + QStringLiteral(":右键快捷菜单");
@@ -41,23 +44,28 @@ QString hintFor(const FormField& field, ControlKind kind) {
 
 // Memos, pictures, attachments and OLE objects take a row of their own.
 bool keepsItsRow(ControlKind kind) {
-  return kind != ControlKind::Memo && kind != ControlKind::Image && kind != ControlKind::AttachmentEdit &&
-         kind != ControlKind::OleContainer;
+  return kind != ControlKind::Memo && kind != ControlKind::Image &&
+         kind != ControlKind::AttachmentEdit && kind != ControlKind::OleContainer;
 }
 
 // The running state of the flow layout across the fields of the form.
 class Flow {
  public:
   Flow(const FormPlanInput& input, const FormLayout& layout, const TextMeasure& measure)
-      : input_(input), layout_(layout), measure_(measure), digitWidth_(measure.textWidth(QStringLiteral("1"))) {
-    for (const FormField& field : input.fields) longestCaption_ = qMax(longestCaption_, int(captionOf(field).size()));
+      : input_(input),
+        layout_(layout),
+        measure_(measure),
+        digitWidth_(measure.textWidth(QStringLiteral("1"))) {
+    for (const FormField& field : input.fields)
+      longestCaption_ = qMax(longestCaption_, int(captionOf(field).size()));
     if (input.options.shortCut) longestCaption_ += 3;
     if (const auto& wizard = input.options.wizardStart) {
       startTop_ = wizard->top;
       labelOffset_ = wizard->labelOffset;
     } else {
       labelOffset_ = input.options.formStyle == 1 ? 100 : 160;
-      if (labelOffset_ - digitWidth_ * longestCaption_ < 10) labelOffset_ = digitWidth_ * longestCaption_ + 10;
+      if (labelOffset_ - digitWidth_ * longestCaption_ < 10)
+        labelOffset_ = digitWidth_ * longestCaption_ + 10;
     }
     top_ = startTop_;
   }
@@ -90,15 +98,17 @@ class Flow {
     plan.ordinal = ordinal_++;
     plan.fieldName = field.field.name;
     plan.kind = kind;
-    plan.name = kind == ControlKind::CheckBox ? kindCounterName(kind) + QString::number(index)
-                                              : kindCounterName(kind) + QString::number(counters_[kind]++);
+    plan.name = kind == ControlKind::CheckBox
+                    ? kindCounterName(kind) + QString::number(index)
+                    : kindCounterName(kind) + QString::number(counters_[kind]++);
     plan.page = page_;
     plan.bounds = bounds(plan, field);
     plan.readOnly = !field.facts.writable || field.facts.readOnly;
     plan.bound = field.facts.readable;
     plan.hint = hintFor(field, kind);
     describe(plan, field);
-    if (field.field.name.compare(QLatin1String("ShareMemo"), Qt::CaseInsensitive) != 0) plan.label = label(plan, field);
+    if (field.field.name.compare(QLatin1String("ShareMemo"), Qt::CaseInsensitive) != 0)
+      plan.label = label(plan, field);
     return plan;
   }
 
@@ -116,7 +126,8 @@ class Flow {
         plan.pickList = facts.valueList.contains(kPickListEntry);
         break;
       case ControlKind::Edit:
-        if (kind == FieldKind::String || kind == FieldKind::WideString) plan.maxLength = field.field.size;
+        if (kind == FieldKind::String || kind == FieldKind::WideString)
+          plan.maxLength = field.field.size;
         plan.dateEntry = kind == FieldKind::Date || kind == FieldKind::DateTime;
         if (facts.hasRange) plan.range = qMakePair(facts.minValue, facts.maxValue);
         break;
@@ -134,10 +145,12 @@ class Flow {
 
   // The flow position and default size, each replaced by the layout's value when stored.
   QRect bounds(const ControlPlan& plan, const FormField& field) const {
-    const QSize size = defaultControlSize(plan.kind, field.field, field.facts, measure_.fontHeight());
+    const QSize size =
+        defaultControlSize(plan.kind, field.field, field.facts, measure_.fontHeight());
     QPoint at(labelOffset_ + sideOffset_, top_);
     if (plan.kind == ControlKind::CheckBox) at.ry() += (size.height() - 21) / 2 + 5;
-    const QString prefix = plan.kind == ControlKind::Image ? plan.name : QStringLiteral("DBEdit%1").arg(plan.ordinal);
+    const QString prefix =
+        plan.kind == ControlKind::Image ? plan.name : QStringLiteral("DBEdit%1").arg(plan.ordinal);
     auto stored = [&](const char* key, int fallback) {
       return layout_.ini().readInteger(layout_.section(), prefix + QLatin1String(key), fallback);
     };
@@ -148,22 +161,31 @@ class Flow {
   LabelPlan label(const ControlPlan& plan, const FormField& field) const {
     const QString caption = captionOf(field);
     const FormOptions& options = input_.options;
-    const LabelColumn column{input_.look.labelAlign && options.formStyle == 0, longestCaption_, input_.look.labelLeft};
-    LabelPlan label{QStringLiteral("DynaLabel%1").arg(plan.fieldIndex),
-                    fieldLabelCaption(caption, plan.fieldIndex, options.shortCut, input_.look.colon), plan.page,
-                    fieldLabelBounds(plan.bounds, plan.kind, column, caption, measure_), false};
+    const LabelColumn column{input_.look.labelAlign && options.formStyle == 0, longestCaption_,
+                             input_.look.labelLeft};
+    LabelPlan label{
+        QStringLiteral("DynaLabel%1").arg(plan.fieldIndex),
+        fieldLabelCaption(caption, plan.fieldIndex, options.shortCut, input_.look.colon), plan.page,
+        fieldLabelBounds(plan.bounds, plan.kind, column, caption, measure_), false};
     finishLabel(label, layout_, input_.windowCaption);
     return label;
   }
 
   int rowHeight(const ControlPlan& plan) const {
     switch (plan.kind) {
-      case ControlKind::RadioGroup: return plan.bounds.height() + 2;
-      case ControlKind::Edit: case ControlKind::ComboBox: case ControlKind::AttachmentEdit:
+      case ControlKind::RadioGroup:
+        return plan.bounds.height() + 2;
+      case ControlKind::Edit:
+      case ControlKind::ComboBox:
+      case ControlKind::AttachmentEdit:
         return measure_.fontHeight() + 10;
-      case ControlKind::CheckBox: return 18;
-      case ControlKind::Memo: case ControlKind::Image: return 120;
-      case ControlKind::OleContainer: return plan.bounds.height();
+      case ControlKind::CheckBox:
+        return 18;
+      case ControlKind::Memo:
+      case ControlKind::Image:
+        return 120;
+      case ControlKind::OleContainer:
+        return plan.bounds.height();
     }
     return 0;
   }
@@ -173,7 +195,8 @@ class Flow {
   void advance(const ControlPlan& plan, const QString& caption) {
     rowHeight_ = qMax(rowHeight_, rowHeight(plan));
     const QRect& bounds = plan.bounds;
-    if (input_.options.formStyle == 1 && keepsItsRow(plan.kind) && bounds.left() + bounds.width() + 10 < 550) {
+    if (input_.options.formStyle == 1 && keepsItsRow(plan.kind) &&
+        bounds.left() + bounds.width() + 10 < 550) {
       const int longest = qMax(int(plan.fieldName.size()), int(caption.size()));
       sideOffset_ = digitWidth_ * longest + bounds.left() + bounds.width() - labelOffset_ + 10;
     } else {
@@ -204,7 +227,8 @@ class Flow {
 
 }  // namespace
 
-FormPlan planForm(const FormPlanInput& input, const FormLayout& layout, const TextMeasure& measure) {
+FormPlan planForm(const FormPlanInput& input, const FormLayout& layout,
+                  const TextMeasure& measure) {
   FormPlan plan;
   plan.pageCaptions = pageCaptions(input.options);
   plan.controls = Flow(input, layout, measure).place();

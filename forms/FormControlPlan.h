@@ -38,13 +38,13 @@ struct ControlPlan {
   bool readOnly = false;
   bool bound = true;  // false: the user may not read the field; the control stays empty
   QString hint;
-  int maxLength = 0;        // string edits: the field's size; 0 otherwise
-  QStringList items;        // radio group and combo box values
-  int columns = 0;          // radio group columns
-  bool dropDownList = false;  // a combo box that accepts only its items
-  bool pickList = false;      // a combo box whose values include "列表选择..."
-  QString text;               // a check box's caption, an attachment edit's text
-  bool dateEntry = false;     // a date or date-time edit
+  int maxLength = 0;                           // string edits: the field's size; 0 otherwise
+  QStringList items;                           // radio group and combo box values
+  int columns = 0;                             // radio group columns
+  bool dropDownList = false;                   // a combo box that accepts only its items
+  bool pickList = false;                       // a combo box whose values include "列表选择..."
+  QString text;                                // a check box's caption, an attachment edit's text
+  bool dateEntry = false;                      // a date or date-time edit
   std::optional<QPair<double, double>> range;  // an edit's minimum and maximum
   bool documentField = false;
   std::optional<LabelPlan> label;  // none for ShareMemo

@@ -9,7 +9,7 @@ class FormLayout;
 
 // A label of a data form: a field's label or one the user added in the designer.
 struct LabelPlan {
-  QString name;     // "DynaLabel" + field index, "UserDefineLabel" + n
+  QString name;  // "DynaLabel" + field index, "UserDefineLabel" + n
   QString caption;
   int page = 1;
   QRect bounds;        // a width of 0 leaves the label as wide as its text

@@ -15,7 +15,8 @@ QString underSection(const QString& text, const QString& section) {
   const QString header = QLatin1Char('[') + section + QLatin1Char(']');
   const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
   if (text.trimmed().isEmpty()) return header + QLatin1String("\r\n");
-  return lineEnd < 0 ? header + QLatin1String("\r\n") : header + QLatin1Char('\r') + text.mid(lineEnd);
+  return lineEnd < 0 ? header + QLatin1String("\r\n")
+                     : header + QLatin1Char('\r') + text.mid(lineEnd);
 }
 
 QString storedColumn(data::Connection& connection, int appId, const QString& column) {
@@ -30,14 +31,16 @@ QString storedColumn(data::Connection& connection, int appId, const QString& col
 
 QString storedLayout(data::Connection& connection, int appId) {
   const QString first = storedColumn(connection, appId, QStringLiteral("FormData"));
-  return first.trimmed().isEmpty() ? storedColumn(connection, appId, QStringLiteral("FormData1")) : first;
+  return first.trimmed().isEmpty() ? storedColumn(connection, appId, QStringLiteral("FormData1"))
+                                   : first;
 }
 
 QString fileText(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw data::DataError(QStringLiteral("窗体定义文件") + path + QStringLiteral("不能读取：") + file.errorString(),
-                          data::DataErrorKind::CannotOpen);
+    throw data::DataError(
+        QStringLiteral("窗体定义文件") + path + QStringLiteral("不能读取：") + file.errorString(),
+        data::DataErrorKind::CannotOpen);
   return text::decodeUtf8OrGb18030(file.readAll());
 }
 
@@ -48,20 +51,24 @@ QString layoutSection(const QString& table, int appId) {
 }
 
 FormLayout::FormLayout(const QString& text, int appId, const QString& table)
-    : section_(layoutSection(table, appId)), ini_(settings::IniFile::fromText(underSection(text, section_))) {}
+    : section_(layoutSection(table, appId)),
+      ini_(settings::IniFile::fromText(underSection(text, section_))) {}
 
 FormLayout FormLayout::load(data::Connection& connection, int appId, const QString& table,
                             const QString& definitionFile) {
-  const QString text = definitionFile.isEmpty() ? storedLayout(connection, appId) : fileText(definitionFile);
+  const QString text =
+      definitionFile.isEmpty() ? storedLayout(connection, appId) : fileText(definitionFile);
   return FormLayout(text, appId, table);
 }
 
 void FormLayout::save(data::Connection& connection, int appId, const QString& text) {
   const data::Dialect& dialect = connection.dialect();
-  connection.exec(QStringLiteral("update %1 set %2=:text, %3=:text where %4=:id")
-                      .arg(dialect.quote(QStringLiteral("usys_system")), dialect.quote(QStringLiteral("FormData")),
-                           dialect.quote(QStringLiteral("FormData1")), dialect.quote(QStringLiteral("id"))),
-                  {{QStringLiteral("text"), text}, {QStringLiteral("id"), appId}});
+  connection.exec(
+      QStringLiteral("update %1 set %2=:text, %3=:text where %4=:id")
+          .arg(dialect.quote(QStringLiteral("usys_system")),
+               dialect.quote(QStringLiteral("FormData")),
+               dialect.quote(QStringLiteral("FormData1")), dialect.quote(QStringLiteral("id"))),
+      {{QStringLiteral("text"), text}, {QStringLiteral("id"), appId}});
 }
 
 }  // namespace qor::forms

@@ -14,10 +14,10 @@ struct WizardStart {
 
 // The options of a data form application, as its usys_system row holds them.
 struct FormOptions {
-  int formStyle = 0;    // FormStyle: 1 puts short controls side by side
-  int pageCount = 1;    // PageCount: 0 counts as 1
-  QString pageField;    // PageField: comma-separated fields that each begin the next page
-  QString pageCaption;  // PageCaption: one tab caption a line
+  int formStyle = 0;      // FormStyle: 1 puts short controls side by side
+  int pageCount = 1;      // PageCount: 0 counts as 1
+  QString pageField;      // PageField: comma-separated fields that each begin the next page
+  QString pageCaption;    // PageCaption: one tab caption a line
   bool shortCut = false;  // ShortCut: field labels carry keyboard accelerators
   std::optional<WizardStart> wizardStart;  // set when the wizard has just created the form
 

@@ -8,7 +8,8 @@ namespace qor::forms {
 
 QStringList pageCaptions(const FormOptions& options) {
   if (options.pages() == 1) return {QStringLiteral("基本信息")};
-  const QStringList lines = options.pageCaption.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+  const QStringList lines =
+      options.pageCaption.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
   QStringList captions;
   for (int page = 1; page <= options.pages(); ++page) {
     const QString line = page <= lines.size() ? lines[page - 1].trimmed() : QString();

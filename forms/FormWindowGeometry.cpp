@@ -4,7 +4,8 @@
 
 namespace qor::forms {
 
-FormWindowGeometry formWindowGeometry(const FormLayout& layout, const QRect& current, const QRect& available) {
+FormWindowGeometry formWindowGeometry(const FormLayout& layout, const QRect& current,
+                                      const QRect& available) {
   const settings::IniFile& ini = layout.ini();
   const QString& section = layout.section();
   QRect bounds(ini.readInteger(section, QStringLiteral("formLeft"), current.left()),

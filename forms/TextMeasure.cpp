@@ -11,7 +11,9 @@ namespace qor::forms {
 
 FontMeasure::FontMeasure(QFont font) : font_(std::move(font)) {}
 
-int FontMeasure::textWidth(const QString& text) const { return QFontMetrics(font_).horizontalAdvance(text); }
+int FontMeasure::textWidth(const QString& text) const {
+  return QFontMetrics(font_).horizontalAdvance(text);
+}
 
 int FontMeasure::fontHeight() const {
   if (font_.pixelSize() > 0) return font_.pixelSize();

@@ -8,12 +8,14 @@ namespace {
 
 // A new label sits at the page's top left corner, as wide as its text.
 LabelPlan userLabel(int number, int page, const QString& caption) {
-  return {QStringLiteral("UserDefineLabel%1").arg(number), caption, page, QRect(0, 0, 0, 21), false};
+  return {QStringLiteral("UserDefineLabel%1").arg(number), caption, page, QRect(0, 0, 0, 21),
+          false};
 }
 
 }  // namespace
 
-QList<LabelPlan> planUserLabels(const FormLayout& layout, const FormOptions& options, const QString& title) {
+QList<LabelPlan> planUserLabels(const FormLayout& layout, const FormOptions& options,
+                                const QString& title) {
   const settings::IniFile& ini = layout.ini();
   QList<LabelPlan> labels;
   auto addLabels = [&](int page, int count) {

@@ -15,6 +15,7 @@ struct FormOptions;
 // pages, "NewLabel" in all on a one-page form. A form the wizard has just created, or a
 // layout without "UserDefineLabel1", gets one more: the title, captioned with the
 // application title.
-QList<LabelPlan> planUserLabels(const FormLayout& layout, const FormOptions& options, const QString& title);
+QList<LabelPlan> planUserLabels(const FormLayout& layout, const FormOptions& options,
+                                const QString& title);
 
 }  // namespace qor::forms

@@ -11,13 +11,19 @@ using qor::data::FilterExpression;
 namespace {
 
 // Values of every kind the comparisons distinguish, so each literal meets each field type.
-const QVariant kRow[] = {QStringLiteral("北京分公司"), 42, 12.5, QDate(2006, 3, 4),
-                         QDateTime(QDate(2006, 3, 4), QTime(10, 0)), QTime(8, 30), true,
-                         QVariant(), QString()};
+const QVariant kRow[] = {QStringLiteral("北京分公司"),
+                         42,
+                         12.5,
+                         QDate(2006, 3, 4),
+                         QDateTime(QDate(2006, 3, 4), QTime(10, 0)),
+                         QTime(8, 30),
+                         true,
+                         QVariant(),
+                         QString()};
 
 void checkQuotedValueSelectsItself(const QString& value) {
-  auto filter =
-      FilterExpression::parse(QStringLiteral("[名称] = '%1'").arg(QString(value).replace(u'\'', QStringLiteral("''"))));
+  auto filter = FilterExpression::parse(
+      QStringLiteral("[名称] = '%1'").arg(QString(value).replace(u'\'', QStringLiteral("''"))));
   filter.bind([](const QString&) { return 0; });
   if (!filter.matches([&](int) { return QVariant(value); }))
     qFatal("quoted value does not select itself: \"%s\"", qPrintable(value));

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   IniFile writer(written.path());
   if (!writer.writeString(QStringLiteral("Section"), QStringLiteral("Key"), value))
     qFatal("cannot write %s: %s", qPrintable(written.path()), qPrintable(writer.errorString()));
-  const QString readBack = IniFile(written.path()).readString(QStringLiteral("Section"),
-                                                              QStringLiteral("Key"));
+  const QString readBack =
+      IniFile(written.path()).readString(QStringLiteral("Section"), QStringLiteral("Key"));
   if (readBack != value)
     qFatal("settings value does not read back: \"%s\" became \"%s\"", qPrintable(value),
            qPrintable(readBack));

@@ -17,8 +17,8 @@ class DayConditions {
     return dialect_.monthOf(quoted_) + QStringLiteral(" = ") + bind(value);
   }
   QString day(const QDate& date) {
-    return QLatin1Char('(') + month(date.month()) + QStringLiteral(" and ") + dialect_.dayOf(quoted_) +
-           QStringLiteral(" = ") + bind(date.day()) + QLatin1Char(')');
+    return QLatin1Char('(') + month(date.month()) + QStringLiteral(" and ") +
+           dialect_.dayOf(quoted_) + QStringLiteral(" = ") + bind(date.day()) + QLatin1Char(')');
   }
   QString week(const QDate& monday) {
     QStringList days;
@@ -59,11 +59,16 @@ BoundCondition birthdayCondition(const data::Connection& connection, const QStri
   DayConditions days(connection, column);
   const QDate monday = today.addDays(1 - today.dayOfWeek());
   switch (span) {
-    case BirthdaySpan::Today: return days.condition(days.day(today));
-    case BirthdaySpan::ThisWeek: return days.condition(days.week(monday));
-    case BirthdaySpan::NextWeek: return days.condition(days.week(monday.addDays(7)));
-    case BirthdaySpan::ThisMonth: return days.condition(days.month(today.month()));
-    case BirthdaySpan::NextMonth: break;
+    case BirthdaySpan::Today:
+      return days.condition(days.day(today));
+    case BirthdaySpan::ThisWeek:
+      return days.condition(days.week(monday));
+    case BirthdaySpan::NextWeek:
+      return days.condition(days.week(monday.addDays(7)));
+    case BirthdaySpan::ThisMonth:
+      return days.condition(days.month(today.month()));
+    case BirthdaySpan::NextMonth:
+      break;
   }
   return days.condition(days.month(today.month() % 12 + 1));
 }

@@ -34,9 +34,15 @@ std::optional<double> evaluate(const ExpressionTerms& terms, const ColumnLookup&
   for (int i = 0; i < terms.operators.size(); ++i) {
     const double operand = operandValue(terms.operands[i + 1], columnValue);
     switch (terms.operators[i].unicode()) {
-      case u'+': result += operand; break;
-      case u'-': result -= operand; break;
-      case u'*': result *= operand; break;
+      case u'+':
+        result += operand;
+        break;
+      case u'-':
+        result -= operand;
+        break;
+      case u'*':
+        result *= operand;
+        break;
       default:
         if (operand == 0.0) return std::nullopt;
         result /= operand;
@@ -51,8 +57,10 @@ std::optional<double> evaluate(const ExpressionTerms& terms, const ColumnLookup&
 QString formatResult(double value) {
   if (value == std::floor(value)) return QString::number(static_cast<qint64>(std::llround(value)));
   QString text = QString::number(value, 'f', 2);
-  if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
-  else if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
+  if (text.startsWith(QLatin1String("0.")))
+    text.remove(0, 1);
+  else if (text.startsWith(QLatin1String("-0.")))
+    text.remove(1, 1);
   return text;
 }
 

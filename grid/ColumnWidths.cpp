@@ -26,14 +26,20 @@ bool holdsNoValue(const data::Recordset& records, int field) {
 // What a value of the field typically looks like in a cell; empty when its title is enough.
 QString typicalValue(const data::Field& field) {
   switch (field.kind) {
-    case data::FieldKind::Date: return QStringLiteral("2000-12-31");
-    case data::FieldKind::DateTime: return QStringLiteral("2000-12-31 23:59:59");
-    case data::FieldKind::Time: return QStringLiteral("23:59:59");
+    case data::FieldKind::Date:
+      return QStringLiteral("2000-12-31");
+    case data::FieldKind::DateTime:
+      return QStringLiteral("2000-12-31 23:59:59");
+    case data::FieldKind::Time:
+      return QStringLiteral("23:59:59");
     case data::FieldKind::Float:
     case data::FieldKind::Currency:
-    case data::FieldKind::BCD: return QStringLiteral("1234567.89");
-    case data::FieldKind::Boolean: return {};
-    default: break;
+    case data::FieldKind::BCD:
+      return QStringLiteral("1234567.89");
+    case data::FieldKind::Boolean:
+      return {};
+    default:
+      break;
   }
   if (!data::isTextKind(field.kind)) return QStringLiteral("1234567");
   const int length = field.size > 0 ? qMin(field.size, kTypicalTextLength) : kTypicalTextLength;

@@ -36,8 +36,8 @@ bool isExecutableType(const QString& extension) {
       // desktop entries and shortcuts
       "desktop", "lnk", "url", "scf", "reg", "inf", "service",
       // programs, libraries and installers
-      "exe", "com", "scr", "pif", "cpl", "msi", "msp", "bin", "run", "elf", "out", "so", "ko", "dll",
-      "appimage", "deb", "rpm", "apk", "flatpakref", "snap", "app"};
+      "exe", "com", "scr", "pif", "cpl", "msi", "msp", "bin", "run", "elf", "out", "so", "ko",
+      "dll", "appimage", "deb", "rpm", "apk", "flatpakref", "snap", "app"};
   QString type = extension.trimmed().toLower();
   if (type.startsWith(u'.')) type.remove(0, 1);
   return types.contains(type);
@@ -45,8 +45,10 @@ bool isExecutableType(const QString& extension) {
 
 bool isExecutableContent(const QByteArray& contents) {
   const QByteArray head = contents.left(kHeadSize).trimmed();
-  return head.startsWith("\x7f" "ELF") || head.startsWith("#!") || head.startsWith("MZ") ||
-         head.startsWith("[Desktop Entry]");
+  return head.startsWith(
+             "\x7f"
+             "ELF") ||
+         head.startsWith("#!") || head.startsWith("MZ") || head.startsWith("[Desktop Entry]");
 }
 
 Opening attachmentOpening(const QString& extension, const QByteArray& contents) {
@@ -58,7 +60,8 @@ Opening attachmentOpening(const QString& extension, const QByteArray& contents) 
 Opening linkOpening(const QUrl& target) {
   const QString scheme = target.scheme().toLower();
   if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") return Opening::Open;
-  if (target.isLocalFile() && isRunnableFile(QFileInfo(target.toLocalFile()))) return Opening::Refuse;
+  if (target.isLocalFile() && isRunnableFile(QFileInfo(target.toLocalFile())))
+    return Opening::Refuse;
   return Opening::Ask;
 }
 

@@ -46,7 +46,10 @@ struct FieldReplacer::Failure {
 
 FieldReplacer::FieldReplacer(data::Connection& connection, ui::Prompter& prompter,
                              data::Recordset& records, ReplaceRequest request)
-    : connection_(connection), prompter_(prompter), records_(records), request_(std::move(request)) {}
+    : connection_(connection),
+      prompter_(prompter),
+      records_(records),
+      request_(std::move(request)) {}
 
 Qt::CaseSensitivity FieldReplacer::caseSensitivity() const {
   return request_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -61,12 +64,13 @@ TextMatch FieldReplacer::searchMatch() const {
 
 QString FieldReplacer::newValue() const {
   if (request_.fieldExpression) {
-    return fieldExpressionValue(request_.replacement, [this](const QString& name) -> std::optional<QVariant> {
-      int column = records_.fieldIndex(name);
-      if (column < 0) column = records_.fieldIndex(request_.fieldsByCaption.value(name));
-      if (column < 0) return std::nullopt;
-      return records_.value(column);
-    });
+    return fieldExpressionValue(
+        request_.replacement, [this](const QString& name) -> std::optional<QVariant> {
+          int column = records_.fieldIndex(name);
+          if (column < 0) column = records_.fieldIndex(request_.fieldsByCaption.value(name));
+          if (column < 0) return std::nullopt;
+          return records_.value(column);
+        });
   }
   if (request_.wholeValue) return request_.replacement;
   const int field = records_.fieldIndex(request_.field);
@@ -134,7 +138,8 @@ void FieldReplacer::replaceAll() {
       failure = replaceEveryMatch(field, changed);
       if (!failure) transaction.commit();
     } catch (const data::DataError& error) {
-      failure = Failure{QStringLiteral("替换数据时出错，没有保存任何更改！"), ui::Icon::Error, error.message()};
+      failure = Failure{QStringLiteral("替换数据时出错，没有保存任何更改！"), ui::Icon::Error,
+                        error.message()};
     }
     if (failure) records_.cancel();
   }
@@ -149,7 +154,8 @@ void FieldReplacer::replaceAll() {
     prompter_.message(kCaption, text, failure->icon, ui::Button::Ok, failure->cause);
     return;
   }
-  prompter_.inform(kCaption, QStringLiteral("有") + QString::number(changed) + QStringLiteral("条数据被替换！"));
+  prompter_.inform(
+      kCaption, QStringLiteral("有") + QString::number(changed) + QStringLiteral("条数据被替换！"));
 }
 
 }  // namespace qor::grid

@@ -18,12 +18,12 @@ namespace qor::grid {
 
 // What the replace dialog asks for.
 struct ReplaceRequest {
-  QString field;        // name of the field replaced in
-  QString searchText;   // "查找内容"
-  QString replacement;  // the replacement text, or the expression with fieldExpression
-  bool fuzzy = false;          // "摸糊查找"
-  bool caseSensitive = true;   // "区分大小写"
-  bool wholeValue = false;     // "整个内容": the replacement is the whole new value
+  QString field;                 // name of the field replaced in
+  QString searchText;            // "查找内容"
+  QString replacement;           // the replacement text, or the expression with fieldExpression
+  bool fuzzy = false;            // "摸糊查找"
+  bool caseSensitive = true;     // "区分大小写"
+  bool wholeValue = false;       // "整个内容": the replacement is the whole new value
   bool fieldExpression = false;  // "字段": every record gets the expression's value
   // Field names by the captions the dialog shows: an expression may name a column either
   // way, since ticking "字段" puts the caption in the box.

@@ -1,6 +1,5 @@
 #include "grid/FindConditions.h"
 
-
 #include "platform/data/DateParsing.h"
 #include "platform/data/Field.h"
 
@@ -29,13 +28,19 @@ bool isPlainValueKind(FieldKind kind) {
 
 QString operatorOf(Relation relation) {
   switch (relation) {
-    case Relation::Greater: return QStringLiteral(">");
-    case Relation::GreaterEqual: return QStringLiteral(">=");
-    case Relation::Less: return QStringLiteral("<");
-    case Relation::LessEqual: return QStringLiteral("<=");
-    case Relation::NotEqual: return QStringLiteral("<>");
+    case Relation::Greater:
+      return QStringLiteral(">");
+    case Relation::GreaterEqual:
+      return QStringLiteral(">=");
+    case Relation::Less:
+      return QStringLiteral("<");
+    case Relation::LessEqual:
+      return QStringLiteral("<=");
+    case Relation::NotEqual:
+      return QStringLiteral("<>");
     case Relation::Equal:
-    case Relation::Like: break;
+    case Relation::Like:
+      break;
   }
   return QStringLiteral("=");
 }
@@ -43,13 +48,20 @@ QString operatorOf(Relation relation) {
 template <typename T>
 bool compare(const T& left, Relation relation, const T& right) {
   switch (relation) {
-    case Relation::Equal: return left == right;
-    case Relation::Greater: return left > right;
-    case Relation::GreaterEqual: return left >= right;
-    case Relation::Less: return left < right;
-    case Relation::LessEqual: return left <= right;
-    case Relation::NotEqual: return left != right;
-    case Relation::Like: break;
+    case Relation::Equal:
+      return left == right;
+    case Relation::Greater:
+      return left > right;
+    case Relation::GreaterEqual:
+      return left >= right;
+    case Relation::Less:
+      return left < right;
+    case Relation::LessEqual:
+      return left <= right;
+    case Relation::NotEqual:
+      return left != right;
+    case Relation::Like:
+      break;
   }
   return false;
 }
@@ -57,7 +69,7 @@ bool compare(const T& left, Relation relation, const T& right) {
 }  // namespace
 
 const QStringList& relationCaptions() {
-  static const QStringList captions{QStringLiteral("等于"),   QStringLiteral("大于"),
+  static const QStringList captions{QStringLiteral("等于"),     QStringLiteral("大于"),
                                     QStringLiteral("大于等于"), QStringLiteral("小于"),
                                     QStringLiteral("小于等于"), QStringLiteral("不等于"),
                                     QStringLiteral("模糊")};
@@ -75,7 +87,8 @@ bool filterValueFits(FieldKind kind, const QString& value) {
 
 bool findValueFits(FieldKind kind, const QString& value) {
   if (value.isEmpty()) return true;
-  if (kind == FieldKind::Date) return isNumber(value) || data::parseDateText(value.trimmed()).isValid();
+  if (kind == FieldKind::Date)
+    return isNumber(value) || data::parseDateText(value.trimmed()).isValid();
   return !filterNeedsNumber(kind) || isNumber(value);
 }
 

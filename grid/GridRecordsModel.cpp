@@ -42,11 +42,12 @@ QVariant GridRecordsModel::data(const QModelIndex& index, int role) const {
     return RecordsetModel::data(index, role);
   const data::Recordset& records = recordset();
   const int row = index.row();
-  return calculatedText(*expression, row + 1, [&records, row](const QString& name) -> std::optional<QVariant> {
-    const int column = records.fieldIndex(name);
-    if (column < 0 || records.field(column).calculated) return std::nullopt;
-    return records.valueAt(row, column);
-  });
+  return calculatedText(*expression, row + 1,
+                        [&records, row](const QString& name) -> std::optional<QVariant> {
+                          const int column = records.fieldIndex(name);
+                          if (column < 0 || records.field(column).calculated) return std::nullopt;
+                          return records.valueAt(row, column);
+                        });
 }
 
 void GridRecordsModel::setCalculatedExpressions(const QHash<int, QString>& expressionsByField) {

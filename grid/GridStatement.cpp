@@ -9,8 +9,8 @@ namespace qor::grid {
 
 namespace {
 
-QString restrictionClause(const data::Connection& connection, const DepartmentRestriction& restriction,
-                          data::Params& params) {
+QString restrictionClause(const data::Connection& connection,
+                          const DepartmentRestriction& restriction, data::Params& params) {
   params.append({QStringLiteral("HostGroup"), restriction.group});
   return core::quotedName(connection, restriction.field) + QStringLiteral(" = :HostGroup");
 }
@@ -22,16 +22,19 @@ GridStatement gridStatement(const data::Connection& connection, const QString& t
                             const BoundCondition& condition) {
   const QString columns = fieldList.trimmed();
   GridStatement statement;
-  statement.sql = QStringLiteral("select ") +
-                  (columns.isEmpty() ? QStringLiteral("*") : core::quotedNames(connection, columns)) +
-                  QStringLiteral(" from ") + core::quotedName(connection, table);
+  statement.sql =
+      QStringLiteral("select ") +
+      (columns.isEmpty() ? QStringLiteral("*") : core::quotedNames(connection, columns)) +
+      QStringLiteral(" from ") + core::quotedName(connection, table);
   QStringList conditions;
-  if (!restriction.isEmpty()) conditions << restrictionClause(connection, restriction, statement.params);
+  if (!restriction.isEmpty())
+    conditions << restrictionClause(connection, restriction, statement.params);
   if (!condition.text.isEmpty()) {
     conditions << QLatin1Char('(') + condition.text + QLatin1Char(')');
     statement.params += condition.params;
   }
-  if (!conditions.isEmpty()) statement.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+  if (!conditions.isEmpty())
+    statement.sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
   return statement;
 }
 
@@ -41,8 +44,9 @@ BoundCondition groupTreeCondition(const data::Connection& connection, const QStr
   condition.text = fullFilter.trimmed();
   if (restriction.isEmpty()) return condition;
   const QString clause = restrictionClause(connection, restriction, condition.params);
-  condition.text = condition.text.isEmpty() ? clause
-                                            : QLatin1Char('(') + condition.text + QStringLiteral(") and ") + clause;
+  condition.text = condition.text.isEmpty()
+                       ? clause
+                       : QLatin1Char('(') + condition.text + QStringLiteral(") and ") + clause;
   return condition;
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 QString levelCondition(const QString& field, QString value) {
   const QString name = QLatin1Char('[') + field + QLatin1Char(']');
-  if (value.isEmpty()) return QLatin1Char('(') + name + QStringLiteral(" = null or ") + name + QStringLiteral("='')");
+  if (value.isEmpty())
+    return QLatin1Char('(') + name + QStringLiteral(" = null or ") + name + QStringLiteral("='')");
   value.replace(QLatin1Char('\''), QStringLiteral("''"));
   return name + QStringLiteral("='") + value + QLatin1Char('\'');
 }

@@ -21,7 +21,8 @@ int ImportColumns::fieldOf(const QString& columnName) const {
 
 QString leftOutColumnsText(const QStringList& columns) {
   if (columns.isEmpty()) return {};
-  return QStringLiteral("\n以下列在当前表中找不到同名字段，没有导入：") + columns.join(QStringLiteral("、"));
+  return QStringLiteral("\n以下列在当前表中找不到同名字段，没有导入：") +
+         columns.join(QStringLiteral("、"));
 }
 
 }  // namespace qor::grid

@@ -10,7 +10,8 @@ QUrl linkTarget(const QString& value, const QString& programFolder) {
   if (target.isEmpty()) return {};
   if (target.contains(QLatin1String("://"))) return QUrl(target);
   if (target.contains(u'@')) return QUrl(QStringLiteral("mailto:") + target);
-  if (QFileInfo(target).isRelative()) return QUrl::fromLocalFile(QDir(programFolder).filePath(target));
+  if (QFileInfo(target).isRelative())
+    return QUrl::fromLocalFile(QDir(programFolder).filePath(target));
   return QUrl::fromLocalFile(target);
 }
 

@@ -16,8 +16,8 @@ QString privateTempFile(const QString& fileName);
 QString capturedPictureFile();
 
 // Writes `contents` to `fileName` in the private folder, replacing an earlier file of that
-// name, readable and writable by the user only (no execute bits); the path written, or nothing when the file cannot be written (a program may still
-// hold the earlier one open).
+// name, readable and writable by the user only (no execute bits); the path written, or nothing when
+// the file cannot be written (a program may still hold the earlier one open).
 std::optional<QString> writePrivateFile(const QString& fileName, const QByteArray& contents);
 
 }  // namespace qor::grid

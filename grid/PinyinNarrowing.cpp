@@ -8,10 +8,12 @@
 
 namespace qor::grid {
 
-QStringList distinctValues(data::Connection& connection, const QString& table, const QString& field) {
+QStringList distinctValues(data::Connection& connection, const QString& table,
+                           const QString& field) {
   const data::Dialect& dialect = connection.dialect();
-  const auto rows = data::openRecordset(connection, QStringLiteral("select distinct ") + dialect.quote(field) +
-                                     QStringLiteral(" from ") + dialect.quote(table));
+  const auto rows =
+      data::openRecordset(connection, QStringLiteral("select distinct ") + dialect.quote(field) +
+                                          QStringLiteral(" from ") + dialect.quote(table));
   QStringList values;
   values.reserve(rows->recordCount());
   for (int row = 0; row < rows->recordCount(); ++row) values << rows->valueAt(row, 0).toString();

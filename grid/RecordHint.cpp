@@ -23,7 +23,8 @@ QString hintValue(const data::Recordset& records, int field) {
       return holdsValue(value) ? QStringLiteral("(包含图片)") : QStringLiteral("(无图片)");
     case data::FieldKind::ParadoxOle:
     case data::FieldKind::DBaseOle:
-      return holdsValue(value) ? QStringLiteral("(包含OLE对象)") : QStringLiteral("(不包含OLE对象)");
+      return holdsValue(value) ? QStringLiteral("(包含OLE对象)")
+                               : QStringLiteral("(不包含OLE对象)");
     default:
       return records.displayText(field);
   }

@@ -30,7 +30,8 @@ void skippingFieldFailure(Rule rule) {
     rule();
   } catch (const data::DataError& error) {
     if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly) &&
-        !error.is(data::DataErrorKind::Statement) && !error.is(data::DataErrorKind::MissingObject) &&
+        !error.is(data::DataErrorKind::Statement) &&
+        !error.is(data::DataErrorKind::MissingObject) &&
         !error.is(data::DataErrorKind::MissingTable))
       throw;
   }
@@ -109,7 +110,8 @@ QString RecordRules::numberingMaximum(const QString& field, const QVariant& cate
   QString restriction;
   data::Params params;
   if (!setup_.restriction.isEmpty()) {
-    restriction = core::quotedName(connection_, setup_.restriction.field) + QStringLiteral("=:HostDept");
+    restriction =
+        core::quotedName(connection_, setup_.restriction.field) + QStringLiteral("=:HostDept");
     params.append({QStringLiteral("HostDept"), setup_.restriction.group});
   }
   return core::GetMaxValue(connection_, categoryField_, setup_.table, field, restriction,
@@ -125,7 +127,8 @@ void RecordRules::assignNumbers() {
   for (const QString& field : numberingFields_) {
     skippingFieldFailure([&] {
       const data::FieldKind kind = records_->field(records_->fieldIndex(field)).kind;
-      const QString maximum = data::isDateKind(kind) ? QString() : numberingMaximum(field, categoryValue_);
+      const QString maximum =
+          data::isDateKind(kind) ? QString() : numberingMaximum(field, categoryValue_);
       const QVariant value = core::autoFieldValue(kind, maximum, now);
       if (!value.toString().isEmpty())
         records_->setValue(field, value);

@@ -14,7 +14,7 @@ struct UserState;
 namespace qor::data {
 class Connection;
 class Recordset;
-}
+}  // namespace qor::data
 namespace qor::ui {
 class Prompter;
 }

@@ -10,7 +10,8 @@ const QString kCaption = QStringLiteral("系统提示");
 
 }  // namespace
 
-RecordSearch::RecordSearch(data::Recordset& records, ui::Prompter& prompter, QString restartQuestion)
+RecordSearch::RecordSearch(data::Recordset& records, ui::Prompter& prompter,
+                           QString restartQuestion)
     : records_(records), prompter_(prompter), restartQuestion_(std::move(restartQuestion)) {}
 
 bool RecordSearch::moveToMatch(int field, int fromRow, const TextMatch& matches) {

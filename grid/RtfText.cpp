@@ -11,7 +11,7 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool skipsDestination(const QByteArray& word) {
-  static const QList<QByteArray> skipped{"fonttbl", "colortbl", "stylesheet", "info", "pict",
+  static const QList<QByteArray> skipped{"fonttbl", "colortbl", "stylesheet", "info",  "pict",
                                          "header",  "footer",   "listtable",  "object"};
   return skipped.contains(word);
 }
@@ -47,8 +47,8 @@ QString rtfPlainText(const QByteArray& rtf) {
   TextCollector text;
   // Per open group: whether its text is left out.
   QList<bool> skipping{false};
-  int uniSkip = 0;       // characters still to drop after a "\uN"
-  int uniStandIns = 1;   // how many characters follow each "\uN" in its place ("\ucN")
+  int uniSkip = 0;      // characters still to drop after a "\uN"
+  int uniStandIns = 1;  // how many characters follow each "\uN" in its place ("\ucN")
   for (qsizetype i = 0; i < rtf.size(); ++i) {
     const char c = rtf[i];
     const bool skip = skipping.last();
@@ -59,8 +59,10 @@ QString rtfPlainText(const QByteArray& rtf) {
     } else if (c == '\\' && i + 1 < rtf.size()) {
       const char next = rtf[i + 1];
       if (next == '\'' && i + 3 < rtf.size()) {
-        if (!skip && uniSkip == 0) text.addByte(char(rtf.mid(i + 2, 2).toInt(nullptr, 16)));
-        else if (uniSkip > 0) --uniSkip;
+        if (!skip && uniSkip == 0)
+          text.addByte(char(rtf.mid(i + 2, 2).toInt(nullptr, 16)));
+        else if (uniSkip > 0)
+          --uniSkip;
         i += 3;
       } else if (next == '*') {
         skipping.last() = true;
@@ -76,9 +78,12 @@ QString rtfPlainText(const QByteArray& rtf) {
         i = numberEnd < rtf.size() && rtf[numberEnd] == ' ' ? numberEnd : numberEnd - 1;
         if (skipsDestination(word)) skipping.last() = true;
         if (skip || skipping.last()) continue;
-        if (word == "par" || word == "line") text.add(QStringLiteral("\n"));
-        else if (word == "tab") text.add(QStringLiteral("\t"));
-        else if (word == "uc") uniStandIns = number;
+        if (word == "par" || word == "line")
+          text.add(QStringLiteral("\n"));
+        else if (word == "tab")
+          text.add(QStringLiteral("\t"));
+        else if (word == "uc")
+          uniStandIns = number;
         else if (word == "u") {
           text.add(QString(QChar(char16_t(number < 0 ? number + 65536 : number))));
           uniSkip = uniStandIns;
@@ -88,9 +93,12 @@ QString rtfPlainText(const QByteArray& rtf) {
         i += 1;
       }
     } else if (c != '\r' && c != '\n' && !skip) {
-      if (uniSkip > 0) --uniSkip;
-      else if (static_cast<unsigned char>(c) >= 0x80) text.addByte(c);
-      else text.add(QString(QChar(c)));
+      if (uniSkip > 0)
+        --uniSkip;
+      else if (static_cast<unsigned char>(c) >= 0x80)
+        text.addByte(c);
+      else
+        text.add(QString(QChar(c)));
     }
   }
   return text.finish();

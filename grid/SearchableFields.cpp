@@ -7,13 +7,23 @@ namespace qor::grid {
 
 bool isSearchableKind(data::FieldKind kind, FieldSelector selector) {
   switch (kind) {
-    case data::FieldKind::String: case data::FieldKind::Smallint: case data::FieldKind::Integer:
-    case data::FieldKind::Word: case data::FieldKind::Largeint: case data::FieldKind::Boolean:
-    case data::FieldKind::Float: case data::FieldKind::Currency: case data::FieldKind::Date:
-    case data::FieldKind::Time: case data::FieldKind::DateTime: case data::FieldKind::Bytes:
-    case data::FieldKind::FixedChar: case data::FieldKind::WideString:
+    case data::FieldKind::String:
+    case data::FieldKind::Smallint:
+    case data::FieldKind::Integer:
+    case data::FieldKind::Word:
+    case data::FieldKind::Largeint:
+    case data::FieldKind::Boolean:
+    case data::FieldKind::Float:
+    case data::FieldKind::Currency:
+    case data::FieldKind::Date:
+    case data::FieldKind::Time:
+    case data::FieldKind::DateTime:
+    case data::FieldKind::Bytes:
+    case data::FieldKind::FixedChar:
+    case data::FieldKind::WideString:
       return true;
-    case data::FieldKind::BCD: case data::FieldKind::AutoInc:
+    case data::FieldKind::BCD:
+    case data::FieldKind::AutoInc:
       return selector == FieldSelector::GridWindow;
     default:
       return false;
@@ -27,7 +37,8 @@ FieldCaption dictionaryCaption(data::Connection& connection, core::LibraryKind l
   };
 }
 
-QList<SearchableField> searchableFields(const data::Recordset& records, const FieldCaption& caption) {
+QList<SearchableField> searchableFields(const data::Recordset& records,
+                                        const FieldCaption& caption) {
   QList<SearchableField> fields;
   for (int i = 0; i < records.fieldCount(); ++i) {
     const data::Field& field = records.field(i);

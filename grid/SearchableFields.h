@@ -37,6 +37,7 @@ bool isSearchableKind(data::FieldKind kind, FieldSelector selector);
 
 // The fields the record-find and replace dialogs offer, in data set order (auto-numbers and
 // calculated columns are not searched).
-QList<SearchableField> searchableFields(const data::Recordset& records, const FieldCaption& caption);
+QList<SearchableField> searchableFields(const data::Recordset& records,
+                                        const FieldCaption& caption);
 
 }  // namespace qor::grid

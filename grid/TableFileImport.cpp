@@ -1,9 +1,9 @@
 #include "grid/TableFileImport.h"
 
-#include "grid/ImportColumns.h"
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
+#include "grid/ImportColumns.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -52,7 +52,8 @@ void copyRecord(const data::Recordset& source, data::Recordset& grid,
       grid.setValue(targets[i], source.value(int(i)));
     } catch (const data::DataError& error) {
       // A value the field does not take, or a field that cannot be written, is left out.
-      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly)) throw;
+      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly))
+        throw;
     }
   }
 }
@@ -60,7 +61,9 @@ void copyRecord(const data::Recordset& source, data::Recordset& grid,
 // Display updates wait until the last record is in.
 class ControlsHeld {
  public:
-  explicit ControlsHeld(data::Recordset& records) : records_(records) { records_.disableControls(); }
+  explicit ControlsHeld(data::Recordset& records) : records_(records) {
+    records_.disableControls();
+  }
   ~ControlsHeld() { records_.enableControls(); }
   ControlsHeld(const ControlsHeld&) = delete;
   ControlsHeld& operator=(const ControlsHeld&) = delete;
@@ -76,14 +79,16 @@ ImportTable::ImportTable(const QString& path) : connection_(std::make_unique<dat
   if (isWorkbook(path)) {
     connection_->open(data::ConnectionString::excelWorkbook(path));
     const QStringList sheets = connection_->tables();
-    if (sheets.isEmpty()) throw data::DataError(QStringLiteral("没发现表！"), data::DataErrorKind::BadInput);
+    if (sheets.isEmpty())
+      throw data::DataError(QStringLiteral("没发现表！"), data::DataErrorKind::BadInput);
     table = sheets.first();
   } else if (hasSuffix(path, "db")) {
     connection_->open(data::ConnectionString::paradoxDsn(path));
   } else {
     connection_->open(data::ConnectionString::dBaseFolder(path));
   }
-  records_ = data::openRecordset(*connection_, QStringLiteral("select * from ") + connection_->dialect().quote(table));
+  records_ = data::openRecordset(
+      *connection_, QStringLiteral("select * from ") + connection_->dialect().quote(table));
 }
 
 ImportTable::~ImportTable() = default;
@@ -109,8 +114,10 @@ CopiedRecords copyRecords(data::Recordset& source, data::Recordset& grid, Column
     throw data::DataError(QStringLiteral("没有同名的字段"), data::DataErrorKind::BadInput);
   const ControlsHeld held(grid);
   for (; !source.eof(); source.next()) {
-    if (place == NewRecordPlace::Append) grid.append();
-    else grid.insert();
+    if (place == NewRecordPlace::Append)
+      grid.append();
+    else
+      grid.insert();
     try {
       copyRecord(source, grid, targets);
       grid.post();

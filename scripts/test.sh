@@ -30,6 +30,10 @@ source scripts/start-test-postgres.sh
 trap 'report_stages; if declare -F qor_stop_postgres >/dev/null; then qor_stop_postgres; fi' EXIT
 end_stage
 
+begin_stage "layout check"
+bash scripts/check-format.sh
+end_stage
+
 begin_stage build
 cmake -S . -B build -G Ninja
 cmake --build build

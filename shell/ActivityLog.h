@@ -14,7 +14,6 @@ void writeLog(core::AppContext& context, const QString& kind, const QString& obj
 
 // As writeLog, for the one place that mends a library without a log table: when the
 // insert fails, usys_log is rebuilt by its repair statement and the row written again.
-void writeLogRepairing(core::AppContext& context, const QString& kind,
-                       const QString& object = {});
+void writeLogRepairing(core::AppContext& context, const QString& kind, const QString& object = {});
 
 }  // namespace qor::shell

@@ -17,8 +17,8 @@ void runGuarded(core::AppContext& context, const std::function<void()>& handler)
     handler();
   } catch (const data::DataError& error) {
     // The program's log keeps what the box shows, for whoever looks into it later.
-    qCWarning(commandFailures).noquote() << context.applicationTitle << error.nativeCode() << error.message()
-                                         << error.statement();
+    qCWarning(commandFailures).noquote()
+        << context.applicationTitle << error.nativeCode() << error.message() << error.statement();
     ui::showDataFailure(*context.prompter, context.applicationTitle, error);
   }
 }

@@ -29,17 +29,18 @@ void markOnline(core::AppContext& context) {
   if (connection.isReadOnly()) return;
   const data::Params key = userAndComputer(context);
   int count = 0;
-  const auto row = data::openRecordset(connection,
-      QStringLiteral("select * from usys_online") + kWhereUserAndComputer, key);
+  const auto row = data::openRecordset(
+      connection, QStringLiteral("select * from usys_online") + kWhereUserAndComputer, key);
   const bool exists = !row->isEmpty();
   if (exists) count = row->value(QStringLiteral("登录次数")).toInt();
   const QString now = onlineTimeText(QDateTime::currentDateTime());
   if (!exists) {
-    connection.exec(QStringLiteral("insert into usys_online(用户,在线情况,登录时间,登录次数,计算机名称)"
-                                   "values (:UserName,:online,:loginDate,:count,:computer)"),
-                    key + data::Params{{QStringLiteral("online"), true},
-                                       {QStringLiteral("loginDate"), now},
-                                       {QStringLiteral("count"), 0}});
+    connection.exec(
+        QStringLiteral("insert into usys_online(用户,在线情况,登录时间,登录次数,计算机名称)"
+                       "values (:UserName,:online,:loginDate,:count,:computer)"),
+        key + data::Params{{QStringLiteral("online"), true},
+                           {QStringLiteral("loginDate"), now},
+                           {QStringLiteral("count"), 0}});
   }
   connection.exec(QStringLiteral("Update usys_online  set 在线情况 = :online,"
                                  "登录次数=:loginCount,登录时间=:CDate") +
@@ -56,8 +57,7 @@ void markOffline(core::AppContext& context) {
           kWhereUserAndComputer,
       userAndComputer(context) +
           data::Params{{QStringLiteral("state"), false},
-                       {QStringLiteral("LastDate"),
-                        onlineTimeText(QDateTime::currentDateTime())}});
+                       {QStringLiteral("LastDate"), onlineTimeText(QDateTime::currentDateTime())}});
 }
 
 }  // namespace qor::shell

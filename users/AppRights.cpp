@@ -43,7 +43,8 @@ std::optional<AppRights> FindAppRightsRow(data::Connection& connection, const QS
                                           int appId) {
   std::unique_ptr<data::Recordset> rows;
   try {
-    rows = data::openRecordset(connection,
+    rows = data::openRecordset(
+        connection,
         QStringLiteral("select * from  usys_dispList where UserId=:UserID and AppId=:AppID"),
         {{QStringLiteral("UserID"), userName}, {QStringLiteral("AppID"), appId}});
   } catch (const data::DataError& error) {
@@ -65,11 +66,12 @@ UpdateRight GetUpdateRight(data::Connection& connection, const core::UserState& 
   if (library == core::LibraryKind::Bare) return {true, true};
   const bool owner = core::unlessMissing(
       [&] {
-        return !data::openRecordset(connection,
-                                    QStringLiteral("select AppTitle,UserName from usys_system  where "
-                                                   "apptitle=:HostTitle and Owner=:HostOwner "),
-                                    {{QStringLiteral("HostTitle"), app.title},
-                                     {QStringLiteral("HostOwner"), user.userName}})
+        return !data::openRecordset(
+                    connection,
+                    QStringLiteral("select AppTitle,UserName from usys_system  where "
+                                   "apptitle=:HostTitle and Owner=:HostOwner "),
+                    {{QStringLiteral("HostTitle"), app.title},
+                     {QStringLiteral("HostOwner"), user.userName}})
                     ->isEmpty();
       },
       false);

@@ -9,9 +9,7 @@ namespace qor::users {
 
 namespace {
 
-AppRights allRights(bool granted) {
-  return {granted, granted, granted, granted, granted, granted};
-}
+AppRights allRights(bool granted) { return {granted, granted, granted, granted, granted, granted}; }
 
 bool anyRight(const AppRights& r) {
   return r.add || r.remove || r.browse || r.update || r.print || r.exportData;
@@ -40,9 +38,10 @@ QList<ApplicationRights> readApplicationRights(data::Connection& connection,
 void insertAppRightsRow(data::Connection& connection, int appId, const QString& userName,
                         const AppRights& rights) {
   connection.exec(
-      QStringLiteral("insert into  usys_dispList "
-                     "(Appid,browseRight,updateRight,addright,exportright,printright,deleteright,UserId) "
-                     "Values(:appid,:R,:w,:a,:e,:p,:d,:UserID)"),
+      QStringLiteral(
+          "insert into  usys_dispList "
+          "(Appid,browseRight,updateRight,addright,exportright,printright,deleteright,UserId) "
+          "Values(:appid,:R,:w,:a,:e,:p,:d,:UserID)"),
       {{QStringLiteral("appid"), appId},
        {QStringLiteral("R"), rights.browse},
        {QStringLiteral("w"), rights.update},

@@ -13,10 +13,9 @@ QString GetUserNames(data::Connection& connection) {
   return core::unlessMissing(
       [&] {
         QStringList names;
-        core::forEachRow(connection, QStringLiteral("Select uid  from  usys_users"), {},
-                         [&](const data::Recordset& row) {
-                           names.append(row.value(0).toString().trimmed());
-                         });
+        core::forEachRow(
+            connection, QStringLiteral("Select uid  from  usys_users"), {},
+            [&](const data::Recordset& row) { names.append(row.value(0).toString().trimmed()); });
         return names.join(QStringLiteral("\r\n"));
       },
       QString());

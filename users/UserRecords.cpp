@@ -49,8 +49,8 @@ void addUser(data::Connection& connection, const UserFields& user, const QString
                   params);
 }
 
-void modifyUser(data::Connection& connection, int id, const UserFields& user,
-                StoredPassword stored, const QString& password) {
+void modifyUser(data::Connection& connection, int id, const UserFields& user, StoredPassword stored,
+                const QString& password) {
   data::Params params = userParams(user);
   params.append({QStringLiteral("id"), id});
   QString sql = QStringLiteral("update usys_users set ");

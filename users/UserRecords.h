@@ -29,8 +29,8 @@ enum class StoredPassword { Keep, Replace };
 
 // Rewrites the user's row; with StoredPassword::Replace the password becomes `password`
 // (its hash, or empty). Rights rows keep the old name.
-void modifyUser(data::Connection& connection, int id, const UserFields& user,
-                StoredPassword stored, const QString& password = {});
+void modifyUser(data::Connection& connection, int id, const UserFields& user, StoredPassword stored,
+                const QString& password = {});
 
 // The user's row, or nothing when it is gone.
 std::optional<UserFields> readUser(data::Connection& connection, int id);

@@ -36,6 +36,7 @@ struct ExcelTemplate {
   int firstRow = 0;
   QString sheetName;
 };
-ExcelTemplate GetExcelTemplate(data::Connection& connection, const QString& appTitle, int templateId);
+ExcelTemplate GetExcelTemplate(data::Connection& connection, const QString& appTitle,
+                               int templateId);
 
 }  // namespace qor::core

@@ -1,9 +1,9 @@
 #include "core/dictionary/CaptionServices.h"
 
 #include "core/dictionary/Captions.h"
+#include "core/sql/ExpectedErrors.h"
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "core/sql/ExpectedErrors.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -32,9 +32,11 @@ QString GetFieldCaption(data::Connection& connection, LibraryKind library, const
       QString());
 }
 
-QString GetGridTitle(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
+QString GetGridTitle(data::Connection& connection, const QString& appTitle,
+                     const QString& fieldName) {
   const auto row = firstRow(
-      connection, librarySql(connection, QStringLiteral("select {GridTitleCaption},{CField}") + kFieldOfApp),
+      connection,
+      librarySql(connection, QStringLiteral("select {GridTitleCaption},{CField}") + kFieldOfApp),
       fieldOfApp(appTitle, fieldName));
   if (!row) return gridTitle(QString(), QString(), fieldName);
   return gridTitle(row->at(0).toString(), row->at(1).toString(), fieldName);
@@ -42,13 +44,16 @@ QString GetGridTitle(data::Connection& connection, const QString& appTitle, cons
 
 CaptionMap GetCaptionMap(data::Connection& connection, const QString& appTitle) {
   CaptionMap map;
-  forEachRow(connection,
-             librarySql(connection, QStringLiteral("select {CField},{EField} from {usys_dict} where {TableName}=:HostApptitle")),
-             {{QStringLiteral("HostApptitle"), appTitle}}, [&](const data::Recordset& row) {
-               const QString caption = row.value(0).toString().trimmed();
-               const QString field = row.value(1).toString().trimmed();
-               if (caption != field) map.append({field, caption});
-             });
+  forEachRow(
+      connection,
+      librarySql(connection,
+                 QStringLiteral(
+                     "select {CField},{EField} from {usys_dict} where {TableName}=:HostApptitle")),
+      {{QStringLiteral("HostApptitle"), appTitle}}, [&](const data::Recordset& row) {
+        const QString caption = row.value(0).toString().trimmed();
+        const QString field = row.value(1).toString().trimmed();
+        if (caption != field) map.append({field, caption});
+      });
   return map;
 }
 

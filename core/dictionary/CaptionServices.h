@@ -21,7 +21,8 @@ QString GetFieldCaption(data::Connection& connection, LibraryKind library, const
                         const QString& fieldName);
 
 // The grid column title: GridTitleCaption, else Cfield, else the field name (all trimmed).
-QString GetGridTitle(data::Connection& connection, const QString& appTitle, const QString& fieldName);
+QString GetGridTitle(data::Connection& connection, const QString& appTitle,
+                     const QString& fieldName);
 
 // (field, caption) for every row whose trimmed caption differs from its trimmed field name.
 using CaptionMap = QList<QPair<QString, QString>>;

@@ -27,32 +27,34 @@ bool isCharacterField(data::FieldKind kind) {
 
 }  // namespace
 
-void RenameTableNameRefs(data::Connection& connection, const QString& metaTable, const QString& oldTitle,
-                         const QString& newTitle) {
+void RenameTableNameRefs(data::Connection& connection, const QString& metaTable,
+                         const QString& oldTitle, const QString& newTitle) {
   renameRefs(connection, metaTable, QStringLiteral("TableName"), oldTitle, newTitle);
 }
 
-void RenameAppNameRefs(data::Connection& connection, const QString& metaTable, const QString& oldTitle,
-                       const QString& newTitle) {
+void RenameAppNameRefs(data::Connection& connection, const QString& metaTable,
+                       const QString& oldTitle, const QString& newTitle) {
   renameRefs(connection, metaTable, QStringLiteral("AppName"), oldTitle, newTitle);
 }
 
 void RegisterTextFields(data::Connection& connection, const QString& tableName) {
   // Only the table's fields are wanted, not its rows.
-  const auto table = data::openRecordset(connection, QStringLiteral("select * from ") + quotedName(connection, tableName) +
-                                      QStringLiteral(" where 1=0"));
+  const auto table = data::openRecordset(connection, QStringLiteral("select * from ") +
+                                                         quotedName(connection, tableName) +
+                                                         QStringLiteral(" where 1=0"));
   const QString off = connection.dialect().booleanLiteral(false);
   const QString insert =
-      librarySql(connection, QStringLiteral("insert into {usys_dict} ({TableName},{EField},{IsDefine},{IsNull},"
-                                         "{AutoAdd},{isUnique},{readonly},{DocFile},{ChooseInput},{Radio},"
-                                         "{CountFlag}) values (:Table,:Field,1,%1,%1,%1,%1,%1,%1,%1,%1)"))
+      librarySql(connection,
+                 QStringLiteral("insert into {usys_dict} ({TableName},{EField},{IsDefine},{IsNull},"
+                                "{AutoAdd},{isUnique},{readonly},{DocFile},{ChooseInput},{Radio},"
+                                "{CountFlag}) values (:Table,:Field,1,%1,%1,%1,%1,%1,%1,%1,%1)"))
           .arg(off);
   data::TransactionGuard transaction(connection);
   for (int i = 0; i < table->fieldCount(); ++i) {
     const data::Field& field = table->field(i);
     if (!isCharacterField(field.kind)) continue;
-    connection.exec(insert, {{QStringLiteral("Table"), tableName},
-                             {QStringLiteral("Field"), field.name}});
+    connection.exec(insert,
+                    {{QStringLiteral("Table"), tableName}, {QStringLiteral("Field"), field.name}});
   }
   transaction.commit();
 }

@@ -12,12 +12,12 @@ namespace qor::core {
 // the rows registered for a table that has none. Errors reach the caller.
 
 // TableName old -> new in a metadata table (usys_dict).
-void RenameTableNameRefs(data::Connection& connection, const QString& metaTable, const QString& oldTitle,
-                         const QString& newTitle);
+void RenameTableNameRefs(data::Connection& connection, const QString& metaTable,
+                         const QString& oldTitle, const QString& newTitle);
 
 // AppName old -> new in a metadata table (usys_dotab, usys_xlstab).
-void RenameAppNameRefs(data::Connection& connection, const QString& metaTable, const QString& oldTitle,
-                       const QString& newTitle);
+void RenameAppNameRefs(data::Connection& connection, const QString& metaTable,
+                       const QString& oldTitle, const QString& newTitle);
 
 // Appends a dictionary row under the table's own name for every character field of the
 // table: value source 1 (value list) and every flag false, ready for the value-list window.

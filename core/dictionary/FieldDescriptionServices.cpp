@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
+#include "core/sql/ExpectedErrors.h"
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
-#include "core/sql/ExpectedErrors.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -25,10 +25,13 @@ QString columnText(const data::Recordset& row, const char* column) {
 
 }  // namespace
 
-QString GetValueList(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
-  const auto row = firstRow(
-      connection, librarySql(connection, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
-      fieldOfApp(appTitle, fieldName));
+QString GetValueList(data::Connection& connection, const QString& appTitle,
+                     const QString& fieldName) {
+  const auto row =
+      firstRow(connection,
+               librarySql(connection,
+                          QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
+               fieldOfApp(appTitle, fieldName));
   return row ? row->at(0).toString().trimmed() : QString();
 }
 
@@ -42,21 +45,25 @@ QString GetPublicValueList(data::Connection& connection, const QString& fieldNam
   return row ? row->at(0).toString().trimmed() : QString();
 }
 
-QString GetValueListLines(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
+QString GetValueListLines(data::Connection& connection, const QString& appTitle,
+                          const QString& fieldName) {
   QStringList lists;
   forEachRow(connection,
-             librarySql(connection, QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
+             librarySql(connection,
+                        QStringLiteral("Select {Range} from {usys_dict}\n") + kWhereFieldOfApp),
              fieldOfApp(appTitle, fieldName),
              [&](const data::Recordset& row) { lists.append(row.value(0).toString().trimmed()); });
   return lists.join(QStringLiteral("\r\n"));
 }
 
-LookupSource GetLookupSource(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
+LookupSource GetLookupSource(data::Connection& connection, const QString& appTitle,
+                             const QString& fieldName) {
   // "select *": a dictionary rebuilt by its repair statement has no FromTableSQL column.
-  const auto rows = data::openRecordset(connection,
+  const auto rows = data::openRecordset(
+      connection,
       librarySql(connection, QStringLiteral("select * from {usys_dict} where {TableName}=:Tablestr "
-                                         "and lower({EField})=lower(:HostFieldName) "
-                                         "and {IsDefine}=:hostIsDefine")),
+                                            "and lower({EField})=lower(:HostFieldName) "
+                                            "and {IsDefine}=:hostIsDefine")),
       fieldOfApp(appTitle, fieldName) + data::Params{{QStringLiteral("hostIsDefine"), 0}});
   if (rows->isEmpty()) return {};
   rows->first();
@@ -64,27 +71,34 @@ LookupSource GetLookupSource(data::Connection& connection, const QString& appTit
           columnText(*rows, "FromTableSQL")};
 }
 
-bool IsDocFileField(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
+bool IsDocFileField(data::Connection& connection, const QString& appTitle,
+                    const QString& fieldName) {
   return unlessMissing(
       [&] {
-        const auto row = firstRow(
-            connection, librarySql(connection, QStringLiteral("Select {DocFile} from {usys_dict}\n") + kWhereFieldOfApp),
-            fieldOfApp(appTitle, fieldName));
+        const auto row =
+            firstRow(connection,
+                     librarySql(connection, QStringLiteral("Select {DocFile} from {usys_dict}\n") +
+                                                kWhereFieldOfApp),
+                     fieldOfApp(appTitle, fieldName));
         return row && row->at(0).toBool();
       },
       false);
 }
 
-bool IsFieldDescribed(data::Connection& connection, const QString& appTitle, const QString& fieldName) {
+bool IsFieldDescribed(data::Connection& connection, const QString& appTitle,
+                      const QString& fieldName) {
   return hasRow(connection,
-                librarySql(connection, QStringLiteral("Select {EField} from {usys_dict}\n") + kWhereFieldOfApp),
+                librarySql(connection,
+                           QStringLiteral("Select {EField} from {usys_dict}\n") + kWhereFieldOfApp),
                 fieldOfApp(appTitle, fieldName));
 }
 
 bool AppHasDictionary(data::Connection& connection, const QString& appTitle) {
-  return hasRow(connection,
-                librarySql(connection, QStringLiteral("Select {EField} from {usys_dict}\nwhere {TableName}=:Tablestr")),
-                {{QStringLiteral("Tablestr"), appTitle}});
+  return hasRow(
+      connection,
+      librarySql(connection,
+                 QStringLiteral("Select {EField} from {usys_dict}\nwhere {TableName}=:Tablestr")),
+      {{QStringLiteral("Tablestr"), appTitle}});
 }
 
 }  // namespace qor::core

@@ -21,14 +21,17 @@ struct RequiredFields {
   QStringList fields;
   QStringList captions;  // one per field: its caption, or the field name when it has none
 };
-RequiredFields GetRequiredFields(data::Connection& connection, const QString& appTitle, const QString& fieldList);
+RequiredFields GetRequiredFields(data::Connection& connection, const QString& appTitle,
+                                 const QString& fieldList);
 
 // (field, value) pairs; "USERID" and "DEPTID" are given as the logged-in user's name and group.
 using FieldValues = QList<QPair<QString, QString>>;
-FieldValues GetDefaultValues(data::Connection& connection, const QString& appTitle, const QString& fieldList,
-                             const UserState& user);
+FieldValues GetDefaultValues(data::Connection& connection, const QString& appTitle,
+                             const QString& fieldList, const UserState& user);
 
-QStringList GetUniqueFields(data::Connection& connection, const QString& appTitle, const QString& fieldList);
-QStringList GetAutoFields(data::Connection& connection, const QString& appTitle, const QString& fieldList);
+QStringList GetUniqueFields(data::Connection& connection, const QString& appTitle,
+                            const QString& fieldList);
+QStringList GetAutoFields(data::Connection& connection, const QString& appTitle,
+                          const QString& fieldList);
 
 }  // namespace qor::core

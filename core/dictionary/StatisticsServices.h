@@ -40,7 +40,8 @@ struct StatFields {
   QStringList captions;
   QStringList fields;
 };
-StatFields GetStatFields(data::Connection& connection, LibraryKind library, const QString& appTitle);
+StatFields GetStatFields(data::Connection& connection, LibraryKind library,
+                         const QString& appTitle);
 
 // The date-and-time grouping fields that carry age bands (a value list). Errors reach the caller.
 QStringList GetDateStatFields(data::Connection& connection, const QString& appTitle);

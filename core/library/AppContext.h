@@ -34,7 +34,7 @@ struct CurrentApp {
   QString postStatement;  // DDLSQL
   QString postMessage;    // DDLHint
   QString queryFields;
-  QString deptField;      // DeptidName
+  QString deptField;  // DeptidName
   QString baseFilter;
   QString statFilter;
   QStringList groupFields;
@@ -66,7 +66,7 @@ struct AppContext {
   CurrentApp app;
   std::optional<NewFormMark> newForm;
   QStringList applicationTitles;  // titles of the application nodes the user can see
-  QStringList arguments;  // command-line arguments after the program name
+  QStringList arguments;          // command-line arguments after the program name
 };
 
 }  // namespace qor::core

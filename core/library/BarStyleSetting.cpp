@@ -11,9 +11,12 @@ const QString kStyle = QStringLiteral("style");
 
 BarStyle readBarStyle(const settings::IniFile& ini) {
   switch (ini.readInteger(kSection, kStyle, 0)) {
-    case 1: return BarStyle::Office2000;
-    case 2: return BarStyle::OfficeXP;
-    default: return BarStyle::Outlook;
+    case 1:
+      return BarStyle::Office2000;
+    case 2:
+      return BarStyle::OfficeXP;
+    default:
+      return BarStyle::Outlook;
   }
 }
 

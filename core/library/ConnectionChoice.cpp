@@ -13,9 +13,12 @@ namespace {
 
 QString registryKeyOf(ConnectDriver driver) {
   switch (driver) {
-    case ConnectDriver::SqlServer: return QStringLiteral("SQLSERVER");
-    case ConnectDriver::PostgreSQL: return QStringLiteral("PostgreSQL");
-    default: return QStringLiteral("Access");
+    case ConnectDriver::SqlServer:
+      return QStringLiteral("SQLSERVER");
+    case ConnectDriver::PostgreSQL:
+      return QStringLiteral("PostgreSQL");
+    default:
+      return QStringLiteral("Access");
   }
 }
 
@@ -34,13 +37,15 @@ QString connectionStringOf(const ConnectionChoice& choice) {
                                          choice.password);
     case ConnectDriver::Access:
       return ConnectionString::libraryFile(sourcePathOf(choice), choice.password);
-    case ConnectDriver::DBase: return ConnectionString::dBaseDialogFolder(sourcePathOf(choice));
+    case ConnectDriver::DBase:
+      return ConnectionString::dBaseDialogFolder(sourcePathOf(choice));
     case ConnectDriver::PostgreSQL: {
       const ServerAddress address = parseServerAddress(choice.server, kPostgresDefaultPort);
-      return ConnectionString::postgres(address.host, address.port, choice.database,
-                                        choice.user, choice.password);
+      return ConnectionString::postgres(address.host, address.port, choice.database, choice.user,
+                                        choice.password);
     }
-    case ConnectDriver::OtherSource: break;
+    case ConnectDriver::OtherSource:
+      break;
   }
   return {};
 }
@@ -52,8 +57,8 @@ QStringList rememberConnection(const ConnectionChoice& choice, settings::IniFile
                                         choice.password, int(choice.driver)}))
     failures << settings.errorString();
   RegistryFile registry(settings::registryFilePath(programFolder));
-  if (!registry.writeLastConnection(registryKeyOf(choice.driver), choice.server,
-                                    choice.database, choice.user, choice.password))
+  if (!registry.writeLastConnection(registryKeyOf(choice.driver), choice.server, choice.database,
+                                    choice.user, choice.password))
     failures << registry.ini().errorString();
   return failures;
 }

@@ -14,9 +14,11 @@ struct ConnectionState {
   bool jetLibrary = true;    // cleared when the start-up server connection is used
   QString quoteOpen;         // identifier quote pair for table names ("[" "]" for a workbook)
   QString quoteClose;
-  QString paradoxFolder;     // folder of an open Paradox source (its tables are its .db files)
+  QString paradoxFolder;  // folder of an open Paradox source (its tables are its .db files)
 
-  LibraryKind libraryKind() const { return bareLibrary ? LibraryKind::Bare : LibraryKind::Resource; }
+  LibraryKind libraryKind() const {
+    return bareLibrary ? LibraryKind::Bare : LibraryKind::Resource;
+  }
 };
 
 }  // namespace qor::core

@@ -10,7 +10,8 @@ namespace qor::core {
 
 QString dataLinkConnectionString(const DataLinkFields& f) {
   switch (f.kind) {
-    case DataLinkKind::SQLiteFile: return data::ConnectionString::libraryFile(f.file, {});
+    case DataLinkKind::SQLiteFile:
+      return data::ConnectionString::libraryFile(f.file, {});
     case DataLinkKind::PostgreSQL: {
       const ServerAddress address = parseServerAddress(f.server, kPostgresDefaultPort);
       return data::ConnectionString::postgres(address.host, address.port, f.database, f.user,
@@ -19,7 +20,8 @@ QString dataLinkConnectionString(const DataLinkFields& f) {
     case DataLinkKind::SqlServer:
       return data::ConnectionString::sqlServer(f.server, f.database, f.user, f.password);
     case DataLinkKind::OdbcDsn: {
-      if (f.dsn.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive)) return QStringLiteral("filedsn=") + f.dsn;
+      if (f.dsn.endsWith(QLatin1String(".dsn"), Qt::CaseInsensitive))
+        return QStringLiteral("filedsn=") + f.dsn;
       QString text = QStringLiteral("DSN=") + f.dsn;
       if (!f.user.isEmpty()) text += QStringLiteral(";UID=") + f.user;
       if (!f.password.isEmpty()) text += QStringLiteral(";PWD=") + f.password;

@@ -15,7 +15,7 @@ struct DataLinkFields {
   QString database;
   QString user;
   QString password;
-  QString dsn;     // a DSN name, or a file DSN (a path ending in ".dsn")
+  QString dsn;  // a DSN name, or a file DSN (a path ending in ".dsn")
 };
 
 QString dataLinkConnectionString(const DataLinkFields& fields);

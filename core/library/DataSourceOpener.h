@@ -35,7 +35,7 @@ QString dataSourceConnectionString(int filterIndex, const QString& path);
 // quotes for a workbook). A file whose content is of another kind than the type chosen in
 // the dialog opens as the kind its content shows. An Access file that refuses the password is
 // retried once with a password the user types.
-OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prompter, ConnectionState& state,
-                                const QString& programFolder);
+OpenedDataSource openDataSource(data::Connection& connection, ui::Prompter& prompter,
+                                ConnectionState& state, const QString& programFolder);
 
 }  // namespace qor::core

@@ -33,11 +33,13 @@ bool writeDatabaseSettings(settings::IniFile& ini, const DatabaseSettings& value
 }
 
 QString startupServerConnectionString(const settings::IniFile& ini) {
-  const QString server = ini.readString(kSection, QStringLiteral("SERVERNAME"), QStringLiteral("127.0.0.1"));
+  const QString server =
+      ini.readString(kSection, QStringLiteral("SERVERNAME"), QStringLiteral("127.0.0.1"));
   const QString user = ini.readString(kSection, QStringLiteral("USERNAME"), QStringLiteral("sa"));
   const QString password =
       settings::readScrambled(ini, kSection, QStringLiteral("PASSWORD"), QStringLiteral("123456"));
-  const QString database = ini.readString(kSection, QStringLiteral("DATABASENAME"), QStringLiteral("yey"));
+  const QString database =
+      ini.readString(kSection, QStringLiteral("DATABASENAME"), QStringLiteral("yey"));
   if (ini.readInteger(kSection, QStringLiteral("ServerId"), 0) == int(ConnectDriver::PostgreSQL)) {
     const ServerAddress address = parseServerAddress(server, kPostgresDefaultPort);
     return data::ConnectionString::postgres(address.host, address.port, database, user, password);

@@ -36,7 +36,8 @@ bool hasLibraryFormat(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return true;  // opening reports why it cannot be read
   const QByteArray head = file.read(20);
   if (head.isEmpty()) return true;  // opening says the file is empty
-  return head.startsWith(QByteArray("SQLite format 3", 16)) || head.mid(4) == QByteArray("Standard Jet DB", 16) ||
+  return head.startsWith(QByteArray("SQLite format 3", 16)) ||
+         head.mid(4) == QByteArray("Standard Jet DB", 16) ||
          head.mid(4) == QByteArray("Standard ACE DB", 16) ||
          head.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1"));
 }
@@ -44,7 +45,8 @@ bool hasLibraryFormat(const QString& path) {
 }  // namespace
 
 void requireExistingFile(const QString& path) {
-  if (!QFileInfo::exists(path)) throw data::DataError(data::missingFileText(path), data::DataErrorKind::CannotOpen);
+  if (!QFileInfo::exists(path))
+    throw data::DataError(data::missingFileText(path), data::DataErrorKind::CannotOpen);
 }
 
 void connectLibraryFile(data::Connection& connection, const QString& path,
@@ -52,7 +54,8 @@ void connectLibraryFile(data::Connection& connection, const QString& path,
   connection.close();
   requireExistingFile(path);
   if (!hasLibraryFormat(path))
-    throw data::DataError(QStringLiteral("文件不是资源库数据库: ") + path, data::DataErrorKind::CannotOpen);
+    throw data::DataError(QStringLiteral("文件不是资源库数据库: ") + path,
+                          data::DataErrorKind::CannotOpen);
   connection.open(data::ConnectionString::libraryFile(path, password));
   // The metadata tables are read through before the login writes its first row.
   try {
@@ -67,19 +70,21 @@ void connectLibraryFile(data::Connection& connection, const QString& path,
   }
 }
 
-bool createLibrary(data::Connection& connection, ui::Prompter& prompter, const QString& programFolder,
-                   const QString& password) {
-  const auto choice =
-      prompter.saveFile(QStringLiteral("新建资源库"), programFolder, QStringLiteral("QOR文件|*.qor"));
+bool createLibrary(data::Connection& connection, ui::Prompter& prompter,
+                   const QString& programFolder, const QString& password) {
+  const auto choice = prompter.saveFile(QStringLiteral("新建资源库"), programFolder,
+                                        QStringLiteral("QOR文件|*.qor"));
   if (!choice) return false;
   QString path = choice->path;
   if (QFileInfo(path).suffix().toUpper() != QLatin1String("QOR")) path += QStringLiteral(".qor");
   if (QFile::exists(path)) {
-    prompter.message(QStringLiteral("错误"), QStringLiteral("数据文件已经存在!"), ui::Icon::None, ui::Button::Ok);
+    prompter.message(QStringLiteral("错误"), QStringLiteral("数据文件已经存在!"), ui::Icon::None,
+                     ui::Button::Ok);
     return false;
   }
   if (const QString failure = createEmptyLibraryFile(path, password); !failure.isEmpty()) {
-    prompter.message(kPrompt, QStringLiteral("数据文件创建失败!"), ui::Icon::Error, ui::Button::Ok, failure);
+    prompter.message(kPrompt, QStringLiteral("数据文件创建失败!"), ui::Icon::Error, ui::Button::Ok,
+                     failure);
     return false;
   }
   try {

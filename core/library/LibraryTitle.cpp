@@ -28,7 +28,8 @@ QString readLibraryTitle(data::Connection& connection) {
 void writeLibraryTitle(data::Connection& connection, const QString& title) {
   data::TransactionGuard transaction(connection);
   connection.exec(QStringLiteral("delete  from  ") + setupTable(connection));
-  connection.exec(QStringLiteral("insert into ") + setupTable(connection) + QStringLiteral(" values(:HostTitle)"),
+  connection.exec(QStringLiteral("insert into ") + setupTable(connection) +
+                      QStringLiteral(" values(:HostTitle)"),
                   {{QStringLiteral("HostTitle"), title}});
   transaction.commit();
 }

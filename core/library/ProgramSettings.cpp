@@ -29,11 +29,13 @@ ProgramSettings readProgramSettings(const settings::IniFile& ini) {
   return values;
 }
 
-bool writeBackgroundMusic(settings::IniFile& ini, const QString& file, const QString& programFolder) {
+bool writeBackgroundMusic(settings::IniFile& ini, const QString& file,
+                          const QString& programFolder) {
   QString stored = file;
   const QString folder = QDir::fromNativeSeparators(programFolder);
   const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-  if (!folder.isEmpty() && stored.startsWith(prefix, Qt::CaseInsensitive)) stored = stored.mid(prefix.size());
+  if (!folder.isEmpty() && stored.startsWith(prefix, Qt::CaseInsensitive))
+    stored = stored.mid(prefix.size());
   return ini.writeString(kSection, QStringLiteral("music"), stored);
 }
 

@@ -10,7 +10,7 @@ namespace qor::core {
 
 // The qor2000 section of the settings file: how qordesk presents itself and behaves.
 struct ProgramSettings {
-  QString appTitle;             // AppTitle: the main window's caption; the default title when blank
+  QString appTitle;  // AppTitle: the main window's caption; the default title when blank
   QString infoPlat = QStringLiteral("资源中心");  // InfoPlat: the navigation panel's caption
   bool startOpen = true;        // StartOpen: open the library of the command line at start
   bool askOnExit = true;        // Exit: ask before the program ends
@@ -25,6 +25,7 @@ ProgramSettings readProgramSettings(const settings::IniFile& ini);
 bool writeProgramTitle(settings::IniFile& ini, const QString& title);
 // Stores the background music file (music), relative to the program folder when it lies
 // in it; false when the file cannot be written.
-bool writeBackgroundMusic(settings::IniFile& ini, const QString& file, const QString& programFolder);
+bool writeBackgroundMusic(settings::IniFile& ini, const QString& file,
+                          const QString& programFolder);
 
 }  // namespace qor::core

@@ -37,17 +37,21 @@ bool RegistryFile::writeLastConnection(const QString& subKey, const QString& ser
 
 bool RegistryFile::registerFileAssociation(const QString& programPath) {
   const QString program = QDir::toNativeSeparators(programPath);
-  return ini_.writeString(kClasses + QStringLiteral(".qor"), kDefault, QStringLiteral("qor_auto_file")) &&
-         ini_.writeString(kClasses + QStringLiteral("qor_auto_file\\shell\\open\\command"), kDefault,
-                          QLatin1Char('"') + program + QStringLiteral("\" \"%1\"")) &&
-         ini_.writeString(kClasses + QStringLiteral("qor_auto_file\\defaulticon"), kDefault, program + QStringLiteral(",0"));
+  return ini_.writeString(kClasses + QStringLiteral(".qor"), kDefault,
+                          QStringLiteral("qor_auto_file")) &&
+         ini_.writeString(kClasses + QStringLiteral("qor_auto_file\\shell\\open\\command"),
+                          kDefault, QLatin1Char('"') + program + QStringLiteral("\" \"%1\"")) &&
+         ini_.writeString(kClasses + QStringLiteral("qor_auto_file\\defaulticon"), kDefault,
+                          program + QStringLiteral(",0"));
 }
 
 bool RegistryFile::registerParadoxDsn(const QString& folder) {
   const QString sources = kUser + QStringLiteral("Software\\Odbc\\ODbc.ini\\ODBC Data Sources");
   const QString dsn = kUser + QStringLiteral("Software\\Odbc\\ODbc.ini\\ProdoxDBFile");
-  return ini_.writeString(sources, QStringLiteral("ProdoxDBFile"), QStringLiteral("Microsoft Paradox Driver (*.db )")) &&
-         ini_.writeString(dsn, QStringLiteral("driver"), windowsFolder() + QStringLiteral("\\SYSTEM\\odbcjt32.dll")) &&
+  return ini_.writeString(sources, QStringLiteral("ProdoxDBFile"),
+                          QStringLiteral("Microsoft Paradox Driver (*.db )")) &&
+         ini_.writeString(dsn, QStringLiteral("driver"),
+                          windowsFolder() + QStringLiteral("\\SYSTEM\\odbcjt32.dll")) &&
          ini_.writeString(dsn, QStringLiteral("DefaultDir"), folder) &&
          ini_.writeString(dsn, QStringLiteral("FIL"), QStringLiteral("Paradox 5.X;")) &&
          ini_.writeInteger(dsn, QStringLiteral("DriverId"), 538) &&

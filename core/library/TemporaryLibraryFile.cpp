@@ -28,7 +28,8 @@ TemporaryLibraryFile::TemporaryLibraryFile(QString finalPath)
 
 TemporaryLibraryFile::~TemporaryLibraryFile() {
   if (moved_) return;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(path_ + QLatin1String(suffix));
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    QFile::remove(path_ + QLatin1String(suffix));
 }
 
 void TemporaryLibraryFile::moveIntoPlace() {

@@ -53,9 +53,7 @@ QString hashPassword(const QString& clear) {
   return QString::fromLatin1(hash);
 }
 
-bool isPasswordHash(const QString& stored) {
-  return stored.startsWith(QLatin1String("$argon2"));
-}
+bool isPasswordHash(const QString& stored) { return stored.startsWith(QLatin1String("$argon2")); }
 
 std::optional<UserRecord> checkUserPassword(data::Connection& connection, const QString& uid,
                                             const QString& typedPassword) {
@@ -65,7 +63,8 @@ std::optional<UserRecord> checkUserPassword(data::Connection& connection, const 
   rows.open();
   for (rows.first(); !rows.eof(); rows.next()) {
     bool legacy = false;
-    if (!matches(withoutTrailingBlanks(rows.value(QStringLiteral("pwd")).toString()), typedPassword, legacy))
+    if (!matches(withoutTrailingBlanks(rows.value(QStringLiteral("pwd")).toString()), typedPassword,
+                 legacy))
       continue;
     const UserRecord user{rows.value(QStringLiteral("UId")).toString().trimmed(),
                           rows.value(QStringLiteral("ULevel")).toString().trimmed().toInt(),
@@ -73,16 +72,18 @@ std::optional<UserRecord> checkUserPassword(data::Connection& connection, const 
     if (user.uid != uid) return std::nullopt;
     if (legacy)
       connection.exec(QStringLiteral("update usys_Users set pwd=:HostPwd where id=:HostId"),
-                      {{QStringLiteral("HostPwd"), hashPassword(typedPassword)}, {QStringLiteral("HostId"), rows.value(QStringLiteral("id"))}});
+                      {{QStringLiteral("HostPwd"), hashPassword(typedPassword)},
+                       {QStringLiteral("HostId"), rows.value(QStringLiteral("id"))}});
     return user;
   }
   return std::nullopt;
 }
 
 void setUserPassword(data::Connection& connection, const QString& uid, const QString& password) {
-  connection.exec(QStringLiteral("update usys_users  set pwd=:hostPwd where UId =:hostUId"),
-                  {{QStringLiteral("hostPwd"), password.isEmpty() ? QString() : hashPassword(password)},
-                   {QStringLiteral("hostUId"), uid}});
+  connection.exec(
+      QStringLiteral("update usys_users  set pwd=:hostPwd where UId =:hostUId"),
+      {{QStringLiteral("hostPwd"), password.isEmpty() ? QString() : hashPassword(password)},
+       {QStringLiteral("hostUId"), uid}});
 }
 
 }  // namespace qor::core

@@ -17,9 +17,12 @@ QStringList conditionParts(const QString& condition) {
   bool bracketed = false;
   for (qsizetype i = 0; i < condition.size() && parts.size() < 3; ++i) {
     const QChar c = condition[i];
-    if (c == u'\'' && !bracketed) quoted = !quoted;
-    else if (c == u'[' && !quoted) bracketed = true;
-    else if (c == u']' && !quoted) bracketed = false;
+    if (c == u'\'' && !bracketed)
+      quoted = !quoted;
+    else if (c == u'[' && !quoted)
+      bracketed = true;
+    else if (c == u']' && !quoted)
+      bracketed = false;
     if (quoted || bracketed || !c.isSpace()) continue;
     const QString word = condition.mid(i + 1, 4);
     if (word.size() == 4 && word.left(3).compare(QLatin1String("and"), Qt::CaseInsensitive) == 0 &&
@@ -41,7 +44,8 @@ QString valueText(const QString& written) {
 
 QString fieldName(QString written) {
   written = written.trimmed();
-  if (written.startsWith(u'[') && written.endsWith(u']')) written = written.mid(1, written.size() - 2);
+  if (written.startsWith(u'[') && written.endsWith(u']'))
+    written = written.mid(1, written.size() - 2);
   return written.trimmed();
 }
 
@@ -60,7 +64,8 @@ void AssignFromCondition(const QString& condition, data::Recordset& dataset) {
       dataset.setValue(field, value);
     } catch (const data::DataError& error) {
       // A value the field does not take, or a field that cannot be written, ends the assignment.
-      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly)) throw;
+      if (!error.is(data::DataErrorKind::BadInput) && !error.is(data::DataErrorKind::ReadOnly))
+        throw;
       return;
     }
   }

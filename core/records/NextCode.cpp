@@ -68,8 +68,7 @@ QString NextCode(const QString& value) {
   // gives "0006  " and not "000006".
   const int number = value.toInt(&isInteger);
   if (value.back().isSpace()) isInteger = false;
-  const QString next =
-      isInteger ? QString::number(qint64(number) + 1) : incrementedRuns(value);
+  const QString next = isInteger ? QString::number(qint64(number) + 1) : incrementedRuns(value);
   return util::PadLeftZeros(next, value.size());
 }
 

@@ -9,9 +9,9 @@ namespace qor::core {
 bool IsValueFree(data::Connection& connection, const QString& table, const QString& field,
                  const QVariant& value, int* matchCount) {
   const int found = connection
-                        .scalar(QStringLiteral("Select count(*) from ") + quotedName(connection, table) +
-                                    QStringLiteral(" where ") + quotedName(connection, field) +
-                                    QStringLiteral("=:Hostvalue"),
+                        .scalar(QStringLiteral("Select count(*) from ") +
+                                    quotedName(connection, table) + QStringLiteral(" where ") +
+                                    quotedName(connection, field) + QStringLiteral("=:Hostvalue"),
                                 {{QStringLiteral("Hostvalue"), value}})
                         .toInt();
   if (matchCount) *matchCount = found;
@@ -26,8 +26,9 @@ void OpenRecordsWhere(data::Connection& connection, std::unique_ptr<data::Record
                       const QString& table, const QString& field, const QVariant& value) {
   if (!query) query = std::make_unique<data::Recordset>(connection);
   query->close();
-  query->setSql(QStringLiteral("select * from ") + quotedName(connection, table) + QStringLiteral("  where ") +
-                    quotedName(connection, field) + QStringLiteral("=:FieldValue"),
+  query->setSql(QStringLiteral("select * from ") + quotedName(connection, table) +
+                    QStringLiteral("  where ") + quotedName(connection, field) +
+                    QStringLiteral("=:FieldValue"),
                 {{QStringLiteral("FieldValue"), value}});
   query->open();
 }
@@ -37,8 +38,8 @@ int CountRows(data::Connection& connection, const QString& table, const QString&
   // Every record counts, whatever the field holds.
   return connection
       .scalar(QStringLiteral("select count(*) from (select t.") + quotedName(connection, field) +
-                  QStringLiteral(" from ") + quotedName(connection, table) + QStringLiteral(" t ") + condition +
-                  QStringLiteral(") counted"),
+                  QStringLiteral(" from ") + quotedName(connection, table) + QStringLiteral(" t ") +
+                  condition + QStringLiteral(") counted"),
               params)
       .toInt();
 }
@@ -46,8 +47,8 @@ int CountRows(data::Connection& connection, const QString& table, const QString&
 void AddDistinctValues(data::Connection& connection, const QString& table, const QString& field,
                        QStringList& strings) {
   forEachRow(connection,
-             QStringLiteral("select distinct ") + quotedName(connection, field) + QStringLiteral(" from ") +
-                 quotedName(connection, table),
+             QStringLiteral("select distinct ") + quotedName(connection, field) +
+                 QStringLiteral(" from ") + quotedName(connection, table),
              {}, [&](const data::Recordset& row) { strings.append(row.value(0).toString()); });
 }
 
@@ -55,7 +56,8 @@ void DropNumberedTables(data::Connection& connection, const QString& name) {
   for (int n = 0; n <= 10; ++n) {
     const QString table = name + QString::number(n);
     // Most numbers were never used.
-    if (connection.tableExists(table)) connection.exec(QStringLiteral("drop table ") + quotedName(connection, table));
+    if (connection.tableExists(table))
+      connection.exec(QStringLiteral("drop table ") + quotedName(connection, table));
   }
 }
 

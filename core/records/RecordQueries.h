@@ -10,7 +10,7 @@
 namespace qor::data {
 class Connection;
 class Recordset;
-}
+}  // namespace qor::data
 
 namespace qor::core {
 

@@ -1,12 +1,13 @@
 #include "core/records/StatementParams.h"
 
-#include "platform/data/Connection.h"
 #include "core/sql/ExpectedErrors.h"
+#include "platform/data/Connection.h"
 
 namespace qor::core {
 
 void GetParamNames(const QString& statement, QStringList& names) {
-  for (int colon = statement.indexOf(u':'); colon >= 0; colon = statement.indexOf(u':', colon + 1)) {
+  for (int colon = statement.indexOf(u':'); colon >= 0;
+       colon = statement.indexOf(u':', colon + 1)) {
     const int start = colon + 1;
     int end = statement.indexOf(u',', start);
     if (end < 0) end = statement.indexOf(QStringLiteral("where"), start);
@@ -15,8 +16,8 @@ void GetParamNames(const QString& statement, QStringList& names) {
   }
 }
 
-bool ExecWithParams(data::Connection& connection, const QString& statement, const QStringList& names,
-                    const QStringList& values) {
+bool ExecWithParams(data::Connection& connection, const QString& statement,
+                    const QStringList& names, const QStringList& values) {
   const int count = int(qMin(names.size(), values.size()));
   data::Params params;
   for (int i = 0; i < count; ++i) params.append({names[i], values[i]});

@@ -8,8 +8,8 @@
 
 #include "core/dictionary/ChoiceList.h"
 #include "core/dictionary/FieldInputServices.h"
-#include "core/sql/LibrarySql.h"
 #include "core/records/RecordQueries.h"
+#include "core/sql/LibrarySql.h"
 #include "platform/data/Recordset.h"
 
 namespace qor::core {
@@ -67,13 +67,16 @@ class TreeBuilder {
 
   // A value of a choice list, shown without looking for its records.
   void addListValue(ValueTreeNode& parent, const QString& text) const {
-    parent.children.append({source_.showCounts ? text + QStringLiteral("(0)") : text, kListValueImage,
-                            kListValueSelectedImage, {}});
+    parent.children.append({source_.showCounts ? text + QStringLiteral("(0)") : text,
+                            kListValueImage,
+                            kListValueSelectedImage,
+                            {}});
   }
 
   QVariantList distinctValues(const QString& sql, const data::Params& params = {}) const {
     QVariantList values;
-    forEachRow(connection_, sql, params, [&](const data::Recordset& row) { values.append(row.value(0)); });
+    forEachRow(connection_, sql, params,
+               [&](const data::Recordset& row) { values.append(row.value(0)); });
     return values;
   }
 
@@ -163,15 +166,19 @@ class GroupLevels {
     const QString from = QStringLiteral(" from ") + builder.quoted(table);
     const QString order = QStringLiteral(" order by ") + columns;
     const bool filtered = !builder.filter().text.isEmpty();
-    const auto rowValues = [](const data::Recordset& row) { return [&row](int level) { return row.value(level); }; };
+    const auto rowValues = [](const data::Recordset& row) {
+      return [&row](int level) { return row.value(level); };
+    };
     if (rows.filtered) {
       RowGroups groups(levels_);
       rows.filtered([&](const LevelValues& valueOf) { groups.add(valueOf); });
-      groups.forEachGroup([&](const LevelValues& valueOf, int count) { addCounted(valueOf, count, filtered); });
+      groups.forEachGroup(
+          [&](const LevelValues& valueOf, int count) { addCounted(valueOf, count, filtered); });
     } else {
       forEachRow(connection,
-                 QStringLiteral("select ") + columns + QStringLiteral(", count(*)") + from + QStringLiteral("  ") +
-                     builder.filter().text + QStringLiteral(" group by ") + columns + order,
+                 QStringLiteral("select ") + columns + QStringLiteral(", count(*)") + from +
+                     QStringLiteral("  ") + builder.filter().text + QStringLiteral(" group by ") +
+                     columns + order,
                  builder.filter().params, [&](const data::Recordset& row) {
                    addCounted(rowValues(row), row.value(levels_).toInt(), filtered);
                  });
@@ -180,10 +187,12 @@ class GroupLevels {
       if (rows.all) {
         RowGroups groups(levels_);
         rows.all([&](const LevelValues& valueOf) { groups.add(valueOf); });
-        groups.forEachGroup([&](const LevelValues& valueOf, int) { addBelow(pathKeys(valueOf, levels_)); });
+        groups.forEachGroup(
+            [&](const LevelValues& valueOf, int) { addBelow(pathKeys(valueOf, levels_)); });
       } else {
-        forEachRow(connection, QStringLiteral("select distinct ") + columns + from + order, {},
-                   [&](const data::Recordset& row) { addBelow(pathKeys(rowValues(row), levels_)); });
+        forEachRow(
+            connection, QStringLiteral("select distinct ") + columns + from + order, {},
+            [&](const data::Recordset& row) { addBelow(pathKeys(rowValues(row), levels_)); });
       }
     }
     // Rows the caller held come in no particular order; a statement's come sorted.
@@ -229,12 +238,15 @@ ValueTreeNode BuildGroupTree(data::Connection& connection, const ValueTreeSource
                              const QString& thirdField, const QString& secondField,
                              const GroupTreeRows& rows) {
   const TreeBuilder builder(connection, source, table);
-  const GroupLevels levels(connection, builder, table, groupTreeFields(firstField, thirdField, secondField), rows);
+  const GroupLevels levels(connection, builder, table,
+                           groupTreeFields(firstField, thirdField, secondField), rows);
   const auto caption = [&](const QString& text, int count) {
     return source.showCounts ? text + u'(' + QString::number(count) + u')' : text;
   };
-  const auto add = [&](ValueTreeNode& parent, const QString& text, const QString& key) -> ValueTreeNode& {
-    parent.children.append({caption(text, levels.count(key)), kValueImage, kValueSelectedImage, {}});
+  const auto add = [&](ValueTreeNode& parent, const QString& text,
+                       const QString& key) -> ValueTreeNode& {
+    parent.children.append(
+        {caption(text, levels.count(key)), kValueImage, kValueSelectedImage, {}});
     return parent.children.last();
   };
 
@@ -266,11 +278,11 @@ ValueTreeNode BuildValueTree(data::Connection& connection, const ValueTreeSource
   for (const QString& listValue : listValues) builder.addListValue(root, listValue);
   if (!listValues.isEmpty()) return root;
   const QString quotedField = builder.quoted(field);
-  const QVariantList values = builder.distinctValues(QStringLiteral("select distinct ") + quotedField +
-                                                     QStringLiteral(" from ") + builder.quoted(table) +
-                                                     QStringLiteral("  ") + builder.filter().text +
-                                                     QStringLiteral(" order by ") + quotedField,
-                                                     builder.filter().params);
+  const QVariantList values = builder.distinctValues(
+      QStringLiteral("select distinct ") + quotedField + QStringLiteral(" from ") +
+          builder.quoted(table) + QStringLiteral("  ") + builder.filter().text +
+          QStringLiteral(" order by ") + quotedField,
+      builder.filter().params);
   for (const QVariant& v : values) {
     const QString text = v.toString();
     const NodeCondition condition = text.isEmpty() ? builder.filter().narrowedToNull(quotedField)

@@ -33,9 +33,9 @@ struct ValueTreeNode {
 
 // What a tree is built from besides its table and fields.
 struct ValueTreeSource {
-  QString appTitle;     // the application whose dictionary gives the first field's choice list
-  QString baseFilter;   // the application filter, a condition text; empty for all records
-  QString rootCaption;  // "全部" when empty
+  QString appTitle;         // the application whose dictionary gives the first field's choice list
+  QString baseFilter;       // the application filter, a condition text; empty for all records
+  QString rootCaption;      // "全部" when empty
   bool showCounts = false;  // adds "(n)" record counts to the captions
   data::Params filterParams;  // the values of the filter's placeholders
 };

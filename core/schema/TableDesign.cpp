@@ -8,7 +8,7 @@ namespace qor::core {
 namespace {
 
 struct DesignType {
-  const char* word;       // UTF-8
+  const char* word;        // UTF-8
   const char* serverType;  // "%1" takes the width
 };
 
@@ -30,8 +30,9 @@ constexpr std::array<DesignType, 11> kDesignTypes{{
 }};
 
 const DesignType* findType(const QString& typeWord) {
-  const auto found = std::find_if(kDesignTypes.begin(), kDesignTypes.end(),
-                                  [&](const DesignType& type) { return typeWord == QString::fromUtf8(type.word); });
+  const auto found = std::find_if(
+      kDesignTypes.begin(), kDesignTypes.end(),
+      [&](const DesignType& type) { return typeWord == QString::fromUtf8(type.word); });
   return found == kDesignTypes.end() ? nullptr : &*found;
 }
 

@@ -13,7 +13,10 @@ const QString kSystemPrefix = QStringLiteral("usys_");
 // SQLite keeps these table names for its own catalogue.
 const QString kSqliteTablePrefix = QStringLiteral("sqlite_");
 // PostgreSQL gives every table these columns of its own.
-const QStringList kPostgresSystemColumns = {QStringLiteral("oid"), QStringLiteral("tableoid"), QStringLiteral("xmin"), QStringLiteral("xmax"), QStringLiteral("cmin"), QStringLiteral("cmax"), QStringLiteral("ctid")};
+const QStringList kPostgresSystemColumns = {QStringLiteral("oid"),  QStringLiteral("tableoid"),
+                                            QStringLiteral("xmin"), QStringLiteral("xmax"),
+                                            QStringLiteral("cmin"), QStringLiteral("cmax"),
+                                            QStringLiteral("ctid")};
 
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
 
@@ -135,7 +138,8 @@ QString tableChangeProblem(const QString& table, const TableChange& change,
     if (seen.contains(key)) return QStringLiteral("字段名称「%1」重复(不区分大小写)!").arg(name);
     seen.insert(key);
   }
-  if (columns.isEmpty() && change.added.isEmpty()) return QStringLiteral("数据表至少要保留一个字段!");
+  if (columns.isEmpty() && change.added.isEmpty())
+    return QStringLiteral("数据表至少要保留一个字段!");
   return change.added.isEmpty() ? QString() : addedFieldsProblem(table, change.added, columns);
 }
 

@@ -20,8 +20,9 @@ QString nameProblem(const QString& name, const QString& what);
 
 // The first problem of the design of a new table, as the message shown to the user;
 // empty when it can be created on every engine: names SQLite keeps for its catalogue
-// ("sqlite_…") and PostgreSQL's own column names (xmin, ctid, …) are refused everywhere. existingTables are the library's tables (compared
-// without case, as PostgreSQL folds the names it is given).
+// ("sqlite_…") and PostgreSQL's own column names (xmin, ctid, …) are refused everywhere.
+// existingTables are the library's tables (compared without case, as PostgreSQL folds the names it
+// is given).
 QString newTableProblem(const TableDesign& design, const QStringList& existingTables);
 
 // The first problem of fields to be added to the user's table that has existingColumns.

@@ -36,6 +36,7 @@ void addDesignedFields(data::Connection& connection, const QString& table,
 // keeping its rows; the dictionary rows of the applications over the table follow the
 // renames and lose the dropped fields. A change with a problem (tableChangeProblem) is
 // refused as a DataError of kind BadInput carrying the message, and nothing changes.
-void changeDesignedTable(data::Connection& connection, const QString& table, const TableChange& change);
+void changeDesignedTable(data::Connection& connection, const QString& table,
+                         const TableChange& change);
 
 }  // namespace qor::core

@@ -11,8 +11,8 @@ namespace qor::core {
 // connection and the file are fine, unlike a lost server or a locked file.
 inline bool refusedStatement(const data::DataError& error) {
   using Kind = data::DataErrorKind;
-  return error.is(Kind::Statement) || error.is(Kind::MissingObject) || error.is(Kind::MissingTable) ||
-         error.is(Kind::Constraint) || error.is(Kind::BadInput);
+  return error.is(Kind::Statement) || error.is(Kind::MissingObject) ||
+         error.is(Kind::MissingTable) || error.is(Kind::Constraint) || error.is(Kind::BadInput);
 }
 
 // The look-up's result, or the fallback when it names a table or column the library does
@@ -22,7 +22,9 @@ Result unlessMissing(LookUp&& lookUp, Result fallback) {
   try {
     return lookUp();
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::MissingObject) && !error.is(data::DataErrorKind::MissingTable)) throw;
+    if (!error.is(data::DataErrorKind::MissingObject) &&
+        !error.is(data::DataErrorKind::MissingTable))
+      throw;
     return fallback;
   }
 }

@@ -80,8 +80,6 @@ bool isListedField(const QString& field, const QString& fieldList) {
   return fieldList.split(u',').contains(field);
 }
 
-QString textLiteral(const QString& value) {
-  return u'\'' + util::QuoteSqlText(value) + u'\'';
-}
+QString textLiteral(const QString& value) { return u'\'' + util::QuoteSqlText(value) + u'\''; }
 
 }  // namespace qor::core

@@ -25,7 +25,8 @@ int windowsColourOf(const QColor& colour) {
 }
 
 QColor colourOfWindowsColour(int value) {
-  if (quint32(value) & kSystemColourMask) return QGuiApplication::palette().color(QPalette::WindowText);
+  if (quint32(value) & kSystemColourMask)
+    return QGuiApplication::palette().color(QPalette::WindowText);
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
@@ -46,9 +47,13 @@ QString FontToText(const QFont& font, const QColor& colour) {
   flags += flag(font.italic());
   flags += flag(font.underline());
   flags += flag(font.strikeOut());
-  return QStringList{QString::number(windowsColourOf(colour)), QString::number(height),
-                     font.family(), QString::number(pitch), QString::number(kPixelsPerInch),
-                     QString::number(size), flags}
+  return QStringList{QString::number(windowsColourOf(colour)),
+                     QString::number(height),
+                     font.family(),
+                     QString::number(pitch),
+                     QString::number(kPixelsPerInch),
+                     QString::number(size),
+                     flags}
       .join(u'|');
 }
 

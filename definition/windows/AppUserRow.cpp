@@ -9,8 +9,7 @@
 
 namespace qor::definition {
 
-AppUserRow::AppUserRow(const UserAppRights& line, QWidget* parent)
-    : QWidget(parent), line_(line) {
+AppUserRow::AppUserRow(const UserAppRights& line, QWidget* parent) : QWidget(parent), line_(line) {
   setObjectName(QStringLiteral("userRow_") + line.userName);
   auto* nameLabel = ui::named(new QLabel(line.userName, this), "lblUserName");
   nameLabel->setMinimumWidth(100);
@@ -38,9 +37,8 @@ AppUserRow::AppUserRow(const UserAppRights& line, QWidget* parent)
     connect(box, &QCheckBox::toggled, this, [this](bool ticked) {
       if (ticked) browseBox_->setChecked(true);
     });
-  connect(fieldRightsButton_, &QToolButton::clicked, this, [this] {
-    emit fieldRightsRequested(line_.userName, fieldRightsButton_->toolTip());
-  });
+  connect(fieldRightsButton_, &QToolButton::clicked, this,
+          [this] { emit fieldRightsRequested(line_.userName, fieldRightsButton_->toolTip()); });
   if (line.fixed) {
     setStyleSheet(QStringLiteral("color: red"));
     setEnabled(false);

@@ -13,7 +13,8 @@ const Qt::ItemFlags kFixedFlags = Qt::ItemIsEnabled;
 // The name an existing field has in the table.
 constexpr int kTableNameRole = Qt::UserRole;
 const Qt::ItemFlags kEditableFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
-const Qt::ItemFlags kCheckableFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+const Qt::ItemFlags kCheckableFlags =
+    Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 
 QSpinBox* widthBox(QWidget* parent) {
   auto* box = new QSpinBox(parent);
@@ -80,7 +81,8 @@ void FieldDesignGrid::removeCurrentField() {
 bool FieldDesignGrid::currentRowIsNew() const { return currentRow() >= existingRows_; }
 
 QString FieldDesignGrid::currentExistingName() const {
-  return currentRowIsNew() ? QString() : item(currentRow(), NameColumn)->data(kTableNameRole).toString();
+  return currentRowIsNew() ? QString()
+                           : item(currentRow(), NameColumn)->data(kTableNameRole).toString();
 }
 
 QList<core::FieldRename> FieldDesignGrid::renamedFields() const {

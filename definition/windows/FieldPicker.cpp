@@ -16,11 +16,14 @@ FieldPicker::FieldPicker(QWidget* parent)
     : QWidget(parent),
       availableList_(ui::named(new QListWidget(this), "lstAvailableFields")),
       selectedList_(ui::named(new QListWidget(this), "lstSelectedFields")),
-      addButton_(hintedButton(QStringLiteral(">"), QStringLiteral("追加字段"), "btnAddField", this)),
-      removeButton_(hintedButton(QStringLiteral("<"), QStringLiteral("删除字段"), "btnRemoveField", this)),
-      addAllButton_(hintedButton(QStringLiteral(">>"), QStringLiteral("全部字段"), "btnAddAllFields", this)),
-      removeAllButton_(
-          hintedButton(QStringLiteral("<<"), QStringLiteral("删除全部字段"), "btnRemoveAllFields", this)) {
+      addButton_(
+          hintedButton(QStringLiteral(">"), QStringLiteral("追加字段"), "btnAddField", this)),
+      removeButton_(
+          hintedButton(QStringLiteral("<"), QStringLiteral("删除字段"), "btnRemoveField", this)),
+      addAllButton_(
+          hintedButton(QStringLiteral(">>"), QStringLiteral("全部字段"), "btnAddAllFields", this)),
+      removeAllButton_(hintedButton(QStringLiteral("<<"), QStringLiteral("删除全部字段"),
+                                    "btnRemoveAllFields", this)) {
   auto* buttons = new QVBoxLayout;
   buttons->addStretch();
   for (QPushButton* button : {addButton_, removeButton_, addAllButton_, removeAllButton_})

@@ -25,8 +25,10 @@ FieldRightsPanel::FieldRightsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pnlFieldRights"));
   auto* header = new QHBoxLayout;
   header->addWidget(headerLabel(QStringLiteral("字段名称"), QString(), this));
-  header->addWidget(headerLabel(QStringLiteral("写权限"), QStringLiteral("是否允许用户写字段"), this));
-  header->addWidget(headerLabel(QStringLiteral("读权限"), QStringLiteral("是否显示字段内容"), this));
+  header->addWidget(
+      headerLabel(QStringLiteral("写权限"), QStringLiteral("是否允许用户写字段"), this));
+  header->addWidget(
+      headerLabel(QStringLiteral("读权限"), QStringLiteral("是否显示字段内容"), this));
   header->addStretch();
 
   auto* scroll = ui::named(new QScrollArea(this), "sbxFields");

@@ -21,11 +21,13 @@ const QString kCaption = QStringLiteral("系统提示");
 QString conversionQuestion(const data::Connection& source, const QString& sourcePath) {
   const QString name = QFileInfo(sourcePath).fileName();
   if (holdsLibraryMetadata(source))
-    return QStringLiteral("“%1”是 Access 格式的资源库，只能读取。\n"
-                          "要把它转换为本系统的资源库文件吗？转换后即可登录使用。")
+    return QStringLiteral(
+               "“%1”是 Access 格式的资源库，只能读取。\n"
+               "要把它转换为本系统的资源库文件吗？转换后即可登录使用。")
         .arg(name);
-  return QStringLiteral("“%1”是 Access 数据库，只能读取。\n"
-                        "要把它转换为本系统的资源库文件吗？转换后即可修改其中的数据。")
+  return QStringLiteral(
+             "“%1”是 Access 数据库，只能读取。\n"
+             "要把它转换为本系统的资源库文件吗？转换后即可修改其中的数据。")
       .arg(name);
 }
 
@@ -37,10 +39,15 @@ std::optional<QString> askTargetPath(const QString& sourcePath, ui::Prompter& pr
     const auto typed = prompter.inputText(kCaption, QStringLiteral("转换后的资源库文件:"),
                                           QDir::toNativeSeparators(suggestion));
     if (!typed || typed->trimmed().isEmpty()) return std::nullopt;
-    QString path = QFileInfo(sourcePath).absoluteDir().absoluteFilePath(QDir::fromNativeSeparators(typed->trimmed()));
-    if (QFileInfo(path).suffix().compare(QLatin1String("qor"), Qt::CaseInsensitive) != 0) path += QStringLiteral(".qor");
+    QString path = QFileInfo(sourcePath)
+                       .absoluteDir()
+                       .absoluteFilePath(QDir::fromNativeSeparators(typed->trimmed()));
+    if (QFileInfo(path).suffix().compare(QLatin1String("qor"), Qt::CaseInsensitive) != 0)
+      path += QStringLiteral(".qor");
     if (!QFileInfo::exists(path)) return path;
-    prompter.warn(kCaption, QStringLiteral("文件“%1”已经存在，请换一个文件名。").arg(QDir::toNativeSeparators(path)));
+    prompter.warn(
+        kCaption,
+        QStringLiteral("文件“%1”已经存在，请换一个文件名。").arg(QDir::toNativeSeparators(path)));
     suggestion = suggestedLibraryPath(sourcePath);
   }
 }
@@ -73,8 +80,9 @@ LibraryConversionDialog::LibraryConversionDialog(data::Connection& source, const
   connect(cancel, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
 }
 
-QString LibraryConversionDialog::offerConversion(data::Connection& source, const QString& sourcePath,
-                                                 ui::Prompter& prompter, QWidget* parent) {
+QString LibraryConversionDialog::offerConversion(data::Connection& source,
+                                                 const QString& sourcePath, ui::Prompter& prompter,
+                                                 QWidget* parent) {
   if (!prompter.confirm(kCaption, conversionQuestion(source, sourcePath))) return {};
   const auto target = askTargetPath(sourcePath, prompter);
   if (!target) return {};
@@ -85,8 +93,9 @@ QString LibraryConversionDialog::offerConversion(data::Connection& source, const
 bool LibraryConversionDialog::showProgress(int done, int count, const QString& table, int rows) {
   progress_->setRange(0, count);
   progress_->setValue(done);
-  tableLabel_->setText(rows == 0 ? QStringLiteral("正在转换 %1 ...").arg(table)
-                                 : QStringLiteral("正在转换 %1 ... 已复制 %2 条记录").arg(table).arg(rows));
+  tableLabel_->setText(
+      rows == 0 ? QStringLiteral("正在转换 %1 ...").arg(table)
+                : QStringLiteral("正在转换 %1 ... 已复制 %2 条记录").arg(table).arg(rows));
   QApplication::processEvents();
   return !cancelRequested_;
 }
@@ -95,9 +104,10 @@ bool LibraryConversionDialog::convert() {
   show();
   ConversionResult result;
   try {
-    result = convertToLibraryFile(source_, target_, [this](int done, int count, const QString& table, int rows) {
-      return showProgress(done, count, table, rows);
-    });
+    result = convertToLibraryFile(source_, target_,
+                                  [this](int done, int count, const QString& table, int rows) {
+                                    return showProgress(done, count, table, rows);
+                                  });
   } catch (const data::DataError& error) {
     hide();
     prompter_.error(kCaption, QStringLiteral("转换失败，没有生成文件。\n") + error.message());

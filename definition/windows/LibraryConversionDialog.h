@@ -21,8 +21,8 @@ class LibraryConversionDialog : public QDialog {
  public:
   // The converted library's path; empty when the user declined, cancelled or the
   // conversion failed (each told to the user).
-  static QString offerConversion(data::Connection& source, const QString& sourcePath, ui::Prompter& prompter,
-                                 QWidget* parent = nullptr);
+  static QString offerConversion(data::Connection& source, const QString& sourcePath,
+                                 ui::Prompter& prompter, QWidget* parent = nullptr);
 
  private:
   LibraryConversionDialog(data::Connection& source, const QString& target, ui::Prompter& prompter,

@@ -12,8 +12,9 @@ QStringList wizardTables(const data::Connection& connection) {
 }
 
 QStringList offeredFields(data::Connection& connection, const QString& table) {
-  const auto records =
-      data::openRecordset(connection, QStringLiteral("select * from ") + connection.dialect().quote(table) + QStringLiteral(" where 1=0"));
+  const auto records = data::openRecordset(connection, QStringLiteral("select * from ") +
+                                                           connection.dialect().quote(table) +
+                                                           QStringLiteral(" where 1=0"));
   QStringList names;
   for (int i = 0; i < records->fieldCount(); ++i) {
     const data::Field& field = records->field(i);

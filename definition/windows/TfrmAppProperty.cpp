@@ -82,20 +82,20 @@ QWidget* TfrmAppProperty::buildGeneralPage() {
   form->addRow(QStringLiteral("数据库DSN:"),
                readOnlyField(app_.databaseAlias, "edtDsn", QStringLiteral("ODBC的DSN名称"), page));
   const bool hasTable = !app_.firstTable.trimmed().isEmpty();
-  form->addRow(ui::named(new QLabel(hasTable ? QStringLiteral("表名称:")
-                                             : QStringLiteral("文件名称:"),
-                                    page),
-                         "lblTable"),
-               readOnlyField(hasTable ? app_.firstTable : app_.exeFileName, "edtTable",
-                             QStringLiteral("数据表名称"), page));
-  form->addRow(QStringLiteral("创建时间:"),
-               readOnlyField(app_.createDate, "edtCreateDate", QStringLiteral("窗体建立时间"), page));
+  form->addRow(
+      ui::named(
+          new QLabel(hasTable ? QStringLiteral("表名称:") : QStringLiteral("文件名称:"), page),
+          "lblTable"),
+      readOnlyField(hasTable ? app_.firstTable : app_.exeFileName, "edtTable",
+                    QStringLiteral("数据表名称"), page));
+  form->addRow(QStringLiteral("创建时间:"), readOnlyField(app_.createDate, "edtCreateDate",
+                                                          QStringLiteral("窗体建立时间"), page));
   form->addRow(QStringLiteral("拥有者:"),
                readOnlyField(app_.owner, "edtOwner", QStringLiteral("窗体的拥有者"), page));
-  form->addRow(QStringLiteral("创建者:"),
-               readOnlyField(app_.createPerson, "edtCreatePerson", QStringLiteral("窗体的创建者"), page));
+  form->addRow(QStringLiteral("创建者:"), readOnlyField(app_.createPerson, "edtCreatePerson",
+                                                        QStringLiteral("窗体的创建者"), page));
   form->addRow(QStringLiteral("说明:"), readOnlyField(app_.description, "edtDescription",
-                                                     QStringLiteral("数据窗体描述"), page));
+                                                      QStringLiteral("数据窗体描述"), page));
   return page;
 }
 
@@ -166,8 +166,7 @@ void TfrmAppProperty::showFieldRights(const QString& userName, const QString& hi
 }
 
 void TfrmAppProperty::storeFieldRights() {
-  saveFieldRights(*context_.connection, fieldRightsUser_, app_.appId,
-                              fieldPanel_->lines());
+  saveFieldRights(*context_.connection, fieldRightsUser_, app_.appId, fieldPanel_->lines());
   leaveFieldRights();
 }
 
@@ -181,8 +180,7 @@ void TfrmAppProperty::leaveFieldRights() {
   stack_->setCurrentWidget(pages_);
 }
 
-void showAppProperty(core::AppContext& context, int appId, bool allowFieldRights,
-                     QWidget* parent) {
+void showAppProperty(core::AppContext& context, int appId, bool allowFieldRights, QWidget* parent) {
   AppProperties app;
   if (!ui::runCommand(*context.prompter, kCaption, [&] {
         app = readAppProperties(*context.connection, appId, allowFieldRights);

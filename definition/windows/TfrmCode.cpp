@@ -15,11 +15,11 @@
 #include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridXlsExport.h"
-#include "platform/ui/TDBExpress.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RecordGrid.h"
 #include "platform/ui/RecordNavigator.h"
+#include "platform/ui/TDBExpress.h"
 
 namespace qor::definition {
 namespace {
@@ -41,8 +41,10 @@ TfrmCode::TfrmCode(data::Connection& connection, ui::Prompter& prompter, const Q
   auto* tools = ui::named(new QToolBar(this), "ToolBar1");
   QAction* close = tools->addAction(QStringLiteral("关闭"), this, &QDialog::accept);
   close->setObjectName(QStringLiteral("btnClose"));
-  tools->addAction(QStringLiteral("打印"), this, &TfrmCode::btnPrintClick)->setObjectName(QStringLiteral("btnPrint"));
-  tools->addAction(QStringLiteral("Excel"), this, &TfrmCode::btnExcelClick)->setObjectName(QStringLiteral("btnExcel"));
+  tools->addAction(QStringLiteral("打印"), this, &TfrmCode::btnPrintClick)
+      ->setObjectName(QStringLiteral("btnPrint"));
+  tools->addAction(QStringLiteral("Excel"), this, &TfrmCode::btnExcelClick)
+      ->setObjectName(QStringLiteral("btnExcel"));
   navigator_ = ui::named(new ui::RecordNavigator(prompter_, windowTitle(), this), "DBNavigator1");
   navigator_->setToolTip(QStringLiteral("数据管理"));
   tools->addWidget(navigator_);
@@ -62,7 +64,8 @@ TfrmCode::~TfrmCode() = default;
 
 void TfrmCode::FormActivate() {
   QList<CodeTablePage> tables;
-  if (!ui::runCommand(prompter_, windowTitle(), [&] { tables = readCodeTablePages(connection_, appTitle_); }))
+  if (!ui::runCommand(prompter_, windowTitle(),
+                      [&] { tables = readCodeTablePages(connection_, appTitle_); }))
     return;
   const QSignalBlocker quiet(pages_);
   for (const CodeTablePage& table : tables)
@@ -77,17 +80,19 @@ bool TfrmCode::addPage(const QString& caption, const QString& table) {
   try {
     page->records->open();
   } catch (const data::DataError& error) {
-    prompter_.message(kCaption, QStringLiteral("打开数据表") + table + QStringLiteral("错误!"), ui::Icon::Warning,
-                      ui::Button::Ok, error.message());
+    prompter_.message(kCaption, QStringLiteral("打开数据表") + table + QStringLiteral("错误!"),
+                      ui::Icon::Warning, ui::Button::Ok, error.message());
     return false;
   }
   page->records->setBeforeDelete([this] { return confirmDelete(); });
-  for (auto signal : {&data::Recordset::afterPost, &data::Recordset::afterDelete, &data::Recordset::rowsReset})
+  for (auto signal :
+       {&data::Recordset::afterPost, &data::Recordset::afterDelete, &data::Recordset::rowsReset})
     connect(page->records.get(), signal, this, &TfrmCode::showRecordCount);
   page->grid = new ui::DataGrid(pages_);
   page->grid->setObjectName(QStringLiteral("DBGrid") + QString::number(pageData_.size() + 1));
-  ui::showRecordsInGrid(*page->grid, page->records,
-                        [this](const auto& move) { ui::runCommand(prompter_, windowTitle(), move); });
+  ui::showRecordsInGrid(*page->grid, page->records, [this](const auto& move) {
+    ui::runCommand(prompter_, windowTitle(), move);
+  });
   pages_->addTab(page->grid, caption);
   pageData_.push_back(std::move(page));
   return true;
@@ -132,19 +137,21 @@ void TfrmCode::btnExcelClick() {
   const int index = pages_->currentIndex();
   if (index < 0) return;
   if (!prompter_.confirm(kCaption, QStringLiteral("确定要保存数据到Excel吗?"))) return;
-  const auto file = prompter_.saveFile(QStringLiteral("保存"), QString(),
-                                       QStringLiteral("Excel文件(*.xls)|*.xls"), 1, QStringLiteral("xls"));
+  const auto file =
+      prompter_.saveFile(QStringLiteral("保存"), QString(),
+                         QStringLiteral("Excel文件(*.xls)|*.xls"), 1, QStringLiteral("xls"));
   if (!file) return;
   QString error;
   QString warning;
   if (!ui::exportGridToXls(*pageData_[index]->grid, file->path, &error, &warning))
-    prompter_.message(kCaption, QStringLiteral("保存Excel文件失败!"), ui::Icon::Error, ui::Button::Ok, error);
+    prompter_.message(kCaption, QStringLiteral("保存Excel文件失败!"), ui::Icon::Error,
+                      ui::Button::Ok, error);
   else if (!warning.isEmpty())
     prompter_.warn(kCaption, warning);
 }
 
-void showCodeTableEditor(data::Connection& connection, ui::Prompter& prompter, const QString& appTitle,
-                         QWidget* parent) {
+void showCodeTableEditor(data::Connection& connection, ui::Prompter& prompter,
+                         const QString& appTitle, QWidget* parent) {
   TfrmCode window(connection, prompter, appTitle, parent);
   window.FormActivate();
   window.exec();

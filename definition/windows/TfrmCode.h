@@ -57,7 +57,7 @@ class TfrmCode : public QDialog {
 };
 
 // Opens the code-table window modally.
-void showCodeTableEditor(data::Connection& connection, ui::Prompter& prompter, const QString& appTitle,
-                         QWidget* parent);
+void showCodeTableEditor(data::Connection& connection, ui::Prompter& prompter,
+                         const QString& appTitle, QWidget* parent);
 
 }  // namespace qor::definition

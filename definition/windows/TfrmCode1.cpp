@@ -32,7 +32,8 @@ TfrmCode1::TfrmCode1(data::Connection& connection, ui::Prompter& prompter, const
 
 void TfrmCode1::FormActivate() {
   QList<ValueListPage> pages;
-  if (!ui::runCommand(prompter_, windowTitle(), [&] { pages = readValueListPages(connection_, appTitle_); }))
+  if (!ui::runCommand(prompter_, windowTitle(),
+                      [&] { pages = readValueListPages(connection_, appTitle_); }))
     return;
   for (const ValueListPage& page : pages) {
     auto* memo = new QPlainTextEdit(pages_);
@@ -49,12 +50,13 @@ void TfrmCode1::btnOKClick() {
   for (int i = 0; i < memos_.size(); ++i)
     pages.append({pages_->tabText(i), pageFields_[i], ui::memoText(*memos_[i])});
   // A list the library refuses keeps the window open, so nothing typed is lost.
-  if (ui::runCommand(prompter_, windowTitle(), [&] { saveValueLists(connection_, appTitle_, pages); }))
+  if (ui::runCommand(prompter_, windowTitle(),
+                     [&] { saveValueLists(connection_, appTitle_, pages); }))
     accept();
 }
 
-bool showValueListEditor(data::Connection& connection, ui::Prompter& prompter, const QString& appTitle,
-                         QWidget* parent) {
+bool showValueListEditor(data::Connection& connection, ui::Prompter& prompter,
+                         const QString& appTitle, QWidget* parent) {
   TfrmCode1 window(connection, prompter, appTitle, parent);
   window.FormActivate();
   return window.exec() == QDialog::Accepted;

@@ -43,7 +43,7 @@ class TfrmCode1 : public QDialog {
 };
 
 // Opens the value-list window modally; true when the lists were stored.
-bool showValueListEditor(data::Connection& connection, ui::Prompter& prompter, const QString& appTitle,
-                         QWidget* parent);
+bool showValueListEditor(data::Connection& connection, ui::Prompter& prompter,
+                         const QString& appTitle, QWidget* parent);
 
 }  // namespace qor::definition

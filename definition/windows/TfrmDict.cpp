@@ -39,9 +39,9 @@ struct GridColumn {
   const char* field;
   const char* title;
 };
-constexpr GridColumn kGridColumns[] = {{"EField", "字段名称"},     {"Type", "类型"},
-                                       {"FieldSize", "大小"},      {"DefaultValue", "默认值"},
-                                       {"Cfield", "中文名称"},     {"TableName", "窗体名称"}};
+constexpr GridColumn kGridColumns[] = {{"EField", "字段名称"}, {"Type", "类型"},
+                                       {"FieldSize", "大小"},  {"DefaultValue", "默认值"},
+                                       {"Cfield", "中文名称"}, {"TableName", "窗体名称"}};
 constexpr const char* kEditableColumn = "Cfield";
 
 }  // namespace
@@ -100,7 +100,8 @@ QWidget* TfrmDict::buildHeader() {
   editButton_->setCheckable(true);
   editButton_->hide();
   deleteButton_ = ui::named(new QPushButton(QStringLiteral("删除"), panel), "btnDelete");
-  navigator_ = ui::named(new ui::RecordNavigator(*context_.prompter, kWindowCaption, panel), "DBNavigator1");
+  navigator_ =
+      ui::named(new ui::RecordNavigator(*context_.prompter, kWindowCaption, panel), "DBNavigator1");
   navigator_->setRecordset(records_.get());
   row->addWidget(header_, 1);
   row->addWidget(editButton_);
@@ -132,9 +133,9 @@ void TfrmDict::FormCreate() {
   allowChanges(context_.user.level == 0);
   if (openDictionary()) {
     showGridColumns();
-    const data::RecordsetModel* model = ui::showRecordsInGrid(*grid_, records_, [this](const auto& move) {
-      ui::runCommand(*context_.prompter, kWindowCaption, move);
-    });
+    const data::RecordsetModel* model = ui::showRecordsInGrid(
+        *grid_, records_,
+        [this](const auto& move) { ui::runCommand(*context_.prompter, kWindowCaption, move); });
     arrangeGridColumns(*model);
     bindPanel();
   }
@@ -161,7 +162,8 @@ bool TfrmDict::openDictionary() {
       return false;
     }
   }
-  if (context_.prompter->message(kCaption, QStringLiteral("数据字典文件不存在,重建吗"), ui::Icon::Error,
+  if (context_.prompter->message(kCaption, QStringLiteral("数据字典文件不存在,重建吗"),
+                                 ui::Icon::Error,
                                  ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
     return false;
   return ui::runCommand(*context_.prompter, kWindowCaption, [this] {
@@ -188,7 +190,8 @@ void TfrmDict::arrangeGridColumns(const data::RecordsetModel& model) {
   showColumnsInOrder(*grid_, model, order);
   const int editable = records_->fieldIndex(QLatin1String(kEditableColumn));
   for (int column = 0; column < model.columnCount(); ++column)
-    if (model.fieldIndexOfColumn(column) != editable) grid_->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
+    if (model.fieldIndexOfColumn(column) != editable)
+      grid_->setColumnAccess(column, ui::ColumnAccess::ReadOnly);
 }
 
 // Rows shown through a fixed node are changed only by system users: the commands, the
@@ -234,14 +237,16 @@ void TfrmDict::chooseNode(const DictionaryNode& node) {
 }
 
 void TfrmDict::selectTreeNode(const QString& text) {
-  const QList<QTreeWidgetItem*> items = tree_->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  const QList<QTreeWidgetItem*> items =
+      tree_->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
   if (!items.isEmpty()) tree_->setCurrentItem(items.first());
 }
 
 void TfrmDict::offerGeneration(const QString& appTitle) {
   if (countDictionaryRows(*context_.connection, appTitle) > 0) return;
   if (context_.prompter->message(
-          kCaption, QStringLiteral("数据字典中,不存在《") + appTitle + QStringLiteral("》的信息,要创建吗?"),
+          kCaption,
+          QStringLiteral("数据字典中,不存在《") + appTitle + QStringLiteral("》的信息,要创建吗?"),
           ui::Icon::Information, ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
     return;
   generateDictionaryRows(*context_.connection, appTitle);
@@ -254,7 +259,8 @@ void TfrmDict::btnEditClick() {
   if (!editButton_->isEnabled() || !records_->isOpen()) return;
   ui::runCommand(*context_.prompter, kWindowCaption, [this] {
     if (data::isEditing(records_->state())) records_->post();
-    const QVariant current = records_->isEmpty() ? QVariant() : records_->value(QStringLiteral("id"));
+    const QVariant current =
+        records_->isEmpty() ? QVariant() : records_->value(QStringLiteral("id"));
     records_->requery();
     if (current.isValid()) records_->locate(QStringLiteral("id"), current);
   });
@@ -263,8 +269,8 @@ void TfrmDict::btnEditClick() {
 void TfrmDict::btnDeleteClick() {
   if (!deleteButton_->isEnabled() || !records_->isOpen()) return;
   const QString hint = header_->toolTip();
-  if (!context_.prompter->confirm(kCaption,
-                                  QStringLiteral("是否确定要删除[") + hint + QStringLiteral("]的数据集合?")))
+  if (!context_.prompter->confirm(
+          kCaption, QStringLiteral("是否确定要删除[") + hint + QStringLiteral("]的数据集合?")))
     return;
   deletingCollection_ = true;
   const bool deleted = ui::runCommand(*context_.prompter, kWindowCaption, [this] {
@@ -291,7 +297,8 @@ void TfrmDict::btnDeleteClick() {
 
 bool TfrmDict::confirmRowDelete() {
   if (deletingCollection_) return true;
-  return context_.prompter->message(kCaption, QStringLiteral("确定要删除这条数据吗?"), ui::Icon::Question,
+  return context_.prompter->message(kCaption, QStringLiteral("确定要删除这条数据吗?"),
+                                    ui::Icon::Question,
                                     ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
 }
 
@@ -302,10 +309,12 @@ void TfrmDict::PrintClick() {
 }
 
 void TfrmDict::log(const QString& kind, const QString& object) {
-  if (writeLog_) ui::runCommand(*context_.prompter, kWindowCaption, [&] { writeLog_(kind, object); });
+  if (writeLog_)
+    ui::runCommand(*context_.prompter, kWindowCaption, [&] { writeLog_(kind, object); });
 }
 
-void showDictionaryEditor(core::AppContext& context, const ActivityLogWriter& writeLog, QWidget* parent) {
+void showDictionaryEditor(core::AppContext& context, const ActivityLogWriter& writeLog,
+                          QWidget* parent) {
   TfrmDict window(context, writeLog, parent);
   window.FormCreate();
   window.exec();

@@ -131,6 +131,7 @@ class TfrmDict : public QDialog {
 };
 
 // Opens the dictionary editor modally.
-void showDictionaryEditor(core::AppContext& context, const ActivityLogWriter& writeLog, QWidget* parent);
+void showDictionaryEditor(core::AppContext& context, const ActivityLogWriter& writeLog,
+                          QWidget* parent);
 
 }  // namespace qor::definition

@@ -39,14 +39,14 @@ struct Flag {
   const char* column;
   const char* label;
 };
-constexpr Flag kFlags[] = {{"IsNull", "值非空"},     {"isUnique", "唯一"},      {"AutoAdd", "自动"},
-                           {"Radio", "无线按钮"},    {"ChooseInput", "选择输入"}, {"docfile", "文件"},
-                           {"countflag", "统计"},    {"fvtSum", "求和"},         {"fvtCount", "计数"},
-                           {"fvtAvg", "平均"},       {"readonly", "只读"}};
+constexpr Flag kFlags[] = {{"IsNull", "值非空"},  {"isUnique", "唯一"},        {"AutoAdd", "自动"},
+                           {"Radio", "无线按钮"}, {"ChooseInput", "选择输入"}, {"docfile", "文件"},
+                           {"countflag", "统计"}, {"fvtSum", "求和"},          {"fvtCount", "计数"},
+                           {"fvtAvg", "平均"},    {"readonly", "只读"}};
 
 // The flags a new row starts without.
-constexpr const char* kClearedOnInsert[] = {"ChooseInput", "Radio",   "docfile",  "AutoAdd",
-                                            "isUnique",    "IsNull",  "countflag"};
+constexpr const char* kClearedOnInsert[] = {"ChooseInput", "Radio",  "docfile",  "AutoAdd",
+                                            "isUnique",    "IsNull", "countflag"};
 
 QStringList digitChoices() {
   QStringList digits{QString()};
@@ -73,8 +73,13 @@ bool isBlank(const QVariant& value) { return value.toString().trimmed().isEmpty(
 bool canBeLookupField(data::FieldKind kind) {
   using data::FieldKind;
   switch (kind) {
-    case FieldKind::Blob: case FieldKind::Memo: case FieldKind::Graphic: case FieldKind::FmtMemo:
-    case FieldKind::ParadoxOle: case FieldKind::DBaseOle: case FieldKind::TypedBinary:
+    case FieldKind::Blob:
+    case FieldKind::Memo:
+    case FieldKind::Graphic:
+    case FieldKind::FmtMemo:
+    case FieldKind::ParadoxOle:
+    case FieldKind::DBaseOle:
+    case FieldKind::TypedBinary:
     case FieldKind::Unknown:
       return false;
     default:
@@ -89,8 +94,10 @@ QWidget* TfrmDict::buildPanel() {
   auto* fields = new QFormLayout;
   fieldName_ = namedLabelled(new QLineEdit(panel), "EField", fields, QStringLiteral("字段名称"));
   caption_ = namedLabelled(new QLineEdit(panel), "Cfield", fields, QStringLiteral("中文解释"));
-  defaultValue_ = namedLabelled(new QLineEdit(panel), "DefaultValue", fields, QStringLiteral("默认值(&D)"));
-  gridTitle_ = namedLabelled(new QLineEdit(panel), "GridTitleCaption", fields, QStringLiteral("多层表头"));
+  defaultValue_ =
+      namedLabelled(new QLineEdit(panel), "DefaultValue", fields, QStringLiteral("默认值(&D)"));
+  gridTitle_ =
+      namedLabelled(new QLineEdit(panel), "GridTitleCaption", fields, QStringLiteral("多层表头"));
   gridTitle_->setToolTip(QStringLiteral("表格显示，其中多层表头以|分格 如：AAA|BBB"));
   for (QLineEdit* edit : {defaultValue_, gridTitle_})
     connect(edit, &QLineEdit::editingFinished, this, &TfrmDict::checkDefaultValue);
@@ -127,12 +134,14 @@ QWidget* TfrmDict::buildFlags() {
 }
 
 QGroupBox* TfrmDict::buildValueSource() {
-  auto* group = ui::named(new QGroupBox(QStringLiteral("字段取值范围,来自于(&R)"), this), "IsDefine");
+  auto* group =
+      ui::named(new QGroupBox(QStringLiteral("字段取值范围,来自于(&R)"), this), "IsDefine");
   auto* layout = new QVBoxLayout(group);
   auto* choices = new QHBoxLayout;
   valueSource_ = new QButtonGroup(group);
   const char* names[] = {"IsDefine0", "IsDefine1", "IsDefine2"};
-  const QString labels[] = {QStringLiteral("表字段"), QStringLiteral("自定义"), QStringLiteral("数值范围")};
+  const QString labels[] = {QStringLiteral("表字段"), QStringLiteral("自定义"),
+                            QStringLiteral("数值范围")};
   for (int value = 0; value < 3; ++value) {
     auto* button = ui::named(new QRadioButton(labels[value], group), names[value]);
     valueSource_->addButton(button, value);
@@ -146,8 +155,10 @@ QGroupBox* TfrmDict::buildValueSource() {
 
   rangeGroup_ = ui::named(new QGroupBox(QStringLiteral("数值范围"), group), "GroupRange");
   auto* range = new QFormLayout(rangeGroup_);
-  minValue_ = namedLabelled(new QLineEdit(rangeGroup_), "Minvalue", range, QStringLiteral("最小值"));
-  maxValue_ = namedLabelled(new QLineEdit(rangeGroup_), "Maxvalue", range, QStringLiteral("最大值"));
+  minValue_ =
+      namedLabelled(new QLineEdit(rangeGroup_), "Minvalue", range, QStringLiteral("最小值"));
+  maxValue_ =
+      namedLabelled(new QLineEdit(rangeGroup_), "Maxvalue", range, QStringLiteral("最大值"));
   connect(maxValue_, &QLineEdit::editingFinished, this, &TfrmDict::MaxvalueExit);
 
   layout->addWidget(buildLookupGroup());
@@ -162,11 +173,15 @@ QGroupBox* TfrmDict::buildValueSource() {
 QGroupBox* TfrmDict::buildLookupGroup() {
   lookupGroup_ = ui::named(new QGroupBox(QStringLiteral("数据来源"), this), "GroupLookup");
   auto* form = new QFormLayout(lookupGroup_);
-  lookupTable_ = namedLabelled(editableCombo(lookupGroup_), "FromTable", form, QStringLiteral("表名称"));
-  lookupField_ = namedLabelled(editableCombo(lookupGroup_), "FromFieldName", form, QStringLiteral("字段名称"));
-  auto* dependent = namedLabelled(editableCombo(lookupGroup_), "RField", form, QStringLiteral("关联子字段"));
+  lookupTable_ =
+      namedLabelled(editableCombo(lookupGroup_), "FromTable", form, QStringLiteral("表名称"));
+  lookupField_ =
+      namedLabelled(editableCombo(lookupGroup_), "FromFieldName", form, QStringLiteral("字段名称"));
+  auto* dependent =
+      namedLabelled(editableCombo(lookupGroup_), "RField", form, QStringLiteral("关联子字段"));
   dependent->setToolTip(QStringLiteral("当前表的子字段"));
-  childField_ = namedLabelled(editableCombo(lookupGroup_), "ChildField", form, QStringLiteral("关联子字段值"));
+  childField_ = namedLabelled(editableCombo(lookupGroup_), "ChildField", form,
+                              QStringLiteral("关联子字段值"));
   pickGridFlag_ = ui::named(new QCheckBox(QStringLiteral("弹出表格"), lookupGroup_), "ChooseGrid");
   form->addRow(pickGridFlag_);
   lookupCondition_ = ui::named(new QLineEdit(lookupGroup_), "FromTableSQL");
@@ -184,7 +199,8 @@ QWidget* TfrmDict::buildNumberAndEventGroups() {
 
   auto* number = ui::named(new QGroupBox(QStringLiteral("数值字段"), box), "GroupNumber");
   auto* numberForm = new QFormLayout(number);
-  auto* format = namedLabelled(editableCombo(number), "DisplayFormat", numberForm, QStringLiteral("格式"));
+  auto* format =
+      namedLabelled(editableCombo(number), "DisplayFormat", numberForm, QStringLiteral("格式"));
   format->addItems(core::displayFormatSamples());
   format->setToolTip(QStringLiteral("自定义格式，如￥200.03可定义为:￥###.##"));
   auto* digit = namedLabelled(new QComboBox(number), "digit", numberForm, QStringLiteral("小数位"));
@@ -192,10 +208,12 @@ QWidget* TfrmDict::buildNumberAndEventGroups() {
 
   eventGroup_ = ui::named(new QGroupBox(QStringLiteral("事件提示"), box), "GroupEvent");
   auto* eventForm = new QFormLayout(eventGroup_);
-  eventName_ = namedLabelled(new QLineEdit(eventGroup_), "EventName", eventForm, QStringLiteral("名称"));
+  eventName_ =
+      namedLabelled(new QLineEdit(eventGroup_), "EventName", eventForm, QStringLiteral("名称"));
   connect(eventName_, &QLineEdit::editingFinished, this, &TfrmDict::checkDefaultValue);
   // The days of notice are read by the reminder check but not chosen here.
-  auto* days = namedLabelled(new QComboBox(eventGroup_), "IntervalDay", eventForm, QStringLiteral("天数"));
+  auto* days =
+      namedLabelled(new QComboBox(eventGroup_), "IntervalDay", eventForm, QStringLiteral("天数"));
   days->addItems(digitChoices());
   days->setEnabled(false);
 
@@ -217,7 +235,8 @@ void TfrmDict::bindPanel() {
     binder_->bind(check, check->objectName());
   }
   binder_->bind(valueSource_, QStringLiteral("IsDefine"));
-  for (const char* combo : {"FromTable", "FromFieldName", "RField", "ChildField", "DisplayFormat", "digit"})
+  for (const char* combo :
+       {"FromTable", "FromFieldName", "RField", "ChildField", "DisplayFormat", "digit"})
     binder_->bind(findChild<QComboBox*>(QLatin1String(combo)), QLatin1String(combo));
   bindNewerColumns();
   connect(records_.get(), &data::Recordset::afterScroll, this, &TfrmDict::applyRowRules);
@@ -251,25 +270,31 @@ void TfrmDict::bindNewerColumns() {
 void TfrmDict::newRecord() {
   records_->setValue(QStringLiteral("IsDefine"), 1);
   for (const char* flag : kClearedOnInsert)
-    if (records_->fieldIndex(QLatin1String(flag)) >= 0) records_->setValue(QLatin1String(flag), false);
+    if (records_->fieldIndex(QLatin1String(flag)) >= 0)
+      records_->setValue(QLatin1String(flag), false);
 }
 
 void TfrmDict::applyRowRules() {
   if (!records_->isOpen()) return;
   const bool inserting = records_->state() == data::RecordState::Insert;
-  const bool publicRow = !records_->isEmpty() && isBlank(records_->value(QStringLiteral("TableName")));
-  const bool nameWritable = inserting || (publicRow && records_->state() == data::RecordState::Edit);
+  const bool publicRow =
+      !records_->isEmpty() && isBlank(records_->value(QStringLiteral("TableName")));
+  const bool nameWritable =
+      inserting || (publicRow && records_->state() == data::RecordState::Edit);
   fieldName_->setReadOnly(!nameWritable);
   QPalette palette = fieldName_->palette();
   const QPalette normal = QApplication::palette();
   palette.setColor(QPalette::Base, normal.color(nameWritable ? QPalette::Base : QPalette::Window));
   fieldName_->setPalette(palette);
-  fieldName_->setToolTip(nameWritable ? QStringLiteral("新的公有属性")
-                                      : QStringLiteral("只要当添加新的公有属性时，字段名称可以被定义"));
+  fieldName_->setToolTip(nameWritable
+                             ? QStringLiteral("新的公有属性")
+                             : QStringLiteral("只要当添加新的公有属性时，字段名称可以被定义"));
 
-  const QString type =
-      records_->isEmpty() && !inserting ? QString() : records_->value(QStringLiteral("Type")).toString().trimmed();
-  const bool numeric = type == QStringLiteral("整数") || type == QStringLiteral("浮点") || type == QLatin1String("BCD");
+  const QString type = records_->isEmpty() && !inserting
+                           ? QString()
+                           : records_->value(QStringLiteral("Type")).toString().trimmed();
+  const bool numeric = type == QStringLiteral("整数") || type == QStringLiteral("浮点") ||
+                       type == QLatin1String("BCD");
   const bool date = type == QStringLiteral("日期") || type == QStringLiteral("日期时间");
   sumFlag_->setEnabled(numeric && records_->fieldIndex(QStringLiteral("fvtSum")) >= 0);
   averageFlag_->setEnabled(numeric && records_->fieldIndex(QStringLiteral("fvtAvg")) >= 0);
@@ -289,9 +314,10 @@ void TfrmDict::FromTableChange(const QString& table) {
   if (table.trimmed().isEmpty()) return;
   QStringList names;
   try {
-    const auto fields = data::openRecordset(*context_.connection, QStringLiteral("select * from ") +
-                                                   context_.connection->dialect().quote(table.trimmed()) +
-                                                   QStringLiteral(" where 1=0"));
+    const auto fields = data::openRecordset(
+        *context_.connection, QStringLiteral("select * from ") +
+                                  context_.connection->dialect().quote(table.trimmed()) +
+                                  QStringLiteral(" where 1=0"));
     for (int i = 0; i < fields->fieldCount(); ++i)
       if (canBeLookupField(fields->field(i).kind)) names.append(fields->field(i).name);
   } catch (const data::DataError& error) {
@@ -310,8 +336,8 @@ void TfrmDict::fillTableList() {
 
 void TfrmDict::checkDefaultValue() {
   if (!records_->isOpen() || (records_->isEmpty() && !data::isEditing(records_->state()))) return;
-  const auto problem =
-      defaultValueProblem(records_->value(QStringLiteral("Type")).toString(), defaultValue_->text());
+  const auto problem = defaultValueProblem(records_->value(QStringLiteral("Type")).toString(),
+                                           defaultValue_->text());
   if (!problem) return;
   context_.prompter->message(kCaption, *problem, ui::Icon::Error);
   defaultValue_->setFocus();

@@ -27,8 +27,9 @@ const QString kCaption = QStringLiteral("系统提示");
 
 }  // namespace
 
-TfrmGridField::TfrmGridField(settings::IniFile& settings, ui::Prompter& prompter, const QString& appTitle,
-                             QList<SourceField> source, CaptionLookup captionOf, CalculatedPage calculatedPage,
+TfrmGridField::TfrmGridField(settings::IniFile& settings, ui::Prompter& prompter,
+                             const QString& appTitle, QList<SourceField> source,
+                             CaptionLookup captionOf, CalculatedPage calculatedPage,
                              QWidget* parent)
     : QDialog(parent),
       settings_(settings),
@@ -76,7 +77,8 @@ QWidget* TfrmGridField::buildFieldPage() {
   connect(down_, &QPushButton::clicked, this, &TfrmGridField::btnDownClick);
   connect(all_, &QCheckBox::clicked, this, &TfrmGridField::CheckBox1Click);
   connect(fields_, &QListWidget::currentRowChanged, this, &TfrmGridField::updateMoveButtons);
-  connect(fields_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { name_->setText(item->text()); });
+  connect(fields_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { name_->setText(item->text()); });
   return page;
 }
 
@@ -151,7 +153,8 @@ void TfrmGridField::updateMoveButtons() {
 }
 
 void TfrmGridField::CheckBox1Click(bool checked) {
-  for (int i = 0; i < fields_->count(); ++i) fields_->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+  for (int i = 0; i < fields_->count(); ++i)
+    fields_->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
   all_->setToolTip(checked ? QStringLiteral("全清") : QStringLiteral("全选"));
 }
 
@@ -213,26 +216,29 @@ void TfrmGridField::btnOKClick() {
   for (int i = 0; i < names_->count(); ++i)
     setting.calculated.append({names_->item(i)->text(), expressions_->item(i)->text()});
   if (!writeGridViewSetting(settings_, appTitle_, setting)) {
-    prompter_.message(kCaption, QStringLiteral("保存视图设置失败!"), ui::Icon::Error, ui::Button::Ok,
-                      settings_.errorString());
+    prompter_.message(kCaption, QStringLiteral("保存视图设置失败!"), ui::Icon::Error,
+                      ui::Button::Ok, settings_.errorString());
     return;
   }
   accept();
 }
 
-bool showGridViewEditor(core::AppContext& context, const QString& appTitle, const data::Recordset& source,
-                        CalculatedPage calculatedPage, QWidget* parent) {
+bool showGridViewEditor(core::AppContext& context, const QString& appTitle,
+                        const data::Recordset& source, CalculatedPage calculatedPage,
+                        QWidget* parent) {
   QList<SourceField> fields;
   for (int i = 0; i < source.fieldCount(); ++i) {
     const data::Field& field = source.field(i);
     fields.append({field.name, field.kind, field.calculated});
   }
-  const core::LibraryKind library = context.state.bareLibrary ? core::LibraryKind::Bare : core::LibraryKind::Resource;
+  const core::LibraryKind library =
+      context.state.bareLibrary ? core::LibraryKind::Bare : core::LibraryKind::Resource;
   data::Connection& connection = *context.connection;
   const auto captionOf = [&connection, library, appTitle](const QString& field) {
     return core::GetFieldCaption(connection, library, appTitle, field);
   };
-  TfrmGridField window(*context.settings, *context.prompter, appTitle, fields, captionOf, calculatedPage, parent);
+  TfrmGridField window(*context.settings, *context.prompter, appTitle, fields, captionOf,
+                       calculatedPage, parent);
   window.FormActivate();
   return window.exec() == QDialog::Accepted;
 }

@@ -87,7 +87,8 @@ class TfrmGridField : public QDialog {
 
 // Opens the custom view of the application modally over the fields of the source, captioned
 // from the dictionary; true when the view was stored.
-bool showGridViewEditor(core::AppContext& context, const QString& appTitle, const data::Recordset& source,
-                        CalculatedPage calculatedPage, QWidget* parent);
+bool showGridViewEditor(core::AppContext& context, const QString& appTitle,
+                        const data::Recordset& source, CalculatedPage calculatedPage,
+                        QWidget* parent);
 
 }  // namespace qor::definition

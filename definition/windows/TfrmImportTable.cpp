@@ -95,7 +95,8 @@ void TfrmImportTable::buildWidgets() {
   allTables_->setObjectName(QStringLiteral("allTables"));
   showTable_ = new QPushButton(QStringLiteral("显示数据表"), this);
   showTable_->setObjectName(QStringLiteral("showTable"));
-  for (QWidget* option : std::initializer_list<QWidget*>{copyRows_, addKey_, allTables_, showTable_})
+  for (QWidget* option :
+       std::initializer_list<QWidget*>{copyRows_, addKey_, allTables_, showTable_})
     options->addWidget(option);
   layout->addLayout(options);
 
@@ -140,7 +141,8 @@ void TfrmImportTable::buildWidgets() {
 void TfrmImportTable::setFolder(const QString& folder) { folder_ = folder; }
 
 void TfrmImportTable::browseClick() {
-  const auto choice = prompter_.openFile(QStringLiteral("选择数据文件"), folder_, kFileFilter, filterIndex_);
+  const auto choice =
+      prompter_.openFile(QStringLiteral("选择数据文件"), folder_, kFileFilter, filterIndex_);
   if (!choice) return;
   filterIndex_ = choice->filterIndex;
   chooseFile(choice->path);
@@ -195,7 +197,8 @@ void TfrmImportTable::showTableClick() {
 void TfrmImportTable::showPreview() {
   if (!preview_->isVisible() || sourceTable_.isEmpty() || !source_.isOpen()) return;
   ui::runCommand(prompter_, windowTitle(), [this] {
-    previewRows_ = data::openRecordset(source_, QStringLiteral("select * from ") + source_.dialect().quote(sourceTable_));
+    previewRows_ = data::openRecordset(
+        source_, QStringLiteral("select * from ") + source_.dialect().quote(sourceTable_));
     auto* model = new data::RecordsetModel(previewRows_, this);
     preview_->setModel(model);
     if (previewModel_) previewModel_->deleteLater();
@@ -225,26 +228,28 @@ TableImportResult TfrmImportTable::importOne(const QString& sourceTable, const Q
         return prompter_.message(QStringLiteral("系统提示！"),
                                  QStringLiteral("数据表") + quotedName(name) +
                                      QStringLiteral("已存在，确认要删除重建吗?"),
-                                 ui::Icon::Question, ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
+                                 ui::Icon::Question,
+                                 ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
       },
       [this, target](int copied) { return showRows(target, copied); });
   if (result.cancelled)
-    prompter_.inform(kCaption, QStringLiteral("导入已取消，数据表") + quotedName(target) + QStringLiteral("没有建立。"));
+    prompter_.inform(kCaption, QStringLiteral("导入已取消，数据表") + quotedName(target) +
+                                   QStringLiteral("没有建立。"));
   if (!result.imported) return result;
   importedAny_ = true;
   if (allTables_->isChecked()) return result;
-  prompter_.inform(kCaption, rows == ImportRows::Copy
-                                 ? QStringLiteral("数据表") + quotedName(target) +
-                                       QStringLiteral("导入成功,导入记录") +
-                                       QString::number(result.rows) + u'!'
-                                 : QStringLiteral("数据表") + quotedName(target) +
-                                       QStringLiteral("导入成功!"));
+  prompter_.inform(
+      kCaption, rows == ImportRows::Copy
+                    ? QStringLiteral("数据表") + quotedName(target) +
+                          QStringLiteral("导入成功,导入记录") + QString::number(result.rows) + u'!'
+                    : QStringLiteral("数据表") + quotedName(target) + QStringLiteral("导入成功!"));
   return result;
 }
 
 void TfrmImportTable::startClick() {
   const bool all = allTables_->isChecked();
-  if (!source_.isOpen() || (!all && (targetName_->text().trimmed().isEmpty() || sourceTable_.isEmpty())))
+  if (!source_.isOpen() ||
+      (!all && (targetName_->text().trimmed().isEmpty() || sourceTable_.isEmpty())))
     return;
   showImporting(true);
   ui::runCommand(prompter_, windowTitle(), [&] {

@@ -18,7 +18,7 @@ class QTableView;
 namespace qor::data {
 class Recordset;
 class RecordsetModel;
-}
+}  // namespace qor::data
 namespace qor::ui {
 class Prompter;
 }
@@ -27,10 +27,10 @@ namespace qor::definition {
 
 // "导入数据表": tables of Access databases, dBase tables and Excel workbooks copied into the
 // library (TableImport.h). Page "数据源" takes the file (its path typed, or chosen through
-// the standard file dialog), page "数据表" the table of a database or workbook; "开始" imports the chosen
-// table under "生成的表名：", or with "所有数据表" every table under its own name.
-// While the rows are copied the window shows how many and offers "取消(&C)", which stops
-// the import of the table under way and leaves it unmade.
+// the standard file dialog), page "数据表" the table of a database or workbook; "开始" imports the
+// chosen table under "生成的表名：", or with "所有数据表" every table under its own name. While the
+// rows are copied the window shows how many and offers "取消(&C)", which stops the import of the
+// table under way and leaves it unmade.
 class TfrmImportTable : public QDialog {
   Q_OBJECT
  public:

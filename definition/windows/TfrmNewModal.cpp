@@ -153,9 +153,10 @@ QWidget* TfrmNewModal::buildPageFieldStep() {
   pageChoices_ = ui::named(new QListWidget(page), "lstPageChoices");
   pageFields_ = ui::named(new QListWidget(page), "lstPageFields");
   pageFields_->setToolTip(QStringLiteral("以该字段开始分成新的一页"));
-  addPageFieldButton_ = hintedButton(QStringLiteral(">"), QStringLiteral("设置分页字段"), "btnAddPageField", page);
-  removePageFieldButton_ =
-      hintedButton(QStringLiteral("<"), QStringLiteral("取消选择的分页字段"), "btnRemovePageField", page);
+  addPageFieldButton_ =
+      hintedButton(QStringLiteral(">"), QStringLiteral("设置分页字段"), "btnAddPageField", page);
+  removePageFieldButton_ = hintedButton(QStringLiteral("<"), QStringLiteral("取消选择的分页字段"),
+                                        "btnRemovePageField", page);
   pageCountBox_ = ui::named(new QSpinBox(page), "spnPageCount");
   pageCountBox_->setToolTip(QStringLiteral("最大分页数为10"));
   pageCountBox_->setMaximum(kMaxPageCount);

@@ -40,10 +40,14 @@ struct Column {
   const char* label;  // on the definition page
   const char* title;  // in the list of details
 };
-constexpr Column kColumns[] = {{"DetailTitle", "子表标题", "标题"},     {"SecondTable", "子表名称", "子表名称"},
-                               {"MField1", "主表关联项1", "主表关联1"}, {"DField1", "子表关联项1", "子表关联1"},
-                               {"MField2", "主表关联项2", "主表关联2"}, {"DField2", "子表关联项2", "子表关联2"},
-                               {"sFilter", "条件", "条件"},             {"DetailId", "子表编号", "子表编号"}};
+constexpr Column kColumns[] = {{"DetailTitle", "子表标题", "标题"},
+                               {"SecondTable", "子表名称", "子表名称"},
+                               {"MField1", "主表关联项1", "主表关联1"},
+                               {"DField1", "子表关联项1", "子表关联1"},
+                               {"MField2", "主表关联项2", "主表关联2"},
+                               {"DField2", "子表关联项2", "子表关联2"},
+                               {"sFilter", "条件", "条件"},
+                               {"DetailId", "子表编号", "子表编号"}};
 
 QString labelOf(const char* field) {
   for (const Column& column : kColumns)
@@ -56,19 +60,21 @@ QStringList fieldNames(data::Connection& connection, const QString& table) {
   QStringList names;
   if (table.trimmed().isEmpty()) return names;
   try {
-    const auto fields = data::openRecordset(connection, QStringLiteral("select * from ") +
-                                         connection.dialect().quote(table.trimmed()) + QStringLiteral(" where 1=0"));
+    const auto fields = data::openRecordset(
+        connection, QStringLiteral("select * from ") + connection.dialect().quote(table.trimmed()) +
+                        QStringLiteral(" where 1=0"));
     for (int i = 0; i < fields->fieldCount(); ++i) names.append(fields->field(i).name);
   } catch (const data::DataError& error) {
-    if (!error.is(data::DataErrorKind::MissingTable) && !error.is(data::DataErrorKind::Statement)) throw;
+    if (!error.is(data::DataErrorKind::MissingTable) && !error.is(data::DataErrorKind::Statement))
+      throw;
   }
   return names;
 }
 
 }  // namespace
 
-TfrmRelation::TfrmRelation(data::Connection& connection, ui::Prompter& prompter, RelationMaster master,
-                           QWidget* parent)
+TfrmRelation::TfrmRelation(data::Connection& connection, ui::Prompter& prompter,
+                           RelationMaster master, QWidget* parent)
     : QDialog(parent), connection_(connection), prompter_(prompter), master_(std::move(master)) {
   setObjectName(QStringLiteral("frmRelation"));
   setWindowTitle(kWindowCaption);
@@ -144,8 +150,9 @@ QWidget* TfrmRelation::buildListPage() {
 }
 
 void TfrmRelation::FormCreate() {
-  records_->setSql(QStringLiteral("select * from usys_mastdetail where ID=:HostID order by DetailId"),
-                   {{QStringLiteral("HostID"), master_.appId}});
+  records_->setSql(
+      QStringLiteral("select * from usys_mastdetail where ID=:HostID order by DetailId"),
+      {{QStringLiteral("HostID"), master_.appId}});
   const bool opened = ui::runCommand(prompter_, kWindowCaption, [this] {
     records_->open();
     for (int i = 0; i < records_->fieldCount(); ++i) records_->field(i).visible = false;
@@ -155,14 +162,16 @@ void TfrmRelation::FormCreate() {
       records_->field(index).visible = true;
       records_->field(index).displayLabel = QString::fromUtf8(column.title);
     }
-    const QStringList masterFields = fieldNames(connection_, relationMasterTable(connection_, master_.title));
+    const QStringList masterFields =
+        fieldNames(connection_, relationMasterTable(connection_, master_.title));
     replaceChoices(*masterField1_, masterFields);
     replaceChoices(*masterField2_, masterFields);
   });
   if (!opened) return;
   fillTableList();
   const data::RecordsetModel* model = ui::showRecordsInGrid(
-      *grid_, records_, [this](const auto& move) { ui::runCommand(prompter_, kWindowCaption, move); });
+      *grid_, records_,
+      [this](const auto& move) { ui::runCommand(prompter_, kWindowCaption, move); });
   QStringList order;
   for (const Column& column : kColumns) order.append(QLatin1String(column.field));
   showColumnsInOrder(*grid_, *model, order);
@@ -174,8 +183,8 @@ void TfrmRelation::FormCreate() {
   }
   binder_->refresh();
   navigator_->setRecordset(records_.get());
-  for (auto signal : {&data::Recordset::afterPost, &data::Recordset::afterDelete, &data::Recordset::rowsReset,
-                      &data::Recordset::stateChanged})
+  for (auto signal : {&data::Recordset::afterPost, &data::Recordset::afterDelete,
+                      &data::Recordset::rowsReset, &data::Recordset::stateChanged})
     connect(records_.get(), signal, this, &TfrmRelation::showDetailCount);
   showDetailCount();
 }
@@ -192,7 +201,8 @@ void TfrmRelation::fillTableList() {
 void TfrmRelation::SecondTableChange(const QString& table) {
   if (table.trimmed().isEmpty()) return;
   QStringList names;
-  if (!ui::runCommand(prompter_, kWindowCaption, [&] { names = fieldNames(connection_, table); })) return;
+  if (!ui::runCommand(prompter_, kWindowCaption, [&] { names = fieldNames(connection_, table); }))
+    return;
   replaceChoices(*detailField1_, names);
   replaceChoices(*detailField2_, names);
 }
@@ -208,7 +218,8 @@ void TfrmRelation::btnBrowseClick() {
 // window shows meanwhile.
 bool TfrmRelation::beforeInsert() {
   int stored = 0;
-  if (!ui::runCommand(prompter_, kWindowCaption, [&] { stored = core::CountDetails(connection_, master_.appId); }))
+  if (!ui::runCommand(prompter_, kWindowCaption,
+                      [&] { stored = core::CountDetails(connection_, master_.appId); }))
     return false;
   if (stored < kMaxDetails) return true;
   prompter_.message(kCaption, QStringLiteral("子表个数定义只能是10个"), ui::Icon::Warning);
@@ -217,7 +228,8 @@ bool TfrmRelation::beforeInsert() {
 
 void TfrmRelation::newDetail() {
   records_->setValue(QStringLiteral("ID"), master_.appId);
-  records_->setValue(QStringLiteral("DetailId"), core::CountDetails(connection_, master_.appId) + 1);
+  records_->setValue(QStringLiteral("DetailId"),
+                     core::CountDetails(connection_, master_.appId) + 1);
 }
 
 bool TfrmRelation::beforePost() {
@@ -245,8 +257,8 @@ void TfrmRelation::showDetailCount() {
   status_->setText(u'[' + master_.title + QStringLiteral("]子表个数：") + QString::number(count));
 }
 
-void showRelationEditor(data::Connection& connection, ui::Prompter& prompter, const RelationMaster& master,
-                        QWidget* parent) {
+void showRelationEditor(data::Connection& connection, ui::Prompter& prompter,
+                        const RelationMaster& master, QWidget* parent) {
   TfrmRelation window(connection, prompter, master, parent);
   window.FormCreate();
   window.exec();

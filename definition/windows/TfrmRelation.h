@@ -25,8 +25,8 @@ namespace qor::definition {
 // The application a relation window defines details for.
 struct RelationMaster {
   QString title;
-  int appId = 0;             // usys_system.id
-  QString programFolder;     // a detail file chosen under it is stored relative to it
+  int appId = 0;          // usys_system.id
+  QString programFolder;  // a detail file chosen under it is stored relative to it
 };
 
 // "主子表关联定义": the detail sections of one application (usys_mastdetail rows), at most
@@ -79,7 +79,7 @@ class TfrmRelation : public QDialog {
 };
 
 // Opens the relation window of the application modally.
-void showRelationEditor(data::Connection& connection, ui::Prompter& prompter, const RelationMaster& master,
-                        QWidget* parent);
+void showRelationEditor(data::Connection& connection, ui::Prompter& prompter,
+                        const RelationMaster& master, QWidget* parent);
 
 }  // namespace qor::definition

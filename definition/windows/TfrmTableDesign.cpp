@@ -52,8 +52,10 @@ void TfrmTableDesign::buildControls() {
   tableNameBox_ = ui::named(new QLineEdit(this), "edtTableName");
   tableNameBox_->setToolTip(QStringLiteral("数据表名称不能以usys_开头，不能含有引号、括号、逗号"));
   fieldGrid_ = ui::named(new FieldDesignGrid(this), "grdFields");
-  auto* addFieldButton = ui::named(new QPushButton(QStringLiteral("增加字段"), this), "btnAddField");
-  deleteFieldButton_ = ui::named(new QPushButton(QStringLiteral("删除字段"), this), "btnDeleteField");
+  auto* addFieldButton =
+      ui::named(new QPushButton(QStringLiteral("增加字段"), this), "btnAddField");
+  deleteFieldButton_ =
+      ui::named(new QPushButton(QStringLiteral("删除字段"), this), "btnDeleteField");
   auto* okButton = ui::named(new QPushButton(QStringLiteral("确定"), this), "btnOK");
   auto* cancelButton = ui::named(new QPushButton(QStringLiteral("取消"), this), "btnCancel");
 
@@ -81,7 +83,8 @@ void TfrmTableDesign::buildControls() {
 void TfrmTableDesign::deleteFieldClick() {
   const QString existing = fieldGrid_->currentExistingName();
   if (!existing.isEmpty() &&
-      !prompter_.confirm(kPrompt, QStringLiteral("删除字段「%1」将同时删除它的全部数据，确定吗?").arg(existing)))
+      !prompter_.confirm(
+          kPrompt, QStringLiteral("删除字段「%1」将同时删除它的全部数据，确定吗?").arg(existing)))
     return;
   fieldGrid_->removeCurrentField();
 }
@@ -103,13 +106,15 @@ void TfrmTableDesign::btnOKClick() {
 QString TfrmTableDesign::creationReport() const {
   QStringList names;
   for (const core::FieldDesign& field : fieldGrid_->newFields()) names << field.name;
-  return QStringLiteral("数据表「%1」创建成功，字段：%2").arg(tableName(), names.join(QStringLiteral("、")));
+  return QStringLiteral("数据表「%1」创建成功，字段：%2")
+      .arg(tableName(), names.join(QStringLiteral("、")));
 }
 
 QString TfrmTableDesign::designProblem() const {
   if (mode_ == Mode::NewTable)
     return core::newTableProblem({tableName(), fieldGrid_->newFields()}, connection_.tables());
-  return core::tableChangeProblem(tableName(), change(), core::currentFields(connection_, tableName()));
+  return core::tableChangeProblem(tableName(), change(),
+                                  core::currentFields(connection_, tableName()));
 }
 
 void TfrmTableDesign::applyDesign() {

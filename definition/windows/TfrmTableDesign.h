@@ -10,7 +10,7 @@ class QPushButton;
 namespace qor::core {
 struct AppContext;
 struct TableChange;
-}
+}  // namespace qor::core
 namespace qor::data {
 class Connection;
 }

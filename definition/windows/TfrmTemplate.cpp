@@ -41,7 +41,9 @@ void openWithDesktop(const QString& path) { QDesktopServices::openUrl(QUrl::from
 }  // namespace
 
 TfrmTemplate::TfrmTemplate(core::AppContext& context, TemplateFileOpener openFile, QWidget* parent)
-    : QDialog(parent), context_(context), openFile_(openFile ? std::move(openFile) : openWithDesktop) {
+    : QDialog(parent),
+      context_(context),
+      openFile_(openFile ? std::move(openFile) : openWithDesktop) {
   setObjectName(QStringLiteral("frmTemplate"));
   setWindowTitle(registry().caption);
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -105,7 +107,8 @@ QWidget* TfrmTemplate::buildListPage() {
                   {"btnProperty", "属性定义", &TfrmTemplate::btnPropertyClick}};
   auto* row = new QHBoxLayout;
   for (const auto& command : commands) {
-    auto* button = ui::named(new QPushButton(QString::fromUtf8(command.caption), page), command.name);
+    auto* button =
+        ui::named(new QPushButton(QString::fromUtf8(command.caption), page), command.name);
     button->setEnabled(false);
     connect(button, &QPushButton::clicked, this, command.click);
     applicationCommands_.append(button);
@@ -123,7 +126,8 @@ bool TfrmTemplate::FormCreate() {
   auto* root = new QTreeWidgetItem(QStringList{kAllTemplates});
   tree_->addTopLevelItem(root);
   ui::runCommand(*context_.prompter, windowTitle(), [&] {
-    for (const TemplateApplication& application : templateApplications(*context_.connection, context_.user)) {
+    for (const TemplateApplication& application :
+         templateApplications(*context_.connection, context_.user)) {
       auto* item = new QTreeWidgetItem(root, QStringList{application.title});
       item->setData(0, kTableRole, application.table);
     }
@@ -145,7 +149,8 @@ bool TfrmTemplate::openRegistry(TemplateKind kind) {
   }
   if (context_.prompter->message(QStringLiteral("系统信息"),
                                  QStringLiteral("你使用的可能是升级版，确定要使用模板定义功能吗"),
-                                 ui::Icon::Question, ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
+                                 ui::Icon::Question,
+                                 ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
     return false;
   bool opened = false;
   ui::runCommand(*context_.prompter, wanted.caption, [&] {
@@ -166,16 +171,18 @@ bool TfrmTemplate::openTemplates(const TemplateRegistry& wanted) {
   templates_ = records;
   showApplicationFilter();
   setWindowTitle(wanted.caption);
-  showTitledColumns(*templateGrid_, templates_,
-                    {{QStringLiteral("AppName"), QStringLiteral("窗体名称")},
-                     {wanted.fileColumn, QStringLiteral("模板名称")}},
-                    [this](const auto& move) { ui::runCommand(*context_.prompter, windowTitle(), move); });
+  showTitledColumns(
+      *templateGrid_, templates_,
+      {{QStringLiteral("AppName"), QStringLiteral("窗体名称")},
+       {wanted.fileColumn, QStringLiteral("模板名称")}},
+      [this](const auto& move) { ui::runCommand(*context_.prompter, windowTitle(), move); });
   delete excelBinder_;
   excelBinder_ = nullptr;
   excelBox_->setVisible(kind_ == TemplateKind::Excel);
   if (kind_ == TemplateKind::Excel) {
     excelBinder_ = new ui::RecordBinder(*templates_, *context_.prompter, this);
-    for (auto* edit : excelBox_->findChildren<QLineEdit*>()) excelBinder_->bind(edit, edit->objectName());
+    for (auto* edit : excelBox_->findChildren<QLineEdit*>())
+      excelBinder_->bind(edit, edit->objectName());
     excelBinder_->refresh();
   }
   return true;
@@ -183,7 +190,8 @@ bool TfrmTemplate::openTemplates(const TemplateRegistry& wanted) {
 
 // The chosen application's templates, or all the user may see.
 void TfrmTemplate::showApplicationFilter() {
-  templates_->setFilter(appTitle_.isEmpty() ? QString() : QStringLiteral("AppName=") + core::textLiteral(appTitle_));
+  templates_->setFilter(
+      appTitle_.isEmpty() ? QString() : QStringLiteral("AppName=") + core::textLiteral(appTitle_));
   templates_->setFiltered(!appTitle_.isEmpty());
   templates_->first();
 }
@@ -224,7 +232,8 @@ void TfrmTemplate::PageControl2Change(int index) {
 
 void TfrmTemplate::DBGrid1DblClick() {
   if (!templates_ || templates_->isEmpty()) return;
-  if (!context_.prompter->confirm(kCaption, QStringLiteral("确认打开当前选择的模板文件吗？"))) return;
+  if (!context_.prompter->confirm(kCaption, QStringLiteral("确认打开当前选择的模板文件吗？")))
+    return;
   const QString path = resolvedProgramPath(templates_->value(registry().fileColumn).toString(),
                                            context_.user.programFolder);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -261,23 +270,26 @@ void TfrmTemplate::btnDeleteClick() {
 }
 
 bool TfrmTemplate::confirmTemplateDelete() {
-  return context_.prompter->message(kCaption, QStringLiteral("确定要删除这条数据吗?"), ui::Icon::Question,
+  return context_.prompter->message(kCaption, QStringLiteral("确定要删除这条数据吗?"),
+                                    ui::Icon::Question,
                                     ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
 }
 
 void TfrmTemplate::btnSelectClick() {
   if (templates_->isEmpty()) return;
-  const auto file =
-      context_.prompter->openFile(QStringLiteral("选择模板"), context_.user.programFolder, registry().fileFilter);
+  const auto file = context_.prompter->openFile(QStringLiteral("选择模板"),
+                                                context_.user.programFolder, registry().fileFilter);
   if (!file) return;
   ui::runCommand(*context_.prompter, windowTitle(), [this, &file] {
     if (!data::isEditing(templates_->state())) templates_->edit();
-    templates_->setValue(registry().fileColumn, storedProgramPath(file->path, context_.user.programFolder));
+    templates_->setValue(registry().fileColumn,
+                         storedProgramPath(file->path, context_.user.programFolder));
     templates_->post();
   });
 }
 
-void showTemplateDefinition(core::AppContext& context, const TemplateFileOpener& openFile, QWidget* parent) {
+void showTemplateDefinition(core::AppContext& context, const TemplateFileOpener& openFile,
+                            QWidget* parent) {
   TfrmTemplate window(context, openFile, parent);
   if (!window.FormCreate()) return;
   window.exec();

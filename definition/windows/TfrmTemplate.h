@@ -39,7 +39,8 @@ class TfrmTemplate : public QDialog {
 
  public:
   // Without an opener the desktop's services open the files.
-  TfrmTemplate(core::AppContext& context, TemplateFileOpener openFile = {}, QWidget* parent = nullptr);
+  TfrmTemplate(core::AppContext& context, TemplateFileOpener openFile = {},
+               QWidget* parent = nullptr);
   ~TfrmTemplate() override;
 
   // Builds the tree and opens the Word templates; a library without template tables is

@@ -28,8 +28,9 @@ const QString kCaption = QStringLiteral("系统提示");
 QWidget* TfrmTemplate::buildMappingPage() {
   auto* page = ui::named(new QWidget(this), "TabSheet2");
   mappingGrid_ = ui::named(new ui::DataGrid(page), "DBGrid2");
-  navigator_ = ui::named(new ui::RecordNavigator(*context_.prompter, QStringLiteral("模板属性"), page),
-                         "DBNavigator1");
+  navigator_ =
+      ui::named(new ui::RecordNavigator(*context_.prompter, QStringLiteral("模板属性"), page),
+                "DBNavigator1");
   auto* back = ui::named(new QPushButton(QStringLiteral("返回模板列表"), page), "btnReturn");
   auto* commands = new QHBoxLayout;
   commands->addWidget(navigator_);
@@ -38,18 +39,22 @@ QWidget* TfrmTemplate::buildMappingPage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(mappingGrid_, 1);
   layout->addWidget(ui::named(
-      new QLabel(QStringLiteral("提示：书签后加\",起始位置,长度\"只写入取值的一部分，如日期字段的年份：书签名,1,4"), page),
+      new QLabel(
+          QStringLiteral(
+              "提示：书签后加\",起始位置,长度\"只写入取值的一部分，如日期字段的年份：书签名,1,4"),
+          page),
       "Label1"));
   layout->addWidget(ui::named(
-      new QLabel(QStringLiteral("书签后加\",日期大写\"把日期写成中文大写，如：书签名,日期大写"), page), "Label2"));
+      new QLabel(QStringLiteral("书签后加\",日期大写\"把日期写成中文大写，如：书签名,日期大写"),
+                 page),
+      "Label2"));
   layout->addLayout(commands);
   connect(back, &QPushButton::clicked, this, &TfrmTemplate::btnReturnClick);
   return page;
 }
 
 void TfrmTemplate::btnPropertyClick() {
-  if (templates_->isEmpty() ||
-      !ui::runCommand(*context_.prompter, windowTitle(), [this] {
+  if (templates_->isEmpty() || !ui::runCommand(*context_.prompter, windowTitle(), [this] {
         if (data::isEditing(templates_->state())) templates_->post();
       }))
     return;
@@ -59,8 +64,8 @@ void TfrmTemplate::btnPropertyClick() {
   try {
     generateTemplateMappings(*context_.connection, registry(), mapped);
   } catch (const data::DataError& error) {
-    context_.prompter->message(kCaption, QStringLiteral("数据表不存在..."), ui::Icon::Error, ui::Button::Ok,
-                               error.message());
+    context_.prompter->message(kCaption, QStringLiteral("数据表不存在..."), ui::Icon::Error,
+                               ui::Button::Ok, error.message());
     return;
   }
   ui::runCommand(*context_.prompter, windowTitle(), [this, &mapped] { showMappings(mapped.id); });
@@ -76,10 +81,11 @@ void TfrmTemplate::showMappings(int templateId) {
   records->setBeforeDelete([this] { return confirmMappingDelete(); });
   mappedTemplate_ = templateId;
   mappings_ = records;
-  showTitledColumns(*mappingGrid_, mappings_,
-                    {{QStringLiteral("Field"), QStringLiteral("字段")},
-                     {registry().mappingColumn, registry().mappingTitle}},
-                    [this](const auto& move) { ui::runCommand(*context_.prompter, windowTitle(), move); });
+  showTitledColumns(
+      *mappingGrid_, mappings_,
+      {{QStringLiteral("Field"), QStringLiteral("字段")},
+       {registry().mappingColumn, registry().mappingTitle}},
+      [this](const auto& move) { ui::runCommand(*context_.prompter, windowTitle(), move); });
   navigator_->setRecordset(mappings_.get());
   pages_->setTabEnabled(1, true);
   pages_->setCurrentIndex(1);
@@ -88,7 +94,8 @@ void TfrmTemplate::showMappings(int templateId) {
 void TfrmTemplate::newMapping() { mappings_->setValue(QStringLiteral("Tableid"), mappedTemplate_); }
 
 bool TfrmTemplate::confirmMappingDelete() {
-  return context_.prompter->message(kCaption, QStringLiteral("确定要删除这条模板属性吗?"), ui::Icon::Question,
+  return context_.prompter->message(kCaption, QStringLiteral("确定要删除这条模板属性吗?"),
+                                    ui::Icon::Question,
                                     ui::Button::Yes | ui::Button::No) == ui::Button::Yes;
 }
 

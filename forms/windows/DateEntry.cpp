@@ -16,18 +16,21 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 }  // namespace
 
-DateEntry::DateEntry(QLineEdit& edit) : QObject(&edit), edit_(edit), picker_(new QDateEdit(edit.parentWidget())) {
+DateEntry::DateEntry(QLineEdit& edit)
+    : QObject(&edit), edit_(edit), picker_(new QDateEdit(edit.parentWidget())) {
   picker_->setObjectName(QStringLiteral("DateTimePicker1"));
   picker_->setCalendarPopup(true);
   picker_->setDisplayFormat(kDateFormat);
   picker_->hide();
-  connect(picker_, &QDateEdit::dateChanged, this, [this](QDate date) { edit_.setText(date.toString(kDateFormat)); });
+  connect(picker_, &QDateEdit::dateChanged, this,
+          [this](QDate date) { edit_.setText(date.toString(kDateFormat)); });
   edit_.installEventFilter(this);
   picker_->installEventFilter(this);
 }
 
 bool DateEntry::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && watched == &edit_ && !entered_ && !edit_.isReadOnly()) enter();
+  if (event->type() == QEvent::FocusIn && watched == &edit_ && !entered_ && !edit_.isReadOnly())
+    enter();
   // Where the focus went is known once the move is over.
   if (event->type() == QEvent::FocusOut && entered_)
     QTimer::singleShot(0, this, &DateEntry::leaveUnlessStillInside);
@@ -36,7 +39,8 @@ bool DateEntry::eventFilter(QObject* watched, QEvent* event) {
 
 void DateEntry::enter() {
   entered_ = true;
-  const QDate shown = QDate::fromString(edit_.text().trimmed().left(kDateFormat.size()), kDateFormat);
+  const QDate shown =
+      QDate::fromString(edit_.text().trimmed().left(kDateFormat.size()), kDateFormat);
   {
     const QSignalBlocker quiet(picker_);
     picker_->setDate(shown.isValid() ? shown : QDate::currentDate());

@@ -28,8 +28,8 @@ namespace {
 // Read-only controls are painted in this colour.
 constexpr settings::WindowsColor kReadOnlyColor(0xF0FBFF);
 
-QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder& binder, data::Recordset& records,
-                       ui::Prompter& prompter) {
+QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder& binder,
+                       data::Recordset& records, ui::Prompter& prompter) {
   const bool bound = plan.bound;
   switch (plan.kind) {
     case ControlKind::Edit: {
@@ -103,7 +103,8 @@ void orderTabsByPosition(QList<QWidget*> controls) {
   std::stable_sort(controls.begin(), controls.end(), [](const QWidget* a, const QWidget* b) {
     return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
   });
-  for (qsizetype i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
+  for (qsizetype i = 1; i < controls.size(); ++i)
+    QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
 
 // The page's area grows to hold every control, so that the page scrolls to all of them.
@@ -115,7 +116,8 @@ void fitPage(QWidget* page) {
 }  // namespace
 
 QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, const QFont& font,
-                               ui::RecordBinder& binder, data::Recordset& records, ui::Prompter& prompter) {
+                               ui::RecordBinder& binder, data::Recordset& records,
+                               ui::Prompter& prompter) {
   QList<QWidget*> pages;
   for (int p = 0; p < plan.pageCaptions.size(); ++p) {
     auto* scroll = new QScrollArea(&pageControl);
@@ -127,7 +129,9 @@ QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, co
     pageControl.addTab(scroll, plan.pageCaptions[p]);
     pages.append(page);
   }
-  const auto pageOf = [&pages](int page) { return pages[std::clamp(page, 1, int(pages.size())) - 1]; };
+  const auto pageOf = [&pages](int page) {
+    return pages[std::clamp(page, 1, int(pages.size())) - 1];
+  };
 
   QList<QWidget*> controls;
   QHash<QWidget*, QList<QWidget*>> controlsOfPage;
@@ -139,11 +143,13 @@ QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, co
     widget->setGeometry(control.bounds);
     widget->setToolTip(control.hint);
     if (control.readOnly) makeReadOnly(*widget);
-    if (control.label) createLabel(*control.label, pageOf(control.label->page), font)->setBuddy(widget);
+    if (control.label)
+      createLabel(*control.label, pageOf(control.label->page), font)->setBuddy(widget);
     controls.append(widget);
     controlsOfPage[page].append(widget);
   }
-  for (const QList<QWidget*>& pageControls : std::as_const(controlsOfPage)) orderTabsByPosition(pageControls);
+  for (const QList<QWidget*>& pageControls : std::as_const(controlsOfPage))
+    orderTabsByPosition(pageControls);
   for (const LabelPlan& label : plan.userLabels) createLabel(label, pageOf(label.page), font);
   for (QWidget* page : pages) fitPage(page);
   return controls;

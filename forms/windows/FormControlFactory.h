@@ -14,7 +14,7 @@ class Recordset;
 namespace qor::ui {
 class Prompter;
 class RecordBinder;
-}
+}  // namespace qor::ui
 
 namespace qor::forms {
 
@@ -24,7 +24,8 @@ namespace qor::forms {
 // bound through `binder`, and an edit with a range checks it through `prompter`; Tab
 // follows each page's controls in screen order. Returns the field controls in plan order.
 QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, const QFont& font,
-                               ui::RecordBinder& binder, data::Recordset& records, ui::Prompter& prompter);
+                               ui::RecordBinder& binder, data::Recordset& records,
+                               ui::Prompter& prompter);
 
 // Makes a generated control read-only and paints it as such.
 void makeReadOnly(QWidget& control);

@@ -9,8 +9,8 @@
 
 namespace qor::forms {
 
-QList<FormField> formFields(core::AppContext& context, const data::Recordset& records, const QString& appTitle,
-                            FieldRightsCheck rights) {
+QList<FormField> formFields(core::AppContext& context, const data::Recordset& records,
+                            const QString& appTitle, FieldRightsCheck rights) {
   QStringList columns;
   for (int i = 0; i < records.fieldCount(); ++i) columns << records.field(i).name;
   const core::LibraryKind library = context.state.libraryKind();
@@ -22,8 +22,10 @@ QList<FormField> formFields(core::AppContext& context, const data::Recordset& re
       facts = readFieldFacts(*context.connection, library, appTitle, field.name, columns);
     const QString& user = context.user.userName;
     const int appId = context.app.number;
-    if (rights.read) facts.readable = users::IsFieldReadable(*context.connection, user, appId, field.name);
-    if (rights.write) facts.writable = !users::IsFieldWriteDenied(*context.connection, user, appId, field.name);
+    if (rights.read)
+      facts.readable = users::IsFieldReadable(*context.connection, user, appId, field.name);
+    if (rights.write)
+      facts.writable = !users::IsFieldWriteDenied(*context.connection, user, appId, field.name);
     fields.append({field, facts});
   }
   return fields;

@@ -23,7 +23,7 @@ struct FieldRightsCheck {
 // The fields of the form's record set in their order, each with what the dictionary of
 // application `appTitle` says of it (nothing in a bare library) and the user's rights on
 // it in the current application, as far as `rights` asks. Database errors reach the caller.
-QList<FormField> formFields(core::AppContext& context, const data::Recordset& records, const QString& appTitle,
-                            FieldRightsCheck rights);
+QList<FormField> formFields(core::AppContext& context, const data::Recordset& records,
+                            const QString& appTitle, FieldRightsCheck rights);
 
 }  // namespace qor::forms

@@ -9,7 +9,8 @@ std::unique_ptr<data::Recordset> openFormRecords(data::Connection& connection, c
                                                  const QString& fieldList,
                                                  const core::DepartmentRestriction& restriction,
                                                  const QString& filter) {
-  const grid::GridStatement statement = grid::gridStatement(connection, table, fieldList, restriction);
+  const grid::GridStatement statement =
+      grid::gridStatement(connection, table, fieldList, restriction);
   auto records = std::make_unique<data::Recordset>(connection);
   records->setSql(statement.sql, statement.params);
   records->setLoadInBackground(true);

@@ -8,7 +8,7 @@
 namespace qor::data {
 class Connection;
 class Recordset;
-}
+}  // namespace qor::data
 
 namespace qor::forms {
 

@@ -13,9 +13,10 @@ FormWindowOptions readFormWindowOptions(data::Connection& connection, int appId)
   FormWindowOptions options;
   const auto row = core::firstRow(
       connection,
-      core::librarySql(connection, QStringLiteral("select {PageCount}, {PageField}, {PageCaption}, {FormStyle}, "
-                                                  "{ShortCut}, {Toolbar}, {WindowStyle}, {Navigator} "
-                                                  "from {usys_system} where {id} = :AppId")),
+      core::librarySql(
+          connection, QStringLiteral("select {PageCount}, {PageField}, {PageCaption}, {FormStyle}, "
+                                     "{ShortCut}, {Toolbar}, {WindowStyle}, {Navigator} "
+                                     "from {usys_system} where {id} = :AppId")),
       {{QStringLiteral("AppId"), appId}});
   if (!row) return options;
   const QVariantList& values = *row;

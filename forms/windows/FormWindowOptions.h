@@ -16,7 +16,7 @@ struct FormWindowOptions {
   // Toolbar: "0", empty or "3" show the upper tool bar ("3" at the bottom), "1" and "2" the
   // bar of 确认 and 取消 on the right, "4" the bar of 添加, 确认 and 取消 at the bottom.
   QString toolbar;
-  QString windowStyle;  // WindowStyle: "bsSizeable", "bsSingle", "bsNone", "bsDialog"
+  QString windowStyle;     // WindowStyle: "bsSizeable", "bsSingle", "bsNone", "bsDialog"
   bool navigator = false;  // Navigator "1": the record navigator below the form
 
   bool showsUpperToolBar() const;

@@ -9,7 +9,8 @@ namespace qor::forms {
 PictureLabel::PictureLabel(data::Recordset& records, QString field, QWidget* parent)
     : QLabel(parent), records_(records), field_(std::move(field)) {
   setScaledContents(true);
-  for (auto signal : {&data::Recordset::afterScroll, &data::Recordset::rowsReset, &data::Recordset::stateChanged})
+  for (auto signal :
+       {&data::Recordset::afterScroll, &data::Recordset::rowsReset, &data::Recordset::stateChanged})
     connect(&records_, signal, this, &PictureLabel::showPicture);
   showPicture();
 }

@@ -38,9 +38,9 @@ constexpr QSize kDefaultSize(800, 600);
 
 }  // namespace
 
-TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table, const QString& caption,
-                                 const QString& mode, const QString& filter, data::Recordset* sourceRecords,
-                                 QWidget* parent)
+TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table,
+                                 const QString& caption, const QString& mode, const QString& filter,
+                                 data::Recordset* sourceRecords, QWidget* parent)
     : QDialog(parent), context_(context), table_(table), mode_(mode) {
   setObjectName(QStringLiteral("frmMdiChildNew"));
   setWindowTitle(caption);
@@ -48,7 +48,8 @@ TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table
   const bool resource = !context_.state.bareLibrary;
   // Without knowing the user's department restriction the form shows no records at all.
   if (resource && !ui::runCommand(*context_.prompter, caption, [&] {
-        restriction_ = core::departmentRestriction(*context_.connection, context_.user, table_, context_.app.deptField);
+        restriction_ = core::departmentRestriction(*context_.connection, context_.user, table_,
+                                                   context_.app.deptField);
       }))
     return;
   if (!openRecords(filter, sourceRecords)) return;
@@ -57,9 +58,11 @@ TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table
     FormWindowOptions options;
     if (resource) options = readFormWindowOptions(*context_.connection, context_.app.number);
     if (context_.newForm && context_.newForm->title == caption)
-      options.form.wizardStart = WizardStart{context_.newForm->topMargin, context_.newForm->labelColumnWidth};
-    const FormLayout layout = resource ? FormLayout::load(*context_.connection, context_.app.number, table_)
-                                       : FormLayout(QString(), context_.app.number, table_);
+      options.form.wizardStart =
+          WizardStart{context_.newForm->topMargin, context_.newForm->labelColumnWidth};
+    const FormLayout layout =
+        resource ? FormLayout::load(*context_.connection, context_.app.number, table_)
+                 : FormLayout(QString(), context_.app.number, table_);
     readUpdateRight();
     buildWindow(options);
     buildPages(options, layout);
@@ -83,23 +86,27 @@ bool TfrmMdiChildNew::openRecords(const QString& filter, data::Recordset* source
     return true;
   }
   try {
-    ownRecords_ = openFormRecords(*context_.connection, table_, context_.app.fieldList, restriction_, filter);
+    ownRecords_ =
+        openFormRecords(*context_.connection, table_, context_.app.fieldList, restriction_, filter);
   } catch (const data::DataError& error) {
     if (error.is(data::DataErrorKind::ConnectionLost)) throw;
-    context_.prompter->message(kCaption, QStringLiteral("打开数据表") + table_ + QStringLiteral("错误!"),
+    context_.prompter->message(kCaption,
+                               QStringLiteral("打开数据表") + table_ + QStringLiteral("错误!"),
                                ui::Icon::Warning, ui::Button::Ok, error.message());
     return false;
   }
   records_ = ownRecords_.get();
   // A grid window's record set already asks before a delete.
-  records_->setBeforeDelete([this] { return context_.prompter->confirm(kCaption, kDeleteQuestion); });
+  records_->setBeforeDelete(
+      [this] { return context_.prompter->confirm(kCaption, kDeleteQuestion); });
   return true;
 }
 
 void TfrmMdiChildNew::attachRecordRules(const QString& filter) {
   // A grid window's record set keeps the grid's own rules.
   if (!ownRecords_) return;
-  rules_ = std::make_unique<grid::RecordRules>(*context_.connection, *context_.prompter, context_.user);
+  rules_ =
+      std::make_unique<grid::RecordRules>(*context_.connection, *context_.prompter, context_.user);
   grid::RecordRulesSetup setup;
   setup.table = table_;
   setup.appTitle = windowTitle();
@@ -109,7 +116,8 @@ void TfrmMdiChildNew::attachRecordRules(const QString& filter) {
   setup.postMessage = context_.app.postMessage;
   setup.baseFilter = grid::recordFilter(filter.trimmed());
   rules_->attach(*ownRecords_, setup,
-                 context_.state.bareLibrary ? grid::RecordRules::Dictionary::None : grid::RecordRules::Dictionary::Read);
+                 context_.state.bareLibrary ? grid::RecordRules::Dictionary::None
+                                            : grid::RecordRules::Dictionary::Read);
 }
 
 void TfrmMdiChildNew::buildWindow(const FormWindowOptions& options) {
@@ -137,7 +145,8 @@ void TfrmMdiChildNew::buildWindow(const FormWindowOptions& options) {
   if (options.showsBottomBar()) {
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addStretch();
-    layout_->addWidget(buildConfirmBar(QStringLiteral("ToolBarbottom"), QStringLiteral("ToolBarbottomAdd"), bottomRow));
+    layout_->addWidget(buildConfirmBar(QStringLiteral("ToolBarbottom"),
+                                       QStringLiteral("ToolBarbottomAdd"), bottomRow));
   }
   auto* statusBar = new QStatusBar(this);
   statusBar->setObjectName(QStringLiteral("StatusBar1"));
@@ -167,29 +176,42 @@ QWidget* TfrmMdiChildNew::buildToolBar() {
   const auto onRecords = [this](void (data::Recordset::*action)()) {
     return [this, action] { run([action](data::Recordset& records) { (records.*action)(); }); };
   };
-  btnAdd_ = addButton(bar, QStringLiteral("btnAdd"), QStringLiteral("添加"), [this] { addClick(); });
-  btnEdit_ = addButton(bar, QStringLiteral("btnEdit"), QStringLiteral("修改"), [this] { editClick(); });
-  btnDelete_ = addButton(bar, QStringLiteral("btnDelete"), QStringLiteral("删除"), [this] { deleteClick(); });
-  btnCancel_ = addButton(bar, QStringLiteral("btnCancel"), QStringLiteral("取消"), onRecords(&data::Recordset::cancel));
-  btnSave_ = addButton(bar, QStringLiteral("btnSave"), QStringLiteral("保存"), onRecords(&data::Recordset::post));
-  addButton(bar, QStringLiteral("btnFirst"), QStringLiteral("首记录"), onRecords(&data::Recordset::first));
-  addButton(bar, QStringLiteral("btnPrior"), QStringLiteral("上一条"), onRecords(&data::Recordset::prior));
-  addButton(bar, QStringLiteral("btnNext"), QStringLiteral("下一条"), onRecords(&data::Recordset::next));
-  addButton(bar, QStringLiteral("btnLast"), QStringLiteral("末记录"), onRecords(&data::Recordset::last));
-  addButton(bar, QStringLiteral("btnRefresh"), QStringLiteral("刷新"), onRecords(&data::Recordset::requery));
+  btnAdd_ =
+      addButton(bar, QStringLiteral("btnAdd"), QStringLiteral("添加"), [this] { addClick(); });
+  btnEdit_ =
+      addButton(bar, QStringLiteral("btnEdit"), QStringLiteral("修改"), [this] { editClick(); });
+  btnDelete_ = addButton(bar, QStringLiteral("btnDelete"), QStringLiteral("删除"),
+                         [this] { deleteClick(); });
+  btnCancel_ = addButton(bar, QStringLiteral("btnCancel"), QStringLiteral("取消"),
+                         onRecords(&data::Recordset::cancel));
+  btnSave_ = addButton(bar, QStringLiteral("btnSave"), QStringLiteral("保存"),
+                       onRecords(&data::Recordset::post));
+  addButton(bar, QStringLiteral("btnFirst"), QStringLiteral("首记录"),
+            onRecords(&data::Recordset::first));
+  addButton(bar, QStringLiteral("btnPrior"), QStringLiteral("上一条"),
+            onRecords(&data::Recordset::prior));
+  addButton(bar, QStringLiteral("btnNext"), QStringLiteral("下一条"),
+            onRecords(&data::Recordset::next));
+  addButton(bar, QStringLiteral("btnLast"), QStringLiteral("末记录"),
+            onRecords(&data::Recordset::last));
+  addButton(bar, QStringLiteral("btnRefresh"), QStringLiteral("刷新"),
+            onRecords(&data::Recordset::requery));
   addButton(bar, QStringLiteral("btnClose"), QStringLiteral("关闭"), [this] { close(); });
   row->addStretch();
   return bar;
 }
 
-QWidget* TfrmMdiChildNew::buildConfirmBar(const QString& name, const QString& addName, QBoxLayout* layout) {
+QWidget* TfrmMdiChildNew::buildConfirmBar(const QString& name, const QString& addName,
+                                          QBoxLayout* layout) {
   auto* bar = new QWidget(this);
   bar->setObjectName(name);
   bar->setLayout(layout);
   layout->setContentsMargins(2, 2, 2, 2);
   if (!addName.isEmpty()) addButton(bar, addName, QStringLiteral("添加"), [this] { addClick(); });
-  okButtons_.append(addButton(bar, name + QStringLiteral("Ok"), QStringLiteral("确认"), [this] { confirmClick(); }));
-  addButton(bar, name + QStringLiteral("Cancel"), QStringLiteral("取消"), [this] { cancelAndCloseClick(); });
+  okButtons_.append(addButton(bar, name + QStringLiteral("Ok"), QStringLiteral("确认"),
+                              [this] { confirmClick(); }));
+  addButton(bar, name + QStringLiteral("Cancel"), QStringLiteral("取消"),
+            [this] { cancelAndCloseClick(); });
   if (auto* column = qobject_cast<QVBoxLayout*>(layout)) column->addStretch();
   return bar;
 }
@@ -197,12 +219,13 @@ QWidget* TfrmMdiChildNew::buildConfirmBar(const QString& name, const QString& ad
 void TfrmMdiChildNew::buildPages(const FormWindowOptions& options, const FormLayout& layout) {
   const FormLookSettings look = readFormLookSettings(*context_.settings);
   const FontMeasure measure(formFont(look));
-  const FormPlan plan =
-      planForm({formFields(context_, *records_, windowTitle(), {!isOwner_, !isOwner_ && mayUpdate_}), options.form,
-                look, windowTitle()},
-               layout, measure);
+  const FormPlan plan = planForm(
+      {formFields(context_, *records_, windowTitle(), {!isOwner_, !isOwner_ && mayUpdate_}),
+       options.form, look, windowTitle()},
+      layout, measure);
   binder_ = new ui::RecordBinder(*records_, *context_.prompter);
-  controls_ = buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_, *context_.prompter);
+  controls_ =
+      buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_, *context_.prompter);
   binder_->refresh();
 }
 
@@ -227,15 +250,16 @@ void TfrmMdiChildNew::applyGeometry(const FormLayout& layout) {
 
 void TfrmMdiChildNew::readUpdateRight() {
   if (context_.user.level == 0 || context_.state.bareLibrary) return;
-  const users::UpdateRight update =
-      users::GetUpdateRight(*context_.connection, context_.user, context_.app, context_.state.libraryKind());
+  const users::UpdateRight update = users::GetUpdateRight(
+      *context_.connection, context_.user, context_.app, context_.state.libraryKind());
   isOwner_ = update.isOwner;
   mayUpdate_ = update.canUpdate;
 }
 
 void TfrmMdiChildNew::applyRights() {
   if (isOwner_) return;
-  const users::AppRights rights = users::GetAppRights(*context_.connection, context_.user.userName, context_.app.number);
+  const users::AppRights rights =
+      users::GetAppRights(*context_.connection, context_.user.userName, context_.app.number);
   btnAdd_->setVisible(rights.add);
   btnDelete_->setVisible(rights.remove);
   for (QToolButton* button : {btnEdit_, btnSave_, btnCancel_}) button->setVisible(rights.update);
@@ -251,7 +275,8 @@ void TfrmMdiChildNew::applyMode() {
     editClick();
   } else if (mode_ == QLatin1String("display")) {
     for (QWidget* control : controls_) makeReadOnly(*control);
-    for (QToolButton* button : {btnAdd_, btnEdit_, btnDelete_, btnCancel_, btnSave_}) button->hide();
+    for (QToolButton* button : {btnAdd_, btnEdit_, btnDelete_, btnCancel_, btnSave_})
+      button->hide();
     if (toolBar_->isHidden()) rightBar_->show();
     for (QToolButton* button : okButtons_) button->setEnabled(false);
   } else {
@@ -266,12 +291,14 @@ void TfrmMdiChildNew::watchRecords() {
     updateButtons();
     showRecordCount();
   };
-  for (auto signal : {&data::Recordset::afterScroll, &data::Recordset::stateChanged, &data::Recordset::rowsReset,
-                      &data::Recordset::loadFinished, &data::Recordset::afterPost, &data::Recordset::afterDelete})
+  for (auto signal :
+       {&data::Recordset::afterScroll, &data::Recordset::stateChanged, &data::Recordset::rowsReset,
+        &data::Recordset::loadFinished, &data::Recordset::afterPost, &data::Recordset::afterDelete})
     connect(records_, signal, this, follow);
   connect(records_, &data::Recordset::rowsAppended, this, follow);
-  connect(records_, &data::Recordset::loadFailed, this,
-          [this](const QString& message) { ui::showDataFailure(*context_.prompter, windowTitle(), message); });
+  connect(records_, &data::Recordset::loadFailed, this, [this](const QString& message) {
+    ui::showDataFailure(*context_.prompter, windowTitle(), message);
+  });
 }
 
 void TfrmMdiChildNew::updateButtons() {
@@ -337,16 +364,17 @@ bool TfrmMdiChildNew::mayClose() {
   if (!ready_) return true;
   if (!mayLeaveRecord()) return false;
   // The settings may ask every closing to be confirmed.
-  if (context_.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("CloseDataWindow"), false))
+  if (context_.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("CloseDataWindow"),
+                                  false))
     return context_.prompter->confirm(kCaption, QStringLiteral("是否确定关闭窗体?"));
   return true;
 }
 
 bool TfrmMdiChildNew::mayLeaveRecord() {
   if (!data::isEditing(records_->state())) return true;
-  const ui::Button answer =
-      context_.prompter->message(kCaption, QStringLiteral("正在编辑当前的数据记录，要保存退出吗?"), ui::Icon::Question,
-                                 ui::Button::Yes | ui::Button::No | ui::Button::Cancel);
+  const ui::Button answer = context_.prompter->message(
+      kCaption, QStringLiteral("正在编辑当前的数据记录，要保存退出吗?"), ui::Icon::Question,
+      ui::Button::Yes | ui::Button::No | ui::Button::Cancel);
   if (answer == ui::Button::Cancel) return false;
   if (answer == ui::Button::No) {
     run([](data::Recordset& records) { records.cancel(); });

@@ -42,8 +42,9 @@ class TfrmMdiChildNew : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmMdiChildNew(core::AppContext& context, const QString& table, const QString& caption, const QString& mode,
-                  const QString& filter, data::Recordset* sourceRecords, QWidget* parent = nullptr);
+  TfrmMdiChildNew(core::AppContext& context, const QString& table, const QString& caption,
+                  const QString& mode, const QString& filter, data::Recordset* sourceRecords,
+                  QWidget* parent = nullptr);
   ~TfrmMdiChildNew() override;
 
   // False when the record set or the form's definition could not be read (the failure has
@@ -58,7 +59,8 @@ class TfrmMdiChildNew : public QDialog {
   bool openRecords(const QString& filter, data::Recordset* sourceRecords);
   void attachRecordRules(const QString& filter);
   void buildWindow(const FormWindowOptions& options);
-  QToolButton* addButton(QWidget* bar, const QString& name, const QString& caption, const std::function<void()>& action);
+  QToolButton* addButton(QWidget* bar, const QString& name, const QString& caption,
+                         const std::function<void()>& action);
   QWidget* buildToolBar();
   // The bar of 确认 and 取消 (preceded by 添加 when addName is given), those two named
   // after the bar: name + "Ok", name + "Cancel".

@@ -7,7 +7,8 @@
 
 namespace qor::forms {
 
-TypeAheadList::TypeAheadList(QComboBox& box) : QObject(&box), box_(box), list_(new QListWidget(box.parentWidget())) {
+TypeAheadList::TypeAheadList(QComboBox& box)
+    : QObject(&box), box_(box), list_(new QListWidget(box.parentWidget())) {
   list_->setObjectName(QStringLiteral("SearchList"));
   list_->setFocusPolicy(Qt::NoFocus);
   list_->hide();
@@ -47,7 +48,8 @@ void TypeAheadList::narrow(const QString& text) {
 
 void TypeAheadList::place(int itemCount) {
   list_->setFont(box_.font());
-  const int rowHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : box_.fontMetrics().height();
+  const int rowHeight =
+      list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : box_.fontMetrics().height();
   const int height = box_.count() > 5 ? 100 : itemCount * rowHeight + 5;
   list_->setGeometry(box_.x(), box_.y() + box_.height(), box_.width(), height);
   list_->raise();

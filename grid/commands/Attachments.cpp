@@ -44,7 +44,8 @@ int companionOf(const data::Recordset& records, int field) {
 
 QString extensionOf(const data::Recordset& records, int field) {
   const int companion = companionOf(records, field);
-  const QString extension = companion < 0 ? QString() : records.value(companion).toString().trimmed();
+  const QString extension =
+      companion < 0 ? QString() : records.value(companion).toString().trimmed();
   return extension.isEmpty() ? kNoExtension : extension;
 }
 
@@ -52,7 +53,9 @@ QString extensionOf(const data::Recordset& records, int field) {
 bool attachmentMayOpen(ui::Prompter& prompter, const QString& fileName, const QString& extension,
                        const QByteArray& contents) {
   if (attachmentOpening(extension, contents) == Opening::Open) return true;
-  prompter.warn(kCaption, QStringLiteral("附件“%1”可能是可以运行的程序或脚本，为安全起见不能打开。").arg(fileName));
+  prompter.warn(
+      kCaption,
+      QStringLiteral("附件“%1”可能是可以运行的程序或脚本，为安全起见不能打开。").arg(fileName));
   return false;
 }
 
@@ -78,23 +81,28 @@ void setCompanion(data::Recordset& records, int field, const QVariant& extension
 
 }  // namespace
 
-std::unique_ptr<GridContribution> Attachments::contribute(GridSurface& surface, GridCommands& commands) {
+std::unique_ptr<GridContribution> Attachments::contribute(GridSurface& surface,
+                                                          GridCommands& commands) {
   return std::make_unique<Attachments>(surface, commands);
 }
 
-Attachments::Attachments(GridSurface& surface, GridCommands& commands) : surface_(surface), commands_(commands) {
+Attachments::Attachments(GridSurface& surface, GridCommands& commands)
+    : surface_(surface), commands_(commands) {
   registerCommands();
   ui::DataGrid* grid = &surface_.grid();
-  QObject::connect(grid, &QAbstractItemView::clicked, grid, [this](const QModelIndex& index) { cellClicked(index); });
+  QObject::connect(grid, &QAbstractItemView::clicked, grid,
+                   [this](const QModelIndex& index) { cellClicked(index); });
   QObject::connect(grid, &QAbstractItemView::doubleClicked, grid,
                    [this](const QModelIndex& index) { openFirstAttachment(index); });
-  QObject::connect(grid, &ui::DataGrid::linkActivated, grid, [this](int row, int column) { openLink(row, column); });
+  QObject::connect(grid, &ui::DataGrid::linkActivated, grid,
+                   [this](int row, int column) { openLink(row, column); });
 }
 
 void Attachments::registerCommands() {
   const auto add = [this](const char* name, const QString& caption, const QString& menu, int order,
                           void (Attachments::*run)(), CommandRule enabled = {}) {
-    GridCommand command = gridCommand(QLatin1String(name), caption, [this, run] { (this->*run)(); });
+    GridCommand command =
+        gridCommand(QLatin1String(name), caption, [this, run] { (this->*run)(); });
     command.menu = MenuPlace{menu, order};
     if (enabled) command.enabled = std::move(enabled);
     commands_.add(std::move(command));
@@ -111,9 +119,12 @@ void Attachments::registerCommands() {
 
   commands_.addPopupMenu(kAttachmentMenu);
   const CommandRule fileStored = [this](const GridCommandState&) { return clickedHoldsFile_; };
-  add("InsertAttachment", QStringLiteral("插入文件"), kAttachmentMenu, 10, &Attachments::insertFile);
-  add("OpenAttachment", QStringLiteral("打开文件"), kAttachmentMenu, 20, &Attachments::openFile, fileStored);
-  add("DeleteAttachment", QStringLiteral("删除文件"), kAttachmentMenu, 30, &Attachments::deleteFile, fileStored);
+  add("InsertAttachment", QStringLiteral("插入文件"), kAttachmentMenu, 10,
+      &Attachments::insertFile);
+  add("OpenAttachment", QStringLiteral("打开文件"), kAttachmentMenu, 20, &Attachments::openFile,
+      fileStored);
+  add("DeleteAttachment", QStringLiteral("删除文件"), kAttachmentMenu, 30, &Attachments::deleteFile,
+      fileStored);
 }
 
 void Attachments::recordsOpened() { clickedField_.clear(); }
@@ -142,15 +153,17 @@ void Attachments::columnsBuilt() {
 
 // Link columns exist only outside a bare library (columnsBuilt).
 void Attachments::openLink(int row, int column) {
-  const QVariant value = surface_.records()->valueAt(row, surface_.model()->fieldIndexOfColumn(column));
+  const QVariant value =
+      surface_.records()->valueAt(row, surface_.model()->fieldIndexOfColumn(column));
   const QUrl target = linkTarget(value.toString(), surface_.context().user.programFolder);
   if (target.isEmpty()) return;
   ui::Prompter& prompter = *surface_.context().prompter;
-  const QString shown =
-      target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile()) : target.toDisplayString();
+  const QString shown = target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile())
+                                             : target.toDisplayString();
   switch (linkOpening(target)) {
     case Opening::Refuse:
-      prompter.warn(kCaption, QStringLiteral("“%1”是可以运行的程序或脚本，为安全起见不能打开。").arg(shown));
+      prompter.warn(kCaption,
+                    QStringLiteral("“%1”是可以运行的程序或脚本，为安全起见不能打开。").arg(shown));
       return;
     case Opening::Ask:
       if (!prompter.confirm(kCaption, QStringLiteral("确定要打开“%1”吗？").arg(shown))) return;
@@ -187,8 +200,8 @@ bool Attachments::showPicture(int field) {
   if (picture.isNull()) return false;
   PictureSources sources;
   sources.captureFile = capturedPictureFile();
-  TfrmPicture dialog(picture, records.field(field).displayLabel, *surface_.context().prompter, sources,
-                     &surface_.window());
+  TfrmPicture dialog(picture, records.field(field).displayLabel, *surface_.context().prompter,
+                     sources, &surface_.window());
   if (dialog.exec() == TfrmPicture::kExported) {
     const QString chosen = dialog.pictureFilePath();
     loadFileIntoField(field, chosen.isEmpty() ? sources.captureFile : chosen);
@@ -227,7 +240,8 @@ void Attachments::openAttachmentAs(int field, const QString& baseName, const QSt
 
 // A double click outside the link columns opens the record's first attachment.
 void Attachments::openFirstAttachment(const QModelIndex& index) {
-  if (!index.isValid() || !surface_.model() || surface_.grid().cellKind(index.column()) != ui::CellKind::Text)
+  if (!index.isValid() || !surface_.model() ||
+      surface_.grid().cellKind(index.column()) != ui::CellKind::Text)
     return;
   const data::Recordset& records = *surface_.records();
   for (int field = 0; field < records.fieldCount(); ++field)
@@ -245,7 +259,8 @@ int Attachments::clickedField() const {
 void Attachments::insertFile() {
   const int field = clickedField();
   if (field < 0) return;
-  const auto chosen = surface_.context().prompter->openFile(QStringLiteral("插入文件"), QString(), kAttachmentFilter);
+  const auto chosen = surface_.context().prompter->openFile(QStringLiteral("插入文件"), QString(),
+                                                            kAttachmentFilter);
   if (!chosen) return;
   QFile file(chosen->path);
   if (!file.open(QIODevice::ReadOnly)) return;
@@ -276,7 +291,8 @@ void Attachments::deleteFile() {
 void Attachments::insertPicture() {
   const int field = clickedField();
   if (field < 0) return;
-  const auto chosen = surface_.context().prompter->openFile(QStringLiteral("插入图片"), QString(), kPictureFilter);
+  const auto chosen =
+      surface_.context().prompter->openFile(QStringLiteral("插入图片"), QString(), kPictureFilter);
   if (chosen) loadFileIntoField(field, chosen->path);
 }
 

@@ -26,7 +26,8 @@ QList<OfferedField> offeredFields(const data::Recordset& records, const FieldCap
 FindingCommands::FindingCommands(GridSurface& surface, GridCommands& commands, FindBar& findBar,
                                  GroupTree& groupTree)
     : surface_(surface), findBar_(findBar), groupTree_(groupTree) {
-  const auto add = [this](const char* name, const QString& caption, void (FindingCommands::*run)()) {
+  const auto add = [this](const char* name, const QString& caption,
+                          void (FindingCommands::*run)()) {
     return gridCommand(QLatin1String(name), caption, [this, run] { (this->*run)(); });
   };
   GridCommand filter = add("ToolButton1", QStringLiteral("筛选"), &FindingCommands::toggleFindBar);
@@ -43,7 +44,8 @@ FindingCommands::FindingCommands(GridSurface& surface, GridCommands& commands, F
   change.menu = MenuPlace{QStringLiteral("编辑"), 100};
   change.enabled = inOrdinaryGrid([](const GridCommandState& state) { return state.mayUpdate; });
   commands.add(change);
-  GridCommand check = add("mnuCheck", QStringLiteral("数据查重"), &FindingCommands::checkDuplicates);
+  GridCommand check =
+      add("mnuCheck", QStringLiteral("数据查重"), &FindingCommands::checkDuplicates);
   check.menu = MenuPlace{QStringLiteral("数据"), 40};
   commands.add(check);
 }
@@ -61,7 +63,8 @@ void FindingCommands::locate() {
   data::Recordset* records = surface_.records();
   if (!records) return;
   if (!locateDialog_)
-    locateDialog_ = new TfrmLocate(*surface_.context().prompter, surface_.fieldCaption(), &surface_.window());
+    locateDialog_ =
+        new TfrmLocate(*surface_.context().prompter, surface_.fieldCaption(), &surface_.window());
   locateDialog_->locateIn(*records);
 }
 
@@ -76,8 +79,8 @@ void FindingCommands::replace() {
 
 void FindingCommands::checkDuplicates() {
   if (surface_.records())
-    grid::checkDuplicates(surface_.context(), surface_.table(), surface_.app().title, TableAccess::ReadOnly,
-                          &surface_.window());
+    grid::checkDuplicates(surface_.context(), surface_.table(), surface_.app().title,
+                          TableAccess::ReadOnly, &surface_.window());
 }
 
 void FindingCommands::editGroups() {

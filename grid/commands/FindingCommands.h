@@ -20,7 +20,8 @@ QList<OfferedField> offeredFields(const data::Recordset& records, const FieldCap
 // window, the record-find, replace and duplicate-check dialogs.
 class FindingCommands : public GridContribution {
  public:
-  FindingCommands(GridSurface& surface, GridCommands& commands, FindBar& findBar, GroupTree& groupTree);
+  FindingCommands(GridSurface& surface, GridCommands& commands, FindBar& findBar,
+                  GroupTree& groupTree);
 
   void recordsOpened() override;
   void toggleFindBar();

@@ -19,9 +19,9 @@ enum class GridMode { Ordinary, Birthdays, ClassRoster };
 struct GridCommandState {
   GridMode mode = GridMode::Ordinary;
   bool hasRecords = false;
-  bool loading = false;    // the rest of the rows are still being read
-  bool editing = false;    // the current record is being edited or inserted
-  bool mayUpdate = true;   // the user may change the records (system user, owner, update right)
+  bool loading = false;   // the rest of the rows are still being read
+  bool editing = false;   // the current record is being edited or inserted
+  bool mayUpdate = true;  // the user may change the records (system user, owner, update right)
   users::AppRights rights{true, true, true, true, true, true};  // the application's rights
   bool systemUser = false;
   bool formAttached = false;  // the application's records are shown in a data form
@@ -66,7 +66,8 @@ struct GridCommand {
 
 // A command of the ordinary grid with its name, caption and handler; its places, shortcut
 // and other rules are set on the value returned.
-inline GridCommand gridCommand(const QString& name, const QString& caption, std::function<void()> run = {}) {
+inline GridCommand gridCommand(const QString& name, const QString& caption,
+                               std::function<void()> run = {}) {
   GridCommand command;
   command.name = name;
   command.caption = caption;

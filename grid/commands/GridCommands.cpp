@@ -25,16 +25,17 @@ QString captionOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') 
 }  // namespace
 
 void GridCommands::add(GridCommand command) {
-  const auto same = std::find_if(commands_.begin(), commands_.end(),
-                                 [&](const GridCommand& known) { return known.name == command.name; });
+  const auto same = std::find_if(commands_.begin(), commands_.end(), [&](const GridCommand& known) {
+    return known.name == command.name;
+  });
   if (same != commands_.end())
     *same = std::move(command);
   else
     commands_.append(std::move(command));
 }
 
-void GridCommands::addMenu(const QString& path, int order, const QString& objectName, CommandRule enabled,
-                           CommandRule visible) {
+void GridCommands::addMenu(const QString& path, int order, const QString& objectName,
+                           CommandRule enabled, CommandRule visible) {
   menus_.append({path, objectName, order, false, std::move(enabled), std::move(visible)});
 }
 
@@ -67,9 +68,10 @@ void GridCommands::build(QMainWindow& window, QToolBar& toolBar, ui::Prompter& p
       group->addAction(action);
     }
     if (command.run)
-      QObject::connect(action, &QAction::triggered, &window, [&window, &prompter, run = command.run] {
-        ui::runCommand(prompter, window.windowTitle(), run);
-      });
+      QObject::connect(action, &QAction::triggered, &window,
+                       [&window, &prompter, run = command.run] {
+                         ui::runCommand(prompter, window.windowTitle(), run);
+                       });
     actions_.insert(command.name, action);
     if (command.toolBarOrder) buttons.append(&command);
   }
@@ -100,10 +102,12 @@ void GridCommands::buildMenu(QMainWindow& window, const QString& path, QMenu* me
   };
   QList<Item> items;
   for (const GridCommand& command : commands_)
-    if (command.menu && command.menu->menu == path) items.append({command.menu->order, &command, nullptr});
+    if (command.menu && command.menu->menu == path)
+      items.append({command.menu->order, &command, nullptr});
   for (const Menu& sub : menus_)
     if (parentOf(sub.path) == path) items.append({sub.order, nullptr, &sub});
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
   for (const Item& item : items) {
     if (item.command) {
       if (item.command->menu->separatorBefore) menu->addSeparator();

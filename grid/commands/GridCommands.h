@@ -27,8 +27,8 @@ class GridCommands {
   void add(GridCommand command);
   // A menu of the menu bar ("数据") or a sub-menu ("数据/导入数据"), at its place among its
   // parent's items; a sub-menu's action carries the object name and the rules.
-  void addMenu(const QString& path, int order, const QString& objectName = {}, CommandRule enabled = {},
-               CommandRule visible = {});
+  void addMenu(const QString& path, int order, const QString& objectName = {},
+               CommandRule enabled = {}, CommandRule visible = {});
   // A pop-up menu, known by its object name, shown when a command or the window asks.
   void addPopupMenu(const QString& objectName);
   // The registered command of that name, null when none is.

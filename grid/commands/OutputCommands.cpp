@@ -32,9 +32,10 @@ void previewPrint(GridSurface& surface) {
 void exportRecords(GridSurface& surface) {
   data::Recordset* records = surface.records();
   if (!records) return;
-  ui::exportGrid({surface.grid(), *records, [](const QByteArray& rtf) { return rtfPlainText(rtf); }},
-                 *surface.context().prompter,
-                 [&surface](const QString& path) { surface.openUrl(QUrl::fromLocalFile(path)); });
+  ui::exportGrid(
+      {surface.grid(), *records, [](const QByteArray& rtf) { return rtfPlainText(rtf); }},
+      *surface.context().prompter,
+      [&surface](const QString& path) { surface.openUrl(QUrl::fromLocalFile(path)); });
 }
 
 }  // namespace

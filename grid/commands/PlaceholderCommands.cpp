@@ -30,7 +30,8 @@ struct Placeholder {
 
 }  // namespace
 
-std::unique_ptr<GridContribution> contributePlaceholders(GridSurface& surface, GridCommands& commands) {
+std::unique_ptr<GridContribution> contributePlaceholders(GridSurface& surface,
+                                                         GridCommands& commands) {
   const MenuPlace data{QStringLiteral("数据"), 0};
   const MenuPlace print{QStringLiteral("打印"), 0};
   const MenuPlace popup{QStringLiteral("PopupMenu1"), 0};
@@ -39,14 +40,20 @@ std::unique_ptr<GridContribution> contributePlaceholders(GridSurface& surface, G
     return place;
   };
   const QList<Placeholder> placeholders{
-      {"btnDetail", QStringLiteral("详细"), 10, {}, {hasRecords}, [](const GridCommandState& state) {
-         return state.formAttached;
-       }},
+      {"btnDetail",
+       QStringLiteral("详细"),
+       10,
+       {},
+       {hasRecords},
+       [](const GridCommandState& state) { return state.formAttached; }},
       {"btnPrint", QStringLiteral("打印"), 70, {}, {hasRecords, everyRowRead}, mayPrint},
       {"btnQuery", QStringLiteral("查询"), 80, {}, {}},
-      {"btnStat", QStringLiteral("统计"), 90, {}, {everyRowRead}, [](const GridCommandState& state) {
-         return state.statistics;
-       }},
+      {"btnStat",
+       QStringLiteral("统计"),
+       90,
+       {},
+       {everyRowRead},
+       [](const GridCommandState& state) { return state.statistics; }},
       {"N28", QStringLiteral("查询项目"), {}, at(data, 10), {}},
       {"DataExport", QStringLiteral("导出数据..."), {}, at(data, 30), {mayExport, everyRowRead}},
       {"printview", QStringLiteral("打印预览"), {}, at(print, 20), {mayPrint, everyRowRead}},
@@ -59,13 +66,15 @@ std::unique_ptr<GridContribution> contributePlaceholders(GridSurface& surface, G
     GridCommand command = gridCommand(QLatin1String(placeholder.name), placeholder.caption,
                                       [&surface, caption = placeholder.caption] {
                                         surface.context().prompter->inform(
-                                            QStringLiteral("系统提示"), QStringLiteral("该功能模块尚未提供：") + caption);
+                                            QStringLiteral("系统提示"),
+                                            QStringLiteral("该功能模块尚未提供：") + caption);
                                       });
     command.toolBarOrder = placeholder.toolBarOrder;
     command.menu = placeholder.menu;
-    command.enabled = inOrdinaryGrid([rules = placeholder.enabledWhen](const GridCommandState& state) {
-      return std::all_of(rules.begin(), rules.end(), [&](auto rule) { return rule(state); });
-    });
+    command.enabled =
+        inOrdinaryGrid([rules = placeholder.enabledWhen](const GridCommandState& state) {
+          return std::all_of(rules.begin(), rules.end(), [&](auto rule) { return rule(state); });
+        });
     if (placeholder.visibleWhen) command.visible = placeholder.visibleWhen;
     commands.add(std::move(command));
   }

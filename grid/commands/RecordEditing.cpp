@@ -32,7 +32,8 @@ bool isCopied(const data::Field& field) {
 }
 
 // The values of one record, read field by field through `valueOf`.
-RecordValues copiedValues(const data::Recordset& records, const std::function<QVariant(int)>& valueOf) {
+RecordValues copiedValues(const data::Recordset& records,
+                          const std::function<QVariant(int)>& valueOf) {
   RecordValues values;
   for (int i = 0; i < records.fieldCount(); ++i)
     values.push_back(isCopied(records.field(i)) ? valueOf(i) : QVariant());
@@ -104,7 +105,8 @@ class BulkDelete {
 bool holdsChanges(const data::Recordset& records) {
   if (!data::isEditing(records.state())) return false;
   for (int field = 0; field < records.fieldCount(); ++field)
-    if (!records.field(field).calculated && records.value(field) != records.oldValue(field)) return true;
+    if (!records.field(field).calculated && records.value(field) != records.oldValue(field))
+      return true;
   return false;
 }
 
@@ -126,7 +128,8 @@ CommandRule shownWith(bool users::AppRights::*right) {
 
 }  // namespace
 
-std::unique_ptr<GridContribution> RecordEditing::contribute(GridSurface& surface, GridCommands& commands) {
+std::unique_ptr<GridContribution> RecordEditing::contribute(GridSurface& surface,
+                                                            GridCommands& commands) {
   return std::make_unique<RecordEditing>(surface, commands);
 }
 
@@ -137,7 +140,8 @@ RecordEditing::RecordEditing(GridSurface& surface, GridCommands& commands)
 }
 
 void RecordEditing::registerCommands() {
-  const CommandRule withRecords = inOrdinaryGrid([](const GridCommandState& state) { return state.hasRecords; });
+  const CommandRule withRecords =
+      inOrdinaryGrid([](const GridCommandState& state) { return state.hasRecords; });
   GridCommand addButton = gridCommand("btnAdd", QStringLiteral("添加"), [this] { add(); });
   addButton.toolBarOrder = 20;
   addButton.visible = shownWith(&users::AppRights::add);
@@ -147,24 +151,28 @@ void RecordEditing::registerCommands() {
   modifyButton.visible = shownWith(&users::AppRights::update);
   modifyButton.enabled = withRecords;
   commands_.add(modifyButton);
-  GridCommand deleteButton = gridCommand("btnDel", QStringLiteral("删除"), [this] { removeCurrent(); });
+  GridCommand deleteButton =
+      gridCommand("btnDel", QStringLiteral("删除"), [this] { removeCurrent(); });
   deleteButton.toolBarOrder = 40;
   deleteButton.visible = shownWith(&users::AppRights::remove);
   deleteButton.enabled = withRecords;
   commands_.add(deleteButton);
 
-  GridCommand editMode = gridCommand("EditMode", QStringLiteral("编辑"), [this] { setEditable(editable()); });
+  GridCommand editMode =
+      gridCommand("EditMode", QStringLiteral("编辑"), [this] { setEditable(editable()); });
   editMode.menu = inEditMenu(10);
   editMode.checkable = true;
   editMode.shortcut = QKeySequence(QStringLiteral("Ctrl+E"));
   editMode.enabled = needs(&users::AppRights::update);
   commands_.add(editMode);
-  GridCommand append = gridCommand("add", QStringLiteral("添加"), [this] { startNewRecord(NewRecordPlace::Append); });
+  GridCommand append = gridCommand("add", QStringLiteral("添加"),
+                                   [this] { startNewRecord(NewRecordPlace::Append); });
   append.menu = inEditMenu(20);
   append.shortcut = QKeySequence(QStringLiteral("Ctrl+A"));
   append.enabled = needs(nullptr);
   commands_.add(append);
-  GridCommand insert = gridCommand("insert", QStringLiteral("插入"), [this] { startNewRecord(NewRecordPlace::Insert); });
+  GridCommand insert = gridCommand("insert", QStringLiteral("插入"),
+                                   [this] { startNewRecord(NewRecordPlace::Insert); });
   insert.menu = inEditMenu(30);
   insert.shortcut = QKeySequence(QStringLiteral("Ctrl+I"));
   insert.enabled = needs(&users::AppRights::add);
@@ -177,26 +185,32 @@ void RecordEditing::registerCommands() {
 
   commands_.addMenu(QStringLiteral("编辑/复制"), 50, QStringLiteral("mnuCopy"),
                     needs(&users::AppRights::update, &users::AppRights::add));
-  GridCommand appendCopy = gridCommand("N34", QStringLiteral("添加复制"), [this] { copyRecord(NewRecordPlace::Append); });
+  GridCommand appendCopy = gridCommand("N34", QStringLiteral("添加复制"),
+                                       [this] { copyRecord(NewRecordPlace::Append); });
   appendCopy.menu = MenuPlace{QStringLiteral("编辑/复制"), 10};
   commands_.add(appendCopy);
-  GridCommand insertCopy =
-      gridCommand("mnuInsertCopy", QStringLiteral("插入复制"), [this] { copyRecord(NewRecordPlace::Insert); });
+  GridCommand insertCopy = gridCommand("mnuInsertCopy", QStringLiteral("插入复制"),
+                                       [this] { copyRecord(NewRecordPlace::Insert); });
   insertCopy.menu = MenuPlace{QStringLiteral("编辑/复制"), 20};
   commands_.add(insertCopy);
 
-  commands_.addMenu(QStringLiteral("编辑/多行操作"), 60, QStringLiteral("mnuMultRow"),
-                    needs(&users::AppRights::update, &users::AppRights::remove, &users::AppRights::add));
-  GridCommand copyRows = gridCommand("mnuMultAddCopy", QStringLiteral("添加复制"), [this] { copySelectedRows(); });
+  commands_.addMenu(
+      QStringLiteral("编辑/多行操作"), 60, QStringLiteral("mnuMultRow"),
+      needs(&users::AppRights::update, &users::AppRights::remove, &users::AppRights::add));
+  GridCommand copyRows =
+      gridCommand("mnuMultAddCopy", QStringLiteral("添加复制"), [this] { copySelectedRows(); });
   copyRows.menu = MenuPlace{QStringLiteral("编辑/多行操作"), 10};
   commands_.add(copyRows);
-  GridCommand removeRows = gridCommand("mnuMutlDelete", QStringLiteral("多行删除"), [this] { removeSelectedRows(); });
+  GridCommand removeRows =
+      gridCommand("mnuMutlDelete", QStringLiteral("多行删除"), [this] { removeSelectedRows(); });
   removeRows.menu = MenuPlace{QStringLiteral("编辑/多行操作"), 20};
   commands_.add(removeRows);
 
-  for (const auto& [name, place] : {std::pair("DeleteAll", inEditMenu(70)),
-                                    std::pair("DeleteAll2", MenuPlace{QStringLiteral("PopupMenu1"), 10})}) {
-    GridCommand clear = gridCommand(QLatin1String(name), QStringLiteral("清空记录"), [this] { removeAll(); });
+  for (const auto& [name, place] :
+       {std::pair("DeleteAll", inEditMenu(70)),
+        std::pair("DeleteAll2", MenuPlace{QStringLiteral("PopupMenu1"), 10})}) {
+    GridCommand clear =
+        gridCommand(QLatin1String(name), QStringLiteral("清空记录"), [this] { removeAll(); });
     clear.menu = place;
     clear.enabled = needs(&users::AppRights::remove);
     commands_.add(clear);
@@ -270,7 +284,8 @@ void RecordEditing::startNewRecord(NewRecordPlace place) {
 void RecordEditing::showNewRecord() {
   // Typing goes straight into the new record, from its first column on.
   const data::Recordset* records = surface_.records();
-  if (records && records->state() == data::RecordState::Insert) surface_.showRow(records->recNo() - 1);
+  if (records && records->state() == data::RecordState::Insert)
+    surface_.showRow(records->recNo() - 1);
   surface_.grid().setFocus();
 }
 
@@ -321,8 +336,8 @@ void RecordEditing::removeSelectedRows() {
   QList<int> rows = selectedRows();
   if (rows.isEmpty()) return;
   ui::Prompter& prompter = *surface_.context().prompter;
-  if (!prompter.confirm(kCaption, QStringLiteral("是否要删除当前选择的") + QString::number(rows.size()) +
-                                      QStringLiteral("条数据记录?")))
+  if (!prompter.confirm(kCaption, QStringLiteral("是否要删除当前选择的") +
+                                      QString::number(rows.size()) + QStringLiteral("条数据记录?")))
     return;
   std::sort(rows.begin(), rows.end());
   surface_.runOnRecords([this, &rows, &prompter](data::Recordset& records) {
@@ -360,8 +375,9 @@ bool RecordEditing::mayClose() {
     return true;
   }
   ui::Prompter& prompter = *surface_.context().prompter;
-  const ui::Button answer = prompter.message(kCaption, QStringLiteral("正在编辑当前的数据记录，要保存退出吗?"),
-                                             ui::Icon::Question, ui::Button::Yes | ui::Button::No | ui::Button::Cancel);
+  const ui::Button answer =
+      prompter.message(kCaption, QStringLiteral("正在编辑当前的数据记录，要保存退出吗?"),
+                       ui::Icon::Question, ui::Button::Yes | ui::Button::No | ui::Button::Cancel);
   if (answer == ui::Button::Cancel) return false;
   if (answer == ui::Button::No) {
     records->cancel();

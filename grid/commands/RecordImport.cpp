@@ -24,7 +24,8 @@ const QString kImportMenu = QStringLiteral("数据/导入数据");
 const QString kImportFilter = QStringLiteral(
     "All (*.db;*.dbf;*.xls;*.xlsx;*.csv)|*.db;*.dbf;*.xls;*.xlsx;*.csv|Paradox db (*.db)|*.db|"
     "XBase dbf (*.dbf)|*.dbf|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|CSV(逗号分隔)|*.csv");
-const QString kDifferentFields = QStringLiteral("导入的表和当前表数据结构不同，要继续使用导入功能吗？");
+const QString kDifferentFields =
+    QStringLiteral("导入的表和当前表数据结构不同，要继续使用导入功能吗？");
 const QString kConfirmImport = QStringLiteral("确定要导入数据吗？");
 const QString kNothingInCommon = QStringLiteral(
     "数据导入失败，导入的收据表与在使用的表数据结构完全不同。\n"
@@ -44,9 +45,9 @@ bool isFileFailure(const data::DataError& error) {
 // The names an imported file's columns may carry to reach the grid's fields.
 ImportColumns importColumns(const GridSurface& surface, const data::Recordset& rows) {
   const core::AppContext& context = surface.context();
-  const core::CaptionMap captions = context.state.bareLibrary
-                                        ? core::CaptionMap()
-                                        : core::GetCaptionMap(*context.connection, surface.app().title);
+  const core::CaptionMap captions =
+      context.state.bareLibrary ? core::CaptionMap()
+                                : core::GetCaptionMap(*context.connection, surface.app().title);
   return ImportColumns(rows, captions);
 }
 
@@ -72,13 +73,15 @@ class ImportScope {
 
 }  // namespace
 
-std::unique_ptr<GridContribution> RecordImport::contribute(GridSurface& surface, GridCommands& commands) {
+std::unique_ptr<GridContribution> RecordImport::contribute(GridSurface& surface,
+                                                           GridCommands& commands) {
   auto import = std::make_unique<RecordImport>(surface);
   commands.addMenu(kImportMenu, 20, QStringLiteral("mnuImport"),
                    inOrdinaryGrid([](const GridCommandState& state) { return state.mayUpdate; }));
-  const auto place = [&](const char* name, const QString& caption, int order, NewRecordPlace where) {
-    GridCommand command =
-        gridCommand(QLatin1String(name), caption, [self = import.get(), where] { self->importFile(where); });
+  const auto place = [&](const char* name, const QString& caption, int order,
+                         NewRecordPlace where) {
+    GridCommand command = gridCommand(QLatin1String(name), caption,
+                                      [self = import.get(), where] { self->importFile(where); });
     command.menu = MenuPlace{kImportMenu, order};
     commands.add(std::move(command));
   };
@@ -144,8 +147,8 @@ void RecordImport::importDataText(const QString& fileName) {
     try {
       const ui::WaitCursor wait;
       const ImportColumns names = importColumns(surface_, rows);
-      imported = data::ImportDataText(fileName, rows,
-                                      [&names](const QString& header) { return names.fieldOf(header); });
+      imported = data::ImportDataText(
+          fileName, rows, [&names](const QString& header) { return names.fieldOf(header); });
     } catch (const data::DataError& error) {
       // A file that cannot be read or names no column of the grid.
       if (!isFileFailure(error)) throw;

@@ -63,7 +63,8 @@ void ClassRoster::attach(std::shared_ptr<data::Recordset> records, const RosterT
   QStringList titles;
   for (int index = 0; index < records_->fieldCount(); ++index) {
     const data::Field& field = records_->field(index);
-    if (field.calculated || field.name.compare(table_.statusColumn, Qt::CaseInsensitive) == 0) continue;
+    if (field.calculated || field.name.compare(table_.statusColumn, Qt::CaseInsensitive) == 0)
+      continue;
     columns_ << field.name;
     titles << (field.name.toUpper() == QLatin1String("BH") ? QString() : caption(field.name));
   }
@@ -87,7 +88,8 @@ void ClassRoster::fillList() {
   for (int row = 0; row < records_->recordCount(); ++row) {
     auto* item = new QTreeWidgetItem(list_);
     for (int column = 0; column < columns_.size(); ++column)
-      item->setText(column, records_->valueAt(row, records_->fieldIndex(columns_[column])).toString());
+      item->setText(column,
+                    records_->valueAt(row, records_->fieldIndex(columns_[column])).toString());
     item->setData(0, kKeyRole, records_->valueAt(row, key));
     item->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
   }
@@ -124,26 +126,30 @@ int ClassRoster::applyToTicked(const std::function<void(data::Recordset&)>& chan
 
 void ClassRoster::graduateClick() {
   if (!prompter_.confirm(kCaption, QStringLiteral("请确认要对选中的学生做毕业处理吗？"))) return;
-  const int done = applyToTicked(
-      [this](data::Recordset& records) { records.setValue(table_.statusColumn, QStringLiteral("毕业")); });
-  prompter_.inform(kCaption, QStringLiteral("共处理毕业学生") + QString::number(done) + QStringLiteral("名！"));
+  const int done = applyToTicked([this](data::Recordset& records) {
+    records.setValue(table_.statusColumn, QStringLiteral("毕业"));
+  });
+  prompter_.inform(
+      kCaption, QStringLiteral("共处理毕业学生") + QString::number(done) + QStringLiteral("名！"));
 }
 
 void ClassRoster::changeClassClick() {
   QStringList classes;
   const bool read = ui::runCommand(prompter_, kCaption, [&] {
-    core::forEachRow(connection_,
-                     QStringLiteral("select ") + core::quotedName(connection_, QStringLiteral("班级名称")) +
-                         QStringLiteral(" from ") + core::quotedName(connection_, table_.classTable),
-                     {}, [&](const data::Recordset& row) { classes << row.value(0).toString(); });
+    core::forEachRow(
+        connection_,
+        QStringLiteral("select ") + core::quotedName(connection_, QStringLiteral("班级名称")) +
+            QStringLiteral(" from ") + core::quotedName(connection_, table_.classTable),
+        {}, [&](const data::Recordset& row) { classes << row.value(0).toString(); });
   });
   if (!read) return;
   if (className_) classes.removeAll(*className_);
   const auto chosen = choosePromotionClass(classes, this);
   if (!chosen) return;
-  const int done =
-      applyToTicked([&](data::Recordset& records) { records.setValue(table_.classColumn, *chosen); });
-  prompter_.inform(kCaption, QStringLiteral("共完成") + QString::number(done) + QStringLiteral("名学生班级调整！"));
+  const int done = applyToTicked(
+      [&](data::Recordset& records) { records.setValue(table_.classColumn, *chosen); });
+  prompter_.inform(kCaption, QStringLiteral("共完成") + QString::number(done) +
+                                 QStringLiteral("名学生班级调整！"));
 }
 
 }  // namespace qor::grid

@@ -14,7 +14,7 @@ class QTreeWidget;
 namespace qor::data {
 class Connection;
 class Recordset;
-}
+}  // namespace qor::data
 namespace qor::ui {
 class Prompter;
 }

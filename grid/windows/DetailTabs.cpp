@@ -43,29 +43,30 @@ void DetailTabs::removeAll() {
 
 void DetailTabs::build(int appId) {
   removeAll();
-  core::forEachRow(connection_,
-                   QStringLiteral("Select * from usys_mastdetail where id=:hostID order by  detailid"),
-                   {{QStringLiteral("hostID"), appId}}, [this](const data::Recordset& row) {
-                     const QString table = row.value(QStringLiteral("SecondTable")).toString().trimmed();
-                     if (table.isEmpty() || details_.size() == kMaxDetails) return;
-                     auto detail = std::make_unique<Detail>();
-                     detail->table = table;
-                     detail->filter = row.value(QStringLiteral("sFilter")).toString().trimmed();
-                     detail->masterField1 = row.value(QStringLiteral("MField1")).toString().trimmed();
-                     detail->detailField1 = row.value(QStringLiteral("DField1")).toString().trimmed();
-                     detail->masterField2 = row.value(QStringLiteral("MField2")).toString().trimmed();
-                     detail->detailField2 = row.value(QStringLiteral("DField2")).toString().trimmed();
-                     auto* grid = new ui::DataGrid(this);
-                     grid->setObjectName(QStringLiteral("DetailGrid") + QString::number(details_.size() + 1));
-                     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-                     QFont font = grid->font();
-                     font.setPointSize(kDetailFontSize);
-                     grid->setFont(font);
-                     grid->horizontalHeader()->setFont(font);
-                     detail->grid = grid;
-                     addTab(grid, row.value(QStringLiteral("DetailTitle")).toString());
-                     details_.push_back(std::move(detail));
-                   });
+  core::forEachRow(
+      connection_,
+      QStringLiteral("Select * from usys_mastdetail where id=:hostID order by  detailid"),
+      {{QStringLiteral("hostID"), appId}}, [this](const data::Recordset& row) {
+        const QString table = row.value(QStringLiteral("SecondTable")).toString().trimmed();
+        if (table.isEmpty() || details_.size() == kMaxDetails) return;
+        auto detail = std::make_unique<Detail>();
+        detail->table = table;
+        detail->filter = row.value(QStringLiteral("sFilter")).toString().trimmed();
+        detail->masterField1 = row.value(QStringLiteral("MField1")).toString().trimmed();
+        detail->detailField1 = row.value(QStringLiteral("DField1")).toString().trimmed();
+        detail->masterField2 = row.value(QStringLiteral("MField2")).toString().trimmed();
+        detail->detailField2 = row.value(QStringLiteral("DField2")).toString().trimmed();
+        auto* grid = new ui::DataGrid(this);
+        grid->setObjectName(QStringLiteral("DetailGrid") + QString::number(details_.size() + 1));
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QFont font = grid->font();
+        font.setPointSize(kDetailFontSize);
+        grid->setFont(font);
+        grid->horizontalHeader()->setFont(font);
+        detail->grid = grid;
+        addTab(grid, row.value(QStringLiteral("DetailTitle")).toString());
+        details_.push_back(std::move(detail));
+      });
   for (const auto& detail : details_) openDetail(*detail, nullptr);
   setVisible(!details_.empty());
 }

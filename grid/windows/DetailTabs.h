@@ -8,11 +8,11 @@ namespace qor::data {
 class Connection;
 class Recordset;
 class RecordsetModel;
-}
+}  // namespace qor::data
 namespace qor::ui {
 class DataGrid;
 class Prompter;
-}
+}  // namespace qor::ui
 
 namespace qor::grid {
 

@@ -78,7 +78,8 @@ void FindBar::attach(std::shared_ptr<data::Recordset> records, const QString& ta
 void FindBar::takeCellValue(const QString& fieldName, const QString& text) {
   if (!isVisible() || !takeGridValues_->isChecked()) return;
   for (qsizetype i = 0; i < fields_.size(); ++i)
-    if (fields_[i].name.compare(fieldName, Qt::CaseInsensitive) == 0) field_->setCurrentIndex(int(i));
+    if (fields_[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+      field_->setCurrentIndex(int(i));
   value_->setText(text);
 }
 
@@ -90,9 +91,11 @@ const OfferedField* FindBar::selectedField() const {
 bool FindBar::valueFits(bool forFind) {
   const OfferedField* field = selectedField();
   const QString value = value_->text();
-  const bool fits = forFind ? findValueFits(field->kind, value) : filterValueFits(field->kind, value);
+  const bool fits =
+      forFind ? findValueFits(field->kind, value) : filterValueFits(field->kind, value);
   if (fits) return true;
-  prompter_.message(kCaption, forFind ? QStringLiteral("查找的内容错误!") : QStringLiteral("筛选的内容错误!"),
+  prompter_.message(kCaption,
+                    forFind ? QStringLiteral("查找的内容错误!") : QStringLiteral("筛选的内容错误!"),
                     ui::Icon::Error);
   value_->setFocus();
   return false;
@@ -109,8 +112,8 @@ void FindBar::btnFilterClick() {
     filterNext_ = true;
   } else if (valueFits(false)) {
     const Relation relation = Relation(relation_->currentIndex());
-    applyRecordFilter(narrowedFilter(windowFilter_,
-                                     findBarCondition(field->name, field->kind, relation, value_->text())));
+    applyRecordFilter(narrowedFilter(
+        windowFilter_, findBarCondition(field->name, field->kind, relation, value_->text())));
     filterNext_ = false;
   }
   filter_->setChecked(!filterNext_);

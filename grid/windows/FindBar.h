@@ -15,7 +15,7 @@ class QPushButton;
 namespace qor::data {
 class Connection;
 class Recordset;
-}
+}  // namespace qor::data
 namespace qor::ui {
 class Prompter;
 }

@@ -11,8 +11,8 @@ namespace {
 // The system colour of window text (COLOR_WINDOWTEXT).
 constexpr settings::WindowsColor kWindowText(0x80000008u);
 
-GridFont readFont(const settings::IniFile& settings, const QString& section,
-                  const QString& prefix, const QPalette& palette) {
+GridFont readFont(const settings::IniFile& settings, const QString& section, const QString& prefix,
+                  const QPalette& palette) {
   GridFont result;
   result.font.setFamily(settings.readString(section, prefix + QStringLiteral("FontName"),
                                             QStringLiteral("MS Sans Serif")));

@@ -18,7 +18,9 @@ struct GridHost {
   QMdiArea* mdiArea = nullptr;
   std::function<void(const QString& text)> showRecordCounter;
   std::function<void(int skin)> applySkin;
-  std::function<void(const QUrl& url)> openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  std::function<void(const QUrl& url)> openUrl = [](const QUrl& url) {
+    QDesktopServices::openUrl(url);
+  };
 };
 
 }  // namespace qor::grid

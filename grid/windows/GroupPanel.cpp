@@ -46,7 +46,8 @@ bool editGroupSettings(settings::IniFile& settings, const QString& appTitle,
   QStringList chosen;
   for (const QComboBox* box : levels) {
     const QString caption = box->currentText();
-    settings.writeString(appTitle, keys[chosen.size()], chosen.contains(caption) ? QString() : caption);
+    settings.writeString(appTitle, keys[chosen.size()],
+                         chosen.contains(caption) ? QString() : caption);
     chosen << caption;
   }
   return true;

@@ -36,9 +36,12 @@ void appendText(const QTreeWidgetItem& item, int level, QString& text) {
 
 }  // namespace
 
-GroupTree::GroupTree(data::Connection& connection, ui::Prompter& prompter, settings::IniFile& settings,
-                     bool& showCounts, QWidget* parent)
-    : QWidget(parent), connection_(connection), prompter_(prompter), settings_(settings),
+GroupTree::GroupTree(data::Connection& connection, ui::Prompter& prompter,
+                     settings::IniFile& settings, bool& showCounts, QWidget* parent)
+    : QWidget(parent),
+      connection_(connection),
+      prompter_(prompter),
+      settings_(settings),
       showCounts_(showCounts) {
   setObjectName(QStringLiteral("PanelTree"));
   auto* layout = new QVBoxLayout(this);
@@ -80,7 +83,8 @@ GroupTree::GroupTree(data::Connection& connection, ui::Prompter& prompter, setti
           [this] { menu_->popup(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
   connect(hideButton_, &QToolButton::clicked, this, &GroupTree::hideTree);
   connect(showButton_, &QToolButton::clicked, this, &GroupTree::showTree);
-  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeView1Click(item); });
+  connect(tree_, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { TreeView1Click(item); });
   connect(tree_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_->popup(tree_->viewport()->mapToGlobal(at)); });
   connect(singleField_, &QComboBox::activated, this, &GroupTree::ClassComboxChange);
@@ -144,7 +148,8 @@ void GroupTree::loadGroupSettings() {
     const QString field = fieldOfCaption(settings_.readString(source_.appTitle, key).trimmed());
     if (!field.isEmpty()) groupFields_ << field;
   }
-  if (!settings_.readBool(source_.appTitle, QStringLiteral("ClassDisplay"), false) || groupFields_.isEmpty()) {
+  if (!settings_.readBool(source_.appTitle, QStringLiteral("ClassDisplay"), false) ||
+      groupFields_.isEmpty()) {
     hide();
     return;
   }
@@ -152,7 +157,8 @@ void GroupTree::loadGroupSettings() {
     settings_.writeBool(source_.appTitle, QStringLiteral("ClassDisplay"), false);
     return;
   }
-  const int width = settings_.readInteger(source_.appTitle, QStringLiteral("TreeviewWidth"), kDefaultWidth);
+  const int width =
+      settings_.readInteger(source_.appTitle, QStringLiteral("TreeviewWidth"), kDefaultWidth);
   shownWidth_ = width > 10 ? width : kDefaultWidth;
   showTree();
   singleFieldBar_->setVisible(groupFields_.size() < 2);
@@ -227,7 +233,8 @@ void GroupTree::addNode(QTreeWidgetItem* parent, const core::ValueTreeNode& node
   item->setText(0, node.caption);
   // Value nodes look like folders, opening when selected; the root and choice-list values
   // that have no records look like leaves.
-  QIcon icon = style()->standardIcon(node.image == core::kValueImage ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+  QIcon icon = style()->standardIcon(node.image == core::kValueImage ? QStyle::SP_DirIcon
+                                                                     : QStyle::SP_FileIcon);
   if (node.selectedImage == core::kValueSelectedImage)
     icon.addPixmap(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(16), QIcon::Selected);
   item->setIcon(0, icon);

@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 namespace qor::core {
 struct ValueTreeNode;
 struct GroupTreeRows;
-}
+}  // namespace qor::core
 namespace qor::settings {
 class IniFile;
 }
@@ -28,12 +28,12 @@ namespace qor::grid {
 struct GroupTreeSource {
   std::shared_ptr<data::Recordset> records;
   QString table;
-  QString appTitle;             // the settings section of the group keys
-  QString rootCaption;          // the application's group hint; "全部" when empty
-  QList<OfferedField> fields;   // the fields the group selectors offer
-  QString sqlFilter;            // the window's full filter and restriction, for the tree's statements
+  QString appTitle;            // the settings section of the group keys
+  QString rootCaption;         // the application's group hint; "全部" when empty
+  QList<OfferedField> fields;  // the fields the group selectors offer
+  QString sqlFilter;  // the window's full filter and restriction, for the tree's statements
   data::Params sqlParams;
-  QString windowFilter;         // the grid's record filter
+  QString windowFilter;  // the grid's record filter
   // The records hold every row of the table (no department restriction or other condition
   // in their statement), so the tree may count them instead of reading the table again.
   bool recordsHoldWholeTable = false;

@@ -45,7 +45,8 @@ void TfrmBrowseFieldList::loadValues() {
   valueList_->clear();
   QStringList values;
   const bool loaded = ui::runCommand(prompter_, windowTitle(), [&] {
-    const auto rows = data::openRecordset(connection_, distinctStatement(), source_.conditionParams);
+    const auto rows =
+        data::openRecordset(connection_, distinctStatement(), source_.conditionParams);
     for (rows->first(); !rows->eof(); rows->next()) values << rows->displayText(0);
   });
   if (!loaded) return;
@@ -63,8 +64,8 @@ void TfrmBrowseFieldList::ListBox1DblClick(QListWidgetItem* item) {
   btnOKClick();
 }
 
-QString chooseValue(data::Connection& connection, ui::Prompter& prompter,
-                    const ValueSource& source, const QString& caption, QWidget* parent) {
+QString chooseValue(data::Connection& connection, ui::Prompter& prompter, const ValueSource& source,
+                    const QString& caption, QWidget* parent) {
   TfrmBrowseFieldList dialog(connection, prompter, source, caption, parent);
   dialog.loadValues();
   dialog.exec();

@@ -54,7 +54,7 @@ class TfrmBrowseFieldList : public QDialog {
 };
 
 // Shows the dialog modally and answers the chosen value, or empty.
-QString chooseValue(data::Connection& connection, ui::Prompter& prompter,
-                    const ValueSource& source, const QString& caption, QWidget* parent = nullptr);
+QString chooseValue(data::Connection& connection, ui::Prompter& prompter, const ValueSource& source,
+                    const QString& caption, QWidget* parent = nullptr);
 
 }  // namespace qor::grid

@@ -41,7 +41,8 @@ const QString kCaption = QStringLiteral("系统提示");
 
 }  // namespace
 
-TfrmDBGrid::Parts::Parts(core::AppContext& context, GridHost host) : context(context), host(std::move(host)) {}
+TfrmDBGrid::Parts::Parts(core::AppContext& context, GridHost host)
+    : context(context), host(std::move(host)) {}
 
 TfrmDBGrid::Parts::~Parts() = default;
 
@@ -136,14 +137,16 @@ void TfrmDBGrid::updateCommands() {
   d_->commands.update(state);
 }
 
-void TfrmDBGrid::showApplication(const QString& table, const QString& title, const QString& baseFilter) {
+void TfrmDBGrid::showApplication(const QString& table, const QString& title,
+                                 const QString& baseFilter) {
   resetApplicationState();
   d_->table = table;
   d_->app = d_->context.app;
   d_->app.title = title;
   d_->restriction = {};
   if (!d_->context.state.bareLibrary)
-    d_->restriction = core::departmentRestriction(*d_->context.connection, d_->context.user, table, d_->app.deptField);
+    d_->restriction = core::departmentRestriction(*d_->context.connection, d_->context.user, table,
+                                                  d_->app.deptField);
   d_->fullFilter = baseFilter.trimmed();
   setWindowTitle(title);
   if (const auto column = birthdayColumn(d_->fullFilter)) {
@@ -195,7 +198,8 @@ void TfrmDBGrid::openData() {
   if (!openRecords()) return;
   const bool bare = d_->context.state.bareLibrary;
   const bool ordinary = d_->mode == GridMode::Ordinary;
-  if (!bare && ordinary) core::ApplyDisplayFormats(*d_->context.connection, *d_->records, d_->app.title);
+  if (!bare && ordinary)
+    core::ApplyDisplayFormats(*d_->context.connection, *d_->records, d_->app.title);
   applyRecordRules();
   applyFonts();
   if (ordinary) applyRightsAndCommands();
@@ -209,16 +213,16 @@ void TfrmDBGrid::openData() {
 }
 
 void TfrmDBGrid::readPrintHeader() {
-  d_->printTexts.header.centre =
-      d_->context.settings->readString(QStringLiteral("Grid"), QStringLiteral("HCenterText"), windowTitle());
+  d_->printTexts.header.centre = d_->context.settings->readString(
+      QStringLiteral("Grid"), QStringLiteral("HCenterText"), windowTitle());
   QFont font = d_->grid->horizontalHeader()->font();
   font.setPointSize(font.pointSize() + 4);
   d_->printTexts.headerFont = font;
 }
 
 bool TfrmDBGrid::openRecords() {
-  const GridStatement statement = gridStatement(*d_->context.connection, d_->table, d_->app.fieldList,
-                                                d_->restriction, d_->modeCondition);
+  const GridStatement statement = gridStatement(
+      *d_->context.connection, d_->table, d_->app.fieldList, d_->restriction, d_->modeCondition);
   auto records = std::make_shared<data::Recordset>(*d_->context.connection);
   records->setSql(statement.sql, statement.params);
   // The first rows show at once; the counter and footers follow when the rest are read.
@@ -238,8 +242,9 @@ bool TfrmDBGrid::openRecords() {
     }
   } catch (const data::DataError& error) {
     dropRecords();
-    d_->context.prompter->message(kCaption, QStringLiteral("打开数据表") + d_->table + QStringLiteral("错误!"),
-                                  ui::Icon::Warning, ui::Button::Ok, error.message());
+    d_->context.prompter->message(
+        kCaption, QStringLiteral("打开数据表") + d_->table + QStringLiteral("错误!"),
+        ui::Icon::Warning, ui::Button::Ok, error.message());
     return false;
   }
   d_->records = std::move(records);
@@ -287,7 +292,8 @@ void TfrmDBGrid::connectRecords() {
   connect(model, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
   connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, rowsChanging);
   connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-  connect(d_->grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmDBGrid::leaveForRow);
+  connect(d_->grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &TfrmDBGrid::leaveForRow);
 }
 
 void TfrmDBGrid::leaveForRow(const QModelIndex& current) {
@@ -304,7 +310,8 @@ void TfrmDBGrid::leaveForRow(const QModelIndex& current) {
 
 void TfrmDBGrid::followRecord(int row) {
   const QModelIndex current = d_->grid->currentIndex();
-  if (row < 0 || row >= d_->model->rowCount() || (current.isValid() && current.row() == row)) return;
+  if (row < 0 || row >= d_->model->rowCount() || (current.isValid() && current.row() == row))
+    return;
   // Writing a cell moves the records to its row while the grid may already stand on the row
   // the user chose next; the records follow the grid once the text is written.
   if (d_->model->isWriting()) return;
@@ -348,7 +355,8 @@ void TfrmDBGrid::showRecord() {
   for (int visual = 0; visual < header->count(); ++visual) {
     const int column = header->logicalIndex(visual);
     if (header->isSectionHidden(column)) continue;
-    columns.append({d_->model->fieldIndexOfColumn(column), d_->model->headerData(column, Qt::Horizontal).toString()});
+    columns.append({d_->model->fieldIndexOfColumn(column),
+                    d_->model->headerData(column, Qt::Horizontal).toString()});
   }
   d_->grid->setToolTip(recordHint(*d_->records, columns));
   showRecordCount();
@@ -357,7 +365,8 @@ void TfrmDBGrid::showRecord() {
 }
 
 void TfrmDBGrid::showRecordCount() {
-  const QString counter = d_->app.recordHint + u':' + QString::number(d_->records->loadedRecordCount());
+  const QString counter =
+      d_->app.recordHint + u':' + QString::number(d_->records->loadedRecordCount());
   d_->recordNumber->setText(counter);
   if (d_->host.showRecordCounter) d_->host.showRecordCounter(counter);
 }
@@ -382,7 +391,8 @@ void TfrmDBGrid::titleClicked(int column) {
     // A title without a marker and one sorted descending sort ascending; an ascending one
     // turns descending.
     const bool descending = model->sortIndicator(column) == Qt::AscendingOrder;
-    records.setSort(records.field(field).name + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+    records.setSort(records.field(field).name +
+                    (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
     clearMarkers();
     const Qt::SortOrder order = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
     model->setSortIndicator(column, order);
@@ -414,7 +424,8 @@ void TfrmDBGrid::moveOnEnter() {
     } while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual)));
     if (visual >= header->count()) {
       visual = 0;
-      while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual))) ++visual;
+      while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual)))
+        ++visual;
       ++row;
     }
   }

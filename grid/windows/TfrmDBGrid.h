@@ -16,7 +16,7 @@ class Recordset;
 namespace qor::ui {
 class DataGrid;
 struct GridPrintTexts;
-}
+}  // namespace qor::ui
 
 namespace qor::grid {
 

@@ -60,21 +60,28 @@ void TfrmDBGrid::applyFonts() {
 
 void TfrmDBGrid::chooseFont(GridFontPart part) {
   const bool title = part == GridFontPart::Title;
-  const QWidget& shown = title ? static_cast<const QWidget&>(*d_->grid->horizontalHeader()) : *d_->grid;
+  const QWidget& shown =
+      title ? static_cast<const QWidget&>(*d_->grid->horizontalHeader()) : *d_->grid;
   const QColor color = shown.palette().color(title ? QPalette::ButtonText : QPalette::Text);
-  if (chooseGridFont(*d_->context.settings, d_->app.title, part, shown.font(), color, this)) applyFonts();
+  if (chooseGridFont(*d_->context.settings, d_->app.title, part, shown.font(), color, this))
+    applyFonts();
 }
 
 void TfrmDBGrid::registerAppearanceCommands() {
   GridCommands& commands = d_->commands;
-  const auto setting = [](const char* name, const QString& caption, int order, std::function<void()> run) {
+  const auto setting = [](const char* name, const QString& caption, int order,
+                          std::function<void()> run) {
     GridCommand command = gridCommand(QLatin1String(name), caption, std::move(run));
     command.menu = MenuPlace{QStringLiteral("表设置"), order};
     return command;
   };
-  const auto ticked = [this](const char* name) { return d_->commands.action(QLatin1String(name))->isChecked(); };
-  commands.add(setting("TitleFont", QStringLiteral("标题设置..."), 10, [this] { chooseFont(GridFontPart::Title); }));
-  commands.add(setting("ContentFont", QStringLiteral("内容设置..."), 20, [this] { chooseFont(GridFontPart::Cells); }));
+  const auto ticked = [this](const char* name) {
+    return d_->commands.action(QLatin1String(name))->isChecked();
+  };
+  commands.add(setting("TitleFont", QStringLiteral("标题设置..."), 10,
+                       [this] { chooseFont(GridFontPart::Title); }));
+  commands.add(setting("ContentFont", QStringLiteral("内容设置..."), 20,
+                       [this] { chooseFont(GridFontPart::Cells); }));
 
   GridCommand enter = setting("mnuEnter", QStringLiteral("回车方式"), 40, [this, ticked] {
     d_->enterMoves = ticked("mnuEnter") ? EnterMoves::NextColumn : EnterMoves::NextRecord;
@@ -84,7 +91,8 @@ void TfrmDBGrid::registerAppearanceCommands() {
   enter.checked = true;
   commands.add(enter);
   const auto lines = [&](const char* name, const QString& caption, int order, GridLines kind) {
-    GridCommand command = setting(name, caption, order, [this, kind] { setGridLines(*d_->grid, kind); });
+    GridCommand command =
+        setting(name, caption, order, [this, kind] { setGridLines(*d_->grid, kind); });
     command.checkable = true;
     command.checked = kind == GridLines::Both;
     command.exclusiveGroup = QStringLiteral("gridLines");
@@ -102,8 +110,8 @@ void TfrmDBGrid::registerAppearanceCommands() {
 
   const QString skins = QStringLiteral("表设置/界面");
   commands.addMenu(skins, 100);
-  const QStringList skinNames{QStringLiteral("海洋蓝色"), QStringLiteral("银色XP"), QStringLiteral("橄榄绿XP"),
-                              QStringLiteral("苹果水晶")};
+  const QStringList skinNames{QStringLiteral("海洋蓝色"), QStringLiteral("银色XP"),
+                              QStringLiteral("橄榄绿XP"), QStringLiteral("苹果水晶")};
   for (int skin = 0; skin < skinNames.size(); ++skin) {
     GridCommand choice = setting("", skinNames[skin], skin, [this, skin] {
       if (d_->host.applySkin) d_->host.applySkin(skin);
@@ -113,8 +121,9 @@ void TfrmDBGrid::registerAppearanceCommands() {
     commands.add(choice);
   }
 
-  GridCommand printSet = setting("PrintSet", QStringLiteral("打印设置..."), 10,
-                                 [this] { editGridPrintTexts(d_->printTexts, *d_->context.prompter, this); });
+  GridCommand printSet = setting("PrintSet", QStringLiteral("打印设置..."), 10, [this] {
+    editGridPrintTexts(d_->printTexts, *d_->context.prompter, this);
+  });
   printSet.menu->menu = QStringLiteral("打印");
   commands.add(printSet);
 }

@@ -39,7 +39,8 @@ void TfrmDBGrid::enterBirthdayMode(const QString& dateColumn) {
   close->setObjectName(QStringLiteral("btnBirthdayClose"));
   row->addWidget(print);
   row->addWidget(close);
-  connect(print, &QPushButton::clicked, this, [this] { d_->commands.run(QStringLiteral("btnPrint")); });
+  connect(print, &QPushButton::clicked, this,
+          [this] { d_->commands.run(QStringLiteral("btnPrint")); });
   connect(close, &QPushButton::clicked, this, &TfrmDBGrid::closeWindow);
   d_->gridArea->insertWidget(0, d_->birthdayPanel);
   d_->birthdayPanel->show();
@@ -49,8 +50,8 @@ void TfrmDBGrid::enterBirthdayMode(const QString& dateColumn) {
 }
 
 void TfrmDBGrid::showBirthdays(int span) {
-  d_->modeCondition = birthdayCondition(*d_->context.connection, d_->birthdayColumn, BirthdaySpan(span),
-                                     QDate::currentDate());
+  d_->modeCondition = birthdayCondition(*d_->context.connection, d_->birthdayColumn,
+                                        BirthdaySpan(span), QDate::currentDate());
   openData();
 }
 

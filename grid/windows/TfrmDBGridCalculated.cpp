@@ -20,7 +20,8 @@ void TfrmDBGrid::addCalculatedFields(data::Recordset& records) {
   for (int n = 0; n < count; ++n) {
     const QString key = QStringLiteral("CalcField") + QString::number(n);
     const CalculatedColumn column = calculatedColumn(
-        n, settings.readString(d_->app.title, key, QStringLiteral("计算") + QString::number(n + 1)));
+        n,
+        settings.readString(d_->app.title, key, QStringLiteral("计算") + QString::number(n + 1)));
     data::Field field;
     field.name = column.fieldName;
     field.kind = data::FieldKind::String;

@@ -67,12 +67,13 @@ void TfrmDBGrid::buildColumns() {
       remark += QStringLiteral("(\"") + attachment + QStringLiteral("\"双击打开!)  ");
     }
     if (field.kind == data::FieldKind::AutoInc) continue;
-    if (checkFieldRights &&
-        users::IsFieldWriteDenied(connection, d_->context.user.userName, d_->app.number, field.name))
+    if (checkFieldRights && users::IsFieldWriteDenied(connection, d_->context.user.userName,
+                                                      d_->app.number, field.name))
       field.readOnly = true;
     if (level != 0 && field.name.compare(QLatin1String("UserID"), Qt::CaseInsensitive) == 0)
       field.readOnly = true;
-    field.displayLabel = bare ? field.name : core::GetGridTitle(connection, d_->app.title, field.name);
+    field.displayLabel =
+        bare ? field.name : core::GetGridTitle(connection, d_->app.title, field.name);
     field.visible = true;
     shown.append(index);
   }
@@ -89,7 +90,8 @@ void TfrmDBGrid::buildColumns() {
         header->moveSection(header->visualIndex(column), position);
         break;
       }
-  if (d_->context.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("GridTitleAlign"), false))
+  if (d_->context.settings->readBool(QStringLiteral("qor2000"), QStringLiteral("GridTitleAlign"),
+                                     false))
     header->setDefaultAlignment(Qt::AlignCenter);
   sizeColumnsToContents(*d_->grid, *d_->model, kMaxColumnWidth);
   sizeCalculatedColumns();
@@ -129,11 +131,15 @@ void TfrmDBGrid::placeFooters() {
   };
   QList<Row> rows;
   if (everyNumber) {
-    rows = {{FooterKind::Sum, {}, QStringLiteral("合计")}, {FooterKind::Average, {}, QStringLiteral("平均")}};
+    rows = {{FooterKind::Sum, {}, QStringLiteral("合计")},
+            {FooterKind::Average, {}, QStringLiteral("平均")}};
   } else {
-    if (!dictionary.sum.isEmpty()) rows.append({FooterKind::Sum, dictionary.sum, QStringLiteral("合计")});
-    if (!dictionary.avg.isEmpty()) rows.append({FooterKind::Average, dictionary.avg, QStringLiteral("平均")});
-    if (!dictionary.count.isEmpty()) rows.append({FooterKind::Count, dictionary.count, QStringLiteral("记数")});
+    if (!dictionary.sum.isEmpty())
+      rows.append({FooterKind::Sum, dictionary.sum, QStringLiteral("合计")});
+    if (!dictionary.avg.isEmpty())
+      rows.append({FooterKind::Average, dictionary.avg, QStringLiteral("平均")});
+    if (!dictionary.count.isEmpty())
+      rows.append({FooterKind::Count, dictionary.count, QStringLiteral("记数")});
   }
   d_->grid->setFooterRowCount(static_cast<int>(rows.size()));
   const auto carries = [&](const Row& row, const data::Field& field) {
@@ -147,7 +153,8 @@ void TfrmDBGrid::placeFooters() {
       if (carries(rows[r], field)) d_->grid->showFooterValue(r, column, rows[r].kind);
   }
   const int first = d_->grid->horizontalHeader()->logicalIndex(0);
-  if (first >= 0 && !data::isNumericKind(d_->records->field(d_->model->fieldIndexOfColumn(first)).kind))
+  if (first >= 0 &&
+      !data::isNumericKind(d_->records->field(d_->model->fieldIndexOfColumn(first)).kind))
     for (int r = 0; r < rows.size(); ++r) d_->grid->setFooterText(r, first, rows[r].label);
 }
 
@@ -156,8 +163,8 @@ void TfrmDBGrid::applyRightsAndCommands() {
   data::Recordset& records = *d_->records;
   d_->remark->clear();
   const bool bare = context.state.bareLibrary;
-  const users::UpdateRight update =
-      users::GetUpdateRight(*context.connection, context.user, d_->app, context.state.libraryKind());
+  const users::UpdateRight update = users::GetUpdateRight(*context.connection, context.user,
+                                                          d_->app, context.state.libraryKind());
   d_->canUpdate = context.user.level == 0 || update.canUpdate;
   d_->isOwner = update.isOwner;
   records.setReadOnly(!d_->canUpdate);
@@ -168,18 +175,21 @@ void TfrmDBGrid::applyRightsAndCommands() {
     QStringList captions;
     for (int i = 0; i < records.fieldCount(); ++i) {
       const data::Field& field = records.field(i);
-      if (!data::isTextKind(field.kind) || !core::IsDocFileField(*context.connection, d_->app.title, field.name))
+      if (!data::isTextKind(field.kind) ||
+          !core::IsDocFileField(*context.connection, d_->app.title, field.name))
         continue;
       captions.append(core::GetGridTitle(*context.connection, d_->app.title, field.name));
     }
     if (!captions.isEmpty())
-      d_->remark->setText(QStringLiteral("(") + captions.join(QStringLiteral("、")) + QStringLiteral("双击打开)"));
+      d_->remark->setText(QStringLiteral("(") + captions.join(QStringLiteral("、")) +
+                          QStringLiteral("双击打开)"));
     bool attachments = false;
     for (int i = 0; i < records.fieldCount(); ++i)
       if (data::isBlobKind(records.field(i).kind) &&
           records.fieldIndex(records.field(i).name + QStringLiteral("kzm")) >= 0)
         attachments = true;
-    if (attachments) d_->remark->setText(d_->remark->text() + QStringLiteral("(双击可查看文档内容)"));
+    if (attachments)
+      d_->remark->setText(d_->remark->text() + QStringLiteral("(双击可查看文档内容)"));
   }
   d_->statistics = !bare && core::AppHasStatFields(*context.connection, d_->app.title);
   if (d_->app.recordHint.isEmpty()) d_->app.recordHint = QStringLiteral("记录数");

@@ -47,7 +47,9 @@ void TfrmDBGrid::registerOwnCommands() {
   commands.add(button("closewindow", QStringLiteral("关闭"), 120, [this] { closeWindow(); }));
 
   const auto move = [this](void (data::Recordset::*step)()) {
-    return [this, step] { d_->surface->runOnRecords([step](data::Recordset& rows) { (rows.*step)(); }); };
+    return [this, step] {
+      d_->surface->runOnRecords([step](data::Recordset& rows) { (rows.*step)(); });
+    };
   };
   commands.add(item("N82", QStringLiteral("第一条"), records, 10, move(&data::Recordset::first)));
   commands.add(item("N81", QStringLiteral("上一条"), records, 20, move(&data::Recordset::prior)));
@@ -71,7 +73,8 @@ void TfrmDBGrid::addContributions() {
   keep(contributeOutput(surface, commands));
   keep(contributeTableView(surface, commands));
   keep(std::make_unique<FindingCommands>(surface, commands, *d_->findBar, *d_->groupTree));
-  for (const GridContributor& contributor : gridContributors()) keep(contributor(surface, commands));
+  for (const GridContributor& contributor : gridContributors())
+    keep(contributor(surface, commands));
 }
 
 }  // namespace qor::grid

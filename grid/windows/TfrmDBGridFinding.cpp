@@ -20,15 +20,16 @@ void TfrmDBGrid::buildFinding() {
   d_->findBar = new FindBar(*d_->context.connection, *d_->context.prompter, central);
   d_->findBar->hide();
   d_->gridArea->addWidget(d_->findBar);
-  d_->groupTree = new GroupTree(*d_->context.connection, *d_->context.prompter, *d_->context.settings,
-                                d_->context.app.groupShowsCounts, central);
+  d_->groupTree = new GroupTree(*d_->context.connection, *d_->context.prompter,
+                                *d_->context.settings, d_->context.app.groupShowsCounts, central);
   d_->columns->addWidget(d_->groupTree);
   d_->columns->addWidget(d_->groupTree->showButton());
   connect(d_->groupTree, &GroupTree::savedToFile, this,
           [this](const QString& path) { d_->host.openUrl(QUrl::fromLocalFile(path)); });
   connect(d_->grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
     const int field = d_->model ? d_->model->fieldIndexOfColumn(index.column()) : -1;
-    if (field >= 0) d_->findBar->takeCellValue(d_->records->field(field).name, index.data().toString());
+    if (field >= 0)
+      d_->findBar->takeCellValue(d_->records->field(field).name, index.data().toString());
   });
 }
 
@@ -39,8 +40,8 @@ void TfrmDBGrid::attachFinding() {
   const BoundCondition treeCondition =
       groupTreeCondition(*d_->context.connection, d_->fullFilter, d_->restriction);
   const bool wholeTable = d_->restriction.isEmpty() && d_->modeCondition.text.isEmpty();
-  d_->groupTree->attach({d_->records, d_->table, d_->app.title, d_->app.groupHint, fields, treeCondition.text,
-                         treeCondition.params, windowFilter, wholeTable});
+  d_->groupTree->attach({d_->records, d_->table, d_->app.title, d_->app.groupHint, fields,
+                         treeCondition.text, treeCondition.params, windowFilter, wholeTable});
   d_->groupTree->loadGroupSettings();
 }
 

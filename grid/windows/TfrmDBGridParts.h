@@ -10,12 +10,12 @@
 #include "core/library/AppContext.h"
 #include "core/records/DepartmentRestriction.h"
 #include "grid/CalculatedColumns.h"
-#include "platform/ui/GridPrintTexts.h"
 #include "grid/GridStatement.h"
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridContribution.h"
 #include "grid/windows/GridHost.h"
 #include "grid/windows/TfrmDBGrid.h"
+#include "platform/ui/GridPrintTexts.h"
 #include "users/AppRights.h"
 
 class QHBoxLayout;

@@ -7,7 +7,8 @@ namespace qor::grid {
 
 void TfrmDBGrid::applyRecordRules() {
   if (!d_->recordRules)
-    d_->recordRules = std::make_unique<RecordRules>(*d_->context.connection, *d_->context.prompter, d_->context.user);
+    d_->recordRules = std::make_unique<RecordRules>(*d_->context.connection, *d_->context.prompter,
+                                                    d_->context.user);
   RecordRulesSetup setup;
   setup.table = d_->table;
   setup.appTitle = d_->app.title;
@@ -17,10 +18,11 @@ void TfrmDBGrid::applyRecordRules() {
   setup.postMessage = d_->app.postMessage;
   setup.baseFilter = recordFilter(d_->fullFilter);
   d_->recordRules->attach(*d_->records, setup,
-                       d_->context.state.bareLibrary ? RecordRules::Dictionary::None
-                                                  : RecordRules::Dictionary::Read);
+                          d_->context.state.bareLibrary ? RecordRules::Dictionary::None
+                                                        : RecordRules::Dictionary::Read);
   // The birthday and class-roster modes save without the dictionary's checks.
-  d_->recordRules->setMode(d_->mode == GridMode::Ordinary ? RulesMode::Active : RulesMode::SaveChecksOff);
+  d_->recordRules->setMode(d_->mode == GridMode::Ordinary ? RulesMode::Active
+                                                          : RulesMode::SaveChecksOff);
 }
 
 }  // namespace qor::grid

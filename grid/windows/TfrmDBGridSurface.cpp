@@ -24,8 +24,9 @@ RecordRules* TfrmDBGrid::Surface::recordRules() const { return window_.d_->recor
 void TfrmDBGrid::Surface::runOnRecords(const std::function<void(data::Recordset&)>& command) {
   data::Recordset* records = this->records();
   if (!records || !grid().closeCellEditor(ui::DataGrid::TypedText::Keep)) return;
-  ui::runCommand(*context().prompter, window_.windowTitle(), [&] { command(*records); },
-                 [this](const QString& column) { return namedField(column); });
+  ui::runCommand(
+      *context().prompter, window_.windowTitle(), [&] { command(*records); },
+      [this](const QString& column) { return namedField(column); });
 }
 
 void TfrmDBGrid::Surface::showAgain() {

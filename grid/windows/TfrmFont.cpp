@@ -22,11 +22,22 @@ namespace {
 const QList<int> kScalableSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 // The sixteen standard colours of the colour box, black first.
-const QList<QColor> kStandardColors{
-    Qt::black,        QColor(128, 0, 0), QColor(0, 128, 0), QColor(128, 128, 0),
-    QColor(0, 0, 128), QColor(128, 0, 128), QColor(0, 128, 128), QColor(128, 128, 128),
-    QColor(192, 192, 192), Qt::red, Qt::green, Qt::yellow,
-    Qt::blue,         Qt::magenta,      Qt::cyan,          Qt::white};
+const QList<QColor> kStandardColors{Qt::black,
+                                    QColor(128, 0, 0),
+                                    QColor(0, 128, 0),
+                                    QColor(128, 128, 0),
+                                    QColor(0, 0, 128),
+                                    QColor(128, 0, 128),
+                                    QColor(0, 128, 128),
+                                    QColor(128, 128, 128),
+                                    QColor(192, 192, 192),
+                                    Qt::red,
+                                    Qt::green,
+                                    Qt::yellow,
+                                    Qt::blue,
+                                    Qt::magenta,
+                                    Qt::cyan,
+                                    Qt::white};
 
 QIcon swatch(const QColor& color) {
   QPixmap pixmap(24, 12);

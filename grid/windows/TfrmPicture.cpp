@@ -54,8 +54,8 @@ void TfrmPicture::buildWidgets() {
 
   zoomBox_ = ui::named(new QComboBox(this), "cbZoom");
   zoomBox_->setEditable(true);
-  zoomBox_->addItems({"5", "10", "20", "25", "30", "40", "50", "60", "75", "80", "90", "100",
-                      "125", "150", "200", "300", "400"});
+  zoomBox_->addItems({"5", "10", "20", "25", "30", "40", "50", "60", "75", "80", "90", "100", "125",
+                      "150", "200", "300", "400"});
   zoomBox_->setCurrentText(QStringLiteral("100"));
   auto* zoomInButton = button(this, QStringLiteral("放大"), "btnZoomIn");
   auto* zoomOutButton = button(this, QStringLiteral("缩小"), "btnZoomOut");
@@ -75,8 +75,8 @@ void TfrmPicture::buildWidgets() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(tools);
   layout->addWidget(imageArea_);
-  layout->addLayout(ui::buttonRow({importButton_, cameraButton_, exportButton_, saveButton,
-                                   closeButton}));
+  layout->addLayout(
+      ui::buttonRow({importButton_, cameraButton_, exportButton_, saveButton, closeButton}));
   resize(700, 600);
 
   connect(zoomBox_, &QComboBox::currentTextChanged, this, &TfrmPicture::cbZoomChange);
@@ -108,13 +108,9 @@ void TfrmPicture::cbZoomChange(const QString& percentText) {
   resizeImage(picture_.size() * percent / 100);
 }
 
-void TfrmPicture::btnZoomInClick() {
-  resizeImage(image_->size() + QSize(kZoomStep, kZoomStep));
-}
+void TfrmPicture::btnZoomInClick() { resizeImage(image_->size() + QSize(kZoomStep, kZoomStep)); }
 
-void TfrmPicture::btnZoomOutClick() {
-  resizeImage(image_->size() - QSize(kZoomStep, kZoomStep));
-}
+void TfrmPicture::btnZoomOutClick() { resizeImage(image_->size() - QSize(kZoomStep, kZoomStep)); }
 
 void TfrmPicture::btnImportClick() {
   const auto chosen = prompter_.openFile(QStringLiteral("导入文件"), QString(), kOpenFilter);

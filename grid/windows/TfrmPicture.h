@@ -20,7 +20,7 @@ namespace qor::grid {
 
 // Where the picture dialog takes its pictures from and writes a camera frame to.
 struct PictureSources {
-  QString captureFile;                   // the bitmap a camera frame is saved as
+  QString captureFile;  // the bitmap a camera frame is saved as
   FrameSourceOpener openCamera = openDefaultCamera;
 };
 

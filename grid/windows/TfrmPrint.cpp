@@ -50,8 +50,9 @@ TfrmPrint::TfrmPrint(const PrintRangeSettings& settings, QWidget* parent) : QDia
   auto* cancelButton = ui::named(new QPushButton(QStringLiteral("取消"), this), "btnCancel");
 
   auto* switches = new QVBoxLayout;
-  for (QWidget* widget : {static_cast<QWidget*>(countBox_), static_cast<QWidget*>(makeFileSwitch_),
-                          static_cast<QWidget*>(templateSwitch_), static_cast<QWidget*>(directPrint)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(countBox_), static_cast<QWidget*>(makeFileSwitch_),
+        static_cast<QWidget*>(templateSwitch_), static_cast<QWidget*>(directPrint)})
     switches->addWidget(widget);
   switches->addStretch();
   auto* choices = new QHBoxLayout;

@@ -15,8 +15,8 @@ enum class PrintRangeKind { Cancelled = -1, CurrentRecord = 0, AllRecords = 1, C
 // 记录" and the two switches. The caller keeps them from one fill to the next.
 struct PrintRangeSettings {
   int recordCount = 1;
-  bool makeFile = true;        // "生成文件": a preview file instead of printing at once
-  bool templateFile = false;   // "模板文件": a template for data exchange
+  bool makeFile = true;       // "生成文件": a preview file instead of printing at once
+  bool templateFile = false;  // "模板文件": a template for data exchange
 };
 
 // "打印范围设置": the range of records to print and the switches of the print.

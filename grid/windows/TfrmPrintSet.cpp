@@ -61,9 +61,9 @@ TfrmPrintSet::TfrmPrintSet(const ui::GridPrintTexts& texts, ui::Prompter& prompt
                  QStringLiteral("页头"));
   pages_->addTab(pageTextsTab(footerBoxes_, footerFontPanel_, kFooterNames),
                  QStringLiteral("页尾"));
-  pages_->addTab(richTextTab(beforeGridBox_, QStringLiteral("表格打印前输出的内容"),
-                             "reBeforeGrid"),
-                 QStringLiteral("开始"));
+  pages_->addTab(
+      richTextTab(beforeGridBox_, QStringLiteral("表格打印前输出的内容"), "reBeforeGrid"),
+      QStringLiteral("开始"));
   pages_->addTab(richTextTab(afterGridBox_, QStringLiteral("表格打印后输出的内容"), "reAfterGrid"),
                  QStringLiteral("结束"));
 
@@ -80,7 +80,8 @@ TfrmPrintSet::TfrmPrintSet(const ui::GridPrintTexts& texts, ui::Prompter& prompt
   afterGridBox_->setHtml(texts.afterGrid);
 
   // The command buttons take no focus, so the page number goes to the box last typed in.
-  auto* pageNumberButton = ui::named(new QPushButton(QStringLiteral("插入页码"), this), "btnPageNo");
+  auto* pageNumberButton =
+      ui::named(new QPushButton(QStringLiteral("插入页码"), this), "btnPageNo");
   pageNumberButton->setToolTip(QStringLiteral("页码格式为：&[page] 如： 第&[page] 页"));
   pageNumberButton->setFocusPolicy(Qt::NoFocus);
   insertFileButton_ = ui::named(new QPushButton(QStringLiteral("插入文件"), this), "btnInsertFile");
@@ -134,9 +135,7 @@ QWidget* TfrmPrintSet::richTextTab(QTextEdit*& box, const QString& caption, cons
   return page;
 }
 
-void TfrmPrintSet::showFont(QPushButton& panel, const QFont& font) {
-  panel.setFont(font);
-}
+void TfrmPrintSet::showFont(QPushButton& panel, const QFont& font) { panel.setFont(font); }
 
 void TfrmPrintSet::chooseFont(QPushButton& panel) {
   if (const auto font = pickFont_(panel.font(), this)) showFont(panel, *font);
@@ -144,8 +143,10 @@ void TfrmPrintSet::chooseFont(QPushButton& panel) {
 
 void TfrmPrintSet::btnPageNumberClick() {
   QWidget* focused = focusWidget();
-  if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) plain->insertPlainText(kPageNumber);
-  else if (auto* rich = qobject_cast<QTextEdit*>(focused)) rich->insertPlainText(kPageNumber);
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(focused))
+    plain->insertPlainText(kPageNumber);
+  else if (auto* rich = qobject_cast<QTextEdit*>(focused))
+    rich->insertPlainText(kPageNumber);
 }
 
 void TfrmPrintSet::btnInsertFileClick() {
@@ -155,8 +156,8 @@ void TfrmPrintSet::btnInsertFileClick() {
   QString error;
   const std::optional<QString> text = fileText(chosen->path, error);
   if (!text) {
-    prompter_.message(windowTitle(), QStringLiteral("无法读取文件: ") + chosen->path, ui::Icon::Error,
-                      ui::Button::Ok, error);
+    prompter_.message(windowTitle(), QStringLiteral("无法读取文件: ") + chosen->path,
+                      ui::Icon::Error, ui::Button::Ok, error);
     return;
   }
   box->insertPlainText(*text);

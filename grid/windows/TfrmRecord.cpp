@@ -85,7 +85,8 @@ TfrmRecord::TfrmRecord(data::Connection& connection, ui::Prompter& prompter,
 void TfrmRecord::loadNames() {
   Receivers names;
   const bool loaded = ui::runCommand(prompter_, windowTitle(), [&] {
-    names.users = firstColumn(connection_, QStringLiteral("select uid from usys_Users order by id"));
+    names.users =
+        firstColumn(connection_, QStringLiteral("select uid from usys_Users order by id"));
     names.groups = firstColumn(connection_, QStringLiteral("select GroupName from usys_usergroup"));
   });
   if (!loaded) return;
@@ -121,8 +122,8 @@ void TfrmRecord::btnOKClick() {
   accept();
 }
 
-bool pickReceivers(data::Connection& connection, ui::Prompter& prompter,
-                   QStringList& receiverList, ReceiverMode mode, QWidget* parent) {
+bool pickReceivers(data::Connection& connection, ui::Prompter& prompter, QStringList& receiverList,
+                   ReceiverMode mode, QWidget* parent) {
   TfrmRecord dialog(connection, prompter, receiverList, mode, parent);
   dialog.loadNames();
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -54,7 +54,7 @@ class TfrmRecord : public QDialog {
 };
 
 // Shows the dialog modally; true when the list was confirmed (and rewritten).
-bool pickReceivers(data::Connection& connection, ui::Prompter& prompter,
-                   QStringList& receiverList, ReceiverMode mode, QWidget* parent = nullptr);
+bool pickReceivers(data::Connection& connection, ui::Prompter& prompter, QStringList& receiverList,
+                   ReceiverMode mode, QWidget* parent = nullptr);
 
 }  // namespace qor::grid

@@ -22,8 +22,8 @@ namespace {
 const QString kSearchCaption = QStringLiteral("查找内容");
 const QString kFieldCaption = QStringLiteral("替换字段");
 const QString kReplacementHint = QStringLiteral("替换的值");
-const QString kExpressionHint =
-    QStringLiteral("字符串连接，如：字段A+字段B+...+字段串 \r数值字段四则运算，如:字段A+字段B*1.05");
+const QString kExpressionHint = QStringLiteral(
+    "字符串连接，如：字段A+字段B+...+字段串 \r数值字段四则运算，如:字段A+字段B*1.05");
 
 }  // namespace
 
@@ -126,7 +126,8 @@ void TfrmReplace::btnFirstClick() { search(SearchStart::FirstRecord); }
 void TfrmReplace::btnNextClick() { search(SearchStart::AfterCurrent); }
 
 void TfrmReplace::btnReplaceClick() {
-  runOnRecords([&] { FieldReplacer(connection_, prompter_, *records_, request()).replaceCurrent(); });
+  runOnRecords(
+      [&] { FieldReplacer(connection_, prompter_, *records_, request()).replaceCurrent(); });
 }
 
 void TfrmReplace::btnReplaceAllClick() {

@@ -55,8 +55,8 @@ void addLabel(QWidget* parent, const QString& text, int x) {
   label->move(x, 16);
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& text,
-                    const QIcon& glyph, int x) {
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QIcon& glyph,
+                    int x) {
   auto* button = new QPushButton(glyph, text, parent);
   button->setObjectName(name);
   button->setGeometry(x, 8, 75, 25);
@@ -113,12 +113,12 @@ void TfrmBarCode::buildWindow() {
   stateList_ = filterList(top, QStringLiteral("state"), 354);
   auto* query = button(top, QStringLiteral("btnQuery"), QStringLiteral("查询"),
                        glyph(QStringLiteral("edit-find"), QStyle::SP_FileDialogContentsView), 472);
-  auto* print = button(top, QStringLiteral("btnPrint"), QStringLiteral("打印"),
-                       glyph(QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView),
-                       552);
-  auto* excel = button(top, QStringLiteral("btnExcel"), QStringLiteral("Excel"),
-                       glyph(QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton),
-                       632);
+  auto* print =
+      button(top, QStringLiteral("btnPrint"), QStringLiteral("打印"),
+             glyph(QStringLiteral("document-print"), QStyle::SP_FileDialogDetailedView), 552);
+  auto* excel =
+      button(top, QStringLiteral("btnExcel"), QStringLiteral("Excel"),
+             glyph(QStringLiteral("x-office-spreadsheet"), QStyle::SP_DialogSaveButton), 632);
   connect(query, &QPushButton::clicked, this, &TfrmBarCode::btnQueryClick);
   connect(print, &QPushButton::clicked, this, &TfrmBarCode::btnPrintClick);
   connect(excel, &QPushButton::clicked, this, &TfrmBarCode::btnExcelClick);
@@ -227,8 +227,9 @@ void TfrmBarCode::fillFilterLists() {
   data::Connection lists;
   try {
     lists.open(connection_->connectionString());
-    const std::pair<QComboBox*, QString> sources[] = {
-        {categoryList_, kCategoryListSql}, {departmentList_, kDepartmentListSql}, {stateList_, kStateListSql}};
+    const std::pair<QComboBox*, QString> sources[] = {{categoryList_, kCategoryListSql},
+                                                      {departmentList_, kDepartmentListSql},
+                                                      {stateList_, kStateListSql}};
     for (const auto& [list, sql] : sources) {
       list->clear();
       data::Recordset values(lists);
@@ -255,8 +256,8 @@ std::optional<QString> TfrmBarCode::chosenValue(const QComboBox& list) const {
 void TfrmBarCode::btnQueryClick() {
   if (!equipment_ || !equipment_->isOpen()) return;
   try {
-    equipment_->setFilter(
-        equipmentFilter(chosenValue(*categoryList_), chosenValue(*departmentList_), chosenValue(*stateList_)));
+    equipment_->setFilter(equipmentFilter(chosenValue(*categoryList_),
+                                          chosenValue(*departmentList_), chosenValue(*stateList_)));
     equipment_->setFiltered(true);
   } catch (const data::DataError& e) {
     showDataError(e.message());
@@ -288,8 +289,7 @@ void TfrmBarCode::DBGridEh1TitleBtnClick(int column) {
 
 std::shared_ptr<report::LabelSheet> TfrmBarCode::prepareLabelSheet() {
   QString error;
-  const auto report =
-      report::LabelReport::load(QDir(folder_).filePath(kReportFileName), &error);
+  const auto report = report::LabelReport::load(QDir(folder_).filePath(kReportFileName), &error);
   std::shared_ptr<report::LabelSheet> sheet;
   if (report) {
     QList<report::LabelRecord> records;
@@ -298,8 +298,8 @@ std::shared_ptr<report::LabelSheet> TfrmBarCode::prepareLabelSheet() {
       report::LabelRecord record;
       for (const EquipmentColumn& column : equipmentColumns()) {
         const int index = equipment_->fieldIndex(column.alias);
-        record.insert(column.alias, index < 0 ? QString()
-                                              : equipment_->valueAt(row, index).toString());
+        record.insert(column.alias,
+                      index < 0 ? QString() : equipment_->valueAt(row, index).toString());
       }
       records.append(record);
     }
@@ -347,8 +347,7 @@ void TfrmBarCode::btnExcelClick() {
   }
   if (!warning.isEmpty()) prompter_.message(kPromptCaption, warning, ui::Icon::Warning);
   if (prompter_.message(QStringLiteral("系统提示！"), path + QStringLiteral("文件已生成!打开吗？"),
-                        ui::Icon::Information, ui::Button::Yes | ui::Button::No) ==
-      ui::Button::Yes)
+                        ui::Icon::Information, ui::Button::Yes | ui::Button::No) == ui::Button::Yes)
     openFile_(path);
 }
 

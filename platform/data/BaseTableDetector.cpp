@@ -16,7 +16,9 @@ struct Token {
   bool isName() const { return kind == QuotedName || kind == Word; }
 };
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() > 0x7f; }
+bool isWordChar(QChar c) {
+  return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() > 0x7f;
+}
 
 // Splits the statement into words, quoted names ("x", [x], `x`) and everything else
 // (string literals, numbers, operators); an unclosed quote runs to the end.
@@ -61,8 +63,10 @@ bool isPlainTail(const QList<Token>& tokens, qsizetype from) {
   int depth = 0;
   for (qsizetype i = from; i < tokens.size(); ++i) {
     const Token& token = tokens[i];
-    if (token.isSymbol(u'(')) ++depth;
-    else if (token.isSymbol(u')')) --depth;
+    if (token.isSymbol(u'('))
+      ++depth;
+    else if (token.isSymbol(u')'))
+      --depth;
     else if (depth == 0) {
       for (const char* word : {"group", "having", "union", "intersect", "except", "join"})
         if (token.is(word)) return false;

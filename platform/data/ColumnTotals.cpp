@@ -7,21 +7,26 @@ namespace qor::data {
 void ColumnTotals::add(const QVariant& value) {
   if (value.isNull()) return;
   ++count_;
-  if (whole_) wholeSum_ += value.toLongLong();
-  else addReal(value.toDouble());
+  if (whole_)
+    wholeSum_ += value.toLongLong();
+  else
+    addReal(value.toDouble());
 }
 
 void ColumnTotals::remove(const QVariant& value) {
   if (value.isNull()) return;
   --count_;
-  if (whole_) wholeSum_ -= value.toLongLong();
-  else addReal(-value.toDouble());
+  if (whole_)
+    wholeSum_ -= value.toLongLong();
+  else
+    addReal(-value.toDouble());
 }
 
 void ColumnTotals::addReal(double value) {
   const double total = sum_ + value;
   // What the addition lost of the smaller part is kept aside.
-  compensation_ += std::fabs(sum_) >= std::fabs(value) ? (sum_ - total) + value : (value - total) + sum_;
+  compensation_ +=
+      std::fabs(sum_) >= std::fabs(value) ? (sum_ - total) + value : (value - total) + sum_;
   sum_ = total;
 }
 

@@ -94,10 +94,18 @@ int threeWay(T a, T b) {
 
 bool isIntegral(const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-    case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Bool:
       return true;
     default:
       return false;
@@ -120,17 +128,24 @@ int compareTextWithoutCase(QStringView a, QStringView b) {
 
 ColumnValues::CellType ColumnValues::cellTypeFor(FieldKind kind) {
   switch (kind) {
-    case FieldKind::Smallint: case FieldKind::Integer: case FieldKind::Word:
+    case FieldKind::Smallint:
+    case FieldKind::Integer:
+    case FieldKind::Word:
     case FieldKind::AutoInc:
       return CellType::Int;
     case FieldKind::Largeint:
       return CellType::LongLong;
     case FieldKind::Boolean:
       return CellType::Bool;
-    case FieldKind::Float: case FieldKind::Currency: case FieldKind::BCD:
+    case FieldKind::Float:
+    case FieldKind::Currency:
+    case FieldKind::BCD:
       return CellType::Double;
-    case FieldKind::String: case FieldKind::FixedChar: case FieldKind::WideString:
-    case FieldKind::Memo: case FieldKind::FmtMemo:
+    case FieldKind::String:
+    case FieldKind::FixedChar:
+    case FieldKind::WideString:
+    case FieldKind::Memo:
+    case FieldKind::FmtMemo:
       return CellType::Text;
     case FieldKind::Date:
       return CellType::Date;
@@ -138,8 +153,12 @@ ColumnValues::CellType ColumnValues::cellTypeFor(FieldKind kind) {
       return CellType::Time;
     case FieldKind::DateTime:
       return CellType::DateTime;
-    case FieldKind::Bytes: case FieldKind::VarBytes: case FieldKind::Blob:
-    case FieldKind::Graphic: case FieldKind::ParadoxOle: case FieldKind::DBaseOle:
+    case FieldKind::Bytes:
+    case FieldKind::VarBytes:
+    case FieldKind::Blob:
+    case FieldKind::Graphic:
+    case FieldKind::ParadoxOle:
+    case FieldKind::DBaseOle:
     case FieldKind::TypedBinary:
       return CellType::Bytes;
     case FieldKind::Unknown:
@@ -153,22 +172,42 @@ ColumnValues::ColumnValues(CellType type) : type_(type) {}
 void ColumnValues::reserve(int rows) {
   state_.reserve(rows);
   switch (type_) {
-    case CellType::Double: reals_.reserve(rows); break;
-    case CellType::Text: texts_.reserve(rows); break;
-    case CellType::Bytes: bytes_.reserve(rows); break;
-    case CellType::Variant: variants_.reserve(rows); break;
-    default: integers_.reserve(rows); break;
+    case CellType::Double:
+      reals_.reserve(rows);
+      break;
+    case CellType::Text:
+      texts_.reserve(rows);
+      break;
+    case CellType::Bytes:
+      bytes_.reserve(rows);
+      break;
+    case CellType::Variant:
+      variants_.reserve(rows);
+      break;
+    default:
+      integers_.reserve(rows);
+      break;
   }
 }
 
 void ColumnValues::pushDefault() {
   state_.push_back(Null);
   switch (type_) {
-    case CellType::Double: reals_.push_back(0); break;
-    case CellType::Text: texts_.push_back({0, 0}); break;
-    case CellType::Bytes: bytes_.emplace_back(); break;
-    case CellType::Variant: variants_.emplace_back(); break;
-    default: integers_.push_back(0); break;
+    case CellType::Double:
+      reals_.push_back(0);
+      break;
+    case CellType::Text:
+      texts_.push_back({0, 0});
+      break;
+    case CellType::Bytes:
+      bytes_.emplace_back();
+      break;
+    case CellType::Variant:
+      variants_.emplace_back();
+      break;
+    default:
+      integers_.push_back(0);
+      break;
   }
 }
 
@@ -202,12 +241,18 @@ void ColumnValues::appendUtf8(const char* text, int length) {
       state_[row] = Present;
       return;
     }
-    case CellType::Date: parsed = parseIsoDate(text, length); break;
-    case CellType::Time: parsed = length > 10 && text[10] == ' '
-                                      ? parseIsoTime(text + 11, length - 11)
-                                      : parseIsoTime(text, length); break;
-    case CellType::DateTime: parsed = parseIsoDateTime(text, length); break;
-    default: break;
+    case CellType::Date:
+      parsed = parseIsoDate(text, length);
+      break;
+    case CellType::Time:
+      parsed = length > 10 && text[10] == ' ' ? parseIsoTime(text + 11, length - 11)
+                                              : parseIsoTime(text, length);
+      break;
+    case CellType::DateTime:
+      parsed = parseIsoDateTime(text, length);
+      break;
+    default:
+      break;
   }
   if (parsed) {
     integers_[row] = *parsed;
@@ -245,9 +290,15 @@ void ColumnValues::appendKept(CellType type, qint64 value) {
     return;
   }
   switch (type) {
-    case CellType::Date: setValue(row, QDate::fromJulianDay(value)); break;
-    case CellType::Time: setValue(row, QTime::fromMSecsSinceStartOfDay(static_cast<int>(value))); break;
-    default: setValue(row, decodeDateTime(value)); break;
+    case CellType::Date:
+      setValue(row, QDate::fromJulianDay(value));
+      break;
+    case CellType::Time:
+      setValue(row, QTime::fromMSecsSinceStartOfDay(static_cast<int>(value)));
+      break;
+    default:
+      setValue(row, decodeDateTime(value));
+      break;
   }
 }
 
@@ -263,7 +314,9 @@ void ColumnValues::storeForeign(int row, const QVariant& value) {
 
 bool ColumnValues::storeInteger(int row, qint64 value) {
   switch (type_) {
-    case CellType::Int: case CellType::LongLong: case CellType::Bool:
+    case CellType::Int:
+    case CellType::LongLong:
+    case CellType::Bool:
       integers_[row] = value;
       break;
     case CellType::Double:
@@ -286,7 +339,9 @@ bool ColumnValues::storeReal(int row, double value) {
     case CellType::Double:
       reals_[row] = value;
       break;
-    case CellType::Int: case CellType::LongLong: case CellType::Bool:
+    case CellType::Int:
+    case CellType::LongLong:
+    case CellType::Bool:
       if (std::trunc(value) != value || std::abs(value) > 9.2e18) return false;
       integers_[row] = static_cast<qint64>(value);
       break;
@@ -320,11 +375,15 @@ bool ColumnValues::storeVariant(int row, const QVariant& value) {
     return true;
   }
   if (type_ == CellType::Text) return storeText(row, value.toString());
-  if (typeId == QMetaType::Double || typeId == QMetaType::Float) return storeReal(row, value.toDouble());
+  if (typeId == QMetaType::Double || typeId == QMetaType::Float)
+    return storeReal(row, value.toDouble());
   if (isIntegral(value)) return storeInteger(row, value.toLongLong());
   std::optional<qint64> parsed;
   switch (type_) {
-    case CellType::Int: case CellType::LongLong: case CellType::Bool: case CellType::Double:
+    case CellType::Int:
+    case CellType::LongLong:
+    case CellType::Bool:
+    case CellType::Double:
       if (typeId == QMetaType::QString) {
         bool ok = false;
         const QString text = value.toString().trimmed();
@@ -333,7 +392,8 @@ bool ColumnValues::storeVariant(int row, const QVariant& value) {
       }
       return false;
     case CellType::Date:
-      if (typeId == QMetaType::QDate) parsed = value.toDate().toJulianDay();
+      if (typeId == QMetaType::QDate)
+        parsed = value.toDate().toJulianDay();
       else if (typeId == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
         parsed = value.toDateTime().date().toJulianDay();
       else if (typeId == QMetaType::QString) {
@@ -342,16 +402,20 @@ bool ColumnValues::storeVariant(int row, const QVariant& value) {
       }
       break;
     case CellType::Time:
-      if (typeId == QMetaType::QTime) parsed = value.toTime().msecsSinceStartOfDay();
-      else if (typeId == QMetaType::QDateTime) parsed = value.toDateTime().time().msecsSinceStartOfDay();
+      if (typeId == QMetaType::QTime)
+        parsed = value.toTime().msecsSinceStartOfDay();
+      else if (typeId == QMetaType::QDateTime)
+        parsed = value.toDateTime().time().msecsSinceStartOfDay();
       else if (typeId == QMetaType::QString) {
         const QString text = value.toString();
         parsed = parseIsoTime(text.constData(), static_cast<int>(text.size()));
       }
       break;
     case CellType::DateTime:
-      if (typeId == QMetaType::QDateTime) parsed = encodeDateTime(value.toDateTime());
-      else if (typeId == QMetaType::QDate) parsed = value.toDate().toJulianDay() * msPerDay;
+      if (typeId == QMetaType::QDateTime)
+        parsed = encodeDateTime(value.toDateTime());
+      else if (typeId == QMetaType::QDate)
+        parsed = value.toDate().toJulianDay() * msPerDay;
       else if (typeId == QMetaType::QString) {
         const QString text = value.toString();
         parsed = parseIsoDateTime(text.constData(), static_cast<int>(text.size()));
@@ -386,9 +450,12 @@ QStringView ColumnValues::textAt(int row) const {
 
 QVariant ColumnValues::value(int row) const {
   switch (state_[row]) {
-    case Null: return {};
-    case Foreign: return foreign_.at(row);
-    case Present: break;
+    case Null:
+      return {};
+    case Foreign:
+      return foreign_.at(row);
+    case Present:
+      break;
   }
   switch (type_) {
     case CellType::Int: {
@@ -397,21 +464,31 @@ QVariant ColumnValues::value(int row) const {
         return static_cast<int>(v);
       return v;
     }
-    case CellType::LongLong: return integers_[row];
-    case CellType::Bool: return integers_[row] != 0;
-    case CellType::Double: return reals_[row];
-    case CellType::Text: return textAt(row).toString();
-    case CellType::Date: return QDate::fromJulianDay(integers_[row]);
-    case CellType::Time: return QTime::fromMSecsSinceStartOfDay(static_cast<int>(integers_[row]));
-    case CellType::DateTime: return decodeDateTime(integers_[row]);
-    case CellType::Bytes: return bytes_[row];
-    case CellType::Variant: return variants_[row];
+    case CellType::LongLong:
+      return integers_[row];
+    case CellType::Bool:
+      return integers_[row] != 0;
+    case CellType::Double:
+      return reals_[row];
+    case CellType::Text:
+      return textAt(row).toString();
+    case CellType::Date:
+      return QDate::fromJulianDay(integers_[row]);
+    case CellType::Time:
+      return QTime::fromMSecsSinceStartOfDay(static_cast<int>(integers_[row]));
+    case CellType::DateTime:
+      return decodeDateTime(integers_[row]);
+    case CellType::Bytes:
+      return bytes_[row];
+    case CellType::Variant:
+      return variants_[row];
   }
   return {};
 }
 
 QVariant ColumnValues::wallClockValue(int row) const {
-  if (type_ == CellType::DateTime && state_[row] == Present) return decodeDateTime(integers_[row], Qt::UTC);
+  if (type_ == CellType::DateTime && state_[row] == Present)
+    return decodeDateTime(integers_[row], Qt::UTC);
   return value(row);
 }
 
@@ -420,11 +497,16 @@ int ColumnValues::compare(int rowA, int rowB) const {
   if (a == Null || b == Null) return threeWay(b == Null, a == Null);
   if (a == Present && b == Present) {
     switch (type_) {
-      case CellType::Text: return compareTextWithoutCase(textAt(rowA), textAt(rowB));
-      case CellType::Double: return threeWay(reals_[rowA], reals_[rowB]);
-      case CellType::Bytes: return threeWay(bytes_[rowA], bytes_[rowB]);
-      case CellType::Variant: break;
-      default: return threeWay(integers_[rowA], integers_[rowB]);
+      case CellType::Text:
+        return compareTextWithoutCase(textAt(rowA), textAt(rowB));
+      case CellType::Double:
+        return threeWay(reals_[rowA], reals_[rowB]);
+      case CellType::Bytes:
+        return threeWay(bytes_[rowA], bytes_[rowB]);
+      case CellType::Variant:
+        break;
+      default:
+        return threeWay(integers_[rowA], integers_[rowB]);
     }
   }
   const QVariant va = value(rowA), vb = value(rowB);
@@ -448,16 +530,20 @@ ColumnValues::OrderKey ColumnValues::orderKey(int row) const {
   switch (type_) {
     case CellType::Text: {
       const QStringView text = textAt(row);
-      const auto unit = [&](int i) -> quint64 { return i < text.size() ? foldedUnit(text[i].unicode()) : 0; };
+      const auto unit = [&](int i) -> quint64 {
+        return i < text.size() ? foldedUnit(text[i].unicode()) : 0;
+      };
       OrderKey key{{1 + (unit(0) << 32 | unit(1) << 16 | unit(2))}, text.size() <= 15};
-      for (int i = 3; i < 15; ++i) key.words[1 + (i - 3) / 4] = key.words[1 + (i - 3) / 4] << 16 | unit(i);
+      for (int i = 3; i < 15; ++i)
+        key.words[1 + (i - 3) / 4] = key.words[1 + (i - 3) / 4] << 16 | unit(i);
       return key;
     }
     case CellType::Double: {
       const quint64 bits = std::bit_cast<quint64>(reals_[row]);
       return {{1, (bits & signBit) ? ~bits : bits | signBit}, true};
     }
-    case CellType::Bytes: case CellType::Variant:
+    case CellType::Bytes:
+    case CellType::Variant:
       return {{}, false};
     default:
       return {{1, static_cast<quint64>(integers_[row]) ^ signBit}, true};

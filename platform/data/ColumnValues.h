@@ -80,12 +80,13 @@ class ColumnValues {
 
   CellType type_;
   std::vector<State> state_;
-  std::vector<qint64> integers_;   // Int, LongLong, Bool, Date (Julian day), Time (ms), DateTime (ms)
-  std::vector<double> reals_;      // Double
-  std::vector<TextRef> texts_;     // Text, in pool_
+  std::vector<qint64>
+      integers_;                // Int, LongLong, Bool, Date (Julian day), Time (ms), DateTime (ms)
+  std::vector<double> reals_;   // Double
+  std::vector<TextRef> texts_;  // Text, in pool_
   std::vector<char16_t> pool_;
-  std::vector<QByteArray> bytes_;  // Bytes
-  std::vector<QVariant> variants_; // Variant
+  std::vector<QByteArray> bytes_;   // Bytes
+  std::vector<QVariant> variants_;  // Variant
   std::unordered_map<int, QVariant> foreign_;
   QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };

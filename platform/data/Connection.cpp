@@ -68,9 +68,13 @@ Connection::Connection() : d(std::make_unique<Private>()) {}
 
 Connection::~Connection() = default;
 
-void Connection::open(const QString& connectionString) { connect(connectionString, &EngineDriver::open); }
+void Connection::open(const QString& connectionString) {
+  connect(connectionString, &EngineDriver::open);
+}
 
-void Connection::create(const QString& connectionString) { connect(connectionString, &EngineDriver::create); }
+void Connection::create(const QString& connectionString) {
+  connect(connectionString, &EngineDriver::create);
+}
 
 void Connection::connect(const QString& connectionString, EngineOpening opening) {
   close();

@@ -95,7 +95,8 @@ class Connection {
   void installServerFunctions();
 
  private:
-  using EngineOpening = std::unique_ptr<EngineConnection> (EngineDriver::*)(const ConnectionString&) const;
+  using EngineOpening =
+      std::unique_ptr<EngineConnection> (EngineDriver::*)(const ConnectionString&) const;
   void connect(const QString& connectionString, EngineOpening opening);
 
   struct Private;

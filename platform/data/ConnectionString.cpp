@@ -49,9 +49,12 @@ Engine engineOfOdbcSource(const Pairs& pairs, const QString& provider) {
 
 Engine engineOf(const Pairs& pairs) {
   const QString provider = lookUp(pairs, QStringLiteral("Provider"));
-  auto is = [&](const char* name) { return provider.startsWith(QLatin1String(name), Qt::CaseInsensitive); };
+  auto is = [&](const char* name) {
+    return provider.startsWith(QLatin1String(name), Qt::CaseInsensitive);
+  };
   if (is("Microsoft.Jet.OLEDB") || is("Microsoft.ACE.OLEDB")) {
-    if (lookUp(pairs, QStringLiteral("Extended Properties")).startsWith(QStringLiteral("Excel"), Qt::CaseInsensitive))
+    if (lookUp(pairs, QStringLiteral("Extended Properties"))
+            .startsWith(QStringLiteral("Excel"), Qt::CaseInsensitive))
       return Engine::Excel;
     return engineOfJetFile(lookUp(pairs, QStringLiteral("Data Source")));
   }
@@ -59,7 +62,8 @@ Engine engineOf(const Pairs& pairs) {
   if (provider.isEmpty() || is("MSDASQL"))
     return engineOfOdbcSource(pairs, provider.isEmpty() ? QStringLiteral("MSDASQL") : provider);
   if (is("SQLOLEDB")) return Engine::SqlServer;
-  if (provider.compare(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) == 0) return Engine::PostgreSQL;
+  if (provider.compare(QStringLiteral("PostgreSQL"), Qt::CaseInsensitive) == 0)
+    return Engine::PostgreSQL;
   throw DataError(QStringLiteral("不支持的数据提供程序: %1").arg(provider));
 }
 
@@ -102,7 +106,8 @@ QString ConnectionString::path() const {
 
 QString ConnectionString::server() const {
   if (engine_ == Engine::PostgreSQL) return firstOf(pairs_, {"Host", "Server"});
-  if (engine_ == Engine::SqlServer) return firstOf(pairs_, {"Data Source", "Server"}).section(QLatin1Char(','), 0, 0);
+  if (engine_ == Engine::SqlServer)
+    return firstOf(pairs_, {"Data Source", "Server"}).section(QLatin1Char(','), 0, 0);
   return {};
 }
 
@@ -119,22 +124,27 @@ QString ConnectionString::password() const {
 int ConnectionString::port() const {
   if (hasKey(QStringLiteral("Port"))) return value(QStringLiteral("Port")).toInt();
   if (engine_ == Engine::SqlServer)
-    return firstOf(pairs_, {"Data Source", "Server"}).section(QLatin1Char(','), 1, 1).trimmed().toInt();
+    return firstOf(pairs_, {"Data Source", "Server"})
+        .section(QLatin1Char(','), 1, 1)
+        .trimmed()
+        .toInt();
   return 0;
 }
 
 QString ConnectionString::libraryFile(const QString& path, const QString& password) {
-  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + quoteConnectionValue(path) +
+  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+         quoteConnectionValue(path) +
          QStringLiteral(";Persist Security Info=False;Jet OLEDB:Database Password=") +
          quoteConnectionValue(password);
 }
 
 QString ConnectionString::sqlServer(const QString& server, const QString& database,
                                     const QString& user, const QString& password) {
-  return QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=") + quoteConnectionValue(user) +
-         QStringLiteral(";Password=") + quoteConnectionValue(password) +
-         QStringLiteral(";Initial Catalog=") + quoteConnectionValue(database) +
-         QStringLiteral(";Data Source=") + quoteConnectionValue(server);
+  return QStringLiteral("Provider=SQLOLEDB.1;Persist Security Info=False;User ID=") +
+         quoteConnectionValue(user) + QStringLiteral(";Password=") +
+         quoteConnectionValue(password) + QStringLiteral(";Initial Catalog=") +
+         quoteConnectionValue(database) + QStringLiteral(";Data Source=") +
+         quoteConnectionValue(server);
 }
 
 QString ConnectionString::sqlServerStartup(const QString& server, const QString& database,
@@ -143,28 +153,37 @@ QString ConnectionString::sqlServerStartup(const QString& server, const QString&
          QStringLiteral(";Persist Security Info=True;User ID=") + quoteConnectionValue(user) +
          QStringLiteral(";Initial Catalog=") + quoteConnectionValue(database) +
          QStringLiteral(";Data Source=") + quoteConnectionValue(server) +
-         QStringLiteral(";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
-                        "Use Encryption for Data=False;Tag with column collation when possible=False");
+         QStringLiteral(
+             ";Use Procedure for Prepare=1;Auto Translate=True;Packet Size=4096;"
+             "Use Encryption for Data=False;Tag with column collation when possible=False");
 }
 
 QString ConnectionString::postgres(const QString& host, int port, const QString& database,
                                    const QString& user, const QString& password) {
   return QStringLiteral("Provider=PostgreSQL;Host=") + quoteConnectionValue(host) +
-         QStringLiteral(";Port=") + QString::number(port) + QStringLiteral(";Database=") + quoteConnectionValue(database) +
-         QStringLiteral(";User ID=") + quoteConnectionValue(user) + QStringLiteral(";Password=") + quoteConnectionValue(password);
+         QStringLiteral(";Port=") + QString::number(port) + QStringLiteral(";Database=") +
+         quoteConnectionValue(database) + QStringLiteral(";User ID=") + quoteConnectionValue(user) +
+         QStringLiteral(";Password=") + quoteConnectionValue(password);
 }
 
 QString ConnectionString::dBaseFolder(const QString& folder) {
   const QString quoted = quoteConnectionValue(folder);
-  return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=[CollatingSequence="
-                        "ASCII;DBQ=") + quoted + QStringLiteral(";DefaultDir=") + quoted +
+  return QStringLiteral(
+             "Provider=MSDASQL.1;Persist Security Info=False;Extended "
+             "Properties=[CollatingSequence="
+             "ASCII;DBQ=") +
+         quoted + QStringLiteral(";DefaultDir=") + quoted +
          QStringLiteral(";Deleted=0;Driver={Microsoft dBase Driver (*.dbf)};FIL=dBase 5.0;]");
 }
 
 QString ConnectionString::foxProFolder(const QString& folder) {
-  return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver={Microsoft "
-                        "Visual FoxPro Driver};UID=;SourceDB=") + quoteConnectionValue(folder) +
-         QStringLiteral(";SourceType=DBF;Exclusive=No;BackgroundFetch=Yes;Collate=Machine;Null=Yes;Deleted=Yes;");
+  return QStringLiteral(
+             "Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=Driver={Microsoft "
+             "Visual FoxPro Driver};UID=;SourceDB=") +
+         quoteConnectionValue(folder) +
+         QStringLiteral(
+             ";SourceType=DBF;Exclusive=No;BackgroundFetch=Yes;Collate=Machine;Null=Yes;Deleted="
+             "Yes;");
 }
 
 QString ConnectionString::dBaseDialogFolder(const QString& folder) {
@@ -173,13 +192,18 @@ QString ConnectionString::dBaseDialogFolder(const QString& folder) {
 }
 
 QString ConnectionString::paradoxDsn(const QString& folder) {
-  return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile;DefaultDir=") +
+  return QStringLiteral(
+             "Provider=MSDASQL.1;Persist Security Info=False;Data "
+             "Source=ProdoxDBFile;DefaultDir=") +
          quoteConnectionValue(folder);
 }
 
 QString ConnectionString::excelWorkbook(const QString& path) {
-  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended Properties=Excel "
-                        "8.0 ;Data Source=") + quoteConnectionValue(path);
+  return QStringLiteral(
+             "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended "
+             "Properties=Excel "
+             "8.0 ;Data Source=") +
+         quoteConnectionValue(path);
 }
 
 QString ConnectionString::fileDsn(const QString& path) {

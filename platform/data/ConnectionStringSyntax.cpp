@@ -108,19 +108,23 @@ class PairReader {
       if (valueStarts && isQuote(c)) {
         for (++i; i < text_.size(); ++i) {
           if (text_[i] != c) continue;
-          if (i + 1 < text_.size() && text_[i + 1] == c) ++i;
-          else break;
+          if (i + 1 < text_.size() && text_[i + 1] == c)
+            ++i;
+          else
+            break;
         }
         valueStarts = false;
         continue;
       }
       valueStarts = c == u'=';
-      QList<qsizetype>* opened = c == u'[' || c == u']' ? &squares
+      QList<qsizetype>* opened = c == u'[' || c == u']'   ? &squares
                                  : c == u'{' || c == u'}' ? &braces
                                                           : nullptr;
       if (!opened) continue;
-      if (c == u'[' || c == u'{') opened->append(i);
-      else if (!opened->isEmpty()) close_[opened->takeLast()] = i;
+      if (c == u'[' || c == u'{')
+        opened->append(i);
+      else if (!opened->isEmpty())
+        close_[opened->takeLast()] = i;
     }
   }
 
@@ -143,8 +147,7 @@ ConnectionPairs parseConnectionPairs(const QString& text) { return PairReader(te
 
 QString quoteConnectionValue(const QString& value) {
   if (!needsQuotes(value)) return value;
-  if (value.contains(u'"') && !value.contains(u'\''))
-    return QChar(u'\'') + value + QChar(u'\'');
+  if (value.contains(u'"') && !value.contains(u'\'')) return QChar(u'\'') + value + QChar(u'\'');
   return QChar(u'"') + QString(value).replace(u'"', QStringLiteral("\"\"")) + QChar(u'"');
 }
 

@@ -8,7 +8,8 @@ namespace qor::data {
 DataError::DataError(const QString& message, DataErrorKind kind, const QString& nativeCode)
     : std::runtime_error(message.toStdString()), kind_(kind), nativeCode_(nativeCode) {}
 
-DataError::DataError(const QString& message, ConstraintFailure constraint, const QString& nativeCode)
+DataError::DataError(const QString& message, ConstraintFailure constraint,
+                     const QString& nativeCode)
     : std::runtime_error(message.toStdString()),
       kind_(DataErrorKind::Constraint),
       nativeCode_(nativeCode),

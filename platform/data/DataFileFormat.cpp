@@ -42,8 +42,9 @@ bool isParadox(const QByteArray& header) {
   if (header.size() < 0x3A) return false;
   const int headerSize = word(header, 2);
   return word(header, 0) > 0 && headerSize > 0 && headerSize % 0x800 == 0 &&
-         isOneOf(byteAt(header, 4), {0, 2}) && isOneOf(byteAt(header, 5), {1, 2, 3, 4, 8, 16, 32}) &&
-         byteAt(header, 0x39) >= 3 && byteAt(header, 0x39) <= 12;
+         isOneOf(byteAt(header, 4), {0, 2}) &&
+         isOneOf(byteAt(header, 5), {1, 2, 3, 4, 8, 16, 32}) && byteAt(header, 0x39) >= 3 &&
+         byteAt(header, 0x39) <= 12;
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ DataFileFormat DataFileSniffer::formatOf(const QString& path) {
 
 DataFileFormat DataFileSniffer::formatOfHeader(const QByteArray& header) {
   if (startsWith(header, "SQLite format 3\0", 16)) return DataFileFormat::Sqlite;
-  if (startsWith(header, "Standard Jet DB\0", 16, 4) || startsWith(header, "Standard ACE DB\0", 16, 4))
+  if (startsWith(header, "Standard Jet DB\0", 16, 4) ||
+      startsWith(header, "Standard ACE DB\0", 16, 4))
     return DataFileFormat::Access;
   if (startsWith(header, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return DataFileFormat::Excel97;
   if (startsWith(header, "PK\x03\x04", 4)) return DataFileFormat::ExcelXml;

@@ -7,13 +7,13 @@ namespace qor::data {
 
 // The kind of data file a file holds, told by its first bytes whatever its name says.
 enum class DataFileFormat {
-  Unknown,      // none of the kinds below (a text file such as a file DSN, or no file)
-  Sqlite,       // a SQLite database: the libraries of this system
-  Access,       // a Jet (.mdb) or ACE (.accdb) database
-  Excel97,      // an OLE2 compound file: the Excel 97-2003 workbook (.xls)
-  ExcelXml,     // a zip package: the Excel 2007 workbook (.xlsx)
-  DBase,        // a dBase or FoxPro table (.dbf)
-  Paradox,      // a Paradox table (.db)
+  Unknown,   // none of the kinds below (a text file such as a file DSN, or no file)
+  Sqlite,    // a SQLite database: the libraries of this system
+  Access,    // a Jet (.mdb) or ACE (.accdb) database
+  Excel97,   // an OLE2 compound file: the Excel 97-2003 workbook (.xls)
+  ExcelXml,  // a zip package: the Excel 2007 workbook (.xlsx)
+  DBase,     // a dBase or FoxPro table (.dbf)
+  Paradox,   // a Paradox table (.db)
 };
 
 // Tells the format from a file's opening bytes.

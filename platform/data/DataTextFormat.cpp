@@ -77,9 +77,7 @@ class RecordReader {
 
 }  // namespace
 
-QList<DataTextRecord> readDataTextRecords(const QString& text) {
-  return RecordReader(text).read();
-}
+QList<DataTextRecord> readDataTextRecords(const QString& text) { return RecordReader(text).read(); }
 
 QString dataTextField(const QString& value, bool memo) {
   const bool needsQuotes = value.startsWith(kQuote) || value.contains(kSeparator) ||

@@ -20,7 +20,8 @@ void requireDeclaredWidths(const std::vector<Field>& fields, const std::vector<Q
                            const std::vector<QVariant>& stored) {
   for (size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
-    if (field.calculated || field.size <= 0 || !isTextKind(field.kind) || values[i].isNull()) continue;
+    if (field.calculated || field.size <= 0 || !isTextKind(field.kind) || values[i].isNull())
+      continue;
     if (!stored.empty() && stored[i] == values[i]) continue;
     const qsizetype length = characterCount(values[i].toString());
     if (length <= field.size) continue;

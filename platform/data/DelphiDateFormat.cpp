@@ -7,7 +7,9 @@ namespace qor::data {
 
 namespace {
 
-QString padded(int number, int width) { return QString::number(number).rightJustified(width, u'0'); }
+QString padded(int number, int width) {
+  return QString::number(number).rightJustified(width, u'0');
+}
 
 bool startsWithAt(const QString& mask, qsizetype at, const char* word) {
   return QStringView(mask).mid(at).startsWith(QLatin1String(word), Qt::CaseInsensitive);
@@ -67,13 +69,20 @@ QString formatDateTime(const QString& mask, const QDateTime& value) {
         out += count <= 2 ? padded(date.year() % 100, 2) : padded(date.year(), 4);
         break;
       case 'm':
-        if (lastToken == u'h') out += padded(time.minute(), count >= 2 ? 2 : 1);
-        else if (count <= 2) out += padded(date.month(), count);
-        else out += chinese.monthName(date.month(), count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+        if (lastToken == u'h')
+          out += padded(time.minute(), count >= 2 ? 2 : 1);
+        else if (count <= 2)
+          out += padded(date.month(), count);
+        else
+          out += chinese.monthName(date.month(),
+                                   count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
         break;
       case 'd':
-        if (count <= 2) out += padded(date.day(), count);
-        else out += chinese.dayName(date.dayOfWeek(), count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+        if (count <= 2)
+          out += padded(date.day(), count);
+        else
+          out += chinese.dayName(date.dayOfWeek(),
+                                 count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
         break;
       case 'h': {
         int hour = time.hour();

@@ -30,7 +30,7 @@ QStringList splitSections(const QString& mask) {
 
 struct Element {
   enum Kind { Literal, IntegerDigit, Point, FractionDigit } kind;
-  QString text;  // Literal
+  QString text;   // Literal
   int place = 0;  // index among the integer or fraction digit places
 };
 
@@ -71,7 +71,8 @@ Section scanSection(const QString& text) {
       section.elements.append(Element{Element::Literal, QString(c)});
     }
   }
-  if (firstIntegerZero >= 0) section.minimumIntegerDigits = section.integerPlaces - firstIntegerZero;
+  if (firstIntegerZero >= 0)
+    section.minimumIntegerDigits = section.integerPlaces - firstIntegerZero;
   return section;
 }
 
@@ -181,7 +182,8 @@ QString floatToText(double value) {
 }
 
 QString formatFloat(const QString& mask, double value) {
-  if (mask.isEmpty() || !std::isfinite(value) || std::fabs(value) >= 1e18) return floatToText(value);
+  if (mask.isEmpty() || !std::isfinite(value) || std::fabs(value) >= 1e18)
+    return floatToText(value);
   const QStringList sections = splitSections(mask);
   int index = value == 0 ? 2 : (value < 0 ? 1 : 0);
   if (index >= sections.size() || sections[index].isEmpty()) index = 0;

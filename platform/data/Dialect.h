@@ -34,7 +34,8 @@ class Dialect {
   // The statement adding one column (given as "quoted-name type ...") to a table.
   virtual QString addColumn(const QString& quotedTable, const QString& columnDefinition) const;
   // The statements renaming and dropping one column of a table (names not yet quoted).
-  virtual QString renameColumn(const QString& table, const QString& column, const QString& newName) const;
+  virtual QString renameColumn(const QString& table, const QString& column,
+                               const QString& newName) const;
   QString dropColumn(const QString& table, const QString& column) const;
   // "select TOP n ..." or "select ... limit n", given the statement after its "select".
   virtual QString limitQuery(const QString& selectWithoutSelectWord, int rows) const;

@@ -53,8 +53,9 @@ QString dateText(const Field& field, const QVariant& value, bool forEdit) {
     default:
       // As a date and time shows everywhere in the program: a value at midnight exactly is
       // shown as its date alone.
-      return dateTime.time() == QTime(0, 0) ? dateTime.toString(QStringLiteral("yyyy-MM-dd"))
-                                            : dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+      return dateTime.time() == QTime(0, 0)
+                 ? dateTime.toString(QStringLiteral("yyyy-MM-dd"))
+                 : dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
   }
 }
 
@@ -62,7 +63,8 @@ QString numberText(const Field& field, const QVariant& value, bool forEdit) {
   bool ok = false;
   const double number = value.toDouble(&ok);
   if (!ok) return value.toString();
-  const QString& mask = forEdit && !field.editFormat.isEmpty() ? field.editFormat : field.displayFormat;
+  const QString& mask =
+      forEdit && !field.editFormat.isEmpty() ? field.editFormat : field.displayFormat;
   if (!mask.isEmpty()) return formatFloat(mask, number);
   switch (field.kind) {
     case FieldKind::Float:

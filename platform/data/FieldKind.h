@@ -6,9 +6,31 @@ namespace qor::data {
 
 // The column kinds of the grids and forms, named as the windows show them.
 enum class FieldKind {
-  Unknown, String, Smallint, Integer, Word, Boolean, Float, Currency, BCD, Date, Time,
-  DateTime, Bytes, VarBytes, AutoInc, Blob, Memo, Graphic, FmtMemo, ParadoxOle, DBaseOle,
-  TypedBinary, FixedChar, WideString, Largeint
+  Unknown,
+  String,
+  Smallint,
+  Integer,
+  Word,
+  Boolean,
+  Float,
+  Currency,
+  BCD,
+  Date,
+  Time,
+  DateTime,
+  Bytes,
+  VarBytes,
+  AutoInc,
+  Blob,
+  Memo,
+  Graphic,
+  FmtMemo,
+  ParadoxOle,
+  DBaseOle,
+  TypedBinary,
+  FixedChar,
+  WideString,
+  Largeint
 };
 
 // The kind of a column from its declared type ("varchar(20)", "int", "bit", "money", ...);

@@ -9,11 +9,16 @@ bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 // The character that closes a quoted run opened by c, or a null QChar when c opens none.
 QChar closingQuote(QChar c) {
   switch (c.unicode()) {
-    case u'\'': return u'\'';
-    case u'"': return u'"';
-    case u'`': return u'`';
-    case u'[': return u']';
-    default: return QChar();
+    case u'\'':
+      return u'\'';
+    case u'"':
+      return u'"';
+    case u'`':
+      return u'`';
+    case u'[':
+      return u']';
+    default:
+      return QChar();
   }
 }
 

@@ -100,19 +100,23 @@ struct Recordset::Private {
 
   // ---- notifications, held back while controls are disabled
   void notifyScroll() {
-    if (disableCount > 0) heldScroll = true;
-    else emit q.afterScroll();
+    if (disableCount > 0)
+      heldScroll = true;
+    else
+      emit q.afterScroll();
   }
   void notifyState() {
-    if (disableCount > 0) heldState = true;
-    else emit q.stateChanged();
+    if (disableCount > 0)
+      heldState = true;
+    else
+      emit q.stateChanged();
   }
   void notifyReset() {
     if (disableCount == 0) emit q.rowsReset();
   }
   // Not held: the reset that follows the last enable covers every row.
   void notifyRow(void (Recordset::*signal)(int), int position) {
-    if (disableCount == 0) emit (q.*signal)(position);
+    if (disableCount == 0) emit(q.*signal)(position);
   }
 
   // ---- checks
@@ -121,7 +125,8 @@ struct Recordset::Private {
   }
   void requireModifiable() const {
     requireOpen();
-    if (!q.canModify()) throw DataError(QStringLiteral("不能修改只读数据集"), DataErrorKind::ReadOnly);
+    if (!q.canModify())
+      throw DataError(QStringLiteral("不能修改只读数据集"), DataErrorKind::ReadOnly);
   }
   void requireField(int index) const {
     if (index < 0 || index >= static_cast<int>(fields.size()))
@@ -159,11 +164,17 @@ struct Recordset::Private {
     adopt(loadRows(*stream, kFirstRows, more));
     if (!more) return true;
     loading = std::make_unique<BackgroundLoad>(std::move(stream), [this] {
-      QMetaObject::invokeMethod(&q, [this] { takeLoadedRows(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &q, [this] { takeLoadedRows(); }, Qt::QueuedConnection);
     });
     // The rest is read from the next turn of the event loop on: the window that shows these
     // rows is built first, with no loading thread (nor a server sending it rows) competing.
-    QMetaObject::invokeMethod(&q, [this] { if (loading) loading->begin(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &q,
+        [this] {
+          if (loading) loading->begin();
+        },
+        Qt::QueuedConnection);
     return true;
   }
 
@@ -234,7 +245,8 @@ struct Recordset::Private {
     };
     if (!keyFieldsGiven)
       keyFields = std::all_of(keys.primaryKey.begin(), keys.primaryKey.end(), present)
-                      ? keys.primaryKey : QStringList();
+                      ? keys.primaryKey
+                      : QStringList();
     for (Field& field : loaded) {
       if (!keys.autoIncrement.contains(field.name, Qt::CaseInsensitive)) continue;
       field.kind = FieldKind::AutoInc;
@@ -261,7 +273,8 @@ struct Recordset::Private {
 
   std::vector<SortColumn> resolveSort(const QList<SortKey>& keys) const {
     std::vector<SortColumn> resolved;
-    for (const SortKey& key : keys) resolved.push_back({requireFieldNamed(key.fieldName), key.descending});
+    for (const SortKey& key : keys)
+      resolved.push_back({requireFieldNamed(key.fieldName), key.descending});
     return resolved;
   }
 
@@ -278,7 +291,9 @@ struct Recordset::Private {
     const std::function<bool(int)> keep = filterTest();
     std::function<void(std::vector<int>&)> order;
     if (!sortKeys.isEmpty())
-      order = [this, keys = resolveSort(sortKeys)](std::vector<int>& rows) { sortRows(rows, columns, keys); };
+      order = [this, keys = resolveSort(sortKeys)](std::vector<int>& rows) {
+        sortRows(rows, columns, keys);
+      };
     view.apply(keep, order);
   }
 
@@ -296,8 +311,10 @@ struct Recordset::Private {
   // one. False when a BeforePost handler kept the record in editing.
   bool leaveEditing() {
     if (!isEditing(state)) return true;
-    if (modified) q.post();
-    else q.cancel();
+    if (modified)
+      q.post();
+    else
+      q.cancel();
     return !isEditing(state);
   }
 
@@ -421,8 +438,10 @@ void Recordset::requery() {
       }
     }
   }
-  if (d->view.size() == 0) d->moveToFirst();
-  else d->moveTo(std::clamp(keptRecNo, 1, d->view.size()) - 1, false, false);
+  if (d->view.size() == 0)
+    d->moveToFirst();
+  else
+    d->moveTo(std::clamp(keptRecNo, 1, d->view.size()) - 1, false, false);
 }
 
 bool Recordset::isOpen() const { return d->state != RecordState::Inactive; }
@@ -515,15 +534,19 @@ void Recordset::next() {
   d->requireOpen();
   if (!d->leaveEditing()) return;
   if (d->cursor + 1 >= d->view.size()) d->finishLoading();
-  if (d->cursor + 1 < d->view.size()) d->moveTo(d->cursor + 1, false, false);
-  else d->eof = true;
+  if (d->cursor + 1 < d->view.size())
+    d->moveTo(d->cursor + 1, false, false);
+  else
+    d->eof = true;
 }
 
 void Recordset::prior() {
   d->requireOpen();
   if (!d->leaveEditing()) return;
-  if (d->cursor > 0) d->moveTo(d->cursor - 1, false, false);
-  else d->bof = true;
+  if (d->cursor > 0)
+    d->moveTo(d->cursor - 1, false, false);
+  else
+    d->bof = true;
 }
 
 // ---- values
@@ -551,7 +574,8 @@ void Recordset::setValue(int field, const QVariant& value) {
   QVariant given = value;
   // Text typed for a number, date or flag is read as such; text that is none is refused
   // here rather than stored as it is (SQLite would keep "x" in an integer column).
-  if (given.typeId() == QMetaType::QString && !isTextKind(target.kind) && !isBlobKind(target.kind)) {
+  if (given.typeId() == QMetaType::QString && !isTextKind(target.kind) &&
+      !isBlobKind(target.kind)) {
     const auto converted = fieldValueFromText(target, given.toString());
     if (!converted)
       throw DataError(QStringLiteral("“%1”不是字段“%2”的有效值").arg(given.toString(), target.name),
@@ -574,7 +598,9 @@ QVariant Recordset::oldValue(int field) const {
   return row >= 0 ? d->columns[field].value(row) : QVariant();
 }
 
-QString Recordset::displayText(int field) const { return formatFieldValue(this->field(field), value(field)); }
+QString Recordset::displayText(int field) const {
+  return formatFieldValue(this->field(field), value(field));
+}
 
 QVariant Recordset::valueAt(int visibleRow, int field) const {
   d->requireField(field);
@@ -625,8 +651,9 @@ void Recordset::post() {
   d->requireOpen();
   if (!isEditing(d->state)) return;
   const int row = d->currentRow();
-  requireDeclaredWidths(d->fields, d->buffer,
-                        d->state == RecordState::Edit ? d->storedValues(row) : std::vector<QVariant>());
+  requireDeclaredWidths(
+      d->fields, d->buffer,
+      d->state == RecordState::Edit ? d->storedValues(row) : std::vector<QVariant>());
   if (d->beforePost && !d->beforePost()) return;
   std::vector<QVariant> posted = d->buffer;
   if (d->state == RecordState::Insert)
@@ -652,8 +679,10 @@ void Recordset::cancel() {
     return;
   }
   d->dropFromView(row, position);
-  if (d->view.size() == 0) d->moveToFirst();
-  else d->moveTo(std::min(position, d->view.size() - 1), false, false);
+  if (d->view.size() == 0)
+    d->moveToFirst();
+  else
+    d->moveTo(std::min(position, d->view.size() - 1), false, false);
 }
 
 void Recordset::remove() {
@@ -671,8 +700,10 @@ void Recordset::remove() {
   const int position = d->cursor;
   d->dropFromView(row, position);
   const int size = d->view.size();
-  if (size == 0) d->moveToFirst();
-  else d->moveTo(std::min(position, size - 1), false, position >= size);
+  if (size == 0)
+    d->moveToFirst();
+  else
+    d->moveTo(std::min(position, size - 1), false, position >= size);
   emit afterDelete();
 }
 
@@ -685,8 +716,12 @@ void Recordset::setBeforeInsert(std::function<bool()> guard) { d->beforeInsert =
 void Recordset::setBeforeEdit(std::function<bool()> guard) { d->beforeEdit = std::move(guard); }
 void Recordset::setBeforePost(std::function<bool()> guard) { d->beforePost = std::move(guard); }
 void Recordset::setBeforeDelete(std::function<bool()> guard) { d->beforeDelete = std::move(guard); }
-void Recordset::setOnNewRecord(std::function<void()> handler) { d->onNewRecord = std::move(handler); }
-void Recordset::setOnCalcFields(std::function<void()> handler) { d->onCalcFields = std::move(handler); }
+void Recordset::setOnNewRecord(std::function<void()> handler) {
+  d->onNewRecord = std::move(handler);
+}
+void Recordset::setOnCalcFields(std::function<void()> handler) {
+  d->onCalcFields = std::move(handler);
+}
 
 // ---- bookmarks
 
@@ -696,7 +731,9 @@ bool Recordset::gotoBookmark(Bookmark bookmark) {
   d->requireOpen();
   if (!d->leaveEditing()) return false;
   if (bookmark >= d->storedRows) d->finishLoading();
-  const int position = bookmark >= 0 && bookmark < d->storedRows ? d->view.positionOf(static_cast<int>(bookmark)) : -1;
+  const int position = bookmark >= 0 && bookmark < d->storedRows
+                           ? d->view.positionOf(static_cast<int>(bookmark))
+                           : -1;
   if (position < 0) return false;
   d->moveTo(position, false, false);
   return true;
@@ -758,8 +795,10 @@ void Recordset::setSort(const QString& sort) {
   d->rebuildView();
   d->notifyReset();
   d->cursor = -1;
-  if (row >= 0) d->moveTo(d->view.positionOf(row), false, false);
-  else d->moveToFirst();
+  if (row >= 0)
+    d->moveTo(d->view.positionOf(row), false, false);
+  else
+    d->moveToFirst();
 }
 
 QString Recordset::sort() const { return d->sortText; }
@@ -778,10 +817,14 @@ bool Recordset::locate(const QString& fieldName, const QVariant& value, bool cas
   for (int position = 0; position < d->view.size(); ++position) {
     const QVariant candidate = column.value(d->view.rowAt(position));
     bool found;
-    if (candidate.isNull() || sought.isNull()) found = candidate.isNull() && sought.isNull();
-    else if (text && partialKey) found = candidate.toString().startsWith(soughtText, sensitivity);
-    else if (text) found = candidate.toString().compare(soughtText, sensitivity) == 0;
-    else found = candidate == sought;
+    if (candidate.isNull() || sought.isNull())
+      found = candidate.isNull() && sought.isNull();
+    else if (text && partialKey)
+      found = candidate.toString().startsWith(soughtText, sensitivity);
+    else if (text)
+      found = candidate.toString().compare(soughtText, sensitivity) == 0;
+    else
+      found = candidate == sought;
     if (!found) continue;
     d->moveTo(position, false, false);
     return true;

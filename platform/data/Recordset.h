@@ -146,7 +146,8 @@ class Recordset : public QObject {
   // in the natural order whatever the filter and sort of the view, as a reader of its values
   // by field. Waits for the load; throws DataError on a bad filter.
   using RecordReader = std::function<QVariant(int field)>;
-  void forEachRecord(const QString& adoFilter, const std::function<void(const RecordReader&)>& visit) const;
+  void forEachRecord(const QString& adoFilter,
+                     const std::function<void(const RecordReader&)>& visit) const;
 
  signals:
   void afterScroll();

@@ -25,7 +25,7 @@ struct RecordsetModel::Private {
   // The row count the views were last told of: while controls are disabled the Recordset
   // changes without a word, and the views must go on seeing what they were told.
   int rows = 0;
-  std::vector<int> shownFields;  // column -> field
+  std::vector<int> shownFields;              // column -> field
   QHash<int, Qt::SortOrder> sortIndicators;  // by field
   QHash<int, FooterKind> footers;            // by field
   // The totals of the stored values of the visible rows, by field: made by one pass over
@@ -58,8 +58,10 @@ struct RecordsetModel::Private {
   void countRow(int position, bool in) {
     for (auto it = totals.begin(); it != totals.end(); ++it) {
       const QVariant value = recordset->storedValueAt(position, it.key());
-      if (in) it.value().add(value);
-      else it.value().remove(value);
+      if (in)
+        it.value().add(value);
+      else
+        it.value().remove(value);
     }
   }
 
@@ -73,10 +75,14 @@ struct RecordsetModel::Private {
       shown.add(recordset->valueAt(current, field));
     }
     switch (kind) {
-      case FooterKind::Count: return static_cast<int>(shown.count());
-      case FooterKind::Sum: return shown.sum();
-      case FooterKind::Average: return shown.average();
-      case FooterKind::None: break;
+      case FooterKind::Count:
+        return static_cast<int>(shown.count());
+      case FooterKind::Sum:
+        return shown.sum();
+      case FooterKind::Average:
+        return shown.average();
+      case FooterKind::None:
+        break;
     }
     return {};
   }
@@ -164,7 +170,8 @@ QVariant RecordsetModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || field < 0) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return formatFieldValue(d->recordset->field(field), d->recordset->valueAt(index.row(), field));
+      return formatFieldValue(d->recordset->field(field),
+                              d->recordset->valueAt(index.row(), field));
     case Qt::EditRole:
       return d->recordset->valueAt(index.row(), field);
     default:
@@ -215,7 +222,8 @@ Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const {
 
 QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, int role) const {
   const int field = d->fieldOf(section);
-  if (orientation != Qt::Horizontal || field < 0) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal || field < 0)
+    return QAbstractTableModel::headerData(section, orientation, role);
   if (role == Qt::DisplayRole) {
     const Field& f = d->recordset->field(field);
     return f.displayLabel.isEmpty() ? f.name : f.displayLabel;
@@ -228,8 +236,10 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation orientation, in
 void RecordsetModel::setSortIndicator(int column, std::optional<Qt::SortOrder> order) {
   const int field = d->fieldOf(column);
   if (field < 0) return;
-  if (order) d->sortIndicators.insert(field, *order);
-  else d->sortIndicators.remove(field);
+  if (order)
+    d->sortIndicators.insert(field, *order);
+  else
+    d->sortIndicators.remove(field);
   emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
@@ -250,7 +260,9 @@ RecordsetModel::FooterKind RecordsetModel::footer(int column) const {
   return d->footers.value(d->fieldOf(column), FooterKind::None);
 }
 
-QVariant RecordsetModel::footerValue(int column) const { return footerValue(column, footer(column)); }
+QVariant RecordsetModel::footerValue(int column) const {
+  return footerValue(column, footer(column));
+}
 
 QVariant RecordsetModel::footerValue(int column, FooterKind kind) const {
   const int field = d->fieldOf(column);
@@ -266,8 +278,7 @@ QString RecordsetModel::footerText(int column, FooterKind kind) const {
   if (value.isNull()) return {};
   if (kind == FooterKind::Count) return QString::number(value.toLongLong());
   Field shown = d->recordset->field(d->fieldOf(column));
-  if (kind == FooterKind::Average && isWholeNumberKind(shown.kind))
-    shown.kind = FieldKind::Float;
+  if (kind == FooterKind::Average && isWholeNumberKind(shown.kind)) shown.kind = FieldKind::Float;
   return formatFieldValue(shown, value);
 }
 

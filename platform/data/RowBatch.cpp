@@ -55,8 +55,9 @@ void RowBatch::addSpan(CellKind kind, const void* data, int length) {
   Cell cell;
   cell.kind = kind;
   cell.span = {static_cast<quint32>(bytes_.size()), static_cast<quint32>(length)};
-  if (length > 0) bytes_.insert(bytes_.end(), static_cast<const char*>(data),
-                                static_cast<const char*>(data) + length);
+  if (length > 0)
+    bytes_.insert(bytes_.end(), static_cast<const char*>(data),
+                  static_cast<const char*>(data) + length);
   cells_.push_back(cell);
 }
 
@@ -66,18 +67,30 @@ void RowBatch::appendTo(std::vector<ColumnValues>& columns) const {
     for (int row = 0; row < rowCount_; ++row) {
       const Cell& cell = cells_[static_cast<size_t>(row) * columnCount_ + column];
       switch (cell.kind) {
-        case CellKind::Integer: values.appendInteger(cell.integer); break;
-        case CellKind::Real: values.appendReal(cell.real); break;
+        case CellKind::Integer:
+          values.appendInteger(cell.integer);
+          break;
+        case CellKind::Real:
+          values.appendReal(cell.real);
+          break;
         case CellKind::Text:
           values.appendUtf8(bytes_.data() + cell.span.offset, static_cast<int>(cell.span.length));
           break;
         case CellKind::Bytes:
           values.appendBytes(bytes_.data() + cell.span.offset, static_cast<int>(cell.span.length));
           break;
-        case CellKind::Date: values.appendDate(cell.integer); break;
-        case CellKind::Time: values.appendTime(cell.integer); break;
-        case CellKind::DateTime: values.appendDateTime(cell.integer); break;
-        case CellKind::Null: values.appendNull(); break;
+        case CellKind::Date:
+          values.appendDate(cell.integer);
+          break;
+        case CellKind::Time:
+          values.appendTime(cell.integer);
+          break;
+        case CellKind::DateTime:
+          values.appendDateTime(cell.integer);
+          break;
+        case CellKind::Null:
+          values.appendNull();
+          break;
       }
     }
   }
@@ -91,10 +104,18 @@ void settleUnknownKinds(std::vector<Field>& fields, const std::vector<ColumnValu
     for (int row = firstRow; row < column.size(); ++row) {
       if (column.isNull(row)) continue;
       switch (column.value(row).typeId()) {
-        case QMetaType::LongLong: fields[i].kind = FieldKind::Integer; break;
-        case QMetaType::Double: fields[i].kind = FieldKind::Float; break;
-        case QMetaType::QByteArray: fields[i].kind = FieldKind::Blob; break;
-        default: fields[i].kind = FieldKind::String; break;
+        case QMetaType::LongLong:
+          fields[i].kind = FieldKind::Integer;
+          break;
+        case QMetaType::Double:
+          fields[i].kind = FieldKind::Float;
+          break;
+        case QMetaType::QByteArray:
+          fields[i].kind = FieldKind::Blob;
+          break;
+        default:
+          fields[i].kind = FieldKind::String;
+          break;
       }
       break;
     }

@@ -49,7 +49,8 @@ void RowWriter::requireRowFound(int rowsAffected) const {
 
 // A flag read back as true may be stored as 1 or as Jet's -1, so it is compared as a flag;
 // a date as the engine compares its stored form.
-QString RowWriter::rowCondition(const std::vector<Field>& fields, const std::vector<QVariant>& original,
+QString RowWriter::rowCondition(const std::vector<Field>& fields,
+                                const std::vector<QVariant>& original,
                                 const std::vector<bool>& compared, Params& params) const {
   const Dialect& dialect = connection_.dialect();
   QStringList terms;
@@ -94,22 +95,24 @@ void RowWriter::update(const std::vector<Field>& fields, const std::vector<QVari
   const QString condition = rowCondition(fields, original, compared, whereParams);
   requireSingleRow(condition, whereParams);
   params.append(whereParams);
-  const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                          .arg(dialect.quote(table_), assignments.join(QStringLiteral(", ")),
-                               condition);
+  const QString sql =
+      QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+          .arg(dialect.quote(table_), assignments.join(QStringLiteral(", ")), condition);
   requireRowFound(connection_.exec(sql, params));
 }
 
 void RowWriter::remove(const std::vector<Field>& fields, const std::vector<QVariant>& original) {
   Params params;
-  const QString condition = rowCondition(fields, original, std::vector<bool>(fields.size(), true), params);
+  const QString condition =
+      rowCondition(fields, original, std::vector<bool>(fields.size(), true), params);
   requireSingleRow(condition, params);
-  const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
-                          .arg(connection_.dialect().quote(table_), condition);
+  const QString sql =
+      QStringLiteral("DELETE FROM %1 WHERE %2").arg(connection_.dialect().quote(table_), condition);
   requireRowFound(connection_.exec(sql, params));
 }
 
-std::vector<QVariant> RowWriter::insert(const std::vector<Field>& fields, std::vector<QVariant> values) {
+std::vector<QVariant> RowWriter::insert(const std::vector<Field>& fields,
+                                        std::vector<QVariant> values) {
   const Dialect& dialect = connection_.dialect();
   Params params;
   QStringList columns, placeholders, everyColumn;
@@ -132,7 +135,8 @@ std::vector<QVariant> RowWriter::insert(const std::vector<Field>& fields, std::v
     connection_.exec(sql, params);
     return values;
   }
-  if (!everyColumn.isEmpty()) sql += QStringLiteral(" RETURNING ") + everyColumn.join(QStringLiteral(", "));
+  if (!everyColumn.isEmpty())
+    sql += QStringLiteral(" RETURNING ") + everyColumn.join(QStringLiteral(", "));
   const LoadedRows stored = connection_.load(sql, params);
   if (stored.rowCount == 0) return values;
   int column = 0;

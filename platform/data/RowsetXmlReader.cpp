@@ -21,9 +21,9 @@ struct FileColumn {
 };
 
 struct RowsetFile {
-  QList<QString> attributes;               // in schema order
-  QHash<QString, FileColumn> columns;      // by attribute name
-  QList<QHash<QString, QString>> rows;     // attribute name -> text
+  QList<QString> attributes;            // in schema order
+  QHash<QString, FileColumn> columns;   // by attribute name
+  QList<QHash<QString, QString>> rows;  // attribute name -> text
 };
 
 [[noreturn]] void notARowsetFile(const QString& path, const QString& reason) {
@@ -39,7 +39,8 @@ void readColumn(QXmlStreamReader& xml, RowsetFile& file) {
   const QXmlStreamAttributes attributes = xml.attributes();
   const QString attribute = attributes.value(QStringLiteral("name")).toString();
   FileColumn column;
-  const QString realName = attributes.value(rowset::kRowsetNamespace, QStringLiteral("name")).toString();
+  const QString realName =
+      attributes.value(rowset::kRowsetNamespace, QStringLiteral("name")).toString();
   column.fieldName = realName.isEmpty() ? attribute : realName;
   // The type stands on the column itself or on its s:datatype.
   auto takeType = [&column](const QXmlStreamAttributes& from) {
@@ -72,7 +73,8 @@ RowsetFile readRowsetFile(const QString& path) {
     } else if (is(xml, rowset::kRowNamespace, "row")) {
       QHash<QString, QString> row;
       for (const QXmlStreamAttribute& attribute : xml.attributes())
-        if (attribute.namespaceUri().isEmpty()) row.insert(attribute.name().toString(), attribute.value().toString());
+        if (attribute.namespaceUri().isEmpty())
+          row.insert(attribute.name().toString(), attribute.value().toString());
       file.rows.append(row);
     }
   }
@@ -87,7 +89,8 @@ bool isAssignable(const Field& field) {
 
 // A date-and-time read for a date field is the date; the rest is the field's business.
 QVariant forField(const Field& field, const QVariant& value) {
-  if (field.kind == FieldKind::Date && value.typeId() == QMetaType::QDateTime) return value.toDate();
+  if (field.kind == FieldKind::Date && value.typeId() == QMetaType::QDateTime)
+    return value.toDate();
   return value;
 }
 
@@ -99,11 +102,14 @@ RowsetXmlImport loadRowsetXml(const QString& path, Recordset& records) {
   QHash<QString, int> fieldOf;  // attribute -> field
   for (const QString& attribute : file.attributes) {
     const int field = records.fieldIndex(file.columns.value(attribute).fieldName);
-    if (field < 0) imported.leftOutColumns << file.columns.value(attribute).fieldName;
-    else if (isAssignable(records.field(field))) fieldOf.insert(attribute, field);
+    if (field < 0)
+      imported.leftOutColumns << file.columns.value(attribute).fieldName;
+    else if (isAssignable(records.field(field)))
+      fieldOf.insert(attribute, field);
   }
   if (imported.leftOutColumns.size() == file.attributes.size())
-    throw DataError(QStringLiteral("导入的数据和当前表数据结构不同，导入失败！"), DataErrorKind::BadInput);
+    throw DataError(QStringLiteral("导入的数据和当前表数据结构不同，导入失败！"),
+                    DataErrorKind::BadInput);
 
   HeldControls held(records);
   for (const QHash<QString, QString>& row : file.rows) {
@@ -113,8 +119,9 @@ RowsetXmlImport loadRowsetXml(const QString& path, Recordset& records) {
         const int field = fieldOf.value(value.key(), -1);
         if (field < 0) continue;
         const FileColumn& column = file.columns[value.key()];
-        records.setValue(field, forField(records.field(field),
-                                         rowset::valueOfText(column.type, column.dbType, value.value())));
+        records.setValue(field,
+                         forField(records.field(field),
+                                  rowset::valueOfText(column.type, column.dbType, value.value())));
       }
       records.post();
     } catch (...) {

@@ -29,21 +29,34 @@ QString numberText(const QVariant& value) {
 
 ColumnType columnType(FieldKind kind, int size) {
   switch (kind) {
-    case FieldKind::Smallint: return {QStringLiteral("i2"), {}, 2};
-    case FieldKind::Word: return {QStringLiteral("ui2"), {}, 2};
+    case FieldKind::Smallint:
+      return {QStringLiteral("i2"), {}, 2};
+    case FieldKind::Word:
+      return {QStringLiteral("ui2"), {}, 2};
     case FieldKind::Integer:
-    case FieldKind::AutoInc: return {QStringLiteral("int"), {}, 4};
-    case FieldKind::Largeint: return {QStringLiteral("i8"), {}, 8};
-    case FieldKind::Boolean: return {QStringLiteral("boolean"), {}, 2};
-    case FieldKind::Float: return {QStringLiteral("float"), {}, 8};
-    case FieldKind::Currency: return {QStringLiteral("i8"), QStringLiteral("currency"), 8};
-    case FieldKind::BCD: return {QStringLiteral("number"), QStringLiteral("numeric"), 19};
-    case FieldKind::Date: return {QStringLiteral("date"), {}, 6};
-    case FieldKind::Time: return {QStringLiteral("time"), {}, 6};
-    case FieldKind::DateTime: return {QStringLiteral("dateTime"), QStringLiteral("variantdate"), 16};
+    case FieldKind::AutoInc:
+      return {QStringLiteral("int"), {}, 4};
+    case FieldKind::Largeint:
+      return {QStringLiteral("i8"), {}, 8};
+    case FieldKind::Boolean:
+      return {QStringLiteral("boolean"), {}, 2};
+    case FieldKind::Float:
+      return {QStringLiteral("float"), {}, 8};
+    case FieldKind::Currency:
+      return {QStringLiteral("i8"), QStringLiteral("currency"), 8};
+    case FieldKind::BCD:
+      return {QStringLiteral("number"), QStringLiteral("numeric"), 19};
+    case FieldKind::Date:
+      return {QStringLiteral("date"), {}, 6};
+    case FieldKind::Time:
+      return {QStringLiteral("time"), {}, 6};
+    case FieldKind::DateTime:
+      return {QStringLiteral("dateTime"), QStringLiteral("variantdate"), 16};
     case FieldKind::Memo:
-    case FieldKind::FmtMemo: return {QStringLiteral("string"), {}, kLongTextLength, true};
-    default: break;
+    case FieldKind::FmtMemo:
+      return {QStringLiteral("string"), {}, kLongTextLength, true};
+    default:
+      break;
   }
   if (isBlobKind(kind)) return {QStringLiteral("bin.hex"), {}, kLongBinaryLength, true};
   return {QStringLiteral("string"), {}, size > 0 ? size : kDefaultTextLength};

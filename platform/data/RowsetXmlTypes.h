@@ -17,8 +17,8 @@ inline const QString kRowNamespace = QStringLiteral("#RowsetSchema");
 
 // How a field is declared in the schema.
 struct ColumnType {
-  QString type;        // dt:type: "string", "int", "dateTime", "bin.hex", ...
-  QString dbType;      // rs:dbtype where the dt:type alone is ambiguous ("currency"), or empty
+  QString type;    // dt:type: "string", "int", "dateTime", "bin.hex", ...
+  QString dbType;  // rs:dbtype where the dt:type alone is ambiguous ("currency"), or empty
   qint64 maxLength = 0;
   bool isLong = false;  // rs:long: memos and other large objects
 };

@@ -40,7 +40,8 @@ QList<Column> columnsOf(const Recordset& records) {
       while (taken.contains(attribute.toLower())) attribute += u'_';
       taken.insert(attribute.toLower());
     }
-    columns.append({attribute, field.name, rowset::columnType(field.kind, field.size), !field.required});
+    columns.append(
+        {attribute, field.name, rowset::columnType(field.kind, field.size), !field.required});
   }
   return columns;
 }
@@ -55,12 +56,14 @@ void writeSchema(QXmlStreamWriter& xml, const QList<Column>& columns) {
     const Column& column = columns[i];
     xml.writeStartElement(QStringLiteral("s:AttributeType"));
     xml.writeAttribute(QStringLiteral("name"), column.attribute);
-    if (column.attribute != column.fieldName) xml.writeAttribute(QStringLiteral("rs:name"), column.fieldName);
+    if (column.attribute != column.fieldName)
+      xml.writeAttribute(QStringLiteral("rs:name"), column.fieldName);
     xml.writeAttribute(QStringLiteral("rs:number"), QString::number(i + 1));
     if (column.nullable) xml.writeAttribute(QStringLiteral("rs:nullable"), QStringLiteral("true"));
     xml.writeEmptyElement(QStringLiteral("s:datatype"));
     xml.writeAttribute(QStringLiteral("dt:type"), column.type.type);
-    if (!column.type.dbType.isEmpty()) xml.writeAttribute(QStringLiteral("rs:dbtype"), column.type.dbType);
+    if (!column.type.dbType.isEmpty())
+      xml.writeAttribute(QStringLiteral("rs:dbtype"), column.type.dbType);
     xml.writeAttribute(QStringLiteral("dt:maxLength"), QString::number(column.type.maxLength));
     if (column.type.isLong) xml.writeAttribute(QStringLiteral("rs:long"), QStringLiteral("true"));
     xml.writeEndElement();
@@ -77,7 +80,8 @@ void writeRows(QXmlStreamWriter& xml, const Recordset& records, const QList<Colu
     xml.writeEmptyElement(QStringLiteral("z:row"));
     for (qsizetype i = 0; i < columns.size(); ++i) {
       const QVariant value = records.valueAt(row, int(i));
-      if (!value.isNull()) xml.writeAttribute(columns[i].attribute, rowset::valueText(columns[i].type, value));
+      if (!value.isNull())
+        xml.writeAttribute(columns[i].attribute, rowset::valueText(columns[i].type, value));
     }
   }
   xml.writeEndElement();

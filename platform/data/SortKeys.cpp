@@ -29,8 +29,10 @@ SortKey parseKey(const QString& item, const QString& whole) {
     rest = hasDirection ? last : QString();
   }
   if (key.fieldName.isEmpty()) invalid(whole);
-  if (rest.compare(u"desc", Qt::CaseInsensitive) == 0) key.descending = true;
-  else if (!rest.isEmpty() && rest.compare(u"asc", Qt::CaseInsensitive) != 0) invalid(whole);
+  if (rest.compare(u"desc", Qt::CaseInsensitive) == 0)
+    key.descending = true;
+  else if (!rest.isEmpty() && rest.compare(u"asc", Qt::CaseInsensitive) != 0)
+    invalid(whole);
   return key;
 }
 
@@ -48,8 +50,10 @@ QList<SortKey> parseSortKeys(const QString& text) {
         item.clear();
         continue;
       }
-      if (c == u'[') close = u']';
-      else if (c == u'"') close = u'"';
+      if (c == u'[')
+        close = u']';
+      else if (c == u'"')
+        close = u'"';
     } else if (c == close) {
       close = QChar();
     }

@@ -21,7 +21,8 @@ qsizetype decodeCommonUtf8(const char* text, qsizetype length, char16_t* out) {
     } else if (lead >= 0xC2 && lead < 0xE0 && end - in >= 2 && isContinuation(in[1])) {
       *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (in[1] & 0x3F));
       in += 2;
-    } else if (lead >= 0xE0 && lead < 0xF0 && end - in >= 3 && isContinuation(in[1]) && isContinuation(in[2])) {
+    } else if (lead >= 0xE0 && lead < 0xF0 && end - in >= 3 && isContinuation(in[1]) &&
+               isContinuation(in[2])) {
       const unsigned unit = ((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F);
       if (unit < 0x800 || (unit >= 0xD800 && unit < 0xE000)) return -1;
       *out++ = static_cast<char16_t>(unit);

@@ -10,7 +10,8 @@ namespace qor::office {
 // storage holding a single stream, no mini stream and no DIFAT sectors. The header's
 // 109 FAT slots then cover 109 × 128 sectors, which bounds the stream at a little under
 // 7 MB (kMaxCompoundStreamSize); larger streams are refused, never truncated.
-constexpr qint64 kMaxCompoundStreamSize = (109LL * 128 - 109 - 1) * 512;  // FAT and directory sectors take their share
+constexpr qint64 kMaxCompoundStreamSize =
+    (109LL * 128 - 109 - 1) * 512;  // FAT and directory sectors take their share
 
 // Builds the file image holding `stream` under `streamName` (at most 31 UTF-16 units).
 // Streams shorter than 4096 bytes are padded with zeros to that size so they live in

@@ -69,8 +69,9 @@ QByteArray documentXml(const ExportTable& table) {
   const QList<ExportColumn> columns = table.columns();
   QList<int> widths;
   for (const ExportColumn& column : columns)
-    widths << int((column.widthInCharacters > 0 ? column.widthInCharacters : kDefaultWidthInCharacters) *
-                  kTwipsPerCharacter);
+    widths << int(
+        (column.widthInCharacters > 0 ? column.widthInCharacters : kDefaultWidthInCharacters) *
+        kTwipsPerCharacter);
 
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -78,7 +79,8 @@ QByteArray documentXml(const ExportTable& table) {
   declaration.append_attribute("encoding").set_value("UTF-8");
   declaration.append_attribute("standalone").set_value("yes");
   pugi::xml_node root = document.append_child("w:document");
-  root.append_attribute("xmlns:w").set_value("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+  root.append_attribute("xmlns:w").set_value(
+      "http://schemas.openxmlformats.org/wordprocessingml/2006/main");
   pugi::xml_node body = root.append_child("w:body");
   pugi::xml_node tableNode = body.append_child("w:tbl");
   pugi::xml_node properties = tableNode.append_child("w:tblPr");
@@ -87,7 +89,8 @@ QByteArray documentXml(const ExportTable& table) {
   tableWidth.append_attribute("w:type").set_value("auto");
   addBorders(properties);
   pugi::xml_node grid = tableNode.append_child("w:tblGrid");
-  for (int width : widths) setAttribute(grid.append_child("w:gridCol"), "w:w", QString::number(width));
+  for (int width : widths)
+    setAttribute(grid.append_child("w:gridCol"), "w:w", QString::number(width));
 
   pugi::xml_node titleRow = tableNode.append_child("w:tr");
   titleRow.append_child("w:trPr").append_child("w:tblHeader");

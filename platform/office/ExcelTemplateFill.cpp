@@ -20,8 +20,10 @@ void checkTemplateFile(const QString& path) {
   if (path.isEmpty() || !QFileInfo(path).isFile())
     throw TemplateError(QStringLiteral("未指定模板文件或模板文件没找到!"));
   if (isLegacyOfficeFile(path))
-    throw TemplateError(QStringLiteral("Excel 97-2003 格式的模板(*.xls)不能直接填写，请在Excel或LibreOffice中"
-                                       "把它另存为Excel工作簿(*.xlsx)后重新选择模板: ") + path);
+    throw TemplateError(
+        QStringLiteral("Excel 97-2003 格式的模板(*.xls)不能直接填写，请在Excel或LibreOffice中"
+                       "把它另存为Excel工作簿(*.xlsx)后重新选择模板: ") +
+        path);
 }
 
 struct Worksheet {
@@ -31,15 +33,20 @@ struct Worksheet {
 
 // The workbook's worksheets with their parts, in the workbook's order.
 std::vector<Worksheet> worksheets(const TemplatePackage& package, pugi::xml_node workbook) {
-  const pugi::xml_document relationships = package.xml(QStringLiteral("xl/_rels/workbook.xml.rels"));
+  const pugi::xml_document relationships =
+      package.xml(QStringLiteral("xl/_rels/workbook.xml.rels"));
   std::vector<Worksheet> sheets;
   for (pugi::xml_node sheet : workbook.child("sheets").children("sheet")) {
     for (pugi::xml_attribute a : sheet.attributes()) {
       if (!QByteArray(a.name()).endsWith(":id")) continue;
-      const QString target = QString::fromUtf8(
-          relationships.document_element().find_child_by_attribute("Relationship", "Id", a.value()).attribute("Target").value());
+      const QString target =
+          QString::fromUtf8(relationships.document_element()
+                                .find_child_by_attribute("Relationship", "Id", a.value())
+                                .attribute("Target")
+                                .value());
       const QString part = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
-      if (!target.isEmpty() && package.has(part)) sheets.push_back({QString::fromUtf8(sheet.attribute("name").value()), part});
+      if (!target.isEmpty() && package.has(part))
+        sheets.push_back({QString::fromUtf8(sheet.attribute("name").value()), part});
     }
   }
   return sheets;
@@ -67,7 +74,8 @@ void writeRows(pugi::xml_node sheetData, int firstRow, const std::vector<int>& c
         setCellValue(cellAt(sheetData, firstRow + int(record), columns[k]), rows[record][k]);
 }
 
-void drawThinLines(pugi::xml_node sheetData, BorderedCellStyles& bordered, int firstRow, int lastRow, int lastColumn) {
+void drawThinLines(pugi::xml_node sheetData, BorderedCellStyles& bordered, int firstRow,
+                   int lastRow, int lastColumn) {
   for (int row = firstRow; row <= lastRow; ++row)
     for (int column = 1; column <= lastColumn; ++column) {
       pugi::xml_node cell = cellAt(sheetData, row, column);
@@ -82,7 +90,8 @@ void fillExcelTemplate(const ExcelTemplateSheet& sheet, const std::vector<int>& 
                        const std::vector<std::vector<QVariant>>& rows, const QString& outputPath) {
   checkTemplateFile(sheet.path);
   const TemplatePackage package(
-      sheet.path, QStringLiteral("无法读取 Excel 文件，它已损坏或不是 Excel 工作簿(*.xlsx): ") + sheet.path);
+      sheet.path,
+      QStringLiteral("无法读取 Excel 文件，它已损坏或不是 Excel 工作簿(*.xlsx): ") + sheet.path);
   pugi::xml_document workbook = package.xml(kWorkbookPart);
   const std::vector<Worksheet> sheets = worksheets(package, workbook.document_element());
   // Sheet names are compared without case, as Excel does.
@@ -90,7 +99,8 @@ void fillExcelTemplate(const ExcelTemplateSheet& sheet, const std::vector<int>& 
     return w.name.compare(sheet.sheetName, Qt::CaseInsensitive) == 0;
   });
   if (filled == sheets.end())
-    throw TemplateError(QStringLiteral("指定的Sheet名:") + sheet.sheetName + QStringLiteral("未发现，请检查！"));
+    throw TemplateError(QStringLiteral("指定的Sheet名:") + sheet.sheetName +
+                        QStringLiteral("未发现，请检查！"));
   pugi::xml_document worksheet = package.xml(filled->part);
   pugi::xml_document styles = package.xml(kStylesPart);
   const pugi::xml_node sheetData = worksheet.document_element().child("sheetData");
@@ -98,7 +108,8 @@ void fillExcelTemplate(const ExcelTemplateSheet& sheet, const std::vector<int>& 
   writeRows(sheetData, sheet.firstRow, columns, rows);
   BorderedCellStyles bordered(styles.document_element());
   const int lastColumn = columns.empty() ? 0 : *std::max_element(columns.begin(), columns.end());
-  drawThinLines(sheetData, bordered, sheet.firstRow, sheet.firstRow + int(rows.size()) - 1, lastColumn);
+  drawThinLines(sheetData, bordered, sheet.firstRow, sheet.firstRow + int(rows.size()) - 1,
+                lastColumn);
 
   // Formulas over the filled cells, on any sheet, are worked out again on opening.
   recalculateOnOpen(workbook.document_element());
@@ -109,7 +120,8 @@ void fillExcelTemplate(const ExcelTemplateSheet& sheet, const std::vector<int>& 
   for (const Worksheet& other : sheets) {
     if (other.part == filled->part) continue;
     pugi::xml_document formulas = package.xml(other.part);
-    if (dropFormulaResults(formulas.document_element().child("sheetData"))) parts[other.part] = xmlBytes(formulas);
+    if (dropFormulaResults(formulas.document_element().child("sheetData")))
+      parts[other.part] = xmlBytes(formulas);
   }
   package.saveCopy(outputPath, parts);
 }

@@ -12,8 +12,7 @@ QString cannotWriteText(const QString& path, const QString& reason) {
 
 void writeExportFile(const QString& path, const QByteArray& contents) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() ||
-      !file.commit())
+  if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
     throw data::DataError(cannotWriteText(path, file.errorString()),
                           data::DataErrorKind::CannotOpen);
 }

@@ -38,8 +38,7 @@ class ExportTable {
 // cell's text otherwise.
 inline QString documentText(const ExportTable& table, const ExportColumn& column, int row,
                             int columnIndex) {
-  return column.kind == ExportColumnKind::Picture ? kPictureCellText
-                                                  : table.text(row, columnIndex);
+  return column.kind == ExportColumnKind::Picture ? kPictureCellText : table.text(row, columnIndex);
 }
 
 }  // namespace qor::office

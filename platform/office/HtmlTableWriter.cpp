@@ -25,7 +25,8 @@ void writeHtmlTable(const ExportTable& table, const QString& path) {
                      "<title>%1</title>\r\n</head>\r\n<body>\r\n"
                      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n<tr>")
                      .arg(QFileInfo(path).completeBaseName().toHtmlEscaped());
-  for (const ExportColumn& column : columns) html += QStringLiteral("<th>%1</th>").arg(cellHtml(column.title));
+  for (const ExportColumn& column : columns)
+    html += QStringLiteral("<th>%1</th>").arg(cellHtml(column.title));
   html += QStringLiteral("</tr>\r\n");
   for (int row = 0; row < table.rowCount(); ++row) {
     html += QStringLiteral("<tr>");

@@ -8,9 +8,10 @@ QList<ExportColumn> RecordsetTable::columns() const {
   QList<ExportColumn> columns;
   for (int i = 0; i < records_.fieldCount(); ++i) {
     const data::Field& field = records_.field(i);
-    columns.append({field.name,
-                    data::isBlobKind(field.kind) ? ExportColumnKind::Picture : ExportColumnKind::Value,
-                    double(field.displayWidth)});
+    columns.append(
+        {field.name,
+         data::isBlobKind(field.kind) ? ExportColumnKind::Picture : ExportColumnKind::Value,
+         double(field.displayWidth)});
   }
   return columns;
 }
@@ -24,11 +25,10 @@ QString RecordsetTable::text(int row, int column) const {
   return data::formatFieldValue(plain, records_.valueAt(row, column), true);
 }
 
-QVariant RecordsetTable::value(int row, int column) const {
-  return records_.valueAt(row, column);
-}
+QVariant RecordsetTable::value(int row, int column) const { return records_.valueAt(row, column); }
 
-QString writeRecordsetWorkbook(const data::Recordset& records, const QString& path, XlsxCells cells) {
+QString writeRecordsetWorkbook(const data::Recordset& records, const QString& path,
+                               XlsxCells cells) {
   return writeXlsxTable(RecordsetTable(records), path, cells);
 }
 

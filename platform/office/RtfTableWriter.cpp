@@ -34,11 +34,16 @@ QString rtfEscaped(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-    if (c == u'\\' || c == u'{' || c == u'}') rtf += u'\\' + QString(c);
-    else if (c == u'\n' || c == u'\r') rtf += QStringLiteral("\\line ");
-    else if (c == u'\t') rtf += QStringLiteral("\\tab ");
-    else if (c.unicode() < 0x80) rtf += c;
-    else rtf += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
+    if (c == u'\\' || c == u'{' || c == u'}')
+      rtf += u'\\' + QString(c);
+    else if (c == u'\n' || c == u'\r')
+      rtf += QStringLiteral("\\line ");
+    else if (c == u'\t')
+      rtf += QStringLiteral("\\tab ");
+    else if (c.unicode() < 0x80)
+      rtf += c;
+    else
+      rtf += QStringLiteral("\\u%1?").arg(qint16(c.unicode()));
   }
   return rtf;
 }
@@ -63,7 +68,8 @@ void writeRtfTable(const ExportTable& table, const QString& path) {
   rtf += QStringLiteral("\\row\r\n");
   for (int row = 0; row < table.rowCount(); ++row) {
     rtf += start;
-    for (int column = 0; column < columns.size(); ++column) rtf += cell(table.text(row, column), false);
+    for (int column = 0; column < columns.size(); ++column)
+      rtf += cell(table.text(row, column), false);
     rtf += QStringLiteral("\\row\r\n");
   }
   rtf += QStringLiteral("\\pard\\par\r\n}\r\n");

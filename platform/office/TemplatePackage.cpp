@@ -1,9 +1,9 @@
 #include "platform/office/TemplatePackage.h"
 
+#include <zip.h>
 #include <QFile>
 #include <QFileInfo>
 #include <sstream>
-#include <zip.h>
 
 #include "platform/office/TemplateError.h"
 
@@ -25,8 +25,9 @@ bool TemplatePackage::has(const QString& part) const {
 QByteArray TemplatePackage::bytes(const QString& part) const {
   const QByteArray entry = part.toUtf8();
   zip_stat_t stat;
-  zip_file_t* file = zip_stat(zip_, entry.constData(), 0, &stat) == 0 ? zip_fopen(zip_, entry.constData(), 0)
-                                                                      : nullptr;
+  zip_file_t* file = zip_stat(zip_, entry.constData(), 0, &stat) == 0
+                         ? zip_fopen(zip_, entry.constData(), 0)
+                         : nullptr;
   if (!file) throw TemplateError(unreadableMessage_);
   QByteArray contents(qsizetype(stat.size), Qt::Uninitialized);
   const zip_int64_t read = zip_fread(file, contents.data(), stat.size);
@@ -43,10 +44,12 @@ pugi::xml_document TemplatePackage::xml(const QString& part) const {
   return document;
 }
 
-void TemplatePackage::saveCopy(const QString& outputPath, const std::map<QString, QByteArray>& parts) const {
+void TemplatePackage::saveCopy(const QString& outputPath,
+                               const std::map<QString, QByteArray>& parts) const {
   const QString failed = QStringLiteral("无法写入文件: ") + outputPath;
   // Writing over the template itself would lose it when the writing fails.
-  if (QFileInfo(outputPath).canonicalFilePath() == QFileInfo(path_).canonicalFilePath()) throw TemplateError(failed);
+  if (QFileInfo(outputPath).canonicalFilePath() == QFileInfo(path_).canonicalFilePath())
+    throw TemplateError(failed);
   if (QFile::exists(outputPath) && !QFile::remove(outputPath)) throw TemplateError(failed);
   if (!QFile::copy(path_, outputPath)) throw TemplateError(failed);
   QFile::setPermissions(outputPath, QFile::permissions(outputPath) | QFile::WriteOwner);
@@ -55,8 +58,10 @@ void TemplatePackage::saveCopy(const QString& outputPath, const std::map<QString
   if (!output) throw TemplateError(failed);
   for (const auto& [name, contents] : parts) {
     // libzip reads the buffers when the archive is closed; the map outlives that.
-    zip_source_t* source = zip_source_buffer(output, contents.constData(), zip_uint64_t(contents.size()), 0);
-    if (!source || zip_file_add(output, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+    zip_source_t* source =
+        zip_source_buffer(output, contents.constData(), zip_uint64_t(contents.size()), 0);
+    if (!source || zip_file_add(output, name.toUtf8().constData(), source,
+                                ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
       zip_source_free(source);
       zip_discard(output);
       throw TemplateError(failed);
@@ -76,7 +81,8 @@ QByteArray xmlBytes(const pugi::xml_document& document) {
 
 bool isLegacyOfficeFile(const QString& path) {
   QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+  return file.open(QIODevice::ReadOnly) &&
+         file.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 }
 
 }  // namespace qor::office

@@ -15,10 +15,14 @@ const QString kChineseDateSuffix = QStringLiteral("日期大写");
 
 QString cellText(const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
-    default: return value.toString();
+    case QMetaType::QDate:
+      return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+      return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime:
+      return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    default:
+      return value.toString();
   }
 }
 
@@ -27,7 +31,8 @@ QString cellText(const QVariant& value) {
 std::optional<qint64> integerOf(const QVariant& value) {
   if (value.isNull()) return 0;
   bool ok = false;
-  const double number = data::isNumberVariant(value) ? value.toDouble(&ok) : value.toString().trimmed().toDouble(&ok);
+  const double number =
+      data::isNumberVariant(value) ? value.toDouble(&ok) : value.toString().trimmed().toDouble(&ok);
   if (!ok || !std::isfinite(number)) return std::nullopt;
   return std::llround(number);
 }

@@ -37,11 +37,13 @@ bool holdsRuns(pugi::xml_node node) {
 }
 
 // The runs, paragraphs and tables lying wholly between a bookmark's start and end.
-std::vector<pugi::xml_node> spannedContent(pugi::xml_node body, pugi::xml_node start, pugi::xml_node end) {
+std::vector<pugi::xml_node> spannedContent(pugi::xml_node body, pugi::xml_node start,
+                                           pugi::xml_node end) {
   std::vector<pugi::xml_node> content;
   pugi::xml_node node = nextInOrder(start, body);
   while (node && node != end) {
-    const bool whole = is(node, "w:r") || ((is(node, "w:p") || is(node, "w:tbl")) && !contains(node, end));
+    const bool whole =
+        is(node, "w:r") || ((is(node, "w:p") || is(node, "w:tbl")) && !contains(node, end));
     if (whole) content.push_back(node);
     node = whole ? nextAfter(node, body) : nextInOrder(node, body);
   }
@@ -62,7 +64,8 @@ pugi::xml_node formattingAt(pugi::xml_node start, const std::vector<pugi::xml_no
 
 pugi::xml_node fldCharOf(pugi::xml_node run, const char* type) {
   const pugi::xml_node fldChar = run.child("w:fldChar");
-  return std::strcmp(fldChar.attribute("w:fldCharType").value(), type) == 0 ? fldChar : pugi::xml_node();
+  return std::strcmp(fldChar.attribute("w:fldCharType").value(), type) == 0 ? fldChar
+                                                                            : pugi::xml_node();
 }
 
 void clearText(pugi::xml_node run) {
@@ -84,7 +87,8 @@ pugi::xml_node newRunAtBookmark(pugi::xml_node body, const QString& bookmark) {
     return is(n, "w:bookmarkEnd") &&
            std::strcmp(n.attribute("w:id").value(), start.attribute("w:id").value()) == 0;
   });
-  const std::vector<pugi::xml_node> spanned = end ? spannedContent(body, start, end) : std::vector<pugi::xml_node>();
+  const std::vector<pugi::xml_node> spanned =
+      end ? spannedContent(body, start, end) : std::vector<pugi::xml_node>();
   pugi::xml_node run;
   if (holdsRuns(start.parent())) {
     run = start.parent().insert_child_after("w:r", start);
@@ -117,9 +121,12 @@ bool setFormFieldResult(pugi::xml_node body, const QString& bookmark, const QStr
       node = nextInOrder(node, body);
       continue;
     }
-    if (fldCharOf(node, "end")) end = node;
-    else if (fldCharOf(node, "separate")) separate = node;
-    else if (separate) result.push_back(node);
+    if (fldCharOf(node, "end"))
+      end = node;
+    else if (fldCharOf(node, "separate"))
+      separate = node;
+    else if (separate)
+      result.push_back(node);
     node = nextAfter(node, body);
   }
   if (!end) return false;

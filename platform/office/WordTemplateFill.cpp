@@ -21,8 +21,10 @@ const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
 void checkTemplateFile(const QString& path) {
   if (!QFileInfo(path).isFile()) throw TemplateError(QStringLiteral("Word模板文件没找到: ") + path);
   if (isLegacyOfficeFile(path))
-    throw TemplateError(QStringLiteral("Word 97-2003 格式的模板(*.doc)不能直接填写，请在Word或LibreOffice中"
-                                       "把它另存为Word文档(*.docx)后重新选择模板: ") + path);
+    throw TemplateError(
+        QStringLiteral("Word 97-2003 格式的模板(*.doc)不能直接填写，请在Word或LibreOffice中"
+                       "把它另存为Word文档(*.docx)后重新选择模板: ") +
+        path);
 }
 
 // A template (.dotx) becomes a document: only the main part's content type differs.
@@ -36,7 +38,8 @@ void markAsDocument(pugi::xml_node contentTypes) {
   }
 }
 
-void fillRecord(pugi::xml_node body, const WordRecord& record, WordFillMode mode, WordPictures& pictures) {
+void fillRecord(pugi::xml_node body, const WordRecord& record, WordFillMode mode,
+                WordPictures& pictures) {
   for (const BookmarkValue& value : record) {
     const std::optional<BookmarkSpec> spec = parseBookmarkSpec(value.bookmark);
     if (!spec) continue;
@@ -68,13 +71,16 @@ void startOnNewPage(pugi::xml_node section) {
 // paragraph, or a page break when the template has none.
 void appendRecordBreak(pugi::xml_node body, pugi::xml_node section) {
   if (!section) {
-    body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+    body.append_child("w:p").append_child("w:r").append_child("w:br").append_attribute("w:type") =
+        "page";
     return;
   }
   pugi::xml_node last = section.previous_sibling();
-  const bool ownsBreak = std::strcmp(last.name(), "w:p") == 0 && !last.child("w:pPr").child("w:sectPr");
+  const bool ownsBreak =
+      std::strcmp(last.name(), "w:p") == 0 && !last.child("w:pPr").child("w:sectPr");
   pugi::xml_node paragraph = ownsBreak ? last : body.insert_child_before("w:p", section);
-  pugi::xml_node properties = paragraph.child("w:pPr") ? paragraph.child("w:pPr") : paragraph.prepend_child("w:pPr");
+  pugi::xml_node properties =
+      paragraph.child("w:pPr") ? paragraph.child("w:pPr") : paragraph.prepend_child("w:pPr");
   startOnNewPage(properties.append_copy(section));
 }
 
@@ -84,18 +90,24 @@ void fillWordTemplate(const QString& templatePath, const std::vector<WordRecord>
                       WordFillMode mode, const QString& outputPath) {
   checkTemplateFile(templatePath);
   const TemplatePackage package(
-      templatePath, QStringLiteral("无法读取Word模板，它已损坏或不是Word文档(*.docx): ") + templatePath);
+      templatePath,
+      QStringLiteral("无法读取Word模板，它已损坏或不是Word文档(*.docx): ") + templatePath);
   const pugi::xml_document templateDocument = package.xml(kDocumentPart);
   const pugi::xml_node templateBody = templateDocument.document_element().child("w:body");
-  if (!templateBody) throw TemplateError(QStringLiteral("无法读取Word模板，它已损坏或不是Word文档(*.docx): ") + templatePath);
+  if (!templateBody)
+    throw TemplateError(QStringLiteral("无法读取Word模板，它已损坏或不是Word文档(*.docx): ") +
+                        templatePath);
 
   pugi::xml_document relationships;
-  if (package.has(kRelationshipsPart)) relationships.reset(package.xml(kRelationshipsPart));
-  else relationships.append_child("Relationships").append_attribute("xmlns") =
-           "http://schemas.openxmlformats.org/package/2006/relationships";
+  if (package.has(kRelationshipsPart))
+    relationships.reset(package.xml(kRelationshipsPart));
+  else
+    relationships.append_child("Relationships").append_attribute("xmlns") =
+        "http://schemas.openxmlformats.org/package/2006/relationships";
   pugi::xml_document contentTypes = package.xml(kContentTypesPart);
   markAsDocument(contentTypes.document_element());
-  WordPictures pictures(relationships.document_element(), contentTypes.document_element(), templateBody);
+  WordPictures pictures(relationships.document_element(), contentTypes.document_element(),
+                        templateBody);
 
   pugi::xml_document output;
   output.reset(templateDocument);
@@ -117,7 +129,8 @@ void fillWordTemplate(const QString& templatePath, const std::vector<WordRecord>
       appendRecordBreak(body, section);
     }
     const pugi::xml_node recordSection = closingSection(recordBody);
-    for (pugi::xml_node node = recordBody.first_child(); node && node != recordSection; node = node.next_sibling())
+    for (pugi::xml_node node = recordBody.first_child(); node && node != recordSection;
+         node = node.next_sibling())
       section ? body.insert_copy_before(node, section) : body.append_copy(node);
   }
 

@@ -10,7 +10,8 @@ namespace {
 
 int columnOf(const char* reference) {
   int column = 0;
-  for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p) column = column * 26 + (*p - 'A' + 1);
+  for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p)
+    column = column * 26 + (*p - 'A' + 1);
   return column;
 }
 

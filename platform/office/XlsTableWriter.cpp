@@ -10,8 +10,9 @@ namespace qor::office {
 namespace {
 
 [[noreturn]] void tooLargeForXls(const QString& reason) {
-  throw data::DataError(reason + QStringLiteral("请改为导出Excel工作簿(*.xlsx)，它可容纳1048576行。"),
-                        data::DataErrorKind::NotSupported);
+  throw data::DataError(
+      reason + QStringLiteral("请改为导出Excel工作簿(*.xlsx)，它可容纳1048576行。"),
+      data::DataErrorKind::NotSupported);
 }
 
 }  // namespace
@@ -20,11 +21,12 @@ QString writeXlsTable(const ExportTable& table, const QString& path) {
   const QList<ExportColumn> columns = table.columns();
   // Checked before any cell is set, so a table far too large costs nothing.
   if (table.rowCount() + 1 > XlsWriter::kMaxRows || columns.size() > XlsWriter::kMaxColumns)
-    tooLargeForXls(QStringLiteral("Excel文档(*.xls)最多容纳%1行（含标题行）、%2列，要导出的数据有%3行、%4列。")
-                       .arg(XlsWriter::kMaxRows)
-                       .arg(XlsWriter::kMaxColumns)
-                       .arg(table.rowCount() + 1)
-                       .arg(columns.size()));
+    tooLargeForXls(
+        QStringLiteral("Excel文档(*.xls)最多容纳%1行（含标题行）、%2列，要导出的数据有%3行、%4列。")
+            .arg(XlsWriter::kMaxRows)
+            .arg(XlsWriter::kMaxColumns)
+            .arg(table.rowCount() + 1)
+            .arg(columns.size()));
   XlsWriter writer;
   for (int column = 0; column < columns.size(); ++column) {
     writer.setCell(0, column, columns[column].title);

@@ -7,9 +7,9 @@
 #include <QtEndian>
 #include <set>
 
+#include "platform/data/VariantTypes.h"
 #include "platform/office/CompoundFile.h"
 #include "platform/office/ExportFile.h"
-#include "platform/data/VariantTypes.h"
 
 namespace qor::office {
 
@@ -21,10 +21,10 @@ constexpr int kMaxRecordBody = 8224;
 constexpr quint16 kCellXf = 15;  // the first cell format after the 15 style formats
 
 namespace rec {
-constexpr quint16 Bof = 0x0809, Eof = 0x000A, Codepage = 0x0042, Window1 = 0x003D,
-                  Font = 0x0031, Xf = 0x00E0, Style = 0x0293, BoundSheet = 0x0085,
-                  Sst = 0x00FC, Continue = 0x003C, ExtSst = 0x00FF, Dimensions = 0x0200,
-                  Window2 = 0x023E, ColInfo = 0x007D, LabelSst = 0x00FD, Number = 0x0203;
+constexpr quint16 Bof = 0x0809, Eof = 0x000A, Codepage = 0x0042, Window1 = 0x003D, Font = 0x0031,
+                  Xf = 0x00E0, Style = 0x0293, BoundSheet = 0x0085, Sst = 0x00FC, Continue = 0x003C,
+                  ExtSst = 0x00FF, Dimensions = 0x0200, Window2 = 0x023E, ColInfo = 0x007D,
+                  LabelSst = 0x00FD, Number = 0x0203;
 }
 
 void add16(QByteArray& data, quint16 value) {
@@ -75,13 +75,13 @@ QByteArray bof(quint16 kind) {
 
 QByteArray font() {
   QByteArray body;
-  add16(body, 200);     // 10 pt, in twentieths of a point
-  add16(body, 0);       // no attributes
-  add16(body, 0x7FFF);  // automatic colour
-  add16(body, 400);     // normal weight
-  add16(body, 0);       // no super/subscript
-  body.append('\0');    // no underline
-  body.append('\0');    // family
+  add16(body, 200);        // 10 pt, in twentieths of a point
+  add16(body, 0);          // no attributes
+  add16(body, 0x7FFF);     // automatic colour
+  add16(body, 400);        // normal weight
+  add16(body, 0);          // no super/subscript
+  body.append('\0');       // no underline
+  body.append('\0');       // family
   body.append(char(134));  // GB2312 character set
   body.append('\0');
   const QString name = QStringLiteral("宋体");
@@ -93,16 +93,16 @@ QByteArray font() {
 
 QByteArray xf(bool styleFormat) {
   QByteArray body;
-  add16(body, 0);                               // font 0
-  add16(body, 0);                               // number format "General"
-  add16(body, styleFormat ? 0xFFF5 : 0x0001);   // locked; style: parent 0xFFF
-  body.append('\x20');                          // bottom-aligned, general horizontal
-  body.append('\0');                            // no rotation
-  body.append('\0');                            // no indent
-  body.append(char(styleFormat ? 0xF4 : 0x00)); // attributes the format defines itself
-  add32(body, 0);                               // no borders
+  add16(body, 0);                                // font 0
+  add16(body, 0);                                // number format "General"
+  add16(body, styleFormat ? 0xFFF5 : 0x0001);    // locked; style: parent 0xFFF
+  body.append('\x20');                           // bottom-aligned, general horizontal
+  body.append('\0');                             // no rotation
+  body.append('\0');                             // no indent
+  body.append(char(styleFormat ? 0xF4 : 0x00));  // attributes the format defines itself
+  add32(body, 0);                                // no borders
   add32(body, 0);
-  add16(body, 0x20C0);                          // automatic pattern colours
+  add16(body, 0x20C0);  // automatic pattern colours
   return body;
 }
 
@@ -117,7 +117,7 @@ QByteArray window2() {
   add16(body, 0x06B6);  // grid lines, headers, zeros, outline symbols; sheet selected and shown
   add16(body, 0);
   add16(body, 0);
-  add16(body, 64);      // automatic grid line colour
+  add16(body, 64);  // automatic grid line colour
   add16(body, 0);
   add16(body, 0);
   add16(body, 0);
@@ -182,7 +182,7 @@ struct XlsWriter::Private {
   QMap<int, double> columnWidths;
   QString error;
   bool outOfRange = false;
-  bool exceededFormat = false;  // the last save failed on a limit of the format
+  bool exceededFormat = false;         // the last save failed on a limit of the format
   std::set<QPair<int, int>> cutCells;  // (row, column) of texts cut to a cell's size
 
   QVariant cellValue(int row, int column, const QVariant& value);
@@ -307,7 +307,8 @@ bool XlsWriter::save(const QString& path) {
   d->error.clear();
   d->exceededFormat = true;
   if (d->outOfRange) {
-    d->error = QStringLiteral("Excel工作表最多%1行、%2列，数据超出范围。").arg(kMaxRows).arg(kMaxColumns);
+    d->error =
+        QStringLiteral("Excel工作表最多%1行、%2列，数据超出范围。").arg(kMaxRows).arg(kMaxColumns);
     return false;
   }
   const QByteArray stream = d->workbookStream();
@@ -333,7 +334,8 @@ bool XlsWriter::exceededFormat() const { return !d->error.isEmpty() && d->exceed
 QString XlsWriter::warningString() const {
   if (d->cutCells.empty()) return {};
   const auto [row, column] = *d->cutCells.begin();
-  return QStringLiteral("%1个单元格的文字超过Excel单元格的上限%2个字符，已截断保存(第一个在第%3行第%4列)。")
+  return QStringLiteral(
+             "%1个单元格的文字超过Excel单元格的上限%2个字符，已截断保存(第一个在第%3行第%4列)。")
       .arg(d->cutCells.size())
       .arg(kMaxCellText)
       .arg(row + 1)

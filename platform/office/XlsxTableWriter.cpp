@@ -1,8 +1,8 @@
 #include "platform/office/XlsxTableWriter.h"
 
+#include <xlsxwriter.h>
 #include <QDateTime>
 #include <QFile>
-#include <xlsxwriter.h>
 
 #include "platform/data/DataError.h"
 #include "platform/data/VariantTypes.h"
@@ -48,7 +48,8 @@ class Workbook {
       kept.truncate(kept.at(kMaxCellText - 1).isHighSurrogate() ? kMaxCellText - 1 : kMaxCellText);
     }
     if (!kept.isEmpty())
-      worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), kept.toUtf8().constData(), nullptr);
+      worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), kept.toUtf8().constData(),
+                             nullptr);
   }
 
   // A number, date, time or boolean as such; false for any other value.
@@ -126,12 +127,14 @@ class Workbook {
 QString writeXlsxTable(const ExportTable& table, const QString& path, XlsxCells cells) {
   const QList<ExportColumn> columns = table.columns();
   if (table.rowCount() + 1 > kMaxRows || columns.size() > kMaxColumns)
-    throw data::DataError(QStringLiteral("Excel工作簿(*.xlsx)最多容纳%1行（含标题行）、%2列，要导出的数据有%3行、%4列。")
-                              .arg(kMaxRows)
-                              .arg(kMaxColumns)
-                              .arg(table.rowCount() + 1)
-                              .arg(columns.size()),
-                          data::DataErrorKind::NotSupported);
+    throw data::DataError(
+        QStringLiteral(
+            "Excel工作簿(*.xlsx)最多容纳%1行（含标题行）、%2列，要导出的数据有%3行、%4列。")
+            .arg(kMaxRows)
+            .arg(kMaxColumns)
+            .arg(table.rowCount() + 1)
+            .arg(columns.size()),
+        data::DataErrorKind::NotSupported);
   Workbook workbook(path);
   for (int column = 0; column < columns.size(); ++column) {
     if (columns[column].widthInCharacters > 0)

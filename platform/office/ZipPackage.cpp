@@ -1,7 +1,7 @@
 #include "platform/office/ZipPackage.h"
 
-#include <QFile>
 #include <zip.h>
+#include <QFile>
 
 #include "platform/data/DataError.h"
 #include "platform/office/ExportFile.h"
@@ -11,8 +11,7 @@ namespace qor::office {
 namespace {
 
 [[noreturn]] void cannotWrite(const QString& path, const QString& reason) {
-  throw data::DataError(cannotWriteText(path, reason),
-                        data::DataErrorKind::CannotOpen);
+  throw data::DataError(cannotWriteText(path, reason), data::DataErrorKind::CannotOpen);
 }
 
 }  // namespace
@@ -29,8 +28,8 @@ void writeZipPackage(const QString& path, const QList<ZipPart>& parts) {
   }
   // The buffers are read when the archive is closed; `parts` outlives that.
   for (const ZipPart& part : parts) {
-    zip_source_t* source = zip_source_buffer(zip, part.contents.constData(),
-                                             zip_uint64_t(part.contents.size()), 0);
+    zip_source_t* source =
+        zip_source_buffer(zip, part.contents.constData(), zip_uint64_t(part.contents.size()), 0);
     if (!source || zip_file_add(zip, part.name.toUtf8().constData(), source,
                                 ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
       if (source) zip_source_free(source);

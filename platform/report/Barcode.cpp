@@ -57,8 +57,7 @@ std::optional<BarcodeShape> encodeBarcode(Symbology symbology, const QString& te
   symbol->show_hrt = 0;  // the report draws the readable text in its own font
   const QByteArray utf8 = text.toUtf8();
   const int result = ZBarcode_Encode_and_Buffer_Vector(
-      symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()),
-      0);
+      symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()), 0);
   if (result >= ZINT_ERROR || !symbol->vector) {
     if (error) *error = QString::fromUtf8(symbol->errtxt);
     return std::nullopt;

@@ -25,8 +25,7 @@ struct BarcodeShape {
 
 // Encodes `text` with zint; no value and the encoder's message in `error` when the text
 // cannot be encoded in that symbology (letters in EAN-13, Chinese in Code 128, ...).
-std::optional<BarcodeShape> encodeBarcode(Symbology symbology, const QString& text,
-                                          QString* error);
+std::optional<BarcodeShape> encodeBarcode(Symbology symbology, const QString& text, QString* error);
 
 // The rectangle of `target` the shape is drawn into: all of it for linear codes, the
 // largest centred square-cell fit for two-dimensional ones.

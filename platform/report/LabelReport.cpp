@@ -108,11 +108,11 @@ std::optional<LabelReport> LabelReport::load(const QString& path, QString* error
   report.rows = page.count(QStringLiteral("Rows"), 1);
   report.gapX = page.number(QStringLiteral("GapX"), 0, kOffset);
   report.gapY = page.number(QStringLiteral("GapY"), 0, kOffset);
-  report.labelWidth = page.number(
-      QStringLiteral("LabelWidth"),
-      (report.pageWidth - 2 * report.marginLeft - (report.columns - 1) * report.gapX) /
-          report.columns,
-      kLength, QStringLiteral("Width、MarginLeft、Columns和GapX"));
+  report.labelWidth =
+      page.number(QStringLiteral("LabelWidth"),
+                  (report.pageWidth - 2 * report.marginLeft - (report.columns - 1) * report.gapX) /
+                      report.columns,
+                  kLength, QStringLiteral("Width、MarginLeft、Columns和GapX"));
   report.labelHeight = page.number(
       QStringLiteral("LabelHeight"),
       (report.pageHeight - 2 * report.marginTop - (report.rows - 1) * report.gapY) / report.rows,

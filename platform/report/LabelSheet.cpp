@@ -24,11 +24,9 @@ class LabelPainter {
   LabelPainter(QPainter& painter, const LabelReport& report, double dotsPerMm)
       : painter_(painter), report_(report), scale_(dotsPerMm) {}
 
-  void paint(const QPointF& labelOrigin, const LabelRecord& record,
-             const BarcodeShape* barcode) {
+  void paint(const QPointF& labelOrigin, const LabelRecord& record, const BarcodeShape* barcode) {
     origin_ = labelOrigin;
-    if (report_.border)
-      painter_.drawRect(rect(0, 0, report_.labelWidth, report_.labelHeight));
+    if (report_.border) painter_.drawRect(rect(0, 0, report_.labelWidth, report_.labelHeight));
     if (report_.barcode && barcode) paintBarcode(*report_.barcode, *barcode, record);
     for (const LabelText& text : report_.texts) {
       const QFont font = this->font(text.fontSize, text.bold);
@@ -61,8 +59,8 @@ class LabelPainter {
 
   void paintBarcode(const LabelBarcode& layout, const BarcodeShape& shape,
                     const LabelRecord& record) {
-    const QRectF target = barcodeDrawRect(
-        shape, rect(layout.left, layout.top, layout.width, layout.height));
+    const QRectF target =
+        barcodeDrawRect(shape, rect(layout.left, layout.top, layout.width, layout.height));
     const double sx = target.width() / shape.extent.width();
     const double sy = target.height() / shape.extent.height();
     painter_.save();

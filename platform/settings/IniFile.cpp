@@ -10,9 +10,7 @@ namespace qor::settings {
 
 namespace {
 
-bool sameName(const QString& a, const QString& b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 QString keyLine(const QString& key, const QString& value) {
   return key + QLatin1Char('=') + encodeIniValue(value);
@@ -98,8 +96,7 @@ bool IniFile::save() {
 qsizetype IniFile::findKey(const QString& section, const QString& key) const {
   for (qsizetype i = 0; i < lines_.size(); ++i) {
     const Line& line = lines_[i];
-    if (!line.key.isEmpty() && sameName(line.section, section) && sameName(line.key, key))
-      return i;
+    if (!line.key.isEmpty() && sameName(line.section, section) && sameName(line.key, key)) return i;
   }
   return -1;
 }
@@ -183,8 +180,7 @@ bool IniFile::hasKey(const QString& section, const QString& key) const {
 QStringList IniFile::sections() const {
   QStringList names;
   for (const Line& line : lines_)
-    if (line.isHeader && !names.contains(line.section, Qt::CaseInsensitive))
-      names << line.section;
+    if (line.isHeader && !names.contains(line.section, Qt::CaseInsensitive)) names << line.section;
   return names;
 }
 
@@ -208,9 +204,8 @@ bool IniFile::deleteKey(const QString& section, const QString& key) {
 bool IniFile::eraseSection(const QString& section) {
   if (!reload()) return false;
   const auto before = lines_.size();
-  lines_.removeIf([&](const Line& line) {
-    return !line.section.isEmpty() && sameName(line.section, section);
-  });
+  lines_.removeIf(
+      [&](const Line& line) { return !line.section.isEmpty() && sameName(line.section, section); });
   return lines_.size() == before || save();
 }
 

@@ -12,10 +12,10 @@ namespace qor::settings {
 // section and key names compare without case. Keys keep their file order, and a write
 // changes only its own line, so comments, unknown keys and malformed lines survive
 // untouched. A value reads back exactly as written, blanks, quotes and line breaks
-// included (see IniValue.h for how such values are written). Reads UTF-8 (with or without byte-order mark) or GB18030; writes UTF-8.
-// Every write rereads the file and saves it at once, atomically (a temporary file renamed
-// over the old one), as the settings are shared with other copies of the program: a key
-// another copy wrote meanwhile is kept.
+// included (see IniValue.h for how such values are written). Reads UTF-8 (with or without
+// byte-order mark) or GB18030; writes UTF-8. Every write rereads the file and saves it at once,
+// atomically (a temporary file renamed over the old one), as the settings are shared with other
+// copies of the program: a key another copy wrote meanwhile is kept.
 class IniFile {
  public:
   explicit IniFile(QString path);

@@ -64,10 +64,14 @@ QString decodeIniValue(const QString& text) {
       value += c;
       continue;
     }
-    if (next == kBackslash) value += kBackslash;
-    else if (next == u'r') value += u'\r';
-    else if (next == u'n') value += u'\n';
-    else value += QChar(u'\0');
+    if (next == kBackslash)
+      value += kBackslash;
+    else if (next == u'r')
+      value += u'\r';
+    else if (next == u'n')
+      value += u'\n';
+    else
+      value += QChar(u'\0');
     ++i;
   }
   return value;

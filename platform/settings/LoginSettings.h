@@ -9,7 +9,7 @@ class IniFile;
 // The Login section of the settings file, shared by both programs.
 struct LoginSettings {
   QString userName = QStringLiteral("系统管理员");  // UserName: the user last logged in
-  int skinId = 3;                                  // SkinID: the numbered style sheet
+  int skinId = 3;                                   // SkinID: the numbered style sheet
 };
 
 LoginSettings readLoginSettings(const IniFile& ini);

@@ -1,8 +1,8 @@
 #include "platform/text/Encoding.h"
 
+#include <iconv.h>
 #include <QStringDecoder>
 #include <cerrno>
-#include <iconv.h>
 
 namespace qor::text {
 

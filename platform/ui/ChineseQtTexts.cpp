@@ -17,8 +17,9 @@ ChineseQtTexts::ChineseQtTexts() {
   for (const QString& catalogue : {QStringLiteral("qtbase"), QStringLiteral("qtmultimedia")}) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(chinese, catalogue, QStringLiteral("_"), folder)) {
-      qWarning().noquote() << QStringLiteral("Qt 的中文界面文字 %1_zh_CN.qm 不在 %2 中，"
-                                             "请安装 qt6-translations-l10n")
+      qWarning().noquote() << QStringLiteral(
+                                  "Qt 的中文界面文字 %1_zh_CN.qm 不在 %2 中，"
+                                  "请安装 qt6-translations-l10n")
                                   .arg(catalogue, folder);
       continue;
     }

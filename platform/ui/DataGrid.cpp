@@ -2,9 +2,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QHelpEvent>
 #include <QStyleOption>
 #include <QToolTip>
 #include <map>
@@ -304,7 +304,8 @@ QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
   const auto place = [header](const QModelIndex& index) {
     return std::pair(index.row(), header->visualIndex(index.column()));
   };
-  const bool wrapped = action == MoveNext ? place(next) <= place(current) : place(next) >= place(current);
+  const bool wrapped =
+      action == MoveNext ? place(next) <= place(current) : place(next) >= place(current);
   return wrapped ? current : next;
 }
 
@@ -366,8 +367,10 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto [row, column] = footerCellAt(help->pos());
     const QString text = row < 0 ? QString() : footerText(row, column);
-    if (text.isEmpty()) QToolTip::hideText();
-    else QToolTip::showText(help->globalPos(), text, d->footer);
+    if (text.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), text, d->footer);
     return true;
   }
   return QTableView::eventFilter(watched, event);
@@ -393,7 +396,8 @@ void DataGrid::placeFooter() {
 }
 
 std::pair<int, int> DataGrid::footerCellAt(const QPoint& stripPoint) const {
-  const QPoint point = stripPoint + d->footer->geometry().topLeft() - viewport()->geometry().topLeft();
+  const QPoint point =
+      stripPoint + d->footer->geometry().topLeft() - viewport()->geometry().topLeft();
   const int columns = model() ? model()->columnCount(rootIndex()) : 0;
   for (int row = 0; row < d->rows; ++row)
     for (int column = 0; column < columns; ++column)

@@ -13,9 +13,8 @@ struct FormatEntry {
 
 // In the order of ExportFormat.
 constexpr FormatEntry kFormats[] = {
-    {u"纯文本", u"txt"},      {u"Web页", u"htm"},    {u"RTF格式", u"rtf"},
-    {u"Excel文档", u"xls"},   {u"CSV格式", u"csv"},  {u"Word文档", u"docx"},
-    {u"XML文档", u"xml"},     {u"Excel工作簿", u"xlsx"},
+    {u"纯文本", u"txt"},  {u"Web页", u"htm"},     {u"RTF格式", u"rtf"}, {u"Excel文档", u"xls"},
+    {u"CSV格式", u"csv"}, {u"Word文档", u"docx"}, {u"XML文档", u"xml"}, {u"Excel工作簿", u"xlsx"},
 };
 
 const FormatEntry& entry(ExportFormat format) { return kFormats[int(format) - 1]; }
@@ -42,7 +41,8 @@ QString withExportExtension(const QString& fileName, ExportFormat format) {
   const QString extension = exportExtension(format);
   // The name's last characters against the extension: three of them for "txt", four
   // for "docx".
-  if (fileName.right(extension.size()).compare(extension, Qt::CaseInsensitive) == 0) return fileName;
+  if (fileName.right(extension.size()).compare(extension, Qt::CaseInsensitive) == 0)
+    return fileName;
   return fileName + u'.' + extension;
 }
 

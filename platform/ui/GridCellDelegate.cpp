@@ -28,9 +28,12 @@ bool isEmptyValue(const QVariant& value) { return value.isNull() || value.toByte
 // The widest text of a date, time or date-and-time field, so that its editor shows it whole.
 QString widestDateText(data::FieldKind kind) {
   switch (kind) {
-    case data::FieldKind::Date: return QStringLiteral("0000-00-00");
-    case data::FieldKind::Time: return QStringLiteral("00:00:00");
-    default: return QStringLiteral("0000-00-00 00:00:00");
+    case data::FieldKind::Date:
+      return QStringLiteral("0000-00-00");
+    case data::FieldKind::Time:
+      return QStringLiteral("00:00:00");
+    default:
+      return QStringLiteral("0000-00-00 00:00:00");
   }
 }
 
@@ -65,13 +68,15 @@ void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
 }
 
 // The size of a cell of plain text follows from its text and the parts it shows alone.
-QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize GridCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
   if (!measured_ || grid_.cellKind(index.column()) != CellKind::Text ||
       index.data(Qt::FontRole).isValid() || index.data(Qt::SizeHintRole).isValid())
     return QStyledItemDelegate::sizeHint(option, index);
   QStyleOptionViewItem cell = option;
   initStyleOption(&cell, index);
-  if (cell.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator))
+  if (cell.features &
+      (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator))
     return QStyledItemDelegate::sizeHint(option, index);
   const std::pair<QString, int> key(cell.text, int(cell.features));
   if (const auto found = measured_->constFind(key); found != measured_->cend()) return *found;
@@ -193,7 +198,8 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     return QStyledItemDelegate::setModelData(editor, model, index);
   // A cell left as it was opened is not written: an empty one stays null and the record is
   // not changed by passing through it.
-  const QString opened = qobject_cast<QLineEdit*>(editor) ? editText(index) : index.data(Qt::EditRole).toString();
+  const QString opened =
+      qobject_cast<QLineEdit*>(editor) ? editText(index) : index.data(Qt::EditRole).toString();
   if (text == opened) {
     lastWriteTaken_ = true;
     return;
@@ -205,7 +211,8 @@ int GridCellDelegate::editorWidth(const QWidget& editor, const QModelIndex& inde
   const data::Field* field = fieldOf(index);
   if (!field || !data::isDateKind(field->kind)) return 0;
   const QString widest = widestDateText(field->kind);
-  return editor.fontMetrics().horizontalAdvance(widest) + editor.fontMetrics().averageCharWidth() * 2;
+  return editor.fontMetrics().horizontalAdvance(widest) +
+         editor.fontMetrics().averageCharWidth() * 2;
 }
 
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -227,7 +234,8 @@ void GridCellDelegate::commitAndClose(QWidget* editor, EndEditHint hint) {
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
-  if (!editor || event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(object, event);
+  if (!editor || event->type() != QEvent::KeyPress)
+    return QStyledItemDelegate::eventFilter(object, event);
   switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -28,16 +28,27 @@ struct Written {
 Written writeExport(ExportFormat format, const GridExportSource& source, const QString& path) {
   const GridExportTable shown(source.grid, GridPart::Selection, source.richText);
   switch (format) {
-    case ExportFormat::Text: office::writeTextTable(shown, path); return {};
-    case ExportFormat::WebPage: office::writeHtmlTable(shown, path); return {};
-    case ExportFormat::RichText: office::writeRtfTable(shown, path); return {};
-    case ExportFormat::Xls: return {true, office::writeXlsTable(shown, path)};
-    case ExportFormat::Xlsx: return {true, office::writeXlsxTable(shown, path)};
-    case ExportFormat::Csv: return {data::ExportDataText(source.records, path), {}};
+    case ExportFormat::Text:
+      office::writeTextTable(shown, path);
+      return {};
+    case ExportFormat::WebPage:
+      office::writeHtmlTable(shown, path);
+      return {};
+    case ExportFormat::RichText:
+      office::writeRtfTable(shown, path);
+      return {};
+    case ExportFormat::Xls:
+      return {true, office::writeXlsTable(shown, path)};
+    case ExportFormat::Xlsx:
+      return {true, office::writeXlsxTable(shown, path)};
+    case ExportFormat::Csv:
+      return {data::ExportDataText(source.records, path), {}};
     case ExportFormat::Word:
       office::writeDocxTable(GridExportTable(source.grid, GridPart::Whole, source.richText), path);
       return {};
-    case ExportFormat::Xml: data::saveRowsetXml(source.records, path); return {};
+    case ExportFormat::Xml:
+      data::saveRowsetXml(source.records, path);
+      return {};
   }
   return {};
 }

@@ -17,8 +17,8 @@ class Prompter;
 
 // What the export of a grid works on and with.
 struct GridExportSource {
-  const QTableView& grid;      // text, web page, rich text and spreadsheets: what it shows
-  data::Recordset& records;    // CSV and XML: its data set, every record and field
+  const QTableView& grid;        // text, web page, rich text and spreadsheets: what it shows
+  data::Recordset& records;      // CSV and XML: its data set, every record and field
   RichTextReader richText = {};  // plain text of rich-text memos, where the grid has them
 };
 

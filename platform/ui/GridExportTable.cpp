@@ -56,12 +56,13 @@ SelectedPart selectedPart(const QTableView& grid) {
 bool isPictureColumn(const QTableView& grid, const data::RecordsetModel* records, int column) {
   if (const auto* dataGrid = qobject_cast<const DataGrid*>(&grid))
     return dataGrid->cellKind(column) == CellKind::Picture;
-  return records && data::isBlobKind(records->recordset().field(records->fieldIndexOfColumn(column)).kind);
+  return records &&
+         data::isBlobKind(records->recordset().field(records->fieldIndexOfColumn(column)).kind);
 }
 
 bool isRichTextColumn(const data::RecordsetModel* records, int column) {
-  return records &&
-         records->recordset().field(records->fieldIndexOfColumn(column)).kind == data::FieldKind::FmtMemo;
+  return records && records->recordset().field(records->fieldIndexOfColumn(column)).kind ==
+                        data::FieldKind::FmtMemo;
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ class GridExportTable final : public office::ExportTable {
 
  private:
   const QAbstractItemModel* model_;
-  QList<int> rows_;             // model rows
-  QList<int> modelColumns_;     // model column of each exported column
+  QList<int> rows_;          // model rows
+  QList<int> modelColumns_;  // model column of each exported column
   QList<office::ExportColumn> columns_;
   QList<bool> richTextColumns_;
   RichTextReader richText_;

@@ -148,7 +148,8 @@ class PrintJob {
     return std::min(height + 2 * padding_, bodyBottom_ - titlesBottom_);
   }
 
-  void drawRow(const QStringList& cells, double height, const std::function<Qt::Alignment(int)>& alignmentOf) {
+  void drawRow(const QStringList& cells, double height,
+               const std::function<Qt::Alignment(int)>& alignmentOf) {
     painter_.setFont(gridFont_);
     painter_.setPen(QPen(Qt::black, scale_));
     double x = page_.left();
@@ -185,10 +186,10 @@ GridPrinter::GridPrinter(QTableView& grid) : grid_(&grid) {
 }
 
 void GridPrinter::setUpPrinter(QPrinter& printer) const {
-  printer.setPageLayout(QPageLayout(printer.pageLayout().pageSize(), orientation,
-                                    QMarginsF(kMarginMillimetres, kMarginMillimetres,
-                                              kMarginMillimetres, kMarginMillimetres),
-                                    QPageLayout::Millimeter));
+  printer.setPageLayout(QPageLayout(
+      printer.pageLayout().pageSize(), orientation,
+      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+      QPageLayout::Millimeter));
 }
 
 void GridPrinter::print(QPrinter& printer) const {

@@ -20,9 +20,12 @@ struct StylePreset {
 
 StylePreset presetOf(OutlookBar::Style style) {
   switch (style) {
-    case OutlookBar::Style::Office2000: return {16, Qt::ToolButtonTextBesideIcon, true, 22};
-    case OutlookBar::Style::OfficeXP: return {16, Qt::ToolButtonTextBesideIcon, false, 24};
-    case OutlookBar::Style::Outlook: break;
+    case OutlookBar::Style::Office2000:
+      return {16, Qt::ToolButtonTextBesideIcon, true, 22};
+    case OutlookBar::Style::OfficeXP:
+      return {16, Qt::ToolButtonTextBesideIcon, false, 24};
+    case OutlookBar::Style::Outlook:
+      break;
   }
   return {32, Qt::ToolButtonTextUnderIcon, true, 22};
 }
@@ -82,8 +85,9 @@ class BarButton : public QToolButton {
   void resizeEvent(QResizeEvent* event) override {
     QToolButton::resizeEvent(event);
     if (wrap_ == OutlookBar::Wrap::NoWrap) return;
-    const int room = toolButtonStyle() == Qt::ToolButtonTextBesideIcon ? width() - iconSize().width() - 12
-                                                                       : width() - 8;
+    const int room = toolButtonStyle() == Qt::ToolButtonTextBesideIcon
+                         ? width() - iconSize().width() - 12
+                         : width() - 8;
     const QString text = wrapped(caption_, fontMetrics(), room);
     if (text != this->text()) setText(text);
   }
@@ -185,7 +189,8 @@ int OutlookBar::addGroup(const QString& caption, int imageIndex) {
   return index;
 }
 
-int OutlookBar::addButton(int groupIndex, const QString& caption, int imageIndex, int tag, Wrap wrap) {
+int OutlookBar::addButton(int groupIndex, const QString& caption, int imageIndex, int tag,
+                          Wrap wrap) {
   OutlookBarGroup* group = groups_.at(groupIndex);
   auto* button = new BarButton(caption, imageIndex, tag, wrap, group->page);
   button->setIcon(buttonIcon(imageIndex));
@@ -234,7 +239,9 @@ int OutlookBar::buttonImage(int group, int button) const {
   return groups_.at(group)->buttons.at(button)->imageIndex();
 }
 
-int OutlookBar::buttonTag(int group, int button) const { return groups_.at(group)->buttons.at(button)->tag(); }
+int OutlookBar::buttonTag(int group, int button) const {
+  return groups_.at(group)->buttons.at(button)->tag();
+}
 
 void OutlookBar::setButtonImage(int group, int button, int imageIndex) {
   BarButton* widget = groups_.at(group)->buttons.at(button);
@@ -242,7 +249,9 @@ void OutlookBar::setButtonImage(int group, int button, int imageIndex) {
   widget->setIcon(buttonIcon(imageIndex));
 }
 
-QToolButton* OutlookBar::buttonWidget(int group, int button) const { return groups_.at(group)->buttons.at(button); }
+QToolButton* OutlookBar::buttonWidget(int group, int button) const {
+  return groups_.at(group)->buttons.at(button);
+}
 
 QToolButton* OutlookBar::groupHeader(int group) const { return groups_.at(group)->header; }
 
@@ -283,7 +292,8 @@ void OutlookBar::applyBackground() {
   canvas->background = background_;
   canvas->picture = picture_;
   QPalette palette = content_->palette();
-  palette.setColor(QPalette::ButtonText, background_ == Background::Picture ? kNavy : QColor(Qt::black));
+  palette.setColor(QPalette::ButtonText,
+                   background_ == Background::Picture ? kNavy : QColor(Qt::black));
   content_->setPalette(palette);
   content_->update();
 }

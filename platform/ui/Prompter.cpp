@@ -23,11 +23,16 @@ namespace {
 
 QMessageBox::Icon toQtIcon(Icon icon) {
   switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Error: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::None: break;
+    case Icon::Information:
+      return QMessageBox::Information;
+    case Icon::Warning:
+      return QMessageBox::Warning;
+    case Icon::Error:
+      return QMessageBox::Critical;
+    case Icon::Question:
+      return QMessageBox::Question;
+    case Icon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
@@ -73,9 +78,9 @@ Button WidgetPrompter::message(const QString& caption, const QString& text, Icon
 std::optional<QString> WidgetPrompter::inputText(const QString& caption, const QString& prompt,
                                                  const QString& initial, Echo echo) {
   bool ok = false;
-  const QString text = QInputDialog::getText(parent_, caption, prompt,
-                                             echo == Echo::Masked ? QLineEdit::Password : QLineEdit::Normal,
-                                             initial, &ok);
+  const QString text = QInputDialog::getText(
+      parent_, caption, prompt, echo == Echo::Masked ? QLineEdit::Password : QLineEdit::Normal,
+      initial, &ok);
   if (!ok) return std::nullopt;
   return text;
 }
@@ -97,13 +102,11 @@ std::optional<FileChoice> WidgetPrompter::saveFile(const QString& caption, const
   dialog.setOption(QFileDialog::DontConfirmOverwrite, existing == ExistingFile::Replace);
   dialog.setDefaultSuffix(defaultExtension);
   dialog.selectNameFilter(nthQtFilter(filter, filterIndex));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-    return std::nullopt;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return fileChoice(dialog.selectedFiles().constFirst(), filter, dialog.selectedNameFilter());
 }
 
-std::optional<QString> WidgetPrompter::chooseFolder(const QString& caption,
-                                                    const QString& folder) {
+std::optional<QString> WidgetPrompter::chooseFolder(const QString& caption, const QString& folder) {
   const QString path = QFileDialog::getExistingDirectory(parent_, caption, folder);
   if (path.isEmpty()) return std::nullopt;
   return path;

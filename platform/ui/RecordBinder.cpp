@@ -46,8 +46,9 @@ bool RecordBinder::bind(QLineEdit* edit, const QString& field) {
     return false;
   // A number is not one while it is typed ("-", "1."): what the field refuses is reported
   // when the box is left.
-  connect(edit, &QLineEdit::textChanged, this,
-          [this, field](const QString& text) { write(field, typedText(text), Refusal::ReportLater); });
+  connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+    write(field, typedText(text), Refusal::ReportLater);
+  });
   connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
     if (refused_.contains(field)) write(field, typedText(edit->text()), Refusal::ReportNow);
   });
@@ -63,7 +64,8 @@ bool RecordBinder::bind(QPlainTextEdit* edit, const QString& field) {
 }
 
 bool RecordBinder::bind(QCheckBox* box, const QString& field) {
-  if (!add(box, box, field, [box](const QVariant& v) { box->setChecked(v.toBool()); })) return false;
+  if (!add(box, box, field, [box](const QVariant& v) { box->setChecked(v.toBool()); }))
+    return false;
   connect(box, &QCheckBox::toggled, this, [this, field](bool on) { write(field, on); });
   return true;
 }
@@ -116,7 +118,7 @@ void RecordBinder::refresh() {
   const bool hasRecord = records_.isOpen() && !records_.isEmpty();
   for (const Binding& binding : bindings_)
     binding.show(hasRecord || data::isEditing(records_.state()) ? records_.value(binding.field)
-                                                                 : QVariant());
+                                                                : QVariant());
   showing_ = false;
 }
 

@@ -8,8 +8,7 @@
 
 namespace qor::ui {
 
-data::RecordsetModel* showRecordsInGrid(DataGrid& grid,
-                                        std::shared_ptr<data::Recordset> records,
+data::RecordsetModel* showRecordsInGrid(DataGrid& grid, std::shared_ptr<data::Recordset> records,
                                         const MoveRunner& runMove) {
   auto* model = new data::RecordsetModel(std::move(records), &grid);
   grid.setModel(model);

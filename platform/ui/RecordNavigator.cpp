@@ -23,15 +23,21 @@ RecordNavigator::RecordNavigator(Prompter& prompter, const QString& caption, QWi
     connect(b, &QToolButton::clicked, this, [this, action] { run(action); });
     return b;
   };
-  first_ = button("nbFirst", QStringLiteral("|◀"), QStringLiteral("第一条"), &data::Recordset::first);
-  prior_ = button("nbPrior", QStringLiteral("◀"), QStringLiteral("上一条"), &data::Recordset::prior);
+  first_ =
+      button("nbFirst", QStringLiteral("|◀"), QStringLiteral("第一条"), &data::Recordset::first);
+  prior_ =
+      button("nbPrior", QStringLiteral("◀"), QStringLiteral("上一条"), &data::Recordset::prior);
   next_ = button("nbNext", QStringLiteral("▶"), QStringLiteral("下一条"), &data::Recordset::next);
-  last_ = button("nbLast", QStringLiteral("▶|"), QStringLiteral("最后一条"), &data::Recordset::last);
-  insert_ = button("nbInsert", QStringLiteral("+"), QStringLiteral("增加"), &data::Recordset::insert);
-  delete_ = button("nbDelete", QStringLiteral("−"), QStringLiteral("删除"), &data::Recordset::remove);
+  last_ =
+      button("nbLast", QStringLiteral("▶|"), QStringLiteral("最后一条"), &data::Recordset::last);
+  insert_ =
+      button("nbInsert", QStringLiteral("+"), QStringLiteral("增加"), &data::Recordset::insert);
+  delete_ =
+      button("nbDelete", QStringLiteral("−"), QStringLiteral("删除"), &data::Recordset::remove);
   edit_ = button("nbEdit", QStringLiteral("▲"), QStringLiteral("修改"), &data::Recordset::edit);
   post_ = button("nbPost", QStringLiteral("✓"), QStringLiteral("确认"), &data::Recordset::post);
-  cancel_ = button("nbCancel", QStringLiteral("✗"), QStringLiteral("取消"), &data::Recordset::cancel);
+  cancel_ =
+      button("nbCancel", QStringLiteral("✗"), QStringLiteral("取消"), &data::Recordset::cancel);
   row->addStretch();
   updateButtons();
 }
@@ -41,9 +47,9 @@ void RecordNavigator::setRecordset(data::Recordset* records) {
   watching_.clear();
   records_ = records;
   if (records_) {
-    for (auto signal : {&data::Recordset::stateChanged, &data::Recordset::afterScroll,
-                        &data::Recordset::rowsReset, &data::Recordset::afterOpen,
-                        &data::Recordset::afterClose})
+    for (auto signal :
+         {&data::Recordset::stateChanged, &data::Recordset::afterScroll,
+          &data::Recordset::rowsReset, &data::Recordset::afterOpen, &data::Recordset::afterClose})
       watching_.append(connect(records_, signal, this, &RecordNavigator::updateButtons));
   }
   updateButtons();

@@ -49,7 +49,8 @@ void ReportLines::addWrapped(const QStringList& cells) {
 QStringList ReportLines::wrap(const QString& text, int width) const {
   QStringList result;
   QString plain = text;
-  plain.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  plain.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
   for (const QString& paragraph : plain.split(QLatin1Char('\n'))) {
     if (paragraph.isEmpty()) {
       result.append(QString());

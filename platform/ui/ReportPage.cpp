@@ -24,7 +24,7 @@ TableShape tableShape(const ReportLines& lines, const ReportLook& look, int page
     shape.edges.append(shape.edges.last() + added);
   }
   shape.left = look.position == ReportPosition::PaperCenter ? (pageWidth - shape.width()) / 2
-                                                             : int(look.offsetX * scale.x());
+                                                            : int(look.offsetX * scale.x());
   if (shape.left <= 0) shape.left = int(look.offsetX * scale.x());
   return shape;
 }
@@ -35,8 +35,10 @@ void drawCell(QPainter& painter, const QString& text, Qt::Alignment alignment, i
   const QFontMetrics metrics = painter.fontMetrics();
   const int width = metrics.horizontalAdvance(text);
   int x = left + letterWidth;
-  if (alignment & Qt::AlignRight) x = right - letterWidth - width;
-  else if (alignment & Qt::AlignHCenter) x = left + (right - left - width) / 2;
+  if (alignment & Qt::AlignRight)
+    x = right - letterWidth - width;
+  else if (alignment & Qt::AlignHCenter)
+    x = left + (right - left - width) / 2;
   painter.drawText(x, top + metrics.ascent(), text);
 }
 
@@ -111,7 +113,8 @@ void drawReportPage(QPainter& painter, const ReportLines& lines, const ReportLoo
   }
   if (hLine || vLine) ruleAcross(y);
   if (vLine)
-    for (int edge : table.edges) painter.drawLine(table.left + edge, tableTop, table.left + edge, y);
+    for (int edge : table.edges)
+      painter.drawLine(table.left + edge, tableTop, table.left + edge, y);
 
   if (look.options.testFlag(ReportOption::PageCode)) {
     painter.setFont(QFont(QStringLiteral("宋体"), 12));

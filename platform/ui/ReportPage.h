@@ -29,7 +29,7 @@ enum class ReportPosition { Default, PaperCenter };
 struct ReportLook {
   QString title;  // printed at the top of every page; empty prints none
   QFont titleFont;
-  QFont font;  // of the grid: titles and cells
+  QFont font;        // of the grid: titles and cells
   int offsetX = 30;  // left margin in screen pixels unless centred
   ReportPosition position = ReportPosition::Default;
   ReportOptions options;

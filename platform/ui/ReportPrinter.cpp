@@ -19,13 +19,15 @@ QPageLayout reportPageLayout(QPageLayout::Orientation orientation) {
   return QPageLayout(paper, orientation, QMarginsF());
 }
 
-std::unique_ptr<QPrinter> openReportPrinter(Prompter& prompter, QPageLayout::Orientation orientation) {
+std::unique_ptr<QPrinter> openReportPrinter(Prompter& prompter,
+                                            QPageLayout::Orientation orientation) {
   std::unique_ptr<QPrinter> printer;
   if (printerInstalled()) {
     printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
   } else {
-    const auto file = prompter.saveFile(QStringLiteral("没有安装打印机，打印到PDF文件"), QString(),
-                                        QStringLiteral("PDF文件(*.pdf)|*.pdf"), 1, QStringLiteral("pdf"));
+    const auto file =
+        prompter.saveFile(QStringLiteral("没有安装打印机，打印到PDF文件"), QString(),
+                          QStringLiteral("PDF文件(*.pdf)|*.pdf"), 1, QStringLiteral("pdf"));
     if (!file) return nullptr;
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);

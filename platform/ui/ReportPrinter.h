@@ -15,6 +15,7 @@ QPageLayout reportPageLayout(QPageLayout::Orientation orientation);
 
 // The printer report pages go to, with the whole paper as its page: the default printer, or,
 // when no printer is installed, a PDF file the user names (nothing when the user cancels).
-std::unique_ptr<QPrinter> openReportPrinter(Prompter& prompter, QPageLayout::Orientation orientation);
+std::unique_ptr<QPrinter> openReportPrinter(Prompter& prompter,
+                                            QPageLayout::Orientation orientation);
 
 }  // namespace qor::ui

@@ -98,7 +98,8 @@ ReportLines TDBExpress::layOut(const std::function<bool(int record)>& advance) c
   const QTableView& grid = *activeDbGrid();
   const QAbstractItemModel& model = *grid.model();
   const QVector<int> columns = shownColumns(*grid.horizontalHeader());
-  const Qt::Alignment titleAlignment = horizontalPart(int(grid.horizontalHeader()->defaultAlignment()));
+  const Qt::Alignment titleAlignment =
+      horizontalPart(int(grid.horizontalHeader()->defaultAlignment()));
   QVector<ReportColumn> shapes;
   for (int column : columns) {
     ReportColumn shape;

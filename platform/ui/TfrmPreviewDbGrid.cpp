@@ -24,7 +24,8 @@
 namespace qor::ui {
 namespace {
 
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint, QStyle::StandardPixmap icon) {
+QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint,
+                        QStyle::StandardPixmap icon) {
   auto* button = named(new QToolButton(parent), name);
   button->setToolTip(hint);
   button->setIcon(parent->style()->standardIcon(icon));
@@ -42,7 +43,8 @@ void drawPaperFrame(QPainter& painter, QSize size) {
   painter.fillRect(0, h - 2, w, 2, Qt::black);
   painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
   const int in = 20, arm = 17;
-  for (const QPoint corner : {QPoint(in, in), QPoint(w - in, in), QPoint(in, h - in), QPoint(w - in, h - in)}) {
+  for (const QPoint corner :
+       {QPoint(in, in), QPoint(w - in, in), QPoint(in, h - in), QPoint(w - in, h - in)}) {
     const int dx = corner.x() < w / 2 ? -1 : 1, dy = corner.y() < h / 2 ? -1 : 1;
     painter.drawLine(corner, corner + QPoint(dx * arm, 0));
     painter.drawLine(corner, corner + QPoint(0, dy * arm));
@@ -59,22 +61,28 @@ TfrmPreviewDbGrid::TfrmPreviewDbGrid(TDBExpress& report, QWidget* parent)
 
   auto* bar = new QHBoxLayout;
   auto* print = toolButton(this, "PrintBtn", QStringLiteral("打印"), QStyle::SP_DialogSaveButton);
-  auto* setup = toolButton(this, "PrinterSetupBtn", QStringLiteral("打印机设置"), QStyle::SP_FileDialogDetailedView);
+  auto* setup = toolButton(this, "PrinterSetupBtn", QStringLiteral("打印机设置"),
+                           QStyle::SP_FileDialogDetailedView);
   auto* zoomIn = toolButton(this, "ZoomInBtn", QStringLiteral("放大显示"), QStyle::SP_ArrowUp);
   auto* zoomOut = toolButton(this, "ZoomOutBtn", QStringLiteral("缩小显示"), QStyle::SP_ArrowDown);
-  auto* save = toolButton(this, "SaveToFileBtn", QStringLiteral("保存"), QStyle::SP_DialogSaveButton);
+  auto* save =
+      toolButton(this, "SaveToFileBtn", QStringLiteral("保存"), QStyle::SP_DialogSaveButton);
   for (QWidget* hidden : {static_cast<QWidget*>(setup), static_cast<QWidget*>(zoomIn),
                           static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(save)})
     hidden->hide();
-  auto* first = toolButton(this, "btnFirst", QStringLiteral("第一页"), QStyle::SP_MediaSkipBackward);
-  auto* prior = toolButton(this, "btnPrior", QStringLiteral("上一页"), QStyle::SP_MediaSeekBackward);
+  auto* first =
+      toolButton(this, "btnFirst", QStringLiteral("第一页"), QStyle::SP_MediaSkipBackward);
+  auto* prior =
+      toolButton(this, "btnPrior", QStringLiteral("上一页"), QStyle::SP_MediaSeekBackward);
   auto* next = toolButton(this, "btnNext", QStringLiteral("下一页"), QStyle::SP_MediaSeekForward);
   auto* last = toolButton(this, "btnLast", QStringLiteral("最后一页"), QStyle::SP_MediaSkipForward);
-  auto* close = toolButton(this, "CloseBtn", QStringLiteral("关闭预览窗口"), QStyle::SP_DialogCloseButton);
+  auto* close =
+      toolButton(this, "CloseBtn", QStringLiteral("关闭预览窗口"), QStyle::SP_DialogCloseButton);
   firstPage_ = named(new QSpinBox(this), "SpinEdit1");
   lastPage_ = named(new QSpinBox(this), "SpinEdit2");
   for (QSpinBox* box : {firstPage_, lastPage_}) box->setRange(1, 1);
-  for (QWidget* widget : std::initializer_list<QWidget*>{print, setup, zoomIn, zoomOut, save, first, prior, next, last})
+  for (QWidget* widget : std::initializer_list<QWidget*>{print, setup, zoomIn, zoomOut, save, first,
+                                                         prior, next, last})
     bar->addWidget(widget);
   bar->addWidget(new QLabel(QStringLiteral("起始页"), this));
   bar->addWidget(firstPage_);
@@ -87,8 +95,9 @@ TfrmPreviewDbGrid::TfrmPreviewDbGrid(TDBExpress& report, QWidget* parent)
   auto* progress = new QHBoxLayout(progressPanel_);
   progress->addWidget(new QLabel(QStringLiteral("正在生成报表,请等待..."), progressPanel_));
   gauge_ = named(new QProgressBar(progressPanel_), "Gauge1");
-  gauge_->setStyleSheet(QStringLiteral("QProgressBar { background: silver; } "
-                                       "QProgressBar::chunk { background: blue; }"));
+  gauge_->setStyleSheet(
+      QStringLiteral("QProgressBar { background: silver; } "
+                     "QProgressBar::chunk { background: blue; }"));
   progress->addWidget(gauge_);
   auto* cancel = named(new QPushButton(QStringLiteral("取消"), progressPanel_), "btnCancel");
   cancel->setToolTip(QStringLiteral("结束报表生成"));
@@ -171,11 +180,13 @@ void TfrmPreviewDbGrid::printPages() {
   if (!lines_) return;
   const int from = firstPage_->value(), to = lastPage_->value();
   if (to < from) {
-    report_.prompter().message(QStringLiteral("系统提示"), QStringLiteral("选择输出页错误!"), Icon::Warning);
+    report_.prompter().message(QStringLiteral("系统提示"), QStringLiteral("选择输出页错误!"),
+                               Icon::Warning);
     lastPage_->setFocus();
     return;
   }
-  const std::unique_ptr<QPrinter> printer = openReportPrinter(report_.prompter(), report_.orientation);
+  const std::unique_ptr<QPrinter> printer =
+      openReportPrinter(report_.prompter(), report_.orientation);
   if (!printer) return;
   const double scale = printer->resolution() / double(logicalDpiX());
   const QSize paper = printer->pageLayout().fullRectPixels(printer->resolution()).size();

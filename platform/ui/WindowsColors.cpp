@@ -9,14 +9,22 @@ namespace {
 
 QPalette::ColorRole roleOfSystemColor(int index) {
   switch (index) {
-    case 5: return QPalette::Base;              // window
-    case 8: return QPalette::Text;              // window text
-    case 12: return QPalette::Dark;             // application workspace
-    case 13: return QPalette::Highlight;
-    case 14: return QPalette::HighlightedText;
-    case 15: return QPalette::Button;           // button face
-    case 18: return QPalette::ButtonText;
-    default: return QPalette::Window;
+    case 5:
+      return QPalette::Base;  // window
+    case 8:
+      return QPalette::Text;  // window text
+    case 12:
+      return QPalette::Dark;  // application workspace
+    case 13:
+      return QPalette::Highlight;
+    case 14:
+      return QPalette::HighlightedText;
+    case 15:
+      return QPalette::Button;  // button face
+    case 18:
+      return QPalette::ButtonText;
+    default:
+      return QPalette::Window;
   }
 }
 

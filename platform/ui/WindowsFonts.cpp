@@ -31,9 +31,14 @@ void substituteWindowsFonts() {
                                QStringLiteral("WenQuanYi Micro Hei"),
                                QStringLiteral("DejaVu Sans")};
   const Substitution substitutions[] = {
-      {"宋体", serifCjk},         {"新宋体", serifCjk},       {"SimSun", serifCjk},
-      {"黑体", sansCjk},          {"SimHei", sansCjk},        {"MS Sans Serif", sansCjk},
-      {"Microsoft Sans Serif", sansCjk}, {"Tahoma", sansCjk},
+      {"宋体", serifCjk},
+      {"新宋体", serifCjk},
+      {"SimSun", serifCjk},
+      {"黑体", sansCjk},
+      {"SimHei", sansCjk},
+      {"MS Sans Serif", sansCjk},
+      {"Microsoft Sans Serif", sansCjk},
+      {"Tahoma", sansCjk},
   };
   for (const Substitution& s : substitutions) {
     const QStringList fonts = installed(s.candidates);

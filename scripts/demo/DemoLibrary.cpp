@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "EquipmentRegister.h"
-#include "core/library/TemporaryLibraryFile.h"
 #include "core/library/LibraryTitle.h"
 #include "core/library/ProgramSettings.h"
+#include "core/library/TemporaryLibraryFile.h"
 #include "core/schema/SystemTableCreator.h"
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -52,11 +52,20 @@ void insertRows(data::Connection& connection, const QList<Equipment>& items) {
                          QStringLiteral(") values (") + placeholders.join(QLatin1Char(',')) +
                          QLatin1Char(')');
   for (const Equipment& item : items) {
-    const QVariantList values = {item.code,       item.name,       item.model,
-                                 item.brand,      item.category,   item.department,
-                                 item.state,      item.place,      item.user,
-                                 item.bought,     item.price,      item.supplier,
-                                 dateOrNull(item.warrantyUntil), item.remark};
+    const QVariantList values = {item.code,
+                                 item.name,
+                                 item.model,
+                                 item.brand,
+                                 item.category,
+                                 item.department,
+                                 item.state,
+                                 item.place,
+                                 item.user,
+                                 item.bought,
+                                 item.price,
+                                 item.supplier,
+                                 dateOrNull(item.warrantyUntil),
+                                 item.remark};
     data::Params params;
     for (qsizetype i = 0; i < values.size(); ++i)
       params.append({QStringLiteral("p%1").arg(i), values[i]});
@@ -70,18 +79,33 @@ void addApplicationNodes(data::Connection& connection) {
       QStringLiteral("insert into usys_system(parent,child,AppTitle,Flag,OrderID,dispID,Owner,"
                      "CreatePerson,CreateDate,ShareFlag) values "
                      "(:parent,:child,:title,:flag,0,:disp,:owner,:owner,:created,:shared)"),
-      {{"parent", "0"}, {"child", "1"}, {"title", "设备资产"}, {"flag", ""}, {"disp", 0},
-       {"owner", kAdmin}, {"created", kCreated}, {"shared", true}});
+      {{"parent", "0"},
+       {"child", "1"},
+       {"title", "设备资产"},
+       {"flag", ""},
+       {"disp", 0},
+       {"owner", kAdmin},
+       {"created", kCreated},
+       {"shared", true}});
   connection.exec(
       QStringLiteral("insert into usys_system(parent,child,AppTitle,FirstTable,FirstFieldlist,"
                      "Flag,OrderID,dispID,UserName,Owner,CreatePerson,CreateDate,Description,"
                      "ShareFlag,ShortCut,CountFlag,ExtTable,GroupRecn,GroupCoding) values "
                      "(:parent,:child,:title,:table,:fields,:flag,0,:disp,:owner,:owner,:owner,"
                      ":created,:description,:shared,:shortcut,:no,:no,:no,:no)"),
-      {{"parent", "1"}, {"child", "2"}, {"title", kTable}, {"table", kTable}, {"fields", ""},
-       {"flag", "1"}, {"disp", 1}, {"owner", kAdmin}, {"created", kCreated},
-       {"description", "办公设备的登记、分配与使用情况"}, {"shared", true},
-       {"shortcut", true}, {"no", false}});
+      {{"parent", "1"},
+       {"child", "2"},
+       {"title", kTable},
+       {"table", kTable},
+       {"fields", ""},
+       {"flag", "1"},
+       {"disp", 1},
+       {"owner", kAdmin},
+       {"created", kCreated},
+       {"description", "办公设备的登记、分配与使用情况"},
+       {"shared", true},
+       {"shortcut", true},
+       {"no", false}});
 }
 
 // Captions of every column; value lists and statistics for the classifying ones, a sum
@@ -135,7 +159,8 @@ void createDemoLibrary(const QString& path, const QString& password, int rows) {
   createDemoLibrary(path, password, generateEquipment(rows, 2019));
 }
 
-void createDemoLibrary(const QString& path, const QString& password, const QList<Equipment>& items) {
+void createDemoLibrary(const QString& path, const QString& password,
+                       const QList<Equipment>& items) {
   if (QFileInfo::exists(path))
     throw data::DataError(
         QStringLiteral("资源库文件“%1”已经存在").arg(QDir::toNativeSeparators(path)),

@@ -21,7 +21,9 @@ class Random {
   int below(int bound) { return int(next() % quint32(bound)); }
   int between(int low, int high) { return low + below(high - low + 1); }
   template <typename T>
-  const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }
+  const T& pick(const QList<T>& list) {
+    return list[below(int(list.size()))];
+  }
 
  private:
   quint32 state_;
@@ -44,30 +46,60 @@ struct Kind {
 
 const QList<Kind>& kinds() {
   static const QList<Kind> list = {
-      {"台式电脑", "计算机设备",
+      {"台式电脑",
+       "计算机设备",
        {{"联想", "启天M430"}, {"戴尔", "OptiPlex 3080"}, {"惠普", "ProDesk 400 G7"}},
-       3800, 6800, 3, 22},
-      {"笔记本电脑", "计算机设备",
+       3800,
+       6800,
+       3,
+       22},
+      {"笔记本电脑",
+       "计算机设备",
        {{"联想", "ThinkPad E14"}, {"华为", "MateBook 14"}, {"戴尔", "Latitude 5420"}},
-       4800, 9200, 3, 12},
-      {"显示器", "计算机设备", {{"戴尔", "P2422H"}, {"飞利浦", "243V7"}, {"AOC", "24B2XH"}},
-       700, 1600, 3, 8},
-      {"激光打印机", "办公设备",
+       4800,
+       9200,
+       3,
+       12},
+      {"显示器",
+       "计算机设备",
+       {{"戴尔", "P2422H"}, {"飞利浦", "243V7"}, {"AOC", "24B2XH"}},
+       700,
+       1600,
+       3,
+       8},
+      {"激光打印机",
+       "办公设备",
        {{"惠普", "LaserJet Pro M404dn"}, {"兄弟", "HL-2260D"}, {"佳能", "LBP2900+"}},
-       1200, 3500, 1, 8},
-      {"复印机", "办公设备",
+       1200,
+       3500,
+       1,
+       8},
+      {"复印机",
+       "办公设备",
        {{"理光", "MP 2014AD"}, {"佳能", "iR 2625"}, {"柯尼卡美能达", "bizhub 226"}},
-       8000, 25000, 1, 3},
+       8000,
+       25000,
+       1,
+       3},
       {"扫描仪", "办公设备", {{"富士通", "fi-7140"}, {"佳能", "DR-C225"}}, 1800, 5200, 1, 3},
       {"传真机", "办公设备", {{"松下", "KX-FL338CN"}, {"兄弟", "FAX-2890"}}, 800, 1600, 1, 2},
       {"投影仪", "办公设备", {{"爱普生", "CB-X06"}, {"明基", "MX560"}}, 2500, 6000, 2, 3},
       {"碎纸机", "办公设备", {{"得力", "9935"}, {"科密", "C-638"}}, 300, 1500, 1, 3},
-      {"交换机", "网络设备", {{"华为", "S1720-28GWR"}, {"TP-LINK", "TL-SG1024"}}, 600, 4500,
-       3, 2},
-      {"服务器", "网络设备", {{"浪潮", "NF5280M5"}, {"华为", "FusionServer 2288H"}}, 18000,
-       42000, 3, 1},
-      {"空调", "电器", {{"格力", "KFR-35GW"}, {"美的", "KFR-26GW"}, {"海尔", "KFR-72LW"}},
-       2500, 8000, 6, 6},
+      {"交换机", "网络设备", {{"华为", "S1720-28GWR"}, {"TP-LINK", "TL-SG1024"}}, 600, 4500, 3, 2},
+      {"服务器",
+       "网络设备",
+       {{"浪潮", "NF5280M5"}, {"华为", "FusionServer 2288H"}},
+       18000,
+       42000,
+       3,
+       1},
+      {"空调",
+       "电器",
+       {{"格力", "KFR-35GW"}, {"美的", "KFR-26GW"}, {"海尔", "KFR-72LW"}},
+       2500,
+       8000,
+       6,
+       6},
       {"饮水机", "电器", {{"美的", "MYR718S"}, {"安吉尔", "Y1351LKD"}}, 400, 1200, 1, 2},
       {"办公桌", "家具", {{"震旦", "1400×700"}, {"圣奥", "1600×800"}}, 600, 1500, 0, 10},
       {"办公椅", "家具", {{"震旦", "网布转椅"}, {"圣奥", "人体工学椅"}}, 300, 1200, 0, 9},
@@ -94,9 +126,9 @@ QString roomOf(const QString& department) {
 QString personName(Random& random) {
   static const QList<QString> surnames = {"王", "李", "张", "刘", "陈", "杨", "赵", "黄",
                                           "周", "吴", "徐", "孙", "马", "朱", "胡", "郭"};
-  static const QList<QString> given = {"伟", "芳", "娜", "秀英", "敏", "静", "丽", "强",
-                                       "磊", "军", "洋", "勇", "艳", "杰", "娟", "涛",
-                                       "明", "超", "秀兰", "霞", "平", "刚", "建华", "晓燕"};
+  static const QList<QString> given = {"伟", "芳", "娜",   "秀英", "敏", "静", "丽",   "强",
+                                       "磊", "军", "洋",   "勇",   "艳", "杰", "娟",   "涛",
+                                       "明", "超", "秀兰", "霞",   "平", "刚", "建华", "晓燕"};
   return random.pick(surnames) + random.pick(given);
 }
 
@@ -123,15 +155,14 @@ QString remarkOf(const QString& state, Random& random) {
   if (state == QStringLiteral("报废")) return QStringLiteral("已办理报废手续");
   if (state == QStringLiteral("维修中")) return QStringLiteral("送厂维修");
   if (state == QStringLiteral("闲置")) return random.below(2) ? QStringLiteral("备用") : QString();
-  static const QList<QString> notes = {"外壳有划痕", "已更换电源", "随机附件齐全",
-                                       "年度保养完成"};
+  static const QList<QString> notes = {"外壳有划痕", "已更换电源", "随机附件齐全", "年度保养完成"};
   return random.below(8) == 0 ? random.pick(notes) : QString();
 }
 
 Equipment makeItem(Random& random, const QList<QList<QString>>& staff) {
-  static const QList<QString> suppliers = {"京东企业购", "苏宁易购企业店",
-                                           "宏达办公设备有限公司", "联创科技有限公司",
-                                           "国美电器", "华信数码商行"};
+  static const QList<QString> suppliers = {
+      "京东企业购",       "苏宁易购企业店", "宏达办公设备有限公司",
+      "联创科技有限公司", "国美电器",       "华信数码商行"};
   const Kind& kind = kindOf(random);
   const Model& model = random.pick(kind.models);
   Equipment item;
@@ -183,7 +214,8 @@ const QList<Column>& equipmentColumns() {
 QStringList equipmentCategories() {
   QStringList names;
   for (const Kind& kind : kinds())
-    if (!names.contains(QString::fromUtf8(kind.category))) names << QString::fromUtf8(kind.category);
+    if (!names.contains(QString::fromUtf8(kind.category)))
+      names << QString::fromUtf8(kind.category);
   return names;
 }
 
@@ -201,9 +233,8 @@ QList<Equipment> generateEquipment(int count, quint32 seed) {
   }
   QList<Equipment> items;
   for (int i = 0; i < count; ++i) items << makeItem(random, staff);
-  std::stable_sort(items.begin(), items.end(), [](const Equipment& a, const Equipment& b) {
-    return a.bought < b.bought;
-  });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Equipment& a, const Equipment& b) { return a.bought < b.bought; });
   QHash<int, int> numberInYear;
   for (Equipment& item : items) {
     const int year = item.bought.year();

@@ -14,9 +14,9 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <iconv.h>
 #include <cctype>
 #include <cstdio>
-#include <iconv.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,15 +28,16 @@ constexpr int kLastArea = 87;
 constexpr int kPositions = 94;
 
 const char* const kShippedAreas[] = {
-    "CJWGNSPGCGNE[Y[BTYYZDXYKYGT[JNNJQMBSGZSCYJSYY[PGKBZGY[YWJKGKLJYWKPJQHY[W[DZLSGMRYPYWWCCKZNKYYG",
-    "TTNJJNYKKZYTCJNMCYLQLYPYQFQRPZSLWBTGKJFYXJWZLTBNCXJJJJTXDTTSQZYCDXXHGCK[PHFFSS[YBGXLPPBYLL[HLX",
+    "CJWGNSPGCGNE[Y[BTYYZDXYKYGT[JNNJQMBSGZSCYJSYY[PGKBZGY[YWJKGKLJYWKPJQHY[W["
+    "DZLSGMRYPYWWCCKZNKYYG",
+    "TTNJJNYKKZYTCJNMCYLQLYPYQFQRPZSLWBTGKJFYXJWZLTBNCXJJJJTXDTTSQZYCDXXHGCK[PHFFSS[YBGXLPPBYLL["
+    "HLX",
 };
 
 // The bare radicals of areas 58-87 (those of areas 56-57 are already "[" above).
 const std::set<std::string> kBareRadicals = {
-    "冖", "讠", "卩", "阝", "廴", "凵", "厶", "廾", "扌", "艹", "尢",
-    "彡", "犭", "夂", "饣", "忄", "丬", "氵", "宀", "辶", "彐", "纟",
-    "攵", "灬", "礻", "钅", "疒", "衤", "虍", "肀", "囗",
+    "冖", "讠", "卩", "阝", "廴", "凵", "厶", "廾", "扌", "艹", "尢", "彡", "犭", "夂", "饣", "忄",
+    "丬", "氵", "宀", "辶", "彐", "纟", "攵", "灬", "礻", "钅", "疒", "衤", "虍", "肀", "囗",
 };
 
 std::string gbPairToUtf8(iconv_t cd, int area, int position) {
@@ -82,6 +83,7 @@ int main() {
       "// first letters of ICU's Han-Latin readings, with \"[\" for bare radicals.\n"
       "#include \"core/util/PinyinLevel2Table.h\"\n\n"
       "namespace qor::util {\n\n"
+      "// clang-format off\n"
       "const char kPinyinLevel2Initials[kPinyinLevel2Count + 1] =\n");
   for (int area = kFirstArea; area <= kLastArea; ++area) {
     std::string letters;
@@ -93,7 +95,7 @@ int main() {
     }
     std::printf("    \"%s\"  // area %d\n", letters.c_str(), area);
   }
-  std::printf("    ;\n\n}  // namespace qor::util\n");
+  std::printf("    ;\n// clang-format on\n\n}  // namespace qor::util\n");
   iconv_close(cd);
   return 0;
 }

@@ -66,7 +66,8 @@ void MainCommands::build(QMainWindow& window) {
     shown->setObjectName(menu.objectName);
     QList<PlacedAction> placed;
     for (const Entry& entry : entries_)
-      if (entry.command.menu == menu.objectName) placed.append({entry.command.menuPlace, entry.action});
+      if (entry.command.menu == menu.objectName)
+        placed.append({entry.command.menuPlace, entry.action});
     fill(shown, laidOut(placed));
   }
   toolBar_ = window.addToolBar(QStringLiteral("标准"));
@@ -91,8 +92,9 @@ QAction* MainCommands::action(const QString& objectName) const {
 }
 
 const MainCommands::Entry* MainCommands::find(const QString& objectName) const {
-  const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                  [&](const Entry& entry) { return entry.command.objectName == objectName; });
+  const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) {
+    return entry.command.objectName == objectName;
+  });
   return found == entries_.end() ? nullptr : &*found;
 }
 

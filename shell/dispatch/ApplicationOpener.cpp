@@ -24,10 +24,14 @@ const QString kExternalFlag = QStringLiteral("2");
 // Images 5, 6 and 7 of the tree and the menu; kinds "2", "3" and "4" of open by title.
 DataFormChild childOfImage(int image) {
   switch (image) {
-    case 5: return DataFormChild::Statistics;
-    case 6: return DataFormChild::ValueList;
-    case 7: return DataFormChild::CodeTable;
-    default: return DataFormChild::None;
+    case 5:
+      return DataFormChild::Statistics;
+    case 6:
+      return DataFormChild::ValueList;
+    case 7:
+      return DataFormChild::CodeTable;
+    default:
+      return DataFormChild::None;
   }
 }
 
@@ -40,10 +44,14 @@ DataFormChild childOfKind(const QString& kind) {
 
 QString childSuffix(DataFormChild child) {
   switch (child) {
-    case DataFormChild::Statistics: return QStringLiteral("统计");
-    case DataFormChild::ValueList: return QStringLiteral("列表");
-    case DataFormChild::CodeTable: return QStringLiteral("代码表");
-    case DataFormChild::None: break;
+    case DataFormChild::Statistics:
+      return QStringLiteral("统计");
+    case DataFormChild::ValueList:
+      return QStringLiteral("列表");
+    case DataFormChild::CodeTable:
+      return QStringLiteral("代码表");
+    case DataFormChild::None:
+      break;
   }
   return {};
 }
@@ -82,10 +90,18 @@ QString ApplicationOpener::titleOfCaption(const QString& caption) {
 void ApplicationOpener::open(const NavigationEntry& entry) {
   runGuarded(context_, [&] {
     switch (entry.source) {
-      case NavigationEntry::Source::TreeDoubleClick: treeDoubleClick(entry); break;
-      case NavigationEntry::Source::TreeClick: treeClick(entry); break;
-      case NavigationEntry::Source::BarButton: barButtonClick(entry); break;
-      case NavigationEntry::Source::MenuItem: menuItemClick(entry); break;
+      case NavigationEntry::Source::TreeDoubleClick:
+        treeDoubleClick(entry);
+        break;
+      case NavigationEntry::Source::TreeClick:
+        treeClick(entry);
+        break;
+      case NavigationEntry::Source::BarButton:
+        barButtonClick(entry);
+        break;
+      case NavigationEntry::Source::MenuItem:
+        menuItemClick(entry);
+        break;
     }
   });
 }
@@ -116,8 +132,9 @@ void ApplicationOpener::runOpenByTitle(const QString& title, const QString& kind
                           title + QStringLiteral("，请稍等...");
   mainWindow_.setStatusText(MainWindowControls::StatusPanel::Message, loading);
   const WaitPanel wait(mainWindow_, loading);
-  const bool asGrid = kind != QLatin1String("5") &&
-                      (row->flag == kGridFlag || (row->flag == kFormFlag && view == View::GridView));
+  const bool asGrid =
+      kind != QLatin1String("5") &&
+      (row->flag == kGridFlag || (row->flag == kFormFlag && view == View::GridView));
   if (asGrid)
     openGridWindow(GridPlacement::OpenNew);
   else if (!mainWindow_.showChildWindow(title))
@@ -179,8 +196,8 @@ void ApplicationOpener::menuItemClick(const NavigationEntry& entry) {
     startExternal(title);
     return;
   }
-  const auto row =
-      findApplication(*context_.connection, title, entry.image == 3 ? kGridFlag : kFormFlag, kFormFlag);
+  const auto row = findApplication(*context_.connection, title,
+                                   entry.image == 3 ? kGridFlag : kFormFlag, kFormFlag);
   const bool gridView = entry.image == 3 || (row && row->flag == kGridFlag);
   runOpenByTitle(title, row ? row->flag : QString(), gridView ? View::GridView : View::DataForm);
 }
@@ -197,9 +214,14 @@ bool ApplicationOpener::openDataFormChild(DataFormChild child, const QString& ti
         take(form, *row);
       targets_.openStatisticsWizard(form);
       break;
-    case DataFormChild::ValueList: targets_.openValueListEditor(form); break;
-    case DataFormChild::CodeTable: targets_.openCodeTableEditor(form); break;
-    case DataFormChild::None: break;
+    case DataFormChild::ValueList:
+      targets_.openValueListEditor(form);
+      break;
+    case DataFormChild::CodeTable:
+      targets_.openCodeTableEditor(form);
+      break;
+    case DataFormChild::None:
+      break;
   }
   return true;
 }
@@ -207,7 +229,8 @@ bool ApplicationOpener::openDataFormChild(DataFormChild child, const QString& ti
 bool ApplicationOpener::startExternal(const QString& title) {
   const auto row = findApplication(*context_.connection, title);
   if (!row || row->flag != kExternalFlag || row->exeFileName.trimmed().isEmpty()) return false;
-  startExternalApplication(title, row->exeFileName, context_.user.programFolder, targets_, *desktop_);
+  startExternalApplication(title, row->exeFileName, context_.user.programFolder, targets_,
+                           *desktop_);
   return true;
 }
 

@@ -38,11 +38,12 @@ bool ApplicationOpener::runBuiltinCommand(const QString& title) {
       QStringLiteral("背景音乐"), QStringLiteral("设置音乐"), QStringLiteral("数据字典"),
       QStringLiteral("版本检查"), QStringLiteral("事件提醒"), QStringLiteral("在线用户"),
       QStringLiteral("信息发布"), QStringLiteral("历史消息"), QStringLiteral("系统设置")};
-  static const QStringList systemUserWindows{QStringLiteral("操作日志"), QStringLiteral("用户管理")};
-  static const QStringList modules{
-      QStringLiteral("考试成绩"), QStringLiteral("学生评语"),   QStringLiteral("手机归属地"),
-      QStringLiteral("课程表"),   QStringLiteral("菜谱安排"),   QStringLiteral("一周工作安排"),
-      QStringLiteral("设备检定提醒")};
+  static const QStringList systemUserWindows{QStringLiteral("操作日志"),
+                                             QStringLiteral("用户管理")};
+  static const QStringList modules{QStringLiteral("考试成绩"),    QStringLiteral("学生评语"),
+                                   QStringLiteral("手机归属地"),  QStringLiteral("课程表"),
+                                   QStringLiteral("菜谱安排"),    QStringLiteral("一周工作安排"),
+                                   QStringLiteral("设备检定提醒")};
 
   if (const auto command = commands.constFind(title); command != commands.constEnd()) {
     mainWindow_.runCommand(*command);

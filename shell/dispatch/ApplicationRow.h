@@ -15,18 +15,18 @@ struct ApplicationRow {
   int id = 0;
   QString title;
   QString flag;
-  QString mainTable;       // FirstTable
-  QString fieldList;       // FirstFieldlist
+  QString mainTable;  // FirstTable
+  QString fieldList;  // FirstFieldlist
   int pageCount = 0;
   QString pageCaption;
   QString pageField;
   QString recordHints;
   QString groupHints;
-  QString postStatement;   // DDLSQL
-  QString postMessage;     // DDLHint
-  QString queryFields;     // QueryField
-  QString deptField;       // DeptidName
-  QString filter;          // sFilter
+  QString postStatement;  // DDLSQL
+  QString postMessage;    // DDLHint
+  QString queryFields;    // QueryField
+  QString deptField;      // DeptidName
+  QString filter;         // sFilter
   QString groupText;
   bool groupShowsCounts = false;  // GroupRecn
   bool groupCoding = false;

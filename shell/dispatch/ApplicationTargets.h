@@ -52,7 +52,9 @@ class ApplicationTargets {
   // live outside the main window ("数据字典", "用户管理", "在线用户" ...).
   void setModule(const QString& title, std::function<void()> open);
   void setBrowserPage(BrowserPage page) { browserPage_ = std::move(page); }
-  void setMediaPlayer(std::function<void(const QString& file)> play) { mediaPlayer_ = std::move(play); }
+  void setMediaPlayer(std::function<void(const QString& file)> play) {
+    mediaPlayer_ = std::move(play);
+  }
 
   void openGrid(const WindowRequest& request, GridPlacement placement) const;
   QString recentGridTitle() const;

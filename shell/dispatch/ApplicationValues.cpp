@@ -37,9 +37,8 @@ QStringList writeGrouping(settings::IniFile& settings, const QString& title,
   return lines;
 }
 
-void takeApplication(core::CurrentApp& app, const ApplicationRow& row,
-                     data::Connection& connection, const core::UserState& user,
-                     settings::IniFile& settings) {
+void takeApplication(core::CurrentApp& app, const ApplicationRow& row, data::Connection& connection,
+                     const core::UserState& user, settings::IniFile& settings) {
   app.number = row.id;
   app.mainTable = row.mainTable;
   app.fieldList = row.fieldList;

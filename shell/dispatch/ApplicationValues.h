@@ -6,7 +6,7 @@
 namespace qor::core {
 struct CurrentApp;
 struct UserState;
-}
+}  // namespace qor::core
 namespace qor::data {
 class Connection;
 }
@@ -36,8 +36,7 @@ QStringList writeGrouping(settings::IniFile& settings, const QString& title,
 
 // Fills the current-application values from the application's row: number, tables, pages,
 // hints, post statement, filters and grouping (written to the settings file).
-void takeApplication(core::CurrentApp& app, const ApplicationRow& row,
-                     data::Connection& connection, const core::UserState& user,
-                     settings::IniFile& settings);
+void takeApplication(core::CurrentApp& app, const ApplicationRow& row, data::Connection& connection,
+                     const core::UserState& user, settings::IniFile& settings);
 
 }  // namespace qor::shell

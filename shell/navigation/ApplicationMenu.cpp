@@ -22,7 +22,8 @@ int styleTag(const QString& caption) {
 
 }  // namespace
 
-ApplicationMenu::ApplicationMenu(QMenuBar* menuBar, QObject* parent) : QObject(parent), menuBar_(menuBar) {
+ApplicationMenu::ApplicationMenu(QMenuBar* menuBar, QObject* parent)
+    : QObject(parent), menuBar_(menuBar) {
   menuBar_->setObjectName(QStringLiteral("MainMenu1"));
 }
 
@@ -38,7 +39,8 @@ void ApplicationMenu::clear() {
   items_ = nullptr;
 }
 
-ApplicationMenu::Placement ApplicationMenu::build(const Navigation& navigation, const QList<int>& shownImages,
+ApplicationMenu::Placement ApplicationMenu::build(const Navigation& navigation,
+                                                  const QList<int>& shownImages,
                                                   const NavigationImages& images) {
   clear();
   items_ = new QWidget;
@@ -54,7 +56,8 @@ ApplicationMenu::Placement ApplicationMenu::build(const Navigation& navigation, 
     QAction* item = nullptr;
     if (node.origin == NavigationNode::Origin::FormView) {
       // The grid view was added with its form; the other views follow in the form's submenu.
-      if (image != NodeImage::Grid) item = addItem(byNode[node.treeParent], node.caption, images.treeIcon(image), image);
+      if (image != NodeImage::Grid)
+        item = addItem(byNode[node.treeParent], node.caption, images.treeIcon(image), image);
     } else {
       const bool directory = node.origin == NavigationNode::Origin::Directory;
       item = addItem(byCode.value(node.parentCode), node.caption, images.treeIcon(image),
@@ -96,7 +99,8 @@ QMenu* ApplicationMenu::submenuOf(QAction* item) {
   return menu;
 }
 
-QAction* ApplicationMenu::addItem(QAction* parentItem, const QString& caption, const QIcon& icon, int image) {
+QAction* ApplicationMenu::addItem(QAction* parentItem, const QString& caption, const QIcon& icon,
+                                  int image) {
   auto* item = new QAction(icon, caption, items_);
   item->setProperty(kImageProperty, image);
   if (parentItem)

@@ -31,7 +31,8 @@ class ApplicationMenu : public QObject {
   // The fixed menus copied first and last; either may be missing.
   void setFixedMenus(QMenu* fileMenu, QMenu* helpMenu);
 
-  Placement build(const Navigation& navigation, const QList<int>& shownImages, const NavigationImages& images);
+  Placement build(const Navigation& navigation, const QList<int>& shownImages,
+                  const NavigationImages& images);
   void clear();
 
  signals:

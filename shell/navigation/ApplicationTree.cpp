@@ -1,7 +1,7 @@
 #include "shell/navigation/ApplicationTree.h"
 
-#include <QFileInfo>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -14,8 +14,8 @@ namespace {
 enum Role { IdRole = Qt::UserRole, ImageRole, TargetRole };
 
 bool isMediaFile(const QString& target) {
-  static const QStringList suffixes{QStringLiteral("mid"), QStringLiteral("wav"), QStringLiteral("mp3"),
-                                    QStringLiteral("rmi")};
+  static const QStringList suffixes{QStringLiteral("mid"), QStringLiteral("wav"),
+                                    QStringLiteral("mp3"), QStringLiteral("rmi")};
   return suffixes.contains(QFileInfo(target).suffix().toLower());
 }
 
@@ -27,7 +27,8 @@ ApplicationTree::ApplicationTree(QWidget* parent) : QTreeWidget(parent) {
   setHeaderHidden(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { openCurrent(); });
-  connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { itemClickedAt(item); });
+  connect(this, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* item) { itemClickedAt(item); });
 
   popupMenu_ = new QMenu(this);
   popupMenu_->setObjectName(QStringLiteral("PopupMenuCenter"));
@@ -47,14 +48,14 @@ void ApplicationTree::fill(const Navigation& navigation, const QList<int>& shown
   QList<QTreeWidgetItem*> items;
   for (qsizetype i = 0; i < navigation.nodes.size(); ++i) {
     const NavigationNode& node = navigation.nodes[i];
-    items.append(addNode(node.treeParent < 0 ? nullptr : items[node.treeParent], node.caption, node.id,
-                         shownImages[i], images.treeIcon(shownImages[i]), node.target));
+    items.append(addNode(node.treeParent < 0 ? nullptr : items[node.treeParent], node.caption,
+                         node.id, shownImages[i], images.treeIcon(shownImages[i]), node.target));
   }
   setUpdatesEnabled(true);
 }
 
-QTreeWidgetItem* ApplicationTree::addNode(QTreeWidgetItem* parent, const QString& caption, int id, int image,
-                                          const QIcon& icon, const QString& target) {
+QTreeWidgetItem* ApplicationTree::addNode(QTreeWidgetItem* parent, const QString& caption, int id,
+                                          int image, const QIcon& icon, const QString& target) {
   auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
   item->setText(0, caption);
   item->setData(0, IdRole, id);
@@ -77,11 +78,15 @@ void ApplicationTree::clearNodes() {
   backgroundMusic_->setVisible(false);
 }
 
-int ApplicationTree::imageOf(const QTreeWidgetItem* item) { return item->data(0, ImageRole).toInt(); }
+int ApplicationTree::imageOf(const QTreeWidgetItem* item) {
+  return item->data(0, ImageRole).toInt();
+}
 
 int ApplicationTree::idOf(const QTreeWidgetItem* item) { return item->data(0, IdRole).toInt(); }
 
-QString ApplicationTree::targetOf(const QTreeWidgetItem* item) { return item->data(0, TargetRole).toString(); }
+QString ApplicationTree::targetOf(const QTreeWidgetItem* item) {
+  return item->data(0, TargetRole).toString();
+}
 
 void ApplicationTree::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -93,7 +98,8 @@ void ApplicationTree::keyPressEvent(QKeyEvent* event) {
 
 void ApplicationTree::openCurrent() {
   QTreeWidgetItem* item = currentItem();
-  if (!item || topLevelItemCount() == 0 || !hasFocus() || imageOf(item) == NodeImage::Directory) return;
+  if (!item || topLevelItemCount() == 0 || !hasFocus() || imageOf(item) == NodeImage::Directory)
+    return;
   emit entryChosen(entryFor(item, NavigationEntry::Source::TreeDoubleClick));
 }
 
@@ -109,7 +115,8 @@ void ApplicationTree::itemClickedAt(QTreeWidgetItem* item) {
   emit entryChosen(entryFor(item, NavigationEntry::Source::TreeClick));
 }
 
-NavigationEntry ApplicationTree::entryFor(const QTreeWidgetItem* item, NavigationEntry::Source source) const {
+NavigationEntry ApplicationTree::entryFor(const QTreeWidgetItem* item,
+                                          NavigationEntry::Source source) const {
   NavigationEntry entry;
   entry.source = source;
   entry.caption = item->text(0);

@@ -23,7 +23,8 @@ class ApplicationTree : public QTreeWidget {
   explicit ApplicationTree(QWidget* parent = nullptr);
 
   // shownImages: the image each node is drawn with (file icons already appended).
-  void fill(const Navigation& navigation, const QList<int>& shownImages, const NavigationImages& images);
+  void fill(const Navigation& navigation, const QList<int>& shownImages,
+            const NavigationImages& images);
   void clearNodes();
   // A node under the parent (at the top for none) carrying its row's id and image.
   QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& caption, int id, int image,

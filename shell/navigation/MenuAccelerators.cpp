@@ -10,7 +10,8 @@ QStringList withAccelerators(const QStringList& captions) {
   for (int position = 2; position < count; ++position) {
     if (letter == 'E') letter = 'G';
     if (letter == 'H') letter = 'I';
-    const QString key = position < 26 ? QString(QLatin1Char(letter)) : QString::number(position - 25);
+    const QString key =
+        position < 26 ? QString(QLatin1Char(letter)) : QString::number(position - 25);
     result[position] += QStringLiteral("(&") + key + u')';
     ++letter;
   }

@@ -16,7 +16,8 @@ namespace qor::shell {
 namespace {
 
 const QString kChildrenSql =
-    QStringLiteral("Select * from   usys_system where Parent=:hostid order by ") + QLatin1String(kSiblingOrder);
+    QStringLiteral("Select * from   usys_system where Parent=:hostid order by ") +
+    QLatin1String(kSiblingOrder);
 
 struct RegistryRow {
   int id = 0;
@@ -34,7 +35,8 @@ struct RegistryRow {
 
 QList<RegistryRow> childRows(data::Connection& connection, const QString& parentCode) {
   QList<RegistryRow> rows;
-  const auto set = data::openRecordset(connection, kChildrenSql, {{QStringLiteral("hostid"), parentCode}});
+  const auto set =
+      data::openRecordset(connection, kChildrenSql, {{QStringLiteral("hostid"), parentCode}});
   for (set->first(); !set->eof(); set->next()) {
     RegistryRow row;
     row.id = set->value(QStringLiteral("id")).toInt();
@@ -87,7 +89,8 @@ class Builder {
     for (const RegistryRow& row : childRows(connection_, parentCode)) {
       int under = lastAdded;
       if (row.isDirectory()) {
-        under = lastAdded = add(row, NavigationNode::Origin::Directory, NodeImage::Directory, treeParent);
+        under = lastAdded =
+            add(row, NavigationNode::Origin::Directory, NodeImage::Directory, treeParent);
       } else if (isVisible(row)) {
         under = lastAdded = addApplication(row, treeParent);
       }
@@ -98,8 +101,10 @@ class Builder {
 
   bool isVisible(const RegistryRow& row) {
     if (viewer_.level == 0) return true;
-    if (!row.owner.isEmpty() && row.owner.toUpper() == viewer_.userName.trimmed().toUpper()) return true;
-    const std::optional<users::AppRights> rights = users::FindAppRightsRow(connection_, viewer_.userName, row.id);
+    if (!row.owner.isEmpty() && row.owner.toUpper() == viewer_.userName.trimmed().toUpper())
+      return true;
+    const std::optional<users::AppRights> rights =
+        users::FindAppRightsRow(connection_, viewer_.userName, row.id);
     return rights ? rights->browse || rights->update : row.shared;
   }
 
@@ -129,9 +134,11 @@ class Builder {
 
   void addFormViews(const RegistryRow& row, int formIndex) {
     addView(row, formIndex, NodeImage::Grid);
-    if (core::AppHasCodeTables(connection_, row.caption)) addView(row, formIndex, NodeImage::CodeTable);
+    if (core::AppHasCodeTables(connection_, row.caption))
+      addView(row, formIndex, NodeImage::CodeTable);
     if (core::AppHasValueLists(connection_, row.caption)) addView(row, formIndex, NodeImage::List);
-    if (core::AppHasStatFields(connection_, row.caption)) addView(row, formIndex, NodeImage::Statistics);
+    if (core::AppHasStatFields(connection_, row.caption))
+      addView(row, formIndex, NodeImage::Statistics);
   }
 
   void addView(const RegistryRow& row, int formIndex, int image) {

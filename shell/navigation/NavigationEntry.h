@@ -10,11 +10,11 @@ namespace qor::shell {
 struct NavigationEntry {
   enum class Source { TreeDoubleClick, TreeClick, BarButton, MenuItem };
   Source source = Source::TreeDoubleClick;
-  QString caption;       // as shown; a menu caption may still carry its "(&X)" accelerator
-  int image = 0;         // the node kind's image index (0 directory ... 9 missing file, 10+ file icon)
-  int parentImage = -1;  // tree entries: the parent node's image, -1 at the top level
-  int id = 0;            // tree entries: usys_system.id of the node's row, 0 otherwise
-  bool external = false; // bar buttons of external applications (tag -1)
+  QString caption;  // as shown; a menu caption may still carry its "(&X)" accelerator
+  int image = 0;    // the node kind's image index (0 directory ... 9 missing file, 10+ file icon)
+  int parentImage = -1;   // tree entries: the parent node's image, -1 at the top level
+  int id = 0;             // tree entries: usys_system.id of the node's row, 0 otherwise
+  bool external = false;  // bar buttons of external applications (tag -1)
 };
 
 }  // namespace qor::shell

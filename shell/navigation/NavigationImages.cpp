@@ -11,7 +11,9 @@ constexpr int kTreeImages = 10;
 constexpr int kBarImages = 32;
 
 QIcon resourceIcon(const char* list, int index) {
-  return QIcon(QStringLiteral(":/qor/icons/%1/%2.png").arg(QLatin1String(list)).arg(index, 2, 10, QChar(u'0')));
+  return QIcon(QStringLiteral(":/qor/icons/%1/%2.png")
+                   .arg(QLatin1String(list))
+                   .arg(index, 2, 10, QChar(u'0')));
 }
 
 }  // namespace

@@ -26,10 +26,14 @@ inline constexpr int FileIcon = 10;
 // "代码表"; nothing for its grid view.
 inline QString formViewSuffix(int image) {
   switch (image) {
-    case NodeImage::Statistics: return QStringLiteral("统计");
-    case NodeImage::List: return QStringLiteral("列表");
-    case NodeImage::CodeTable: return QStringLiteral("代码表");
-    default: return {};
+    case NodeImage::Statistics:
+      return QStringLiteral("统计");
+    case NodeImage::List:
+      return QStringLiteral("列表");
+    case NodeImage::CodeTable:
+      return QStringLiteral("代码表");
+    default:
+      return {};
   }
 }
 
@@ -43,12 +47,12 @@ struct NavigationNode {
   Origin origin = Origin::Directory;
   int treeParent = -1;  // index of the tree parent in Navigation::nodes, -1 at the top
   QString caption;
-  int id = 0;           // usys_system.id (a data form's views carry their form's)
+  int id = 0;  // usys_system.id (a data form's views carry their form's)
   int image = NodeImage::Directory;
-  QString code;         // child
-  QString parentCode;   // parent
-  QString target;       // external applications: ExeFileName, trimmed
-  QString filePath;     // image FileIcon: the file whose icon is shown
+  QString code;        // child
+  QString parentCode;  // parent
+  QString target;      // external applications: ExeFileName, trimmed
+  QString filePath;    // image FileIcon: the file whose icon is shown
 };
 
 // The navigation in build order: a node's tree parent always comes before it, and the

@@ -31,14 +31,18 @@ namespace {
 
 ui::OutlookBar::Style barStyleOf(core::BarStyle style) {
   switch (style) {
-    case core::BarStyle::Office2000: return ui::OutlookBar::Style::Office2000;
-    case core::BarStyle::OfficeXP: return ui::OutlookBar::Style::OfficeXP;
-    case core::BarStyle::Outlook: break;
+    case core::BarStyle::Office2000:
+      return ui::OutlookBar::Style::Office2000;
+    case core::BarStyle::OfficeXP:
+      return ui::OutlookBar::Style::OfficeXP;
+    case core::BarStyle::Outlook:
+      break;
   }
   return ui::OutlookBar::Style::Outlook;
 }
 
-QToolButton* headerButton(QWidget* parent, const char* name, const QString& hint, const QIcon& icon) {
+QToolButton* headerButton(QWidget* parent, const char* name, const QString& hint,
+                          const QIcon& icon) {
   auto* button = ui::named(new QToolButton(parent), name);
   button->setToolTip(hint);
   button->setStatusTip(hint);
@@ -67,7 +71,8 @@ NavigationPanel::NavigationPanel(core::AppContext& context, QWidget* parent)
   bar_ = ui::named(new ui::OutlookBar(pages_), "mxOutlookBarPro");
   bar_->setCloseCaption(QStringLiteral("可用资源"));
   bar_->setImageLists(images_.barImages(), images_.barImages());
-  for (QWidget* page : {static_cast<QWidget*>(tree_), static_cast<QWidget*>(tableList_), static_cast<QWidget*>(bar_)})
+  for (QWidget* page : {static_cast<QWidget*>(tree_), static_cast<QWidget*>(tableList_),
+                        static_cast<QWidget*>(bar_)})
     pages_->addWidget(page);
   layout->addWidget(pages_, 1);
 
@@ -83,7 +88,8 @@ NavigationPanel::NavigationPanel(core::AppContext& context, QWidget* parent)
     emit entryChosen(entry);
   });
   connect(bar_, &ui::OutlookBar::closeClicked, this, &NavigationPanel::collapseRequested);
-  connect(tree_->backgroundMusicAction(), &QAction::triggered, this, &NavigationPanel::storeBackgroundMusic);
+  connect(tree_->backgroundMusicAction(), &QAction::triggered, this,
+          &NavigationPanel::storeBackgroundMusic);
   treeEditing_ = new TreeEditing(context_, *tree_, images_);
   connect(treeEditing_, &TreeEditing::navigationChanged, this, &NavigationPanel::followTreeEdit);
   connect(treeEditing_, &TreeEditing::applicationCreated, this, &NavigationPanel::entryChosen);
@@ -102,7 +108,8 @@ QWidget* NavigationPanel::buildHeader() {
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(2, 1, 2, 1);
   auto* caption = ui::named(new QLabel(QStringLiteral("可用资源"), header), "Label1");
-  auto* switchTree = headerButton(header, "btnTree", QStringLiteral("数据表"), images_.treeIcon(NodeImage::Grid));
+  auto* switchTree =
+      headerButton(header, "btnTree", QStringLiteral("数据表"), images_.treeIcon(NodeImage::Grid));
   auto* shrink = headerButton(header, "btnSize", QStringLiteral("不显示分类窗口"),
                               style()->standardIcon(QStyle::SP_ArrowLeft));
   auto* close = headerButton(header, "SpeedButton2", QStringLiteral("关闭"),
@@ -111,9 +118,8 @@ QWidget* NavigationPanel::buildHeader() {
   row->addWidget(switchTree);
   row->addWidget(shrink);
   row->addWidget(close);
-  connect(switchTree, &QToolButton::clicked, this, [this] {
-    showPage(currentPage() == Page::TableList ? Page::Tree : Page::TableList);
-  });
+  connect(switchTree, &QToolButton::clicked, this,
+          [this] { showPage(currentPage() == Page::TableList ? Page::Tree : Page::TableList); });
   connect(shrink, &QToolButton::clicked, this, &NavigationPanel::collapseRequested);
   connect(close, &QToolButton::clicked, this, &NavigationPanel::collapseRequested);
   return header;
@@ -140,12 +146,22 @@ void NavigationPanel::buildBarMenu() {
   QAction* setBackground = barMenu_->addAction(QStringLiteral("设置背景图片"));
   setBackground->setObjectName(QStringLiteral("actSetBackground"));
 
-  connect(outlookStyle_, &QAction::triggered, this, [this] { selectBarStyle(core::BarStyle::Outlook); showPage(Page::Bar); });
-  connect(style2000_, &QAction::triggered, this, [this] { selectBarStyle(core::BarStyle::Office2000); showPage(Page::Bar); });
-  connect(styleXP_, &QAction::triggered, this, [this] { selectBarStyle(core::BarStyle::OfficeXP); showPage(Page::Bar); });
+  connect(outlookStyle_, &QAction::triggered, this, [this] {
+    selectBarStyle(core::BarStyle::Outlook);
+    showPage(Page::Bar);
+  });
+  connect(style2000_, &QAction::triggered, this, [this] {
+    selectBarStyle(core::BarStyle::Office2000);
+    showPage(Page::Bar);
+  });
+  connect(styleXP_, &QAction::triggered, this, [this] {
+    selectBarStyle(core::BarStyle::OfficeXP);
+    showPage(Page::Bar);
+  });
   connect(treeWindow_, &QAction::triggered, this, [this] { showPage(Page::Tree); });
   connect(showBackground_, &QAction::toggled, this, [this](bool picture) {
-    bar_->setBackground(picture ? ui::OutlookBar::Background::Picture : ui::OutlookBar::Background::Colour);
+    bar_->setBackground(picture ? ui::OutlookBar::Background::Picture
+                                : ui::OutlookBar::Background::Colour);
   });
   connect(setBackground, &QAction::triggered, this, &NavigationPanel::chooseBackgroundPicture);
   bar_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -160,13 +176,16 @@ void NavigationPanel::buildIconMenus() {
     pickedGroup_ = group;
     if (!groupIcons_->isEmpty()) groupIcons_->popup(at);
   });
-  connect(bar_, &ui::OutlookBar::buttonRightClicked, this, [this](int group, int button, const QPoint& at) {
-    pickedGroup_ = group;
-    pickedButton_ = button;
-    if (!buttonIcons_->isEmpty()) buttonIcons_->popup(at);
-  });
-  connect(groupIcons_, &QMenu::triggered, this, [this](QAction* chosen) { setIconFromMenu(chosen, true); });
-  connect(buttonIcons_, &QMenu::triggered, this, [this](QAction* chosen) { setIconFromMenu(chosen, false); });
+  connect(bar_, &ui::OutlookBar::buttonRightClicked, this,
+          [this](int group, int button, const QPoint& at) {
+            pickedGroup_ = group;
+            pickedButton_ = button;
+            if (!buttonIcons_->isEmpty()) buttonIcons_->popup(at);
+          });
+  connect(groupIcons_, &QMenu::triggered, this,
+          [this](QAction* chosen) { setIconFromMenu(chosen, true); });
+  connect(buttonIcons_, &QMenu::triggered, this,
+          [this](QAction* chosen) { setIconFromMenu(chosen, false); });
 }
 
 void NavigationPanel::fillIconMenus() {
@@ -187,12 +206,15 @@ void NavigationPanel::setIconFromMenu(QAction* chosen, bool forGroup) {
       setIconOfApplication(*context_.connection, bar_->groupCaption(pickedGroup_), index);
     } else {
       bar_->setButtonImage(pickedGroup_, pickedButton_, index);
-      setIconOfApplication(*context_.connection, bar_->buttonCaption(pickedGroup_, pickedButton_), index);
+      setIconOfApplication(*context_.connection, bar_->buttonCaption(pickedGroup_, pickedButton_),
+                           index);
     }
   });
 }
 
-void NavigationPanel::setFixedMenus(QMenu* fileMenu, QMenu* helpMenu) { menu_->setFixedMenus(fileMenu, helpMenu); }
+void NavigationPanel::setFixedMenus(QMenu* fileMenu, QMenu* helpMenu) {
+  menu_->setFixedMenus(fileMenu, helpMenu);
+}
 
 void NavigationPanel::build() {
   const Navigation navigation = readNavigation();
@@ -213,19 +235,21 @@ void NavigationPanel::followTreeEdit() {
 }
 
 Navigation NavigationPanel::readNavigation() const {
-  return buildNavigation(*context_.connection,
-                         {context_.user.userName, context_.user.level, context_.user.programFolder});
+  return buildNavigation(*context_.connection, {context_.user.userName, context_.user.level,
+                                                context_.user.programFolder});
 }
 
 QList<int> NavigationPanel::shownImagesOf(const Navigation& navigation) {
   images_.resetTreeImages();
   QList<int> shownImages;
   for (const NavigationNode& node : navigation.nodes)
-    shownImages.append(node.image == NodeImage::FileIcon ? images_.appendFileIcon(node.filePath) : node.image);
+    shownImages.append(node.image == NodeImage::FileIcon ? images_.appendFileIcon(node.filePath)
+                                                         : node.image);
   return shownImages;
 }
 
-void NavigationPanel::fillViewsBesideTree(const Navigation& navigation, const QList<int>& shownImages) {
+void NavigationPanel::fillViewsBesideTree(const Navigation& navigation,
+                                          const QList<int>& shownImages) {
   const ApplicationMenu::Placement placement = menu_->build(navigation, shownImages, images_);
   barFiller_->fill(*context_.connection, navigation);
   fillIconMenus();
@@ -234,7 +258,9 @@ void NavigationPanel::fillViewsBesideTree(const Navigation& navigation, const QL
   emit applicationMenuPlaced(placement);
 }
 
-void NavigationPanel::buildTableList() { fillTableList(*tableList_, *context_.connection, images_); }
+void NavigationPanel::buildTableList() {
+  fillTableList(*tableList_, *context_.connection, images_);
+}
 
 void NavigationPanel::clear() {
   tree_->clearNodes();
@@ -250,9 +276,15 @@ void NavigationPanel::clear() {
 void NavigationPanel::showPage(Page page) {
   if (stale_ && page == Page::Bar) followTreeEdit();
   switch (page) {
-    case Page::Tree: pages_->setCurrentWidget(tree_); break;
-    case Page::TableList: pages_->setCurrentWidget(tableList_); break;
-    case Page::Bar: pages_->setCurrentWidget(bar_); break;
+    case Page::Tree:
+      pages_->setCurrentWidget(tree_);
+      break;
+    case Page::TableList:
+      pages_->setCurrentWidget(tableList_);
+      break;
+    case Page::Bar:
+      pages_->setCurrentWidget(bar_);
+      break;
   }
 }
 
@@ -264,9 +296,15 @@ NavigationPanel::Page NavigationPanel::currentPage() const {
 
 void NavigationPanel::selectBarStyle(core::BarStyle style) {
   switch (style) {
-    case core::BarStyle::Office2000: style2000_->setChecked(true); break;
-    case core::BarStyle::OfficeXP: styleXP_->setChecked(true); break;
-    case core::BarStyle::Outlook: outlookStyle_->setChecked(true); break;
+    case core::BarStyle::Office2000:
+      style2000_->setChecked(true);
+      break;
+    case core::BarStyle::OfficeXP:
+      styleXP_->setChecked(true);
+      break;
+    case core::BarStyle::Outlook:
+      outlookStyle_->setChecked(true);
+      break;
   }
   bar_->setStyle(barStyleOf(style));
 }
@@ -277,16 +315,20 @@ core::BarStyle NavigationPanel::checkedBarStyle() const {
   if (outlookStyle_->isChecked()) return core::BarStyle::Outlook;
   // The tree window is in front: the bar keeps the style it had.
   switch (bar_->style()) {
-    case ui::OutlookBar::Style::Office2000: return core::BarStyle::Office2000;
-    case ui::OutlookBar::Style::OfficeXP: return core::BarStyle::OfficeXP;
-    case ui::OutlookBar::Style::Outlook: break;
+    case ui::OutlookBar::Style::Office2000:
+      return core::BarStyle::Office2000;
+    case ui::OutlookBar::Style::OfficeXP:
+      return core::BarStyle::OfficeXP;
+    case ui::OutlookBar::Style::Outlook:
+      break;
   }
   return core::BarStyle::Outlook;
 }
 
 void NavigationPanel::chooseBackgroundPicture() {
-  const auto file = context_.prompter->openFile(QStringLiteral("设置背景图片"), context_.user.programFolder,
-                                                QStringLiteral("位图文件(*.bmp)|*.bmp"));
+  const auto file =
+      context_.prompter->openFile(QStringLiteral("设置背景图片"), context_.user.programFolder,
+                                  QStringLiteral("位图文件(*.bmp)|*.bmp"));
   if (file) bar_->setBackgroundPicture(QPixmap(file->path));
 }
 
@@ -295,7 +337,8 @@ void NavigationPanel::storeBackgroundMusic() {
   if (!item) return;
   const QString target = ApplicationTree::targetOf(item);
   const QString inFolder = QDir(context_.user.programFolder).filePath(target);
-  const QString file = QFileInfo(target).isRelative() && QFileInfo::exists(inFolder) ? inFolder : target;
+  const QString file =
+      QFileInfo(target).isRelative() && QFileInfo::exists(inFolder) ? inFolder : target;
   core::writeBackgroundMusic(*context_.settings, file, context_.user.programFolder);
 }
 

@@ -18,7 +18,8 @@ int insertRow(data::Connection& connection, data::Params values) {
     placeholders << QLatin1Char(':') + column;
   }
   connection.exec(QStringLiteral("insert into usys_system (") + columns.join(QStringLiteral(", ")) +
-                      QStringLiteral(") values (") + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                      QStringLiteral(") values (") + placeholders.join(QStringLiteral(", ")) +
+                      QLatin1Char(')'),
                   values);
   return idOfCode(connection, values.first().second.toString());
 }
@@ -51,8 +52,8 @@ int addGridApplication(data::Connection& connection, const definition::NewAppRes
   return insertRow(connection, columns);
 }
 
-int addDataForm(data::Connection& connection, const definition::NewAppResult& app, const QString& user,
-                const QString& parentCode) {
+int addDataForm(data::Connection& connection, const definition::NewAppResult& app,
+                const QString& user, const QString& parentCode) {
   data::Params columns = commonColumns(connection, app, user, parentCode, QStringLiteral("0"));
   columns += {{QStringLiteral("Owner"), user},
               {QStringLiteral("CreatePerson"), user},
@@ -61,7 +62,8 @@ int addDataForm(data::Connection& connection, const definition::NewAppResult& ap
               {QStringLiteral("FormStyle"), app.formStyle},
               {QStringLiteral("CreateDate"), QDate::currentDate()}};
   if (app.pageCount > 1)
-    columns += {{QStringLiteral("PageField"), app.pageFields}, {QStringLiteral("PageCaption"), app.pageCaptions}};
+    columns += {{QStringLiteral("PageField"), app.pageFields},
+                {QStringLiteral("PageCaption"), app.pageCaptions}};
   return insertRow(connection, columns);
 }
 

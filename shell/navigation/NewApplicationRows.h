@@ -17,7 +17,7 @@ namespace qor::shell {
 // data form (Flag "0") also its owner, description, pages and form style and today's date.
 int addGridApplication(data::Connection& connection, const definition::NewAppResult& app,
                        const QString& user, const QString& parentCode);
-int addDataForm(data::Connection& connection, const definition::NewAppResult& app, const QString& user,
-                const QString& parentCode);
+int addDataForm(data::Connection& connection, const definition::NewAppResult& app,
+                const QString& user, const QString& parentCode);
 
 }  // namespace qor::shell

@@ -51,8 +51,8 @@ void writeOrder(data::Connection& connection, const QStringList& titles);
 
 // An external application: a program file or a web address after the other rows under the
 // parent code.
-int addExternalApplication(data::Connection& connection, const QString& title, const QString& target,
-                           const QString& owner, const QString& parentCode);
+int addExternalApplication(data::Connection& connection, const QString& title,
+                           const QString& target, const QString& owner, const QString& parentCode);
 void updateExternalApplication(data::Connection& connection, int id, const QString& title,
                                const QString& target);
 

@@ -9,7 +9,8 @@
 
 namespace qor::shell {
 
-void fillTableList(QTreeWidget& tree, data::Connection& connection, const NavigationImages& images) {
+void fillTableList(QTreeWidget& tree, data::Connection& connection,
+                   const NavigationImages& images) {
   tree.setUpdatesEnabled(false);
   tree.clear();
   auto* root = new QTreeWidgetItem(&tree, {QStringLiteral("系统数据表")});

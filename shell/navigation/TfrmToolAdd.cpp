@@ -17,7 +17,8 @@ namespace {
 // The file of a target as stored: relative to the program folder when it lies in it.
 QString storedTarget(const QString& target, const QString& programFolder) {
   const QString folder = QDir::cleanPath(programFolder) + QLatin1Char('/');
-  if (!programFolder.isEmpty() && target.startsWith(folder, Qt::CaseInsensitive)) return target.mid(folder.size());
+  if (!programFolder.isEmpty() && target.startsWith(folder, Qt::CaseInsensitive))
+    return target.mid(folder.size());
   return target;
 }
 
@@ -28,12 +29,14 @@ bool ExternalTarget::isWebAddress() const {
          target.startsWith(QStringLiteral("www."), Qt::CaseInsensitive);
 }
 
-std::optional<ExternalTarget> editExternalTarget(ui::Prompter& prompter, const QString& programFolder,
+std::optional<ExternalTarget> editExternalTarget(ui::Prompter& prompter,
+                                                 const QString& programFolder,
                                                  const std::optional<ExternalTarget>& existing,
                                                  QWidget* parent) {
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("frmToolAdd"));
-  dialog.setWindowTitle(existing ? QStringLiteral("修改应用程序或网络资源") : QStringLiteral("添加应用程序或网络资源"));
+  dialog.setWindowTitle(existing ? QStringLiteral("修改应用程序或网络资源")
+                                 : QStringLiteral("添加应用程序或网络资源"));
   auto* title = new QLineEdit(&dialog);
   title->setObjectName(QStringLiteral("edtTitle"));
   auto* program = new QLineEdit(&dialog);
@@ -59,8 +62,10 @@ std::optional<ExternalTarget> editExternalTarget(ui::Prompter& prompter, const Q
   form->addRow(QStringLiteral("标题(&T)"), title);
   form->addRow(QStringLiteral("程序名(&P)"), programRow);
   auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnOK"));
-  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
+  buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)
+      ->setObjectName(QStringLiteral("btnOK"));
+  buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)
+      ->setObjectName(QStringLiteral("btnCancel"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   form->addRow(buttons);
@@ -70,8 +75,9 @@ std::optional<ExternalTarget> editExternalTarget(ui::Prompter& prompter, const Q
   const bool web = chosen.target.startsWith(QStringLiteral("www."), Qt::CaseInsensitive) ||
                    (chosen.isWebAddress() && !chosen.title.isEmpty());
   if (web) return chosen;
-  const QString file = QFileInfo(chosen.target).isRelative() ? QDir(programFolder).filePath(chosen.target)
-                                                              : chosen.target;
+  const QString file = QFileInfo(chosen.target).isRelative()
+                           ? QDir(programFolder).filePath(chosen.target)
+                           : chosen.target;
   if (chosen.title.isEmpty() || !QFileInfo::exists(file)) return std::nullopt;
   chosen.target = storedTarget(file, programFolder);
   return chosen;

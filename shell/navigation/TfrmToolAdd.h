@@ -22,7 +22,8 @@ struct ExternalTarget {
 // cannot change): a title and a program, "浏览..." choosing the file. Nothing comes back when
 // the user cancels, or when the entry is not a web address and either the title is empty or
 // the file does not exist.
-std::optional<ExternalTarget> editExternalTarget(ui::Prompter& prompter, const QString& programFolder,
+std::optional<ExternalTarget> editExternalTarget(ui::Prompter& prompter,
+                                                 const QString& programFolder,
                                                  const std::optional<ExternalTarget>& existing,
                                                  QWidget* parent);
 

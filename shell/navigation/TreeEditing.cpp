@@ -27,11 +27,14 @@ bool isApplicationNode(const QTreeWidgetItem* item) {
   return image == NodeImage::DataForm || image == NodeImage::Grid;
 }
 
-bool isExternalNode(const QTreeWidgetItem* item) { return ApplicationTree::imageOf(item) >= NodeImage::WebPage; }
+bool isExternalNode(const QTreeWidgetItem* item) {
+  return ApplicationTree::imageOf(item) >= NodeImage::WebPage;
+}
 
 }  // namespace
 
-TreeEditing::TreeEditing(core::AppContext& context, ApplicationTree& tree, const NavigationImages& images)
+TreeEditing::TreeEditing(core::AppContext& context, ApplicationTree& tree,
+                         const NavigationImages& images)
     : QObject(&tree), context_(context), tree_(tree), images_(images) {
   addMenuItems();
   connect(&tree_, &QTreeWidget::itemChanged, this, &TreeEditing::finishRename);
@@ -52,10 +55,13 @@ void TreeEditing::addMenuItems() {
   item(directories, QStringLiteral("主目录"), "mnuMainDirectory", [this] { newDirectory(true); });
   QMenu* applications = menu->addMenu(QStringLiteral("新建应用"));
   item(applications, QStringLiteral("新建窗体(&N)..."), "mnuNewForm", [this] { newDataForm(); });
-  item(applications, QStringLiteral("表格应用(&G)..."), "mnuNewGrid", [this] { newGridApplication(); });
-  item(applications, QStringLiteral("外部应用(&E)..."), "mnuNewTool", [this] { newExternalApplication(); });
+  item(applications, QStringLiteral("表格应用(&G)..."), "mnuNewGrid",
+       [this] { newGridApplication(); });
+  item(applications, QStringLiteral("外部应用(&E)..."), "mnuNewTool",
+       [this] { newExternalApplication(); });
   item(menu, QStringLiteral("重命名"), "mnuRename", [this] { rename(); });
-  editExternal_ = item(menu, QStringLiteral("编辑外部应用..."), "mnuEditTool", [this] { editExternalApplication(); });
+  editExternal_ = item(menu, QStringLiteral("编辑外部应用..."), "mnuEditTool",
+                       [this] { editExternalApplication(); });
   item(menu, QStringLiteral("调整顺序..."), "mnuOrder", [this] { orderNodes(); });
   item(menu, QStringLiteral("删除"), "mnuDelete", [this] { deleteNode(); });
   properties_ = menu->addAction(QStringLiteral("属性(&P)..."));
@@ -73,10 +79,13 @@ void TreeEditing::addMenuItems() {
   });
 }
 
-bool TreeEditing::isSystemUser() const { return context_.state.libraryOpen && context_.user.level == 0; }
+bool TreeEditing::isSystemUser() const {
+  return context_.state.libraryOpen && context_.user.level == 0;
+}
 
 void TreeEditing::followUser() {
-  tree_.setDragDropMode(isSystemUser() ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+  tree_.setDragDropMode(isSystemUser() ? QAbstractItemView::InternalMove
+                                       : QAbstractItemView::NoDragDrop);
 }
 
 QString TreeEditing::codeOfItem(const QTreeWidgetItem* item) const {
@@ -105,7 +114,8 @@ QTreeWidgetItem* TreeEditing::directoryOfSelection() const {
   return node;
 }
 
-void TreeEditing::addApplicationNode(QTreeWidgetItem* parent, const QString& title, int id, int image) {
+void TreeEditing::addApplicationNode(QTreeWidgetItem* parent, const QString& title, int id,
+                                     int image) {
   tree_.setCurrentItem(tree_.addNode(parent, title, id, image, images_.treeIcon(image)));
   emit navigationChanged();
   NavigationEntry entry;
@@ -124,7 +134,8 @@ void TreeEditing::newGridApplication() {
   QTreeWidgetItem* parent = directoryOfSelection();
   int id = 0;
   if (!ui::runCommand(*context_.prompter, kCaption, [&] {
-        id = addGridApplication(*context_.connection, *app, context_.user.userName, codeOfItem(parent));
+        id = addGridApplication(*context_.connection, *app, context_.user.userName,
+                                codeOfItem(parent));
       }))
     return;
   addApplicationNode(parent, app->title, id, NodeImage::Grid);
@@ -148,15 +159,16 @@ void TreeEditing::newDataForm() {
 
 void TreeEditing::newExternalApplication() {
   if (!isSystemUser()) return;
-  const auto chosen = editExternalTarget(*context_.prompter, context_.user.programFolder, std::nullopt, &tree_);
+  const auto chosen =
+      editExternalTarget(*context_.prompter, context_.user.programFolder, std::nullopt, &tree_);
   if (!chosen) return;
   ui::runCommand(*context_.prompter, kCaption, [&] {
     if (titleExists(*context_.connection, chosen->title)) {
       context_.prompter->warn(kCaption, QStringLiteral("已存在相同应用程序名,请检查!"));
       return;
     }
-    addExternalApplication(*context_.connection, chosen->title, chosen->target, context_.user.userName,
-                           codeOfItem(newNodeParent()));
+    addExternalApplication(*context_.connection, chosen->title, chosen->target,
+                           context_.user.userName, codeOfItem(newNodeParent()));
     emit rebuildRequested();
   });
 }
@@ -164,11 +176,13 @@ void TreeEditing::newExternalApplication() {
 void TreeEditing::editExternalApplication() {
   QTreeWidgetItem* item = tree_.currentItem();
   if (!isSystemUser() || !item || !isExternalNode(item)) return;
-  const auto chosen = editExternalTarget(*context_.prompter, context_.user.programFolder,
-                                         ExternalTarget{item->text(0), ApplicationTree::targetOf(item)}, &tree_);
+  const auto chosen =
+      editExternalTarget(*context_.prompter, context_.user.programFolder,
+                         ExternalTarget{item->text(0), ApplicationTree::targetOf(item)}, &tree_);
   if (!chosen) return;
   ui::runCommand(*context_.prompter, kCaption, [&] {
-    updateExternalApplication(*context_.connection, ApplicationTree::idOf(item), chosen->title, chosen->target);
+    updateExternalApplication(*context_.connection, ApplicationTree::idOf(item), chosen->title,
+                              chosen->target);
     emit rebuildRequested();
   });
 }
@@ -194,15 +208,17 @@ void TreeEditing::finishRename(QTreeWidgetItem* item) {
   }
   if (typed.isEmpty() || typed == titleBeforeRename_) return;
   if (ApplicationTree::imageOf(item) == NodeImage::Directory) {
-    if (ui::runCommand(*context_.prompter, kCaption,
-                       [&] { renameDirectory(*context_.connection, ApplicationTree::idOf(item), typed); }))
+    if (ui::runCommand(*context_.prompter, kCaption, [&] {
+          renameDirectory(*context_.connection, ApplicationTree::idOf(item), typed);
+        }))
       nameNode(item, typed);
     return;
   }
   // A view of a data form stands for its form: the form is renamed, the view keeps its word.
   QTreeWidgetItem* application = isFormView(item) ? item->parent() : item;
   const QString suffix = formViewSuffix(ApplicationTree::imageOf(item));
-  const QString title = !suffix.isEmpty() && typed.endsWith(suffix) ? typed.chopped(suffix.size()) : typed;
+  const QString title =
+      !suffix.isEmpty() && typed.endsWith(suffix) ? typed.chopped(suffix.size()) : typed;
   const QString oldTitle = application->text(0);
   if (title.isEmpty() || title == oldTitle) return;
   bool taken = false;  // another row has the title
@@ -236,16 +252,17 @@ void TreeEditing::deleteNode() {
   if (!isSystemUser() || !item) return;
   const int image = ApplicationTree::imageOf(item);
   if (item->childCount() > 0 && image != NodeImage::DataForm) {
-    context_.prompter->error(kCaption, QStringLiteral("该结点包含子结点，请先删除其子结点后，再对其进行删除！"));
+    context_.prompter->error(
+        kCaption, QStringLiteral("该结点包含子结点，请先删除其子结点后，再对其进行删除！"));
     return;
   }
   const QString title = item->text(0);
-  const QString question =
-      image == NodeImage::Directory
-          ? QStringLiteral("是否确定要删除:[") + title + QStringLiteral("]?")
-          : QStringLiteral("是否确定要删除") +
-                (image == NodeImage::Grid ? QStringLiteral("数据表格") : QStringLiteral("数据窗体")) +
-                QStringLiteral(":[") + title + QStringLiteral("]?");
+  const QString question = image == NodeImage::Directory
+                               ? QStringLiteral("是否确定要删除:[") + title + QStringLiteral("]?")
+                               : QStringLiteral("是否确定要删除") +
+                                     (image == NodeImage::Grid ? QStringLiteral("数据表格")
+                                                               : QStringLiteral("数据窗体")) +
+                                     QStringLiteral(":[") + title + QStringLiteral("]?");
   if (!context_.prompter->confirm(kCaption, question)) return;
   // The views of a data form are shown under it and have no row of their own.
   const bool formView = isFormView(item);
@@ -270,14 +287,17 @@ void TreeEditing::orderNodes() {
   const QTreeWidgetItem* item = tree_.currentItem();
   if (!isSystemUser() || !item) return;
   bool ordered = false;
-  ui::runCommand(*context_.prompter, kCaption,
-                 [&] { ordered = orderSiblings(*context_.connection, ApplicationTree::idOf(item), &tree_); });
+  ui::runCommand(*context_.prompter, kCaption, [&] {
+    ordered = orderSiblings(*context_.connection, ApplicationTree::idOf(item), &tree_);
+  });
   if (ordered) emit rebuildRequested();
 }
 
 bool TreeEditing::mayDrop(const QTreeWidgetItem* moved, const QTreeWidgetItem* target) const {
-  if (!isSystemUser() || !moved || !target || target == moved || target == moved->parent()) return false;
-  if (moved->parent() && ApplicationTree::imageOf(moved->parent()) == NodeImage::DataForm) return false;
+  if (!isSystemUser() || !moved || !target || target == moved || target == moved->parent())
+    return false;
+  if (moved->parent() && ApplicationTree::imageOf(moved->parent()) == NodeImage::DataForm)
+    return false;
   if (ApplicationTree::imageOf(target) != NodeImage::Directory) return false;
   for (const QTreeWidgetItem* above = target->parent(); above; above = above->parent())
     if (above == moved) return false;  // into its own branch
@@ -286,8 +306,9 @@ bool TreeEditing::mayDrop(const QTreeWidgetItem* moved, const QTreeWidgetItem* t
 
 void TreeEditing::dropNode(QTreeWidgetItem* moved, QTreeWidgetItem* target) {
   if (!mayDrop(moved, target)) return;
-  if (context_.prompter->message(QStringLiteral("确认信息"), QStringLiteral("是否确认要移动该节点?"),
-                                 ui::Icon::Question, ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
+  if (context_.prompter->message(QStringLiteral("确认信息"),
+                                 QStringLiteral("是否确认要移动该节点?"), ui::Icon::Question,
+                                 ui::Button::Yes | ui::Button::No) != ui::Button::Yes)
     return;
   const bool written = ui::runCommand(*context_.prompter, kCaption, [&] {
     moveRow(*context_.connection, ApplicationTree::idOf(moved), ApplicationTree::idOf(target));

@@ -58,9 +58,8 @@ TfrmConnectdb::TfrmConnectdb(core::AppContext& context, Mode mode, QWidget* pare
       context_(context),
       mode_(mode),
       serverArgument_(context.arguments.value(0).toLower() == QLatin1String("sqlserver")),
-      dataLinkPrompt_([&context](QWidget* owner) {
-        return TfrmDataLink::choose(*context.prompter, owner);
-      }) {
+      dataLinkPrompt_(
+          [&context](QWidget* owner) { return TfrmDataLink::choose(*context.prompter, owner); }) {
   setObjectName("frmConnectdb");
   setWindowTitle("用户登录");
   auto* group = named(new QGroupBox("选择数据源", this), "GroupBox1");

@@ -64,8 +64,13 @@ std::optional<QString> TfrmDataLink::choose(ui::Prompter& prompter, QWidget* par
 }
 
 core::DataLinkFields TfrmDataLink::fields() const {
-  return {DataLinkKind(kindBox_->currentIndex()), fileEdit_->text(), serverEdit_->text(),
-          databaseEdit_->text(), userEdit_->text(), passwordEdit_->text(), dsnEdit_->text()};
+  return {DataLinkKind(kindBox_->currentIndex()),
+          fileEdit_->text(),
+          serverEdit_->text(),
+          databaseEdit_->text(),
+          userEdit_->text(),
+          passwordEdit_->text(),
+          dsnEdit_->text()};
 }
 
 void TfrmDataLink::cboKindChange() {
@@ -84,7 +89,8 @@ void TfrmDataLink::cboKindChange() {
 
 void TfrmDataLink::btnBrowseClick() {
   const auto choice = prompter_.openFile(
-      "选择数据文件", {}, "SQLite 数据库(*.qor;*.db;*.sqlite)|*.qor;*.db;*.sqlite|所有文件(*.*)|*.*");
+      "选择数据文件", {},
+      "SQLite 数据库(*.qor;*.db;*.sqlite)|*.qor;*.db;*.sqlite|所有文件(*.*)|*.*");
   if (choice) fileEdit_->setText(choice->path);
 }
 

@@ -22,8 +22,8 @@
 #include "platform/ui/Prompter.h"
 #include "shell/ActivityLog.h"
 #include "shell/GuardedAction.h"
-#include "shell/windows/TfrmPassword.h"
 #include "shell/UserAccounts.h"
+#include "shell/windows/TfrmPassword.h"
 #include "users/UserNames.h"
 
 namespace qor::shell {
@@ -116,8 +116,7 @@ void TfrmLogin::prepareLogin() {
   QString name;
   if (context_.settings->readBool(QStringLiteral("Splash"), QStringLiteral("UserName"), true)) {
     name = context_.user.userName;
-    if (name.isEmpty())
-      name = settings::readLoginSettings(*context_.settings).userName;
+    if (name.isEmpty()) name = settings::readLoginSettings(*context_.settings).userName;
   }
   userNameEdit_->setText(name);
   if (usesUserList()) {
@@ -174,9 +173,9 @@ void TfrmLogin::unlock() {
     return;
   }
   passwordEdit_->clear();
-  context_.prompter->error(kLocked,
-                           QStringLiteral("密码不正确，请重新输入密码。密码的字母必须使用正确的大小写。"
-                                          "请确定是否因为疏忽而按下了Caps Lock"));
+  context_.prompter->error(
+      kLocked, QStringLiteral("密码不正确，请重新输入密码。密码的字母必须使用正确的大小写。"
+                              "请确定是否因为疏忽而按下了Caps Lock"));
 }
 
 void TfrmLogin::offerExit(const data::DataError& error) {
@@ -209,16 +208,13 @@ void TfrmLogin::loginFailed() {
 }
 
 void TfrmLogin::btnCancelClick() {
-  runGuarded(context_, [this] {
-    writeLogRepairing(context_, QStringLiteral("取消登录"));
-  });
+  runGuarded(context_, [this] { writeLogRepairing(context_, QStringLiteral("取消登录")); });
   context_.user.userName.clear();
   closeRefused();
 }
 
 void TfrmLogin::closeRefused() {
-  if (core::readProgramSettings(*context_.settings).userCancel)
-    outcome_ = LoginOutcome::EndProgram;
+  if (core::readProgramSettings(*context_.settings).userCancel) outcome_ = LoginOutcome::EndProgram;
   QDialog::reject();
 }
 

@@ -47,8 +47,7 @@ TfrmMain::TfrmMain(core::AppContext& context, QWidget* parent)
   core::RegistryFile(settings::registryFilePath(context_.user.programFolder))
       .registerFileAssociation(QCoreApplication::applicationFilePath());
   navigationPanel_->hide();
-  context_.state.serverMode =
-      context_.arguments.value(0).toLower() == QLatin1String("sqlserver");
+  context_.state.serverMode = context_.arguments.value(0).toLower() == QLatin1String("sqlserver");
   context_.user.userName = settings::readLoginSettings(*context_.settings).userName;
   context_.state.libraryOpen = false;
   updateCommands();
@@ -79,7 +78,8 @@ void TfrmMain::buildWindow() {
   splitter_ = new NavigationSplitter(navigationPanel_, mdiArea_, this);
   splitter_->setSizes({220, width() - 220});
   setCentralWidget(splitter_);
-  connect(navigationPanel_, &NavigationPanel::collapseRequested, splitter_, &NavigationSplitter::collapsePanel);
+  connect(navigationPanel_, &NavigationPanel::collapseRequested, splitter_,
+          &NavigationSplitter::collapsePanel);
 
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
@@ -107,9 +107,11 @@ void TfrmMain::buildWindow() {
   applicationMenuBar_->hide();
   navigationPanel_->setFixedMenus(menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile")),
                                   menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp")));
-  connect(navigationPanel_, &NavigationPanel::applicationMenuPlaced, this, &TfrmMain::placeApplicationMenu);
+  connect(navigationPanel_, &NavigationPanel::applicationMenuPlaced, this,
+          &TfrmMain::placeApplicationMenu);
   connectCommands();
-  connect(mdiArea_, &QMdiArea::subWindowActivated, commandFollower_.get(), [this] { updateCommands(); });
+  connect(mdiArea_, &QMdiArea::subWindowActivated, commandFollower_.get(),
+          [this] { updateCommands(); });
 
   clockTimer_ = new QTimer(this);
   clockTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -195,8 +197,8 @@ void TfrmMain::openStartupLibrary() {
     connectStartupServer();
     return;
   }
-  const core::StartupSelection selection = core::selectStartupLibrary(
-      context_.arguments, core::libraryFilesIn(QDir::currentPath()));
+  const core::StartupSelection selection =
+      core::selectStartupLibrary(context_.arguments, core::libraryFilesIn(QDir::currentPath()));
   if (selection.kind == core::StartupSelection::Kind::LibraryFile)
     openLibraryFile(selection.libraryPath);
 }
@@ -216,7 +218,8 @@ void TfrmMain::showDateAndTime() {
 }
 
 void TfrmMain::setUserPanel() {
-  statusBar_->setPanelText(MainStatusBar::User, QStringLiteral("        ") + context_.user.userName);
+  statusBar_->setPanelText(MainStatusBar::User,
+                           QStringLiteral("        ") + context_.user.userName);
 }
 
 void TfrmMain::showWaitPanel(const QString& text) {
@@ -232,8 +235,8 @@ void TfrmMain::showWaitPanel(const QString& text) {
 void TfrmMain::hideWaitPanel() { waitPanel_->hide(); }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (askOnExit_ &&
-      !context_.prompter->confirm(QStringLiteral("系统提示"), QStringLiteral("是否确定退出应用?"))) {
+  if (askOnExit_ && !context_.prompter->confirm(QStringLiteral("系统提示"),
+                                                QStringLiteral("是否确定退出应用?"))) {
     event->ignore();
     return;
   }

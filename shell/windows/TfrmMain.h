@@ -3,9 +3,9 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "shell/navigation/ApplicationMenu.h"
 #include "shell/commands/MainCommands.h"
 #include "shell/dispatch/MainWindowControls.h"
+#include "shell/navigation/ApplicationMenu.h"
 
 class QFrame;
 class QLabel;

@@ -16,10 +16,10 @@
 #include "grid/windows/RecentGridWindow.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/Skins.h"
 #include "shell/ActivityLog.h"
 #include "shell/NoticeTimer.h"
-#include "platform/ui/CommandErrors.h"
 #include "shell/dispatch/ApplicationOpener.h"
 #include "shell/dispatch/ApplicationRow.h"
 #include "shell/navigation/NavigationPanel.h"
@@ -47,11 +47,14 @@ void TfrmMain::plugApplicationTargets() {
        },
        [] { return grid::recentGridTitle(); }});
   opener_->targets().setDataForm([this](const WindowRequest& request) {
-    forms::openDataForm(context_, request.mainTable, request.title, nullptr, QString(), request.baseFilter);
+    forms::openDataForm(context_, request.mainTable, request.title, nullptr, QString(),
+                        request.baseFilter);
   });
   opener_->targets().setModule(QStringLiteral("数据字典"), [this] {
     definition::showDictionaryEditor(
-        context_, [this](const QString& kind, const QString& object) { writeLog(context_, kind, object); }, this);
+        context_,
+        [this](const QString& kind, const QString& object) { writeLog(context_, kind, object); },
+        this);
   });
   opener_->targets().setValueListEditor([this](const QString& title) {
     definition::showValueListEditor(*context_.connection, *context_.prompter, title, this);
@@ -60,7 +63,8 @@ void TfrmMain::plugApplicationTargets() {
     definition::showCodeTableEditor(*context_.connection, *context_.prompter, title, this);
   });
   opener_->targets().setModule(QStringLiteral("用户管理"), [this] {
-    users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter, this);
+    users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter,
+                              this);
   });
 }
 
@@ -73,7 +77,8 @@ void TfrmMain::watchRecentGrid() {
   if (grid::TfrmDBGrid* window = grid::recentGridWindow()) {
     follow(static_cast<QObject*>(window), &QObject::destroyed);
     // The grid window's "编辑" command carries its edit mode in its check mark.
-    if (auto* editMode = window->findChild<QAction*>(QStringLiteral("EditMode"))) follow(editMode, &QAction::toggled);
+    if (auto* editMode = window->findChild<QAction*>(QStringLiteral("EditMode")))
+      follow(editMode, &QAction::toggled);
     // Showing another application in the window gives it new records to follow.
     if (data::Recordset* records = window->records()) {
       follow(records, &data::Recordset::loadFinished);
@@ -95,7 +100,9 @@ void TfrmMain::openRecentGridRelations() {
   const QString title = opener_->targets().recentGridTitle();
   if (title.isEmpty()) return;  // grid commands do nothing without a grid window
   std::optional<ApplicationRow> row;
-  if (!ui::runCommand(*context_.prompter, title, [&] { row = findApplication(*context_.connection, title); }) || !row)
+  if (!ui::runCommand(*context_.prompter, title,
+                      [&] { row = findApplication(*context_.connection, title); }) ||
+      !row)
     return;
   definition::showRelationEditor(*context_.connection, *context_.prompter,
                                  {title, row->id, context_.user.programFolder}, this);
@@ -125,11 +132,21 @@ void TfrmMain::runCommand(ShellCommand command) {
     case ShellCommand::ToggleNavigationPanel:
       navigationPanel_->setVisible(navigationPanel_->isHidden());
       break;
-    case ShellCommand::Exit: close(); break;
-    case ShellCommand::ChangePassword: changePassword(); break;
-    case ShellCommand::ReLogin: reLogin(); break;
-    case ShellCommand::Lock: lockApplication(); break;
-    case ShellCommand::PollNotices: noticeTimer_->start(); break;
+    case ShellCommand::Exit:
+      close();
+      break;
+    case ShellCommand::ChangePassword:
+      changePassword();
+      break;
+    case ShellCommand::ReLogin:
+      reLogin();
+      break;
+    case ShellCommand::Lock:
+      lockApplication();
+      break;
+    case ShellCommand::PollNotices:
+      noticeTimer_->start();
+      break;
   }
 }
 

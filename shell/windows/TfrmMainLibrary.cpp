@@ -1,9 +1,9 @@
 // The library side of the main window: opening, login, lock and close.
-#include <QMenuBar>
-#include <QMdiSubWindow>
-#include <QToolBar>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
 
 #include "core/library/AppContext.h"
 #include "core/library/DataSourceOpener.h"
@@ -47,8 +47,10 @@ void TfrmMain::openLibraryFile(const QString& path) {
     if (openConvertedAccessFile(path)) return;
     context_.state.bareLibrary = false;
     if (connection.isReadOnly())
-      context_.prompter->inform(kPrompt, QStringLiteral(
-          "资源库文件是只读的，只能查看，不能保存修改；本次使用不记录日志和在线情况。"));
+      context_.prompter->inform(
+          kPrompt,
+          QStringLiteral(
+              "资源库文件是只读的，只能查看，不能保存修改；本次使用不记录日志和在线情况。"));
     runReLogin();
   } catch (const data::DataError& error) {
     const QString failed = QStringLiteral("打开资源库文件失败!");
@@ -106,7 +108,8 @@ void TfrmMain::loggedIn() {
 }
 
 void TfrmMain::showLibraryConnected() {
-  commandState_.library = context_.state.bareLibrary ? LibraryAccess::DataSource : LibraryAccess::Library;
+  commandState_.library =
+      context_.state.bareLibrary ? LibraryAccess::DataSource : LibraryAccess::Library;
   commandState_.userLevel = context_.user.level;
   commandState_.takesNewTables = context_.connection->makesTables();
   updateCommands();
@@ -153,11 +156,12 @@ void TfrmMain::changePassword() { showPasswordDialog(context_, context_.user.use
 
 void TfrmMain::actOpenExecute() {
   if (context_.connection->isOpen() && !closeLibrary()) return;
-  const core::OpenedDataSource opened = core::openDataSource(*context_.connection, *context_.prompter, context_.state,
-                                                                 context_.user.programFolder);
+  const core::OpenedDataSource opened = core::openDataSource(
+      *context_.connection, *context_.prompter, context_.state, context_.user.programFolder);
   if (opened.outcome == core::OpenedDataSource::Outcome::LibraryFile)
     openLibraryFile(opened.path);
-  else if (opened.outcome == core::OpenedDataSource::Outcome::Connected && !openConvertedAccessFile(opened.path))
+  else if (opened.outcome == core::OpenedDataSource::Outcome::Connected &&
+           !openConvertedAccessFile(opened.path))
     enterBareLibrary();
 }
 
@@ -168,7 +172,8 @@ bool TfrmMain::openConvertedAccessFile(const QString& path) {
   QString converted;
   runGuarded(context_, [&] {
     library = definition::holdsLibraryMetadata(connection);
-    converted = definition::LibraryConversionDialog::offerConversion(connection, path, *context_.prompter, this);
+    converted = definition::LibraryConversionDialog::offerConversion(connection, path,
+                                                                     *context_.prompter, this);
   });
   if (converted.isEmpty()) return false;
   if (library) {
@@ -247,7 +252,9 @@ void TfrmMain::openListedTable(const QString& table) {
   context_.app.title = table;
   context_.app.mainTable = table;
   showWaitPanel(QStringLiteral("正在加入表格信息，请稍等..."));
-  runGuarded(context_, [&] { opener_->targets().openGrid({table, table, QString()}, GridPlacement::ReuseRecent); });
+  runGuarded(context_, [&] {
+    opener_->targets().openGrid({table, table, QString()}, GridPlacement::ReuseRecent);
+  });
   hideWaitPanel();
 }
 

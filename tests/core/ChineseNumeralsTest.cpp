@@ -8,7 +8,7 @@ TEST(ChineseNumerals, NumbersUpToNinetyNine) {
   const struct {
     int n;
     const char16_t* text;
-  } cases[] = {{0, u"〇"},    {7, u"七"},    {10, u"十"},     {12, u"十二"}, {19, u"十九"},
+  } cases[] = {{0, u"〇"},    {7, u"七"},      {10, u"十"},   {12, u"十二"},  {19, u"十九"},
                {20, u"二十"}, {31, u"三十一"}, {40, u"四十"}, {99, u"九十九"}};
   for (const auto& c : cases) EXPECT_EQ(ChineseNumber(c.n), QString::fromUtf16(c.text)) << c.n;
 }

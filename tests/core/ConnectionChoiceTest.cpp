@@ -44,5 +44,4 @@ TEST_P(ServerLibraryTables, BuildingOverAnExistingLibraryKeepsIt) {
   EXPECT_EQ(connection.scalar("select count(*) from usys_Users").toInt(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ServerLibraryTables, test::kLibraryKinds,
-                         test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, ServerLibraryTables, test::kLibraryKinds, test::libraryKindName);

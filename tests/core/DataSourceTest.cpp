@@ -39,7 +39,8 @@ TEST(DataLink, BuildsTheConnectionStringOfEachKind) {
 
 // The "打开" command in the fixture's program folder, on its connection and state.
 static OpenedDataSource openIn(LibraryFixture& fixture) {
-  return openDataSource(fixture.connection(), fixture.prompter(), fixture.context().state, fixture.folder());
+  return openDataSource(fixture.connection(), fixture.prompter(), fixture.context().state,
+                        fixture.folder());
 }
 
 TEST(OpenDataSource, LibraryFilesAreHandedBackAndCancelDoesNothing) {
@@ -76,7 +77,8 @@ TEST(OpenDataSource, PlainSourcesConnectOrShowTheEngineError) {
 
   fixture.prompter()
       .expectOpenFile({}, ui::FileChoice{fixture.folder() + "/px/客户.db", 5})
-      .expectMessage("系统提示", "找不到 Paradox 表所在的文件夹: " + fixture.folder() + "/px/", ui::Icon::Error);
+      .expectMessage("系统提示", "找不到 Paradox 表所在的文件夹: " + fixture.folder() + "/px/",
+                     ui::Icon::Error);
   EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
   EXPECT_TRUE(fixture.context().state.quoteOpen.isEmpty());
   settings::IniFile registry(settings::registryFilePath(fixture.folder()));
@@ -99,7 +101,8 @@ TEST(OpenDataSource, FilesOfOtherProgramsConnectWithTheirTables) {
   };
   const QString fixtures = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/");
   const Case cases[] = {
-      {QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), 2, "Customers", "", false},
+      {QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), 2, "Customers", "",
+       false},
       {fixtures + "设备.dbf", 3, "设备", "", true},
       {fixtures + "设备.dbf", 4, "设备", "", true},
       {fixtures + "设备.xlsx", 6, "设备$", "[", false},
@@ -167,7 +170,9 @@ TEST(OpenDataSource, AFileOfNoKnownKindIsRefusedByName) {
     fixture.prompter()
         .expectOpenFile({}, ui::FileChoice{text, filterIndex})
         .expectMessage("系统提示",
-                       "无法识别文件的格式，它不是资源库、Access 数据库、dBase 表、Paradox 表或 Excel 工作簿: " + text,
+                       "无法识别文件的格式，它不是资源库、Access 数据库、dBase 表、Paradox 表或 "
+                       "Excel 工作簿: " +
+                           text,
                        ui::Icon::Error);
     EXPECT_EQ(openIn(fixture).outcome, Outcome::Failed);
     EXPECT_TRUE(fixture.prompter().done());
@@ -200,7 +205,8 @@ TEST(OpenDataSource, AProtectedAccessFileIsAskedForItsPassword) {
   EXPECT_EQ(openIn(fixture).outcome, Outcome::Connected);
   EXPECT_EQ(fixture.connection().tables(), QStringList{"设备"});
 
-  for (const QString& wrong : {QStringLiteral("qor密码"), QStringLiteral("x;Data Source=/etc/passwd")}) {
+  for (const QString& wrong :
+       {QStringLiteral("qor密码"), QStringLiteral("x;Data Source=/etc/passwd")}) {
     fixture.prompter()
         .expectOpenFile({}, ui::FileChoice{file, 2})
         .expectInput("系统提示", prompt, wrong)

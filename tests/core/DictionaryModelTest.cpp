@@ -126,7 +126,8 @@ TEST(DictionaryModel, DefaultTokens) {
 
 TEST(DictionaryModel, AutomaticFieldValues) {
   const QDateTime now(QDate(2024, 3, 5), QTime(8, 9, 10));
-  EXPECT_EQ(autoFieldValue(FieldKind::DateTime, "", now), QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+  EXPECT_EQ(autoFieldValue(FieldKind::DateTime, "", now),
+            QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
   EXPECT_EQ(autoFieldValue(FieldKind::Date, "", now), QVariant(QDate(2024, 3, 5)));
   EXPECT_EQ(autoFieldValue(FieldKind::Time, "", now), QVariant(QTime(8, 9, 10)));
   EXPECT_EQ(autoFieldValue(FieldKind::String, "", now), QVariant("1"));

@@ -11,9 +11,9 @@
 #include "core/dictionary/StatisticsServices.h"
 #include "core/library/AppContext.h"
 #include "core/schema/TableRepair.h"
-#include "platform/data/Field.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Field.h"
 #include "platform/data/Recordset.h"
 #include "support/DictionaryFixture.h"
 #include "support/LibraryFixture.h"
@@ -50,15 +50,19 @@ TEST_P(DictionaryServices, RequiredFieldsTakePublicRowsByWholeFieldName) {
   dict->addField(kApp, "价格", {});
   dict->addField("别的应用", "数量", {{"IsNull", true}});
   dict->addField(QStringLiteral(""), "说明", {{"IsNull", true}});  // an empty title is public too
-  ASSERT_EQ(library->connection().scalar("select count(*) from usys_dict where tablename=''").toInt(), 1);
+  ASSERT_EQ(
+      library->connection().scalar("select count(*) from usys_dict where tablename=''").toInt(), 1);
 
   const RequiredFields required = GetRequiredFields(db(), kApp, "编号,名称,型号,价格,数量,备注");
   ASSERT_EQ(required.fields.size(), required.captions.size());
   QMap<QString, QString> captionOf;
-  for (int i = 0; i < required.fields.size(); ++i) captionOf[required.fields[i]] = required.captions[i];
-  EXPECT_EQ(captionOf, (QMap<QString, QString>{{"编号", "设备编号"}, {"名称", "名称"}, {"备注", "公有说明"}}));
+  for (int i = 0; i < required.fields.size(); ++i)
+    captionOf[required.fields[i]] = required.captions[i];
+  EXPECT_EQ(captionOf,
+            (QMap<QString, QString>{{"编号", "设备编号"}, {"名称", "名称"}, {"备注", "公有说明"}}));
 
-  EXPECT_EQ(GetRequiredFields(db(), "别的应用", "数量,备注1,说明").fields, (QStringList{"数量", "说明"}));
+  EXPECT_EQ(GetRequiredFields(db(), "别的应用", "数量,备注1,说明").fields,
+            (QStringList{"数量", "说明"}));
   EXPECT_TRUE(GetRequiredFields(db(), kApp, "").fields.isEmpty());
 }
 
@@ -68,9 +72,11 @@ TEST_P(DictionaryServices, CaptionsFallBackToTheFieldName) {
   dict->addPublicField("bz", {{"Cfield", "备注"}});
 
   EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "mc"), " 名称 ");
-  EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "MC"), " 名称 ");  // field names ignore case
+  EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "MC"),
+            " 名称 ");  // field names ignore case
   EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "bh"), "bh");
-  EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "bz"), "bz");  // public rows never caption
+  EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "bz"),
+            "bz");  // public rows never caption
   EXPECT_EQ(GetGridTitle(db(), kApp, "mc"), "设备|名称");
   EXPECT_EQ(GetGridTitle(db(), kApp, "bh"), "bh");
   EXPECT_EQ(GetCaptionMap(db(), kApp), (CaptionMap{{"mc", "名称"}, {"bh", ""}}));
@@ -78,7 +84,8 @@ TEST_P(DictionaryServices, CaptionsFallBackToTheFieldName) {
   library->connection().exec("drop table usys_dict");
   EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Bare, kApp, "mc"), "mc");
   EXPECT_TRUE(GetStatFields(db(), LibraryKind::Bare, kApp).fields.isEmpty());
-  EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "mc"), "");  // the failure is swallowed
+  EXPECT_EQ(GetFieldCaption(db(), LibraryKind::Resource, kApp, "mc"),
+            "");  // the failure is swallowed
   EXPECT_THROW(GetGridTitle(db(), kApp, "mc"), qor::data::DataError);
   EXPECT_FALSE(AppHasStatFields(db(), kApp));
   EXPECT_FALSE(IsDocFileField(db(), kApp, "mc"));
@@ -95,7 +102,9 @@ TEST_P(DictionaryServices, DefaultUniqueAndAutomaticFields) {
 
   FieldValues defaults = GetDefaultValues(db(), kApp, fields, context().user);
   std::sort(defaults.begin(), defaults.end());
-  EXPECT_EQ(defaults, (FieldValues{{"城市", "北京"}, {"备注", "无"}, {"录入人", "张三"}, {"部门", "财务科"}}));
+  EXPECT_EQ(
+      defaults,
+      (FieldValues{{"城市", "北京"}, {"备注", "无"}, {"录入人", "张三"}, {"部门", "财务科"}}));
 
   QStringList unique = GetUniqueFields(db(), kApp, fields);
   unique.sort();
@@ -109,26 +118,42 @@ TEST_P(DictionaryServices, DefaultUniqueAndAutomaticFields) {
 TEST_P(DictionaryServices, LookupTablesValueListsAndRanges) {
   dict->createTable("部门表", {{"编码", "varchar(4)"}, {"名称", "varchar(20)"}},
                     {{"02", "财务科"}, {"01", "办公室"}, {"01", "重复"}});
-  dict->createTable("人员", {{"姓名", "varchar(10)"}, {"性别", "varchar(2)"}},
-                    {{"李四", "女"}, {"张三", "男"}, {"王五", "男"}, {"zhang三", "男"}, {"ZHANG三", "男"}});
+  dict->createTable(
+      "人员", {{"姓名", "varchar(10)"}, {"性别", "varchar(2)"}},
+      {{"李四", "女"}, {"张三", "男"}, {"王五", "男"}, {"zhang三", "男"}, {"ZHANG三", "男"}});
   dict->createTable("空表", {{"编码", "varchar(4)"}, {"名称", "varchar(20)"}});
-  dict->addField(kApp, "部门", {{"IsDefine", 0}, {"FromTable", " 部门表 "}, {"FromFieldName", "编码, 名称"},
-                                {"choosegrid", true}, {"ChooseInput", true}, {"Radio", true}});
-  dict->addField(kApp, "空", {{"IsDefine", 0}, {"FromTable", "空表"}, {"FromFieldName", "编码,名称"},
-                              {"choosegrid", true}});
-  dict->addField(kApp, "男职工", {{"IsDefine", 0}, {"FromTable", "人员"}, {"FromFieldName", "姓名"},
-                                  {"FromTableSQL", "select 姓名 from 人员 where 性别='男' Order by 姓名"}});
+  dict->addField(kApp, "部门",
+                 {{"IsDefine", 0},
+                  {"FromTable", " 部门表 "},
+                  {"FromFieldName", "编码, 名称"},
+                  {"choosegrid", true},
+                  {"ChooseInput", true},
+                  {"Radio", true}});
+  dict->addField(kApp, "空",
+                 {{"IsDefine", 0},
+                  {"FromTable", "空表"},
+                  {"FromFieldName", "编码,名称"},
+                  {"choosegrid", true}});
+  dict->addField(kApp, "男职工",
+                 {{"IsDefine", 0},
+                  {"FromTable", "人员"},
+                  {"FromFieldName", "姓名"},
+                  {"FromTableSQL", "select 姓名 from 人员 where 性别='男' Order by 姓名"}});
   dict->addField(kApp, "职工", {{"IsDefine", 0}, {"FromTable", "人员"}, {"FromFieldName", "姓名"}});
-  dict->addField(kApp, "状态", {{"IsDefine", 1}, {"Range", " 在用\r\n报废 "}, {"Radio", true}, {"readonly", true}});
-  dict->addField(kApp, "价格", {{"IsDefine", 2}, {"Minvalue", 0}, {"Maxvalue", 100}, {"Radio", true}});
+  dict->addField(
+      kApp, "状态",
+      {{"IsDefine", 1}, {"Range", " 在用\r\n报废 "}, {"Radio", true}, {"readonly", true}});
+  dict->addField(kApp, "价格",
+                 {{"IsDefine", 2}, {"Minvalue", 0}, {"Maxvalue", 100}, {"Radio", true}});
   dict->addField(kApp, "数量", {{"IsDefine", 2}, {"Minvalue", 10}, {"Maxvalue", 5}});
   dict->addField(kApp, "重量", {{"IsDefine", 2}, {"Minvalue", 0}, {"Maxvalue", 0}});
-  dict->addField(kApp, "坏表", {{"IsDefine", 0}, {"FromTable", "没有的表"}, {"FromFieldName", "a"}});
+  dict->addField(kApp, "坏表",
+                 {{"IsDefine", 0}, {"FromTable", "没有的表"}, {"FromFieldName", "a"}});
 
   const FieldInput department = GetFieldInputRule(db(), kApp, "部门");
   EXPECT_EQ(department.choiceList, "列表选择...\r\n01   |办公室\r\n02   |财务科");
-  EXPECT_TRUE(department.fromLookupTable && department.pickGridEntry && department.rule.chooseInput &&
-              department.rule.radio);
+  EXPECT_TRUE(department.fromLookupTable && department.pickGridEntry &&
+              department.rule.chooseInput && department.rule.radio);
 
   const FieldInput empty = GetFieldInputRule(db(), kApp, "空");
   EXPECT_EQ(empty.choiceList, "");
@@ -157,8 +182,11 @@ TEST_P(DictionaryServices, LookupTablesValueListsAndRanges) {
 TEST_P(DictionaryServices, SingleFieldFacts) {
   dict->addField(kApp, "状态", {{"IsDefine", 1}, {"Range", " 在用\r\n报废 "}, {"DocFile", true}});
   dict->addField(kApp, "状态", {{"IsDefine", 1}, {"Range", "甲 "}});
-  dict->addField(kApp, "部门", {{"IsDefine", 0}, {"FromTable", "部门表"}, {"FromFieldName", "编码,名称"},
-                                {"FromTableSQL", "where 1=1"}});
+  dict->addField(kApp, "部门",
+                 {{"IsDefine", 0},
+                  {"FromTable", "部门表"},
+                  {"FromFieldName", "编码,名称"},
+                  {"FromTableSQL", "where 1=1"}});
 
   EXPECT_EQ(GetValueList(db(), kApp, "状态"), "在用\r\n报废");
   EXPECT_EQ(GetValueListLines(db(), kApp, "状态"), "在用\r\n报废\r\n甲");
@@ -201,7 +229,10 @@ TEST_P(DictionaryServices, StatisticsAndFooters) {
 }
 
 TEST_P(DictionaryServices, DisplayFormatsGoToNumericFieldsWithARow) {
-  dict->createTable("设备", {{"名称", "varchar(20)"}, {"价格", "float"}, {"数量", "integer"}, {"重量", "float"},
+  dict->createTable("设备", {{"名称", "varchar(20)"},
+                             {"价格", "float"},
+                             {"数量", "integer"},
+                             {"重量", "float"},
                              {"编号", "integer"}});
   dict->addField(kApp, "名称", {{"DisplayFormat", "123,456,789"}, {"Digit", "2"}});
   dict->addField(kApp, "价格", {{"DisplayFormat", " ￥123,456,789 "}, {"Digit", "2"}});
@@ -231,7 +262,8 @@ TEST_P(DictionaryServices, DisplayFormatsGoToNumericFieldsWithARow) {
   records.edit();
   records.setValue("价格", 1234.56);
   const int price = records.fieldIndex("价格");
-  EXPECT_EQ(qor::data::formatFieldValue(records.field(price), records.value(price), true), "1234.56");
+  EXPECT_EQ(qor::data::formatFieldValue(records.field(price), records.value(price), true),
+            "1234.56");
   records.setValue("价格", 0);
   EXPECT_EQ(qor::data::formatFieldValue(records.field(price), records.value(price), true), "0");
   records.cancel();
@@ -253,9 +285,11 @@ TEST_P(DictionaryServices, ApplicationChecks) {
   EXPECT_EQ(owned, (QStringList{"AppName='人事''档案'", "AppName='库存'"}));
   EXPECT_EQ(GetOwnerAppCondition(db(), "nobody"), "");
 
-  dict->insertRow("usys_xlstab", {{"AppName", kApp}, {"xlsFileName", "设备.xlsx"}, {"Firstrow", 3},
-                                  {"sheetname", "Sheet1"}});
-  const int templateId = library->connection().scalar("select max(tableid) from usys_xlstab").toInt();
+  dict->insertRow(
+      "usys_xlstab",
+      {{"AppName", kApp}, {"xlsFileName", "设备.xlsx"}, {"Firstrow", 3}, {"sheetname", "Sheet1"}});
+  const int templateId =
+      library->connection().scalar("select max(tableid) from usys_xlstab").toInt();
   const ExcelTemplate found = GetExcelTemplate(db(), kApp, templateId);
   EXPECT_EQ(found.tableId, templateId);
   EXPECT_EQ(found.fileName, "设备.xlsx");
@@ -271,9 +305,14 @@ TEST_P(DictionaryServices, RenamingAndRegisteringTextFields) {
   EXPECT_TRUE(AppHasDictionary(db(), "新'名称"));
   dict->insertRow("usys_dotab", {{"AppName", kApp}, {"DotName", "a.docx"}});
   RenameAppNameRefs(db(), "usys_dotab", kApp, "新'名称");
-  EXPECT_EQ(library->connection().scalar("select count(*) from usys_dotab where appname=:t", {{"t", "新'名称"}}).toInt(), 1);
+  EXPECT_EQ(library->connection()
+                .scalar("select count(*) from usys_dotab where appname=:t", {{"t", "新'名称"}})
+                .toInt(),
+            1);
 
-  dict->createTable("明细", {{"名称", "varchar(20)"}, {"代码", "char(4)"}, {"数量", "integer"}, {"说明", "text"}});
+  dict->createTable(
+      "明细",
+      {{"名称", "varchar(20)"}, {"代码", "char(4)"}, {"数量", "integer"}, {"说明", "text"}});
   RegisterTextFields(db(), "明细");
   EXPECT_TRUE(IsFieldDescribed(db(), "明细", "名称"));
   EXPECT_TRUE(IsFieldDescribed(db(), "明细", "代码"));
@@ -297,6 +336,7 @@ TEST_P(DictionaryServices, ARepairedDictionaryReadsItsMissingColumnsAsUnset) {
   EXPECT_EQ(GetValueList(db(), kApp, "状态"), "在用");
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DictionaryServices, qor::test::kLibraryKinds, qor::test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, DictionaryServices, qor::test::kLibraryKinds,
+                         qor::test::libraryKindName);
 
 }  // namespace

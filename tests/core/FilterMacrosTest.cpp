@@ -20,7 +20,8 @@ TEST(FilterMacros, UserNameMovesToTheEndQuotedAndNowBecomesToday) {
       {"日期=&NOW", "日期=&NOW"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ExpandFilterMacros("张三", c.text), c.expanded) << c.text.toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(ExpandFilterMacros("张三", c.text), c.expanded) << c.text.toStdString();
 
   EXPECT_EQ(ExpandFilterMacros("O'Brien", "录入人=UserName"), "录入人='O''Brien'");
 }

@@ -16,7 +16,8 @@ TEST(FontText, WritesTheStoredForm) {
   font.setBold(false);
   font.setStrikeOut(true);
   font.setFixedPitch(true);
-  EXPECT_EQ(FontToText(font, QColor(0x12, 0x34, 0x56)), QStringLiteral("5649426|-12|宋体|2|96|9|nnny"));
+  EXPECT_EQ(FontToText(font, QColor(0x12, 0x34, 0x56)),
+            QStringLiteral("5649426|-12|宋体|2|96|9|nnny"));
 }
 
 TEST(FontText, RoundTrips) {

@@ -99,7 +99,8 @@ TEST(ConnectLibraryFile, RefusesAnUnusableFileAndLeavesItAsItWas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
     const QByteArray before = test::readFile(c.path);
-    const QString error = test::errorOf([&] { connectLibraryFile(fixture.connection(), c.path, "40925316"); });
+    const QString error =
+        test::errorOf([&] { connectLibraryFile(fixture.connection(), c.path, "40925316"); });
     EXPECT_TRUE(error.startsWith(c.cause)) << error.toStdString();
     EXPECT_FALSE(fixture.connection().isOpen());
     EXPECT_EQ(test::readFile(c.path), before);

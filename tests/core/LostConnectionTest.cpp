@@ -33,7 +33,8 @@ void endOtherSessions(const QString& connectionString) {
 // answer when the server went away: the caller learns that the connection was lost.
 TEST(LostConnection, DuringALookUpIsReportedNotReadAsNothingFound) {
   const std::pair<const char*, std::function<void(data::Connection&)>> lookUps[] = {
-      {"GetFieldCaption", [](data::Connection& c) { GetFieldCaption(c, LibraryKind::Resource, "设备", "编号"); }},
+      {"GetFieldCaption",
+       [](data::Connection& c) { GetFieldCaption(c, LibraryKind::Resource, "设备", "编号"); }},
       {"FieldExists", [](data::Connection& c) { FieldExists(c, "设备", "编号"); }},
       {"HasReminderFields", [](data::Connection& c) { HasReminderFields(c); }},
       {"AppHasStatFields", [](data::Connection& c) { AppHasStatFields(c, "设备"); }},
@@ -41,7 +42,8 @@ TEST(LostConnection, DuringALookUpIsReportedNotReadAsNothingFound) {
       {"IsDocFileField", [](data::Connection& c) { IsDocFileField(c, "设备", "编号"); }},
       {"GetFieldInputRule", [](data::Connection& c) { GetFieldInputRule(c, "设备", "编号"); }},
       {"GetExcelTemplate", [](data::Connection& c) { GetExcelTemplate(c, "设备", 1); }},
-      {"ExecWithParams", [](data::Connection& c) { ExecWithParams(c, "update 设备 set 编号=:a", {"a"}, {"1"}); }},
+      {"ExecWithParams",
+       [](data::Connection& c) { ExecWithParams(c, "update 设备 set 编号=:a", {"a"}, {"1"}); }},
   };
   for (const auto& [name, lookUp] : lookUps) {
     LibraryFixture library(LibraryFixture::Kind::PostgreSQL);

@@ -25,5 +25,6 @@ TEST(NextCode, FollowsTheCurrentMaximum) {
       {"123456789012", "000000000000"},  // beyond an integer: a single run, no number to count on
       {"A123456789012", "A123456789013"},
   };
-  for (const auto& c : cases) EXPECT_EQ(NextCode(QString::fromUtf8(c.value)), QString::fromUtf8(c.next)) << c.value;
+  for (const auto& c : cases)
+    EXPECT_EQ(NextCode(QString::fromUtf8(c.value)), QString::fromUtf8(c.next)) << c.value;
 }

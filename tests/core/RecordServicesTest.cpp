@@ -23,8 +23,12 @@ class RecordServices : public qor::test::LibraryTest {
     LibraryTest::SetUp();
     if (IsSkipped()) return;
     dict = std::make_unique<DictionaryFixture>(*library);
-    dict->createTable("设备", {{"编号", "varchar(10)"}, {"部门", "varchar(20)"}, {"分类", "varchar(10)"},
-                               {"状态", "varchar(10)"}, {"数量", "integer"}},
+    dict->createTable("设备",
+                      {{"编号", "varchar(10)"},
+                       {"部门", "varchar(20)"},
+                       {"分类", "varchar(10)"},
+                       {"状态", "varchar(10)"},
+                       {"数量", "integer"}},
                       {{"A001", "财务科", "电脑", "在用", 1},
                        {"A007", "办公室", "电脑", "在用", 2},
                        {"B003", "财务科", "打印机", "维修", 3},
@@ -39,7 +43,8 @@ class RecordServices : public qor::test::LibraryTest {
   // The tree as indented captions, children under their parents.
   static QStringList captions(const ValueTreeNode& root) {
     QStringList lines;
-    std::function<void(const ValueTreeNode&, int)> walk = [&](const ValueTreeNode& node, int depth) {
+    std::function<void(const ValueTreeNode&, int)> walk = [&](const ValueTreeNode& node,
+                                                              int depth) {
       lines.append(QString(depth * 2, u' ') + node.caption);
       for (const ValueTreeNode& child : node.children) walk(child, depth + 1);
     };
@@ -150,10 +155,12 @@ TEST_P(RecordServices, GroupTreeListsValuesCountsAndListValuesWithoutRecords) {
   dict->addField("设备管理", "状态", {{"IsDefine", 1}, {"Range", "在用\r\n报废\r\n闲置"}});
   ValueTreeSource source{"设备管理", "", "", true};
   const ValueTreeNode tree = BuildGroupTree(db(), source, "设备", "状态", "", "部门");
-  EXPECT_EQ(captions(tree), (QStringList{"全部(5)", "  在用(3)", "    办公室(2)", "    财务科(1)", "  维修(1)",
-                                         "    财务科(1)", "  报废(0)", "  闲置(0)"}));
+  EXPECT_EQ(captions(tree), (QStringList{"全部(5)", "  在用(3)", "    办公室(2)", "    财务科(1)",
+                                         "  维修(1)", "    财务科(1)", "  报废(0)", "  闲置(0)"}));
   // Images: root 0; data nodes 4, 11 when selected; value-list nodes 0, 3 when selected.
-  const auto images = [](const ValueTreeNode& node) { return std::pair(node.image, node.selectedImage); };
+  const auto images = [](const ValueTreeNode& node) {
+    return std::pair(node.image, node.selectedImage);
+  };
   EXPECT_EQ(images(tree), std::pair(0, 0));
   EXPECT_EQ(images(tree.children[0]), std::pair(4, 11));
   EXPECT_EQ(images(tree.children[0].children[0]), std::pair(4, 11));
@@ -165,9 +172,10 @@ TEST_P(RecordServices, GroupTreeListsValuesCountsAndListValuesWithoutRecords) {
             (QStringList{"全部(2)", "  在用(2)", "  报废(0)", "  闲置(0)"}));
 
   source = {"设备管理", "部门='办公室'", "设备分类", false};
-  EXPECT_EQ(captions(BuildGroupTree(db(), source, "设备", "分类", "状态", "部门")),
-            (QStringList{"设备分类", "  打印机", "    办公室", "      在用", "    财务科", "      维修", "  电脑",
-                         "    办公室", "      在用", "    财务科", "      在用"}));
+  EXPECT_EQ(
+      captions(BuildGroupTree(db(), source, "设备", "分类", "状态", "部门")),
+      (QStringList{"设备分类", "  打印机", "    办公室", "      在用", "    财务科", "      维修",
+                   "  电脑", "    办公室", "      在用", "    财务科", "      在用"}));
 }
 
 TEST_P(RecordServices, ValueTreeShowsListLinesOrDistinctValues) {
@@ -181,7 +189,8 @@ TEST_P(RecordServices, ValueTreeShowsListLinesOrDistinctValues) {
             (QStringList{"全部(3)", "  电脑(0)", "  扫描仪(0)"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RecordServices, qor::test::kLibraryKinds, qor::test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, RecordServices, qor::test::kLibraryKinds,
+                         qor::test::libraryKindName);
 
 TEST(StripCount, TurnsACaptionBackIntoItsValue) {
   EXPECT_EQ(StripCount("设备(旧)(12)", true), "设备");

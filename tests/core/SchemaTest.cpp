@@ -46,9 +46,9 @@ TEST(SystemTables, MetadataTablesAreRecognisedInAnyCase) {
   struct Case {
     const char* name;
     bool system;
-  } cases[] = {{"usys_orderlist", true}, {"USYS_LOG", true},   {"usys_users", true},
-               {"Usys_DispList", true},  {"usys_logs", false}, {"设备管理", false},
-               {"", false}};
+  } cases[] = {
+      {"usys_orderlist", true}, {"USYS_LOG", true},  {"usys_users", true}, {"Usys_DispList", true},
+      {"usys_logs", false},     {"设备管理", false}, {"", false}};
   for (const Case& c : cases) EXPECT_EQ(isSystemTable(c.name), c.system) << c.name;
   // Every table the creation script makes is hidden from the lists of the user's tables.
   QStringList created;
@@ -129,7 +129,8 @@ TEST_P(CreationScriptRun, StopsAtTheFirstFailingStatementNamesItAndLeavesNothing
     EXPECT_FALSE(error.message().isEmpty());
   }
   // The tables made before usys_dotab, the admin user among them, are rolled back.
-  for (const char* table : {"usys_system", "usys_Users", "usys_dict", "usys_dotab1", "usys_everyday"})
+  for (const char* table :
+       {"usys_system", "usys_Users", "usys_dict", "usys_dotab1", "usys_everyday"})
     EXPECT_FALSE(connection.tableExists(table)) << table;
   EXPECT_EQ(connection.columns("usys_dotab"), QStringList{"x"});
 }

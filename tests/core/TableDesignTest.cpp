@@ -32,7 +32,8 @@ FieldDesign keyField(const QString& name, const QString& typeWord, int width = 0
 
 // A design every check accepts; the cases below each spoil one thing of it.
 TableDesign goodDesign() {
-  return {"人员名单", {keyField("编号", "字符", 10), field("姓名", "字符", 20), field("年龄", "整数")}};
+  return {"人员名单",
+          {keyField("编号", "字符", 10), field("姓名", "字符", 20), field("年龄", "整数")}};
 }
 
 }  // namespace
@@ -73,7 +74,9 @@ TEST(TableDesignCheck, AcceptsAGoodDesignAndRefusesEachFaultWithItsMessage) {
       {"comma in a field name", [](TableDesign& d) { d.fields[1].name = "姓,名"; },
        "字段名称「姓,名」含有不能使用的字符 , (引号、括号、逗号和分号都不能使用)!"},
       {"duplicate field without case",
-       [](TableDesign& d) { d.fields = {field("Name", "字符", 5), field("NAME", "整数")}; },
+       [](TableDesign& d) {
+         d.fields = {field("Name", "字符", 5), field("NAME", "整数")};
+       },
        "字段名称「NAME」重复(不区分大小写)!"},
       {"unknown type word", [](TableDesign& d) { d.fields[2].typeWord = "备注"; },
        "字段「年龄」的类型「备注」无效!"},
@@ -84,7 +87,9 @@ TEST(TableDesignCheck, AcceptsAGoodDesignAndRefusesEachFaultWithItsMessage) {
       {"picture as key", [](TableDesign& d) { d.fields.append(keyField("照片", "图片")); },
        "「照片」是图片字段，不能作为关键字!"},
       {"two automatic numbers",
-       [](TableDesign& d) { d.fields = {field("序号", "自动"), field("流水", "自动")}; },
+       [](TableDesign& d) {
+         d.fields = {field("序号", "自动"), field("流水", "自动")};
+       },
        "一个数据表只能有一个自动编号字段!"},
       {"automatic number beside another key",
        [](TableDesign& d) { d.fields.append(field("序号", "自动")); },
@@ -100,7 +105,8 @@ TEST(TableDesignCheck, AcceptsAGoodDesignAndRefusesEachFaultWithItsMessage) {
 TEST(TableDesignCheck, TakesCompositeKeysKeywordsAndTheLongestNameEveryEngineAllows) {
   TableDesign design = goodDesign();
   design.tableName = QString(21, QChar(u'名'));  // 63 bytes
-  design.fields = {keyField("年度", "整数"), keyField("select", "字符", 4), field("IsNull", "逻辑")};
+  design.fields = {keyField("年度", "整数"), keyField("select", "字符", 4),
+                   field("IsNull", "逻辑")};
   EXPECT_EQ(newTableProblem(design, {}), "");
 }
 
@@ -115,10 +121,12 @@ TEST(TableDesignCheck, AddedFieldsMustSuitTheRowsAlreadyThere) {
       {"nothing to add", {}, "请至少增加一个字段!"},
       {"existing column", {field("姓名", "字符", 20)}, "字段名称「姓名」重复(不区分大小写)!"},
       {"unnamed row, counted after the table's own rows",
-       {field("电话", "字符", 20), field("", "整数")}, "第4行的字段名称不能为空!"},
+       {field("电话", "字符", 20), field("", "整数")},
+       "第4行的字段名称不能为空!"},
       {"key", {keyField("工号", "整数")}, "新增的字段「工号」不能作为关键字!"},
       {"automatic number", {field("序号", "自动")}, "新增的字段「序号」不能是自动编号字段!"},
-      {"required", {FieldDesign{"电话", "字符", 20, false, true}},
+      {"required",
+       {FieldDesign{"电话", "字符", 20, false, true}},
        "新增的字段「电话」不能设为必填：表中已有的记录没有它的值!"},
   };
   for (const Case& c : cases)
@@ -148,7 +156,8 @@ class DesignedTable : public test::LibraryTest {
   data::Connection& db() { return library->connection(); }
 
   QList<data::Field> fieldsOf(const QString& table) {
-    const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote(table) + " where 1=0");
+    const auto records =
+        data::openRecordset(db(), "select * from " + db().dialect().quote(table) + " where 1=0");
     QList<data::Field> fields;
     for (int i = 0; i < records->fieldCount(); ++i) fields.append(records->field(i));
     return fields;
@@ -170,12 +179,17 @@ TEST_P(DesignedTable, EveryTypeWordIsCreatedAndReadsBackAsItsKind) {
   // No engine has a picture type: pictures are large objects, which the grids show as
   // pictures. PostgreSQL keeps money as an exact decimal with four places.
   const Expected expected[] = {
-      {"自动", FieldKind::AutoInc},   {"字符", FieldKind::String},
-      {"整数", FieldKind::Integer},   {"浮点", FieldKind::Float},
+      {"自动", FieldKind::AutoInc},
+      {"字符", FieldKind::String},
+      {"整数", FieldKind::Integer},
+      {"浮点", FieldKind::Float},
       {"货币", postgres ? FieldKind::BCD : FieldKind::Currency},
-      {"日期", FieldKind::Date},      {"时间", FieldKind::Time},
-      {"日期时间", FieldKind::DateTime}, {"逻辑", FieldKind::Boolean},
-      {"文本", FieldKind::Memo},      {"图片", FieldKind::Blob},
+      {"日期", FieldKind::Date},
+      {"时间", FieldKind::Time},
+      {"日期时间", FieldKind::DateTime},
+      {"逻辑", FieldKind::Boolean},
+      {"文本", FieldKind::Memo},
+      {"图片", FieldKind::Blob},
   };
   TableDesign design{"全部类型", {}};
   for (const Expected& e : expected)
@@ -196,17 +210,20 @@ TEST_P(DesignedTable, EveryTypeWordIsCreatedAndReadsBackAsItsKind) {
 }
 
 TEST_P(DesignedTable, CurrentFieldsDescribeTheTableInTheDesignersWords) {
-  const TableDesign design{"人员名单", {keyField("年度", "整数"), keyField("工号", "字符", 6),
-                                        field("姓名", "字符", 20), field("照片", "图片"),
-                                        field("出生日期", "日期")}};
+  const TableDesign design{
+      "人员名单",
+      {keyField("年度", "整数"), keyField("工号", "字符", 6), field("姓名", "字符", 20),
+       field("照片", "图片"), field("出生日期", "日期")}};
   createDesignedTable(db(), design);
   struct Described {
     QString name, typeWord;
     int width;
     bool key;
   };
-  const Described expected[] = {{"年度", "整数", 0, true},   {"工号", "字符", 6, true},
-                                {"姓名", "字符", 20, false}, {"照片", "大对象", 0, false},
+  const Described expected[] = {{"年度", "整数", 0, true},
+                                {"工号", "字符", 6, true},
+                                {"姓名", "字符", 20, false},
+                                {"照片", "大对象", 0, false},
                                 {"出生日期", "日期", 0, false}};
   const QList<FieldDesign> fields = currentFields(db(), "人员名单");
   ASSERT_EQ(fields.size(), std::size(expected));
@@ -232,7 +249,8 @@ TEST_P(DesignedTable, NamesWithPunctuationAndKeywordsWork) {
   db().exec("insert into " + db().dialect().quote(design.tableName) + " (" + quoted.join(',') +
                 ") values (:a, :b, :c, :d, :e, :f, :g)",
             {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}, {"g", "7"}});
-  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote(design.tableName));
+  const auto rows =
+      data::openRecordset(db(), "select * from " + db().dialect().quote(design.tableName));
   ASSERT_EQ(rows->fieldCount(), names.size() + 1);
   ASSERT_FALSE(rows->eof());
   for (qsizetype i = 0; i < names.size(); ++i)
@@ -246,24 +264,27 @@ TEST_P(DesignedTable, EngineKeptNamesWouldBeRefusedByTheirEngine) {
   const TableDesign design = postgres ? TableDesign{"名单", {field("xmin", "整数")}}
                                       : TableDesign{"sqlite_名单", {field("姓名", "整数")}};
   EXPECT_NE(newTableProblem(design, {}), "");
-  EXPECT_TRUE(test::dataErrorOf([&] { db().exec(designedTableStatement(design, db().dialect())); }));
+  EXPECT_TRUE(
+      test::dataErrorOf([&] { db().exec(designedTableStatement(design, db().dialect())); }));
 }
 
 TEST_P(DesignedTable, KeyAndRequiredFieldsAreEnforcedByTheEngine) {
-  createDesignedTable(db(), {"考勤", {keyField("年度", "整数"), keyField("工号", "字符", 6),
-                                      FieldDesign{"天数", "整数", 0, false, true},
-                                      field("备注", "文本")}});
+  createDesignedTable(db(), {"考勤",
+                             {keyField("年度", "整数"), keyField("工号", "字符", 6),
+                              FieldDesign{"天数", "整数", 0, false, true}, field("备注", "文本")}});
   EXPECT_EQ(db().tableKeys("考勤").primaryKey, (QStringList{"年度", "工号"}));
-  const QString insert = "insert into " + db().dialect().quote("考勤") +
-                         " values (:Year, :Id, :Days, null)";
+  const QString insert =
+      "insert into " + db().dialect().quote("考勤") + " values (:Year, :Id, :Days, null)";
   db().exec(insert, {{"Year", 2024}, {"Id", "A1"}, {"Days", 20}});
   db().exec(insert, {{"Year", 2025}, {"Id", "A1"}, {"Days", 21}});
-  const auto duplicateKey = test::dataErrorOf(
-      [&] { db().exec(insert, {{"Year", 2024}, {"Id", "A1"}, {"Days", 3}}); });
+  const auto duplicateKey = test::dataErrorOf([&] {
+    db().exec(insert, {{"Year", 2024}, {"Id", "A1"}, {"Days", 3}});
+  });
   ASSERT_TRUE(duplicateKey);
   EXPECT_EQ(duplicateKey->kind(), DataErrorKind::Constraint);
-  const auto missingRequired = test::dataErrorOf(
-      [&] { db().exec(insert, {{"Year", 2026}, {"Id", "A1"}, {"Days", QVariant()}}); });
+  const auto missingRequired = test::dataErrorOf([&] {
+    db().exec(insert, {{"Year", 2026}, {"Id", "A1"}, {"Days", QVariant()}});
+  });
   ASSERT_TRUE(missingRequired);
   EXPECT_EQ(missingRequired->kind(), DataErrorKind::Constraint);
   EXPECT_EQ(rowCount("考勤"), 2);
@@ -275,9 +296,12 @@ TEST_P(DesignedTable, RefusedDesignsCreateNothing) {
     TableDesign design;
     QString message;
   } refused[] = {
-      {{"usys_人员", {field("姓名", "字符", 8)}}, "数据表名称不能以usys_开头，这样的名称留给系统表!"},
-      {{"usys_dict", {field("姓名", "字符", 8)}}, "数据表名称不能以usys_开头，这样的名称留给系统表!"},
-      {{"人员", {field("姓名", "字符", 8), field("姓名", "整数")}}, "字段名称「姓名」重复(不区分大小写)!"},
+      {{"usys_人员", {field("姓名", "字符", 8)}},
+       "数据表名称不能以usys_开头，这样的名称留给系统表!"},
+      {{"usys_dict", {field("姓名", "字符", 8)}},
+       "数据表名称不能以usys_开头，这样的名称留给系统表!"},
+      {{"人员", {field("姓名", "字符", 8), field("姓名", "整数")}},
+       "字段名称「姓名」重复(不区分大小写)!"},
   };
   for (const auto& r : refused) {
     const auto error = test::dataErrorOf([&] { createDesignedTable(db(), r.design); });
@@ -286,7 +310,9 @@ TEST_P(DesignedTable, RefusedDesignsCreateNothing) {
     EXPECT_EQ(error->message(), r.message);
   }
   createDesignedTable(db(), {"人员", {field("姓名", "字符", 8)}});
-  EXPECT_EQ(test::errorOf([&] { createDesignedTable(db(), {"人员", {field("电话", "字符", 8)}}); }),
+  EXPECT_EQ(test::errorOf([&] {
+              createDesignedTable(db(), {"人员", {field("电话", "字符", 8)}});
+            }),
             "数据表「人员」已经存在!");
   EXPECT_EQ(db().tables().size(), before.size() + 1);
 }
@@ -298,8 +324,8 @@ TEST_P(DesignedTable, AddingFieldsKeepsEveryRow) {
   const QStringList names = {"张三", "李四", "王五"};
   for (const QString& name : names) db().exec(insert, {{"Name", name}});
 
-  addDesignedFields(db(), "人员名单", {field("电话", "字符", 20), field("入职", "日期"),
-                                       field("在职", "逻辑")});
+  addDesignedFields(db(), "人员名单",
+                    {field("电话", "字符", 20), field("入职", "日期"), field("在职", "逻辑")});
 
   const QList<data::Field> fields = fieldsOf("人员名单");
   ASSERT_EQ(fields.size(), 5);
@@ -307,8 +333,8 @@ TEST_P(DesignedTable, AddingFieldsKeepsEveryRow) {
   EXPECT_EQ(fields[2].kind, FieldKind::String);
   EXPECT_EQ(fields[3].kind, FieldKind::Date);
   EXPECT_EQ(fields[4].kind, FieldKind::Boolean);
-  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote("人员名单") + " order by " +
-                               db().dialect().quote("序号"));
+  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote("人员名单") +
+                                                  " order by " + db().dialect().quote("序号"));
   QStringList kept;
   for (rows->first(); !rows->eof(); rows->next()) {
     kept.append(rows->value("姓名").toString());
@@ -324,21 +350,26 @@ TEST_P(DesignedTable, AddingFieldsKeepsEveryRow) {
 }
 
 TEST_P(DesignedTable, RenamingAndDroppingFieldsKeepsTheRowsAndTheDictionaryFollows) {
-  createDesignedTable(db(), {"人员名单", {field("序号", "自动"), field("姓名", "字符", 10),
-                                          field("备注", "字符", 20)}});
+  createDesignedTable(
+      db(),
+      {"人员名单", {field("序号", "自动"), field("姓名", "字符", 10), field("备注", "字符", 20)}});
   const auto q = [this](const QString& name) { return db().dialect().quote(name); };
-  db().exec("insert into " + q("人员名单") + " (" + q("姓名") + ", " + q("备注") + ") values ('张三', 'x')");
+  db().exec("insert into " + q("人员名单") + " (" + q("姓名") + ", " + q("备注") +
+            ") values ('张三', 'x')");
   db().exec("insert into " + q("人员名单") + " (" + q("姓名") + ") values ('李四')");
-  db().exec("insert into usys_system (AppTitle, FirstTable, Flag) values ('花名册', '人员名单', '1')");
+  db().exec(
+      "insert into usys_system (AppTitle, FirstTable, Flag) values ('花名册', '人员名单', '1')");
   db().exec("insert into usys_dict (TableName, EField, Cfield) values ('花名册', '姓名', '名字')");
   db().exec("insert into usys_dict (TableName, EField, Cfield) values ('花名册', '备注', '说明')");
 
-  changeDesignedTable(db(), "人员名单", {{{"姓名", "员工姓名"}}, {"备注"}, {field("电话", "字符", 20)}});
+  changeDesignedTable(db(), "人员名单",
+                      {{{"姓名", "员工姓名"}}, {"备注"}, {field("电话", "字符", 20)}});
 
   QStringList names;
   for (const data::Field& f : fieldsOf("人员名单")) names << f.name;
   EXPECT_EQ(names, (QStringList{"序号", "员工姓名", "电话"}));
-  const auto rows = data::openRecordset(db(), "select * from " + q("人员名单") + " order by " + q("序号"));
+  const auto rows =
+      data::openRecordset(db(), "select * from " + q("人员名单") + " order by " + q("序号"));
   QStringList kept;
   for (rows->first(); !rows->eof(); rows->next()) kept << rows->value("员工姓名").toString();
   EXPECT_EQ(kept, (QStringList{"张三", "李四"}));

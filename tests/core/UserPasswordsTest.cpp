@@ -47,8 +47,8 @@ TEST_P(UserPasswordsTest, EmptyPasswordMatchesNullOrEmptyOnly) {
     const char* uid;
     const char* typed;
     bool ok;
-  } cases[] = {{"admin", "", true},      {"nullpw", "", true},    {"admin", "x", false},
-               {"Admin", "", false},     {"nobody", "", false},   {"nullpw", " ", false}};
+  } cases[] = {{"admin", "", true},  {"nullpw", "", true},  {"admin", "x", false},
+               {"Admin", "", false}, {"nobody", "", false}, {"nullpw", " ", false}};
   for (const Case& c : cases)
     EXPECT_EQ(checkUserPassword(connection, c.uid, c.typed).has_value(), c.ok)
         << c.uid << " / '" << c.typed << "'";

@@ -54,11 +54,12 @@ TEST(Weeks, NextDayRollsOver) {
 
 TEST(Weeks, AnniversaryConditionCoversTheSevenDaySlots) {
   const QDate wednesday(2025, 3, 5);  // week 10: 3 to 9 March
-  EXPECT_EQ(GetAnniversaryCondition("Birthday", 0, wednesday),
-            "(month(Birthday) =3 and day(Birthday)=3) or (month(Birthday) =3 and day(Birthday)=4) or "
-            "(month(Birthday) =3 and day(Birthday)=5) or (month(Birthday) =3 and day(Birthday)=6) or "
-            "(month(Birthday) =3 and day(Birthday)=7) or (month(Birthday) =3 and day(Birthday)=8) or "
-            "(month(Birthday) =3 and day(Birthday)=9)");
+  EXPECT_EQ(
+      GetAnniversaryCondition("Birthday", 0, wednesday),
+      "(month(Birthday) =3 and day(Birthday)=3) or (month(Birthday) =3 and day(Birthday)=4) or "
+      "(month(Birthday) =3 and day(Birthday)=5) or (month(Birthday) =3 and day(Birthday)=6) or "
+      "(month(Birthday) =3 and day(Birthday)=7) or (month(Birthday) =3 and day(Birthday)=8) or "
+      "(month(Birthday) =3 and day(Birthday)=9)");
   // Next week crosses into April; the last term is the week's Sunday.
   const QString next = GetAnniversaryCondition("F", 1, QDate(2025, 3, 27));
   EXPECT_TRUE(next.startsWith("(month(F) =3 and day(F)=31) or (month(F) =4 and day(F)=1) or "));

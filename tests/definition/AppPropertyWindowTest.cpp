@@ -31,8 +31,10 @@ class AppPropertyWindow : public test::DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("设备", {{"编号", "varchar(10)"}, {"名称", "varchar(20)"},
-                               {"UserID", "varchar(10)"}, {"ShareMemo", "text"}});
+    dict->createTable("设备", {{"编号", "varchar(10)"},
+                               {"名称", "varchar(20)"},
+                               {"UserID", "varchar(10)"},
+                               {"ShareMemo", "text"}});
     addUser("admin", "0");
     addUser("张三", "3");
     addUser("李'四", "1");
@@ -58,14 +60,20 @@ class AppPropertyWindow : public test::DictionaryTest {
   // The six boxes of a user line as "1"/"0" in the order of kRightBoxes.
   QString ticks(TfrmAppProperty& window, const QString& user) {
     QString result;
-    for (const char* name : kRightBoxes) result += box(window, user, name)->isChecked() ? u'1' : u'0';
+    for (const char* name : kRightBoxes)
+      result += box(window, user, name)->isChecked() ? u'1' : u'0';
     return result;
   }
   // What GetAppRights reads back, in the same order.
   QString granted(const QString& user) {
     const users::AppRights r = users::GetAppRights(db(), user, app);
     return QString("%1%2%3%4%5%6")
-        .arg(r.browse).arg(r.add).arg(r.update).arg(r.remove).arg(r.print).arg(r.exportData);
+        .arg(r.browse)
+        .arg(r.add)
+        .arg(r.update)
+        .arg(r.remove)
+        .arg(r.print)
+        .arg(r.exportData);
   }
   void openFieldRights(TfrmAppProperty& window, const QString& user) {
     child<QToolButton>(*userRow(window, user), "btnFieldRights")->click();
@@ -84,8 +92,8 @@ class AppPropertyWindow : public test::DictionaryTest {
 };
 
 TEST_P(AppPropertyWindow, GeneralPageShowsTheApplicationOrItsProgramFile) {
-  const int external = dict->addApplication("计算器", "", {{"ExeFileName", "/usr/bin/calc"},
-                                                         {"Description", "工具"}});
+  const int external = dict->addApplication(
+      "计算器", "", {{"ExeFileName", "/usr/bin/calc"}, {"Description", "工具"}});
   struct Case {
     int appId;
     QString tableLabel, tableText;
@@ -154,8 +162,11 @@ TEST_P(AppPropertyWindow, UserLinesShowStoredRightsOrTheSharedFlagAndFixSystemUs
   for (bool shared : {false, true}) {
     db().exec("update usys_system set ShareFlag=:s where id=:id", {{"s", shared}, {"id", app}});
     db().exec("delete from usys_displist");
-    dict->insertRow("usys_displist", {{"Appid", app}, {"UserID", "李'四"}, {"browseRight", true},
-                                      {"printRight", true}, {"addRight", false}});
+    dict->insertRow("usys_displist", {{"Appid", app},
+                                      {"UserID", "李'四"},
+                                      {"browseRight", true},
+                                      {"printRight", true},
+                                      {"addRight", false}});
     dict->logIn("admin", 0, "");
     auto window = open(app);
     const QString presetByShareFlag = shared ? "111111" : "000000";
@@ -177,8 +188,11 @@ TEST_P(AppPropertyWindow, TickingDeletePrintOrExportTicksBrowse) {
   struct Case {
     const char* box;
     bool ticksBrowse;
-  } cases[] = {{"chkDelete", true}, {"chkPrint", true}, {"chkExport", true},
-               {"chkUpdate", false}, {"chkAdd", false}};
+  } cases[] = {{"chkDelete", true},
+               {"chkPrint", true},
+               {"chkExport", true},
+               {"chkUpdate", false},
+               {"chkAdd", false}};
   for (const Case& c : cases) {
     for (const char* name : kRightBoxes) box(*window, "张三", name)->setChecked(false);
     box(*window, "张三", c.box)->click();
@@ -221,7 +235,8 @@ TEST_P(AppPropertyWindow, AFailedSaveIsShownChangesNothingAndKeepsTheWindowOpen)
   dict->logIn("admin", 0, "");
   auto window = open(app);
   // A rights table that lost its other columns: deleting works, inserting fails.
-  dict->createTable("rights_copy", {{"Appid", "integer"}, {"UserID", "varchar(10)"}, {"addRight", "bit"}},
+  dict->createTable("rights_copy",
+                    {{"Appid", "integer"}, {"UserID", "varchar(10)"}, {"addRight", "bit"}},
                     {{app, "张三", true}});
   db().exec("drop table usys_displist");
   db().exec("alter table rights_copy rename to usys_displist");
@@ -237,7 +252,8 @@ TEST_P(AppPropertyWindow, FieldRightsButtonOnlyWhenAllowed) {
   for (bool allowed : {true, false}) {
     auto window = open(app, allowed);
     EXPECT_EQ(child<QLabel>(*window, "lblFieldHeader")->isHidden(), !allowed);
-    EXPECT_EQ(child<QToolButton>(*userRow(*window, "张三"), "btnFieldRights")->isHidden(), !allowed);
+    EXPECT_EQ(child<QToolButton>(*userRow(*window, "张三"), "btnFieldRights")->isHidden(),
+              !allowed);
   }
 }
 
@@ -248,7 +264,8 @@ TEST_P(AppPropertyWindow, FieldListOfAUserWithoutRowsFollowsTheApplication) {
     QStringList fields;
   } cases[] = {{"", {"编号", "名称"}}, {"名称,编号", {"名称", "编号"}}};
   for (const Case& c : cases) {
-    db().exec("update usys_system set FirstFieldList=:f where id=:id", {{"f", c.fieldList}, {"id", app}});
+    db().exec("update usys_system set FirstFieldList=:f where id=:id",
+              {{"f", c.fieldList}, {"id", app}});
     auto window = open(app);
     openFieldRights(*window, "张三");
     EXPECT_EQ(fieldRows(*window), c.fields) << c.fieldList.toStdString();

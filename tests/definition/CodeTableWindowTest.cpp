@@ -1,8 +1,8 @@
 #include <QFileInfo>
 #include <QLabel>
-#include <QTest>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -10,8 +10,8 @@
 #include "platform/data/Recordset.h"
 #include "platform/ui/TfrmPreviewDbGrid.h"
 #include "support/Child.h"
-#include "support/ModalDialog.h"
 #include "support/DictionaryFixture.h"
+#include "support/ModalDialog.h"
 
 using namespace qor;
 using definition::TfrmCode;
@@ -69,7 +69,9 @@ TEST_P(CodeTableWindow, TwoFieldsOnOneTableGiveTwoPagesThatSeeEachOthersChanges)
 
 TEST_P(CodeTableWindow, DeletingARowAsksFirst) {
   auto window = open();
-  prompter().expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::No).offering(Button::Yes | Button::No);
+  prompter()
+      .expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::No)
+      .offering(Button::Yes | Button::No);
   child<QToolButton>(*window, "nbDelete")->click();
   EXPECT_EQ(db().scalar("select count(*) from 部门表").toInt(), 2);
   prompter().expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::Yes);
@@ -89,7 +91,9 @@ TEST_P(CodeTableWindow, ATableThatCannotBeOpenedStopsTheBuildingAndIsShown) {
 TEST_P(CodeTableWindow, ExcelSavesThePageInFrontAfterAsking) {
   auto window = open();
   const QString path = library->folder() + "/部门.xls";
-  prompter().expectMessage(kPrompt, "确定要保存数据到Excel吗?", Icon::Question, Button::Yes).offering(Button::Yes | Button::No);
+  prompter()
+      .expectMessage(kPrompt, "确定要保存数据到Excel吗?", Icon::Question, Button::Yes)
+      .offering(Button::Yes | Button::No);
   prompter().expectSaveFile("", ui::FileChoice{path, 1});
   window->findChild<QAction*>("btnExcel")->trigger();
   EXPECT_GT(QFileInfo(path).size(), 0);

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 
 #include "definition/windows/TfrmGridField.h"
 #include "platform/data/FieldKind.h"
@@ -14,11 +14,11 @@
 #include "support/TempDir.h"
 
 using namespace qor;
+using data::FieldKind;
 using definition::CalculatedPage;
 using definition::SourceField;
 using definition::TfrmGridField;
 using test::child;
-using data::FieldKind;
 
 namespace {
 
@@ -29,9 +29,10 @@ const QString kTitle = "设备管理";
 class CustomView : public ::testing::Test {
  protected:
   std::unique_ptr<TfrmGridField> open(CalculatedPage page = CalculatedPage::Shown) {
-    const QList<SourceField> source{{"id", FieldKind::AutoInc},       {"编号", FieldKind::String},
-                                    {"名称", FieldKind::String},      {"ShareMemo", FieldKind::Memo},
-                                    {"userid", FieldKind::String},    {"CalcField0", FieldKind::String, true}};
+    const QList<SourceField> source{
+        {"id", FieldKind::AutoInc},    {"编号", FieldKind::String},
+        {"名称", FieldKind::String},   {"ShareMemo", FieldKind::Memo},
+        {"userid", FieldKind::String}, {"CalcField0", FieldKind::String, true}};
     auto window = std::make_unique<TfrmGridField>(
         settings, prompter, kTitle, source,
         [](const QString& field) { return field == "编号" ? QString("设备编号") : field; }, page);

@@ -19,9 +19,13 @@ class DictionaryEditorTest : public DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("设备", {{"编号", "varchar(10)"}, {"名称", "varchar(20)"}, {"单价", "float"},
-                               {"购入日期", "DateTime"}, {"使用状况", "varchar(10)"}});
-    dict->createTable("人员", {{"姓名", "varchar(10)"}, {"性别", "varchar(2)"}, {"备注", "varchar(20)"}});
+    dict->createTable("设备", {{"编号", "varchar(10)"},
+                               {"名称", "varchar(20)"},
+                               {"单价", "float"},
+                               {"购入日期", "DateTime"},
+                               {"使用状况", "varchar(10)"}});
+    dict->createTable("人员",
+                      {{"姓名", "varchar(10)"}, {"性别", "varchar(2)"}, {"备注", "varchar(20)"}});
     dict->addApplication("设备管理", "设备");
     dict->addApplication("人员档案", "人员", {{"Flag", "0"}, {"FirstFieldlist", "姓名,性别"}});
     dict->addApplication("外部程序", "", {{"Flag", "2"}});
@@ -31,7 +35,8 @@ class DictionaryEditorTest : public DictionaryTest {
 
   std::unique_ptr<definition::TfrmDict> openEditor() {
     auto window = std::make_unique<definition::TfrmDict>(
-        library->context(), [this](const QString& kind, const QString& object) { logged << kind + "/" + object; });
+        library->context(),
+        [this](const QString& kind, const QString& object) { logged << kind + "/" + object; });
     window->FormCreate();
     window->show();
     return window;

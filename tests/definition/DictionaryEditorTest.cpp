@@ -55,7 +55,8 @@ TEST_P(DictionaryEditor, TheGridShowsSixColumnsAndOnlyTheCaptionIsTypedIntoIt) {
     const int column = header->logicalIndex(visual);
     const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
     titles << title;
-    EXPECT_EQ(grid->columnAccess(column) == ui::ColumnAccess::Editable, title == "中文名称") << title.toStdString();
+    EXPECT_EQ(grid->columnAccess(column) == ui::ColumnAccess::Editable, title == "中文名称")
+        << title.toStdString();
   }
   EXPECT_EQ(titles, (QStringList{"字段名称", "类型", "大小", "默认值", "中文名称", "窗体名称"}));
 }
@@ -63,10 +64,12 @@ TEST_P(DictionaryEditor, TheGridShowsSixColumnsAndOnlyTheCaptionIsTypedIntoIt) {
 TEST_P(DictionaryEditor, AnApplicationWithoutRowsIsDescribedFromItsTableOnRequest) {
   auto window = openEditor();
   prompter()
-      .expectMessage(kPrompt, "数据字典中,不存在《设备管理》的信息,要创建吗?", Icon::Information, Button::Yes)
+      .expectMessage(kPrompt, "数据字典中,不存在《设备管理》的信息,要创建吗?", Icon::Information,
+                     Button::Yes)
       .offering(Button::Yes | Button::No);
   choose(*window, "设备管理");
-  EXPECT_EQ(shown(*window, "EField"), (QStringList{"编号", "名称", "单价", "购入日期", "使用状况"}));
+  EXPECT_EQ(shown(*window, "EField"),
+            (QStringList{"编号", "名称", "单价", "购入日期", "使用状况"}));
   EXPECT_EQ(shown(*window, "Cfield"), shown(*window, "EField"));
   EXPECT_EQ(shown(*window, "Type"), (QStringList{"字符", "字符", "浮点", "日期时间", "字符"}));
   EXPECT_EQ(shown(*window, "FieldSize").first(), "10");
@@ -82,11 +85,13 @@ TEST_P(DictionaryEditor, AnApplicationWithoutRowsIsDescribedFromItsTableOnReques
 
 TEST_P(DictionaryEditor, FirstFieldListLimitsTheGeneratedRowsAndNoGeneratesNothing) {
   auto window = openEditor();
-  prompter().expectMessage(kPrompt, "数据字典中,不存在《人员档案》的信息,要创建吗?", Icon::Information, Button::Yes);
+  prompter().expectMessage(kPrompt, "数据字典中,不存在《人员档案》的信息,要创建吗?",
+                           Icon::Information, Button::Yes);
   choose(*window, "人员档案");
   EXPECT_EQ(shown(*window, "EField"), (QStringList{"姓名", "性别"}));
 
-  prompter().expectMessage(kPrompt, "数据字典中,不存在《设备管理》的信息,要创建吗?", Icon::Information, Button::No);
+  prompter().expectMessage(kPrompt, "数据字典中,不存在《设备管理》的信息,要创建吗?",
+                           Icon::Information, Button::No);
   choose(*window, "设备管理");
   EXPECT_EQ(window->records()->recordCount(), 0);
   EXPECT_EQ(dictionaryRows(), 2);
@@ -151,10 +156,12 @@ TEST_P(DictionaryEditor, DeletingAnApplicationsCollectionLeavesTheOthersAndNoKee
   dict->addField("人员档案", "姓名");
   auto window = openEditor();
   choose(*window, "设备管理");
-  prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question, Button::No);
+  prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question,
+                           Button::No);
   child<QPushButton>(*window, "btnDelete")->click();
   EXPECT_EQ(dictionaryRows(), 3);
-  prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question, Button::Yes);
+  prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question,
+                           Button::Yes);
   child<QPushButton>(*window, "btnDelete")->click();
   EXPECT_EQ(db().scalar("select count(*) from usys_dict where TableName='人员档案'").toInt(), 1);
   EXPECT_EQ(dictionaryRows(), 1);
@@ -164,7 +171,9 @@ TEST_P(DictionaryEditor, TheNavigatorAsksBeforeDeletingOneRow) {
   dict->addField("设备管理", "名称");
   auto window = openEditor();
   auto* remove = child<QToolButton>(*window, "nbDelete");
-  prompter().expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::No).offering(Button::Yes | Button::No);
+  prompter()
+      .expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::No)
+      .offering(Button::Yes | Button::No);
   remove->click();
   EXPECT_EQ(dictionaryRows(), 1);
   prompter().expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::Yes);
@@ -244,7 +253,8 @@ TEST_P(DictionaryEditor, WhatIsSetInTheEditorIsWhatTheGridsLookUpServicesRead) {
   child<QPlainTextEdit>(*window, "Range")->setPlainText("在用\r\n报废");
   child<QToolButton>(*window, "nbPost")->click();
 
-  EXPECT_EQ(core::GetFieldCaption(db(), core::LibraryKind::Resource, "设备管理", "单价"), "单价(元)");
+  EXPECT_EQ(core::GetFieldCaption(db(), core::LibraryKind::Resource, "设备管理", "单价"),
+            "单价(元)");
   EXPECT_EQ(core::GetGridTitle(db(), "设备管理", "单价"), "单价(元)");
   EXPECT_EQ(core::GetFooterFields(db(), "设备管理").sum, QStringList{"单价"});
   EXPECT_EQ(core::GetRequiredFields(db(), "设备管理", "编号,单价").fields, QStringList{"单价"});
@@ -261,7 +271,9 @@ TEST_P(DictionaryEditor, ANewRowIsAPublicFieldWithItsNameWritable) {
   EXPECT_TRUE(child<QRadioButton>(*window, "IsDefine1")->isChecked());
   name->setText("备注");
   child<QToolButton>(*window, "nbPost")->click();
-  EXPECT_EQ(db().scalar("select count(*) from usys_dict where EField='备注' and TableName is null").toInt(), 1);
+  EXPECT_EQ(db().scalar("select count(*) from usys_dict where EField='备注' and TableName is null")
+                .toInt(),
+            1);
   EXPECT_TRUE(name->isReadOnly());
   EXPECT_EQ(name->toolTip(), "只要当添加新的公有属性时，字段名称可以被定义");
 }
@@ -290,7 +302,8 @@ TEST_P(DictionaryEditor, TheValueSourceShowsItsOwnGroupAndALookupTableOffersItsP
   for (int i = 0; i < field->count(); ++i) offered << field->itemText(i);
   EXPECT_EQ(offered, (QStringList{"", "编码", "名称"}));
   child<QToolButton>(*window, "nbPost")->click();
-  EXPECT_EQ(db().scalar("select FromTable from usys_dict where EField='部门'").toString(), "部门表");
+  EXPECT_EQ(db().scalar("select FromTable from usys_dict where EField='部门'").toString(),
+            "部门表");
   EXPECT_EQ(db().scalar("select IsDefine from usys_dict where EField='部门'").toInt(), 0);
 }
 
@@ -327,7 +340,8 @@ TEST_P(DictionaryEditor, AnEditThatCannotBeSavedKeepsTheNodeShown) {
   EXPECT_EQ(shown(*window, "EField"), QStringList{"名称"});
 
   window->records()->cancel();
-  prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question, Button::Yes);
+  prompter().expectMessage(kPrompt, "是否确定要删除[设备管理]的数据集合?", Icon::Question,
+                           Button::Yes);
   child<QPushButton>(*window, "btnDelete")->click();
   EXPECT_EQ(db().scalar("select count(*) from usys_dict where TableName='人员档案'").toInt(), 1);
 }

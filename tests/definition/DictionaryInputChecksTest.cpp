@@ -36,7 +36,8 @@ TEST(DictionaryInputChecks, DefaultValuesAreCheckedByTheFieldsType) {
       {"整数", "", std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(defaultValueProblem(c.type, c.value), c.problem) << (c.type + " " + c.value).toStdString();
+    EXPECT_EQ(defaultValueProblem(c.type, c.value), c.problem)
+        << (c.type + " " + c.value).toStdString();
 }
 
 TEST(DictionaryInputChecks, AMaximumBelowTheMinimumIsReversed) {

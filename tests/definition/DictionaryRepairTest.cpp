@@ -17,7 +17,9 @@ class DictionaryRepair : public test::DictionaryEditorTest {};
 
 TEST_P(DictionaryRepair, AMissingDictionaryIsRebuiltOnRequestWithoutTheNewerColumns) {
   db().exec("drop table usys_dict");
-  prompter().expectMessage(kPrompt, kRebuild, Icon::Error, Button::Yes).offering(Button::Yes | Button::No);
+  prompter()
+      .expectMessage(kPrompt, kRebuild, Icon::Error, Button::Yes)
+      .offering(Button::Yes | Button::No);
   auto window = openEditor();
   ASSERT_TRUE(window->records()->isOpen());
   EXPECT_TRUE(db().tableExists("usys_dict"));
@@ -40,9 +42,13 @@ TEST_P(DictionaryRepair, NoLeavesTheDictionaryClosedAndTheTreeUsable) {
 
 TEST_P(DictionaryRepair, ADictionaryWithoutTheReadOnlyAndPickGridColumnsSaysTheSystemWasUpgraded) {
   db().exec("drop table usys_dict");
-  dict->createTable("usys_dict", {{"id", "integer"}, {"EField", "varchar(20)"}, {"Type", "varchar(8)"},
-                                  {"Cfield", "varchar(20)"}, {"TableName", "varchar(100)"},
-                                  {"DefaultValue", "varchar(100)"}, {"IsDefine", "integer"}});
+  dict->createTable("usys_dict", {{"id", "integer"},
+                                  {"EField", "varchar(20)"},
+                                  {"Type", "varchar(8)"},
+                                  {"Cfield", "varchar(20)"},
+                                  {"TableName", "varchar(100)"},
+                                  {"DefaultValue", "varchar(100)"},
+                                  {"IsDefine", "integer"}});
   prompter().expectMessage(kPrompt, "系统已经升级！", Icon::Information);
   auto window = openEditor();
   EXPECT_FALSE(child<QCheckBox>(*window, "readonly")->isEnabled());

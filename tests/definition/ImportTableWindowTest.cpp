@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "definition/windows/TfrmImportTable.h"
 #include "platform/data/Connection.h"
@@ -40,7 +40,8 @@ class ImportTableWindow : public ::testing::Test {
   }
   QStringList items(const char* list) {
     QStringList texts;
-    for (int i = 0; i < child<QListWidget>(list)->count(); ++i) texts << child<QListWidget>(list)->item(i)->text();
+    for (int i = 0; i < child<QListWidget>(list)->count(); ++i)
+      texts << child<QListWidget>(list)->item(i)->text();
     return texts;
   }
   void click(const char* list, const QString& text) {
@@ -71,7 +72,8 @@ TEST_F(ImportTableWindow, ImportsTheChosenAccessTableWithItsRows) {
   click("tableList", "Customers");
   EXPECT_EQ(child<QLineEdit>("targetName")->text(), "Customers");
   child<QLineEdit>("targetName")->setText("客户");
-  library.prompter().expectMessage("系统提示", "数据表\"客户\"导入成功,导入记录91!", ui::Icon::Information);
+  library.prompter().expectMessage("系统提示", "数据表\"客户\"导入成功,导入记录91!",
+                                   ui::Icon::Information);
   start();
   EXPECT_TRUE(library.prompter().done());
   EXPECT_TRUE(window.importedAny());
@@ -93,7 +95,8 @@ TEST_F(ImportTableWindow, ALargeTableShowsItsRowsAndCanBeCancelled) {
     shown = child<QLabel>("lblRows")->text();
     cancel->click();
   });
-  library.prompter().expectMessage("系统提示", "导入已取消，数据表\"big\"没有建立。", ui::Icon::Information);
+  library.prompter().expectMessage("系统提示", "导入已取消，数据表\"big\"没有建立。",
+                                   ui::Icon::Information);
   start();
   EXPECT_TRUE(library.prompter().done());
   EXPECT_TRUE(shown.startsWith("正在导入 big ... 已复制 ")) << shown.toStdString();
@@ -118,12 +121,14 @@ TEST_F(ImportTableWindow, DBaseFileIsItsOwnTableAndMayBeImportedWithoutRows) {
 TEST_F(ImportTableWindow, ParadoxFileIsItsOwnTableAndIsImportedWithItsRows) {
   chooseFile(kOwnFixtures + "/paradox/设备.db", kParadox);
   EXPECT_EQ(child<QLineEdit>("targetName")->text(), "设备");
-  library.prompter().expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", ui::Icon::Information);
+  library.prompter().expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!",
+                                   ui::Icon::Information);
   start();
   EXPECT_TRUE(library.prompter().done());
   EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号 = '0002'").toString(), "扫描仪,A4");
   EXPECT_EQ(db().scalar("select length(说明) from 设备 where 编号 = '0001'").toInt(), 1320);
-  EXPECT_EQ(db().scalar("select 对象 from 设备 where 编号 = '0002'").toByteArray(), "OLE \xb6\xd4\xcf\xf3");
+  EXPECT_EQ(db().scalar("select 对象 from 设备 where 编号 = '0002'").toByteArray(),
+            "OLE \xb6\xd4\xcf\xf3");
   EXPECT_EQ(db().scalar("select count(*) from 设备 where 名称 is null").toInt(), 1);
 }
 
@@ -134,7 +139,8 @@ TEST_F(ImportTableWindow, AllTablesSkipsTheOneTheUserKeeps) {
   EXPECT_EQ(items("tableList"), (QStringList{"设备$", "空表$"}));
   child<QCheckBox>("allTables")->setChecked(true);
   library.prompter()
-      .expectMessage("系统提示！", "数据表\"设备\"已存在，确认要删除重建吗?", ui::Icon::Question, ui::Button::No)
+      .expectMessage("系统提示！", "数据表\"设备\"已存在，确认要删除重建吗?", ui::Icon::Question,
+                     ui::Button::No)
       .offering(ui::Button::Yes | ui::Button::No)
       .expectMessage("系统提示", "共导入数据表1个!", ui::Icon::Information);
   start();
@@ -185,7 +191,8 @@ TEST_F(ImportTableWindow, UnreadableFileIsReportedAndNothingIsImported) {
   ASSERT_TRUE(writeFile(folder.file("客户.db"), "编号,名称\r\n"));
   library.prompter()
       .expectOpenFile("选择数据文件", ui::FileChoice{folder.file("客户.db"), kParadox})
-      .expectMessage("系统提示", "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + folder.file("客户.db"),
+      .expectMessage("系统提示",
+                     "无法读取 Paradox 表，它已损坏或不是 Paradox 文件: " + folder.file("客户.db"),
                      ui::Icon::Error);
   child<QPushButton>("btnBrowse")->click();
   EXPECT_TRUE(library.prompter().done());

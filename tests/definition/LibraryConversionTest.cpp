@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 #include "core/library/UserPasswords.h"
 #include "definition/LibraryConversion.h"
@@ -19,7 +19,8 @@ namespace qor::test {
 namespace {
 
 const QString kNorthwind = QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb");
-const QString kAccessLibrary = QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/办公设备.mdb");
+const QString kAccessLibrary =
+    QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/办公设备.mdb");
 
 // Opens a source or converted file for reading and checking, or makes a new source.
 struct Opened {
@@ -29,7 +30,9 @@ struct Opened {
     file == File::New ? connection.create(source) : connection.open(source);
   }
   int rows(const QString& table) {
-    return connection.scalar(QStringLiteral("select count(*) from ") + connection.dialect().quote(table)).toInt();
+    return connection
+        .scalar(QStringLiteral("select count(*) from ") + connection.dialect().quote(table))
+        .toInt();
   }
   data::Connection connection;
 };
@@ -41,8 +44,8 @@ TEST(LibraryConversion, APlainDatabaseBecomesABareLibraryWithEveryTableAndRow) {
   Opened source(kNorthwind);
   const QString target = dir.file("nwind.qor");
   QStringList announced;
-  const auto result =
-      definition::convertToLibraryFile(source.connection, target, [&](int done, int count, const QString& table, int rows) {
+  const auto result = definition::convertToLibraryFile(
+      source.connection, target, [&](int done, int count, const QString& table, int rows) {
         EXPECT_EQ(count, source.connection.tables().size());
         if (rows > 0) return true;
         EXPECT_EQ(done, announced.size());
@@ -59,15 +62,18 @@ TEST(LibraryConversion, APlainDatabaseBecomesABareLibraryWithEveryTableAndRow) {
     EXPECT_EQ(table.rows, source.rows(table.name)) << table.name.toStdString();
     EXPECT_EQ(converted.rows(table.name), table.rows) << table.name.toStdString();
   }
-  EXPECT_EQ(converted.connection.scalar("select CompanyName from Customers where CustomerID = 'ALFKI'").toString(),
-            "Alfreds Futterkiste");
+  EXPECT_EQ(
+      converted.connection.scalar("select CompanyName from Customers where CustomerID = 'ALFKI'")
+          .toString(),
+      "Alfreds Futterkiste");
 }
 
 // Other tables refer to rows by their auto-numbers, so the numbers are kept, gaps and all.
 TEST(LibraryConversion, AutoNumbersAreKept) {
   TempDir dir;
   Opened source(dir.file("source.qor"), Opened::File::New);
-  source.connection.exec("create table 设备 (编号 integer primary key autoincrement, 名称 varchar(20))");
+  source.connection.exec(
+      "create table 设备 (编号 integer primary key autoincrement, 名称 varchar(20))");
   source.connection.exec("insert into 设备 (编号, 名称) values (3, '打印机'), (7, '扫描仪')");
   definition::convertToLibraryFile(source.connection, dir.file("converted.qor"), kGoOn);
   Opened converted(dir.file("converted.qor"));
@@ -112,8 +118,8 @@ TEST(LibraryConversion, NeverOverwritesAndLeavesNothingWhenCancelled) {
   EXPECT_EQ(QFileInfo(existing).size(), 4);
 
   const QString cancelled = dir.file("cancelled.qor");
-  const auto result = definition::convertToLibraryFile(source.connection, cancelled,
-                                                       [](int done, int, const QString&, int) { return done < 2; });
+  const auto result = definition::convertToLibraryFile(
+      source.connection, cancelled, [](int done, int, const QString&, int) { return done < 2; });
   EXPECT_TRUE(result.cancelled);
   EXPECT_EQ(result.tables.size(), 2u);
   EXPECT_FALSE(QFileInfo::exists(cancelled));
@@ -141,8 +147,8 @@ TEST(LibraryConversion, ShowsTheRowsOfALargeTableAndCanBeCancelledWithinIt) {
   EXPECT_EQ(told.last(), 10000);
 
   const QString cancelled = dir.file("cancelled.qor");
-  const auto result = definition::convertToLibraryFile(source.connection, cancelled,
-                                                       [](int, int, const QString&, int rows) { return rows == 0; });
+  const auto result = definition::convertToLibraryFile(
+      source.connection, cancelled, [](int, int, const QString&, int rows) { return rows == 0; });
   EXPECT_TRUE(result.cancelled);
   EXPECT_TRUE(result.tables.empty());
   EXPECT_FALSE(QFileInfo::exists(cancelled));

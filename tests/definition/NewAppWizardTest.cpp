@@ -15,8 +15,8 @@
 #include "definition/windows/FieldPicker.h"
 #include "definition/windows/TfrmNewModal.h"
 #include "support/Child.h"
-#include "support/ModalDialog.h"
 #include "support/LibraryFixture.h"
+#include "support/ModalDialog.h"
 
 using namespace qor;
 using definition::NewAppMode;

@@ -32,15 +32,17 @@ class RelationWindow : public test::DictionaryTest {
   }
 
   std::unique_ptr<TfrmRelation> open() {
-    auto window = std::make_unique<TfrmRelation>(db(), prompter(),
-                                                 definition::RelationMaster{"设备管理", appId, library->folder()});
+    auto window = std::make_unique<TfrmRelation>(
+        db(), prompter(), definition::RelationMaster{"设备管理", appId, library->folder()});
     window->FormCreate();
     return window;
   }
 
   void addDetails(int count) {
     for (int n = 1; n <= count; ++n)
-      dict->insertRow("usys_mastdetail", {{"ID", appId}, {"DetailId", n}, {"SecondTable", "维修记录"},
+      dict->insertRow("usys_mastdetail", {{"ID", appId},
+                                          {"DetailId", n},
+                                          {"SecondTable", "维修记录"},
                                           {"DetailTitle", QString("子表%1").arg(n)}});
   }
 
@@ -83,9 +85,11 @@ TEST_P(RelationWindow, ListsTheMasterFieldsTheTablesAndTheChosenTablesFields) {
   auto* list = child<ui::DataGrid>(*window, "DBGrid1");
   QStringList titles;
   for (int visual = 0; visual < list->horizontalHeader()->count(); ++visual)
-    titles << list->model()->headerData(list->horizontalHeader()->logicalIndex(visual), Qt::Horizontal).toString();
-  EXPECT_EQ(titles, (QStringList{"标题", "子表名称", "主表关联1", "子表关联1", "主表关联2", "子表关联2", "条件",
-                                 "子表编号"}));
+    titles << list->model()
+                  ->headerData(list->horizontalHeader()->logicalIndex(visual), Qt::Horizontal)
+                  .toString();
+  EXPECT_EQ(titles, (QStringList{"标题", "子表名称", "主表关联1", "子表关联1", "主表关联2",
+                                 "子表关联2", "条件", "子表编号"}));
 }
 
 TEST_P(RelationWindow, ADetailWithOnlyTheFirstLinkStoresSingleBlanksForTheSecond) {
@@ -127,10 +131,13 @@ TEST_P(RelationWindow, ANewDetailIsNumberedAfterTheStoredOnesEvenAfterADelete) {
   addDetails(3);
   auto window = open();
   ASSERT_TRUE(window->records()->locate("DetailId", 2));
-  prompter().expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::Yes).offering(Button::Yes | Button::No);
+  prompter()
+      .expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::Yes)
+      .offering(Button::Yes | Button::No);
   child<QToolButton>(*window, "nbDelete")->click();
   addDetail(*window, "新子表");
-  EXPECT_EQ(db().scalar("select DetailId from usys_mastdetail where DetailTitle='新子表'").toInt(), 3);
+  EXPECT_EQ(db().scalar("select DetailId from usys_mastdetail where DetailTitle='新子表'").toInt(),
+            3);
   EXPECT_EQ(db().scalar("select count(*) from usys_mastdetail where DetailId=3").toInt(), 2);
 }
 

@@ -66,7 +66,8 @@ class TableDesignWindow : public test::LibraryTest {
   }
 
   QStringList columnsOf(const QString& table) {
-    const auto records = data::openRecordset(db(), "select * from " + db().dialect().quote(table) + " where 1=0");
+    const auto records =
+        data::openRecordset(db(), "select * from " + db().dialect().quote(table) + " where 1=0");
     QStringList names;
     for (int i = 0; i < records->fieldCount(); ++i) names.append(records->field(i).name);
     return names;
@@ -79,14 +80,16 @@ TEST_P(TableDesignWindow, NewTableIsCreatedFromTheFilledRows) {
   TfrmTableDesign window(db(), prompter());
   EXPECT_EQ(window.windowTitle(), "新建数据表");
   child<QLineEdit>(window, "edtTableName")->setText(" 人员名单 ");
-  fillNewRows(window, {{"编号", "字符", 8, true}, {"姓名", "字符", 12}, {"年龄", "整数"},
-                       {"照片", "图片"}});
+  fillNewRows(
+      window,
+      {{"编号", "字符", 8, true}, {"姓名", "字符", 12}, {"年龄", "整数"}, {"照片", "图片"}});
   FieldDesignGrid& fields = *grid(window);
   EXPECT_EQ(typeBox(fields, 0)->count(), core::designTypeWords().size());
   EXPECT_TRUE(widthBox(fields, 1)->isEnabled());
   EXPECT_FALSE(widthBox(fields, 2)->isEnabled());
 
-  prompter().expectMessage(kPrompt, "数据表「人员名单」创建成功，字段：编号、姓名、年龄、照片", Icon::Information);
+  prompter().expectMessage(kPrompt, "数据表「人员名单」创建成功，字段：编号、姓名、年龄、照片",
+                           Icon::Information);
   child<QPushButton>(window, "btnOK")->click();
   EXPECT_TRUE(prompter().done());
 
@@ -104,7 +107,9 @@ TEST_P(TableDesignWindow, NewTableIsCreatedFromTheFilledRows) {
 TEST_P(TableDesignWindow, RequiredFieldsAreRequiredInTheDictionaryDescribedFromTheTable) {
   TfrmTableDesign window(db(), prompter());
   child<QLineEdit>(window, "edtTableName")->setText("人员名单");
-  fillNewRows(window, {{"序号", "自动"}, {"姓名", "字符", 12, false, true}, {"电话", "字符"},
+  fillNewRows(window, {{"序号", "自动"},
+                       {"姓名", "字符", 12, false, true},
+                       {"电话", "字符"},
                        {"入职日期", "日期", 20, false, true}});
   prompter().expectMessage(kPrompt, "数据表「人员名单」创建成功，字段：序号、姓名、电话、入职日期",
                            Icon::Information);
@@ -115,7 +120,8 @@ TEST_P(TableDesignWindow, RequiredFieldsAreRequiredInTheDictionaryDescribedFromT
   dict.addApplication("人员管理", "人员名单");
   ASSERT_EQ(definition::generateDictionaryRows(db(), "人员管理"), 4);
   QStringList required;
-  const auto rows = data::openRecordset(db(), "select * from usys_dict where TableName='人员管理' order by id");
+  const auto rows =
+      data::openRecordset(db(), "select * from usys_dict where TableName='人员管理' order by id");
   for (rows->first(); !rows->eof(); rows->next())
     if (rows->value("IsNull").toBool()) required << rows->value("EField").toString();
   EXPECT_EQ(required, (QStringList{"姓名", "入职日期"}));
@@ -159,7 +165,8 @@ TEST_P(TableDesignWindow, RemovedRowsAreLeftOut) {
 }
 
 TEST_P(TableDesignWindow, ChangingATableRenamesDropsAndAddsFieldsKeepingTheRows) {
-  core::createDesignedTable(db(), {"人员名单", {{"编号", "字符", 6, true, true}, {"姓名", "字符", 10}}});
+  core::createDesignedTable(db(),
+                            {"人员名单", {{"编号", "字符", 6, true, true}, {"姓名", "字符", 10}}});
   const QString insert = "insert into " + db().dialect().quote("人员名单") + " values (:Id, :Name)";
   db().exec(insert, {{"Id", "01"}, {"Name", "张三"}});
   db().exec(insert, {{"Id", "02"}, {"Name", "李四"}});
@@ -178,7 +185,8 @@ TEST_P(TableDesignWindow, ChangingATableRenamesDropsAndAddsFieldsKeepingTheRows)
   EXPECT_EQ(typeBox(fields, 1), nullptr);
   fields.setCurrentCell(1, FieldDesignGrid::NameColumn);
   EXPECT_TRUE(child<QPushButton>(window, "btnDeleteField")->isEnabled());
-  prompter().expectMessage(kPrompt, "删除字段「姓名」将同时删除它的全部数据，确定吗?", ui::Icon::Question, ui::Button::No);
+  prompter().expectMessage(kPrompt, "删除字段「姓名」将同时删除它的全部数据，确定吗?",
+                           ui::Icon::Question, ui::Button::No);
   child<QPushButton>(window, "btnDeleteField")->click();
   EXPECT_EQ(fields.rowCount(), 3);
 
@@ -196,8 +204,8 @@ TEST_P(TableDesignWindow, ChangingATableRenamesDropsAndAddsFieldsKeepingTheRows)
 
   EXPECT_EQ(window.result(), QDialog::Accepted);
   EXPECT_EQ(columnsOf("人员名单"), (QStringList{"编号", "员工姓名", "电话", "入职日期"}));
-  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote("人员名单") + " order by " +
-                               db().dialect().quote("编号"));
+  const auto rows = data::openRecordset(db(), "select * from " + db().dialect().quote("人员名单") +
+                                                  " order by " + db().dialect().quote("编号"));
   QStringList names;
   for (rows->first(); !rows->eof(); rows->next()) names.append(rows->value("员工姓名").toString());
   EXPECT_EQ(names, (QStringList{"张三", "李四"}));
@@ -206,21 +214,24 @@ TEST_P(TableDesignWindow, ChangingATableRenamesDropsAndAddsFieldsKeepingTheRows)
 // The blank row the window offers for a new field is no field: a change that only renames
 // or only drops is made, and a blank row amid the new ones is named by its row on screen.
 TEST_P(TableDesignWindow, ChangesWithoutNewFieldsAreMadeAndBlankRowsCountAsShown) {
-  core::createDesignedTable(db(), {"人员名单", {{"编号", "字符", 6, true, true}, {"姓名", "字符", 10},
-                                                {"电话", "字符", 10}}});
+  core::createDesignedTable(
+      db(),
+      {"人员名单", {{"编号", "字符", 6, true, true}, {"姓名", "字符", 10}, {"电话", "字符", 10}}});
   const struct {
     const char* what;
     std::function<void(TfrmTableDesign&)> change;
     QStringList columns;
   } cases[] = {
       {"rename only",
-       [](TfrmTableDesign& window) { grid(window)->item(1, FieldDesignGrid::NameColumn)->setText("员工姓名"); },
+       [](TfrmTableDesign& window) {
+         grid(window)->item(1, FieldDesignGrid::NameColumn)->setText("员工姓名");
+       },
        {"编号", "员工姓名", "电话"}},
       {"drop only",
        [this](TfrmTableDesign& window) {
          grid(window)->setCurrentCell(2, FieldDesignGrid::NameColumn);
-         prompter().expectMessage(kPrompt, "删除字段「电话」将同时删除它的全部数据，确定吗?", Icon::Question,
-                                  ui::Button::Yes);
+         prompter().expectMessage(kPrompt, "删除字段「电话」将同时删除它的全部数据，确定吗?",
+                                  Icon::Question, ui::Button::Yes);
          child<QPushButton>(window, "btnDeleteField")->click();
        },
        {"编号", "员工姓名"}},
@@ -228,7 +239,8 @@ TEST_P(TableDesignWindow, ChangesWithoutNewFieldsAreMadeAndBlankRowsCountAsShown
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TfrmTableDesign window(db(), prompter(), "人员名单");
-    ASSERT_EQ(grid(window)->item(grid(window)->rowCount() - 1, FieldDesignGrid::NameColumn)->text(), "");
+    ASSERT_EQ(grid(window)->item(grid(window)->rowCount() - 1, FieldDesignGrid::NameColumn)->text(),
+              "");
     c.change(window);
     child<QPushButton>(window, "btnOK")->click();
     EXPECT_EQ(window.result(), QDialog::Accepted);

@@ -31,7 +31,8 @@ class TemplateWindow : public test::DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("设备", {{"编号", "varchar(10)"}, {"名称", "varchar(20)"}, {"价格", "float"}});
+    dict->createTable("设备",
+                      {{"编号", "varchar(10)"}, {"名称", "varchar(20)"}, {"价格", "float"}});
     dict->createTable("人员", {{"姓名", "varchar(10)"}});
     dict->addApplication("设备管理", "设备", {{"Owner", "张三"}});
     dict->addApplication("人员管理", "人员", {{"Owner", "李四"}, {"Flag", "0"}});
@@ -40,7 +41,8 @@ class TemplateWindow : public test::DictionaryTest {
   }
 
   std::unique_ptr<TfrmTemplate> open() {
-    auto window = std::make_unique<TfrmTemplate>(dict->context(), [this](const QString& path) { opened << path; });
+    auto window = std::make_unique<TfrmTemplate>(dict->context(),
+                                                 [this](const QString& path) { opened << path; });
     EXPECT_TRUE(window->FormCreate());
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -70,7 +72,9 @@ class TemplateWindow : public test::DictionaryTest {
     doubleClick(*tree, tree->visualItemRect(items.first()).center());
   }
 
-  static void click(TfrmTemplate& window, const char* button) { child<QPushButton>(window, button)->click(); }
+  static void click(TfrmTemplate& window, const char* button) {
+    child<QPushButton>(window, button)->click();
+  }
 
   static void showExcel(TfrmTemplate& window) {
     auto* tabs = child<QTabBar>(window, "PageControl2");
@@ -90,8 +94,10 @@ class TemplateWindow : public test::DictionaryTest {
 };
 
 TEST_P(TemplateWindow, ASystemUserSeesEveryApplicationAnOwnerOnlyHisAndHisTemplates) {
-  dict->insertRow("usys_dotab", {{"AppName", "设备管理"}, {"TableName", "设备"}, {"DotName", "a.docx"}});
-  dict->insertRow("usys_dotab", {{"AppName", "人员管理"}, {"TableName", "人员"}, {"DotName", "b.docx"}});
+  dict->insertRow("usys_dotab",
+                  {{"AppName", "设备管理"}, {"TableName", "设备"}, {"DotName", "a.docx"}});
+  dict->insertRow("usys_dotab",
+                  {{"AppName", "人员管理"}, {"TableName", "人员"}, {"DotName", "b.docx"}});
   auto window = open();
   EXPECT_EQ(window->windowTitle(), "模板定义--WORD模板");
   EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
@@ -139,7 +145,8 @@ TEST_P(TemplateWindow, AWordTemplateIsAddedGivenItsFileAndMappedFieldByField) {
   EXPECT_EQ(mappingGrid->model()->headerData(1, Qt::Horizontal).toString(), "书签(文字型窗体域)");
 
   // A second 属性定义 keeps what was defined.
-  prompter().expectMessage(kPrompt, "确定要删除这条模板属性吗?", Icon::Question, Button::No)
+  prompter()
+      .expectMessage(kPrompt, "确定要删除这条模板属性吗?", Icon::Question, Button::No)
       .offering(Button::Yes | Button::No);
   prompter().expectMessage(kPrompt, "确定要删除这条模板属性吗?", Icon::Question, Button::Yes);
   child<QToolButton>(*window, "nbDelete")->click();
@@ -179,14 +186,17 @@ TEST_P(TemplateWindow, OnlyTheFieldsOfTheFieldListAreMappedToColumnsInOrder) {
 }
 
 TEST_P(TemplateWindow, AMissingTableAndADeleteAreReportedAndAsked) {
-  dict->insertRow("usys_dotab", {{"AppName", "设备管理"}, {"TableName", "不存在的表"}, {"DotName", "a.docx"}});
+  dict->insertRow("usys_dotab",
+                  {{"AppName", "设备管理"}, {"TableName", "不存在的表"}, {"DotName", "a.docx"}});
   auto window = open();
   doubleClickNode(*window, "设备管理");
   prompter().expectMessage(kPrompt, "数据表不存在...", Icon::Error);
   click(*window, "btnProperty");
   EXPECT_EQ(child<QTabWidget>(*window, "PageControl1")->currentIndex(), 0);
 
-  prompter().expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::No).offering(Button::Yes | Button::No);
+  prompter()
+      .expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::No)
+      .offering(Button::Yes | Button::No);
   click(*window, "btnDelete");
   EXPECT_EQ(db().scalar("select count(*) from usys_dotab").toInt(), 1);
   prompter().expectMessage(kPrompt, "确定要删除这条数据吗?", Icon::Question, Button::Yes);
@@ -199,11 +209,13 @@ TEST_P(TemplateWindow, ADoubleClickedTemplateOpensFromTheProgramFolderAfterTheQu
   QFile file(QDir(library->folder()).filePath("模板/卡.docx"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
-  dict->insertRow("usys_dotab", {{"AppName", "设备管理"}, {"TableName", "设备"}, {"DotName", "模板/卡.docx"}});
+  dict->insertRow("usys_dotab",
+                  {{"AppName", "设备管理"}, {"TableName", "设备"}, {"DotName", "模板/卡.docx"}});
   auto window = open();
   auto* grid = child<ui::DataGrid>(*window, "DBGrid1");
   const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
-  prompter().expectMessage(kPrompt, "确认打开当前选择的模板文件吗？", Icon::Question, Button::No)
+  prompter()
+      .expectMessage(kPrompt, "确认打开当前选择的模板文件吗？", Icon::Question, Button::No)
       .offering(Button::Yes | Button::No);
   doubleClick(*grid, cell);
   EXPECT_TRUE(opened.isEmpty());
@@ -217,12 +229,15 @@ TEST_P(TemplateWindow, ALibraryWithoutTemplateTablesGetsThemOnRequest) {
     db().exec(QString("drop table ") + table);
   {
     TfrmTemplate declined(dict->context());
-    prompter().expectMessage("系统信息", "你使用的可能是升级版，确定要使用模板定义功能吗", Icon::Question, Button::No)
+    prompter()
+        .expectMessage("系统信息", "你使用的可能是升级版，确定要使用模板定义功能吗", Icon::Question,
+                       Button::No)
         .offering(Button::Yes | Button::No);
     EXPECT_FALSE(declined.FormCreate());
     EXPECT_FALSE(db().tableExists("usys_dotab"));
   }
-  prompter().expectMessage("系统信息", "你使用的可能是升级版，确定要使用模板定义功能吗", Icon::Question, Button::Yes);
+  prompter().expectMessage("系统信息", "你使用的可能是升级版，确定要使用模板定义功能吗",
+                           Icon::Question, Button::Yes);
   auto window = open();
   for (const char* table : {"usys_dotab", "usys_dotab1", "usys_xlstab", "usys_xlstab1"})
     EXPECT_TRUE(db().tableExists(table)) << table;

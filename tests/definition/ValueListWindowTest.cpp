@@ -18,9 +18,11 @@ class ValueListWindow : public test::DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->addField("O'Neil设备", "使用状况", {{"Type", "字符"}, {"Cfield", " 状况 "}, {"Range", "在用\r\n报废"}});
+    dict->addField("O'Neil设备", "使用状况",
+                   {{"Type", "字符"}, {"Cfield", " 状况 "}, {"Range", "在用\r\n报废"}});
     dict->addField("O'Neil设备", "名称", {{"Type", "字符"}});
-    dict->addField("O'Neil设备", "部门", {{"Cfield", "部门名称"}});  // a detail table's row: no type
+    dict->addField("O'Neil设备", "部门",
+                   {{"Cfield", "部门名称"}});  // a detail table's row: no type
     dict->addField("O'Neil设备", "类别", {{"Type", "字符"}, {"Range", "A"}});
     dict->addField("其他", "类别", {{"Type", "字符"}, {"Range", "不变"}});
   }
@@ -65,7 +67,8 @@ TEST_P(ValueListWindow, ConfirmStoresEveryPageWithWindowsLineBreaksAndCancelNoth
 TEST_P(ValueListWindow, AFailedSaveIsShownAndKeepsTheWindowOpen) {
   auto window = open();
   db().exec("drop table usys_dict");
-  prompter().expectMessage("O'Neil设备-数据列表维护", "操作未能完成：数据库报告了错误。", ui::Icon::Error);
+  prompter().expectMessage("O'Neil设备-数据列表维护", "操作未能完成：数据库报告了错误。",
+                           ui::Icon::Error);
   child<QPushButton>(*window, "btnOK")->click();
   EXPECT_NE(window->result(), QDialog::Accepted);
 }

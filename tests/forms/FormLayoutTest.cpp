@@ -20,15 +20,18 @@ class FormLayoutStore : public test::DictionaryTest {
   }
 
   QString stored(const char* column, int id) {
-    return db().scalar(QString("select %1 from usys_system where id=:id").arg(column), {{"id", id}}).toString();
+    return db()
+        .scalar(QString("select %1 from usys_system where id=:id").arg(column), {{"id", id}})
+        .toString();
   }
 
   int appId = 0;
 };
 
 TEST_P(FormLayoutStore, ALayoutCopiedFromAnotherFormReadsAsThisFormsOwnAndSavesUnchanged) {
-  const QString copied = "[设备-77]\r\nFormwidth=640\r\nDBEdit0_Left=12\r\nDynaLabel1=名称:\r\n"
-                         "[CalcField]\r\nCalcFieldCount=0\r\n[TitlePanel]\r\n";
+  const QString copied =
+      "[设备-77]\r\nFormwidth=640\r\nDBEdit0_Left=12\r\nDynaLabel1=名称:\r\n"
+      "[CalcField]\r\nCalcFieldCount=0\r\n[TitlePanel]\r\n";
   FormLayout::save(db(), appId, copied);
   EXPECT_EQ(stored("FormData", appId), copied);
   EXPECT_EQ(stored("FormData1", appId), copied);
@@ -41,7 +44,8 @@ TEST_P(FormLayoutStore, ALayoutCopiedFromAnotherFormReadsAsThisFormsOwnAndSavesU
   EXPECT_EQ(layout.ini().readInteger("CalcField", "CalcFieldCount", -1), 0);
 
   FormLayout::save(db(), appId, layout.text());
-  EXPECT_EQ(FormLayout::load(db(), appId, "设备").text(), layout.text()) << "saved twice, the same text";
+  EXPECT_EQ(FormLayout::load(db(), appId, "设备").text(), layout.text())
+      << "saved twice, the same text";
 }
 
 TEST_P(FormLayoutStore, TheRowIsFoundByItsIdAndAnEmptyFirstCopyFallsBackToTheSecond) {
@@ -49,7 +53,8 @@ TEST_P(FormLayoutStore, TheRowIsFoundByItsIdAndAnEmptyFirstCopyFallsBackToTheSec
   FormLayout::save(db(), namesake, "[设备-1]\r\nFormtop=1\r\n");
   EXPECT_EQ(stored("FormData", appId), "") << "another row of the same title is left alone";
 
-  db().exec("update usys_system set FormData1=:text where id=:id", {{"text", "[x]\nFormtop=5\n"}, {"id", appId}});
+  db().exec("update usys_system set FormData1=:text where id=:id",
+            {{"text", "[x]\nFormtop=5\n"}, {"id", appId}});
   FormLayout layout = FormLayout::load(db(), appId, "设备");
   EXPECT_EQ(layout.ini().readInteger(layout.section(), "Formtop", 0), 5);
 }
@@ -67,7 +72,9 @@ TEST_P(FormLayoutStore, ADefinitionFileGivesTheStartingLayoutAndWritesStayInMemo
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("[旧窗体-3]\nFormLeft=30\n")) << "the file is only read";
 
-  EXPECT_EQ(test::errorOf([&] { FormLayout::load(db(), appId, "设备", path + ".missing"); }).left(6), "窗体定义文件");
+  EXPECT_EQ(
+      test::errorOf([&] { FormLayout::load(db(), appId, "设备", path + ".missing"); }).left(6),
+      "窗体定义文件");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FormLayoutStore, test::kLibraryKinds, test::libraryKindName);

@@ -23,8 +23,8 @@ class FixedMeasure : public forms::TextMeasure {
   int fontHeight() const override { return 16; }
 };
 
-inline forms::FormField formField(const QString& name, data::FieldKind kind, forms::FieldFacts facts = {},
-                                  int size = 20) {
+inline forms::FormField formField(const QString& name, data::FieldKind kind,
+                                  forms::FieldFacts facts = {}, int size = 20) {
   data::Field field;
   field.name = name;
   field.kind = kind;
@@ -46,10 +46,14 @@ inline forms::FieldFacts listed(const QStringList& values, bool radio = false) {
 }
 
 // The plan of a form titled "设备卡片" on the table 设备 with the layout text given.
-inline forms::FormPlan planOf(const QList<forms::FormField>& fields, const forms::FormOptions& options = {},
-                              const QString& layoutLines = {}, const forms::FormLookSettings& look = {}) {
-  const forms::FormLayout layout(QStringLiteral("[设备-1]\r\n") + layoutLines, 1, QStringLiteral("设备"));
-  return forms::planForm({fields, options, look, QStringLiteral("设备卡片")}, layout, FixedMeasure());
+inline forms::FormPlan planOf(const QList<forms::FormField>& fields,
+                              const forms::FormOptions& options = {},
+                              const QString& layoutLines = {},
+                              const forms::FormLookSettings& look = {}) {
+  const forms::FormLayout layout(QStringLiteral("[设备-1]\r\n") + layoutLines, 1,
+                                 QStringLiteral("设备"));
+  return forms::planForm({fields, options, look, QStringLiteral("设备卡片")}, layout,
+                         FixedMeasure());
 }
 
 inline const forms::ControlPlan* controlOf(const forms::FormPlan& plan, const QString& fieldName) {

@@ -10,10 +10,15 @@ namespace {
 TEST(FormWindowGeometry, StoredBoundsOpenTheWindowWhereTheScreenShowsIt) {
   const QRect current(10, 10, 800, 600);
   const QRect screen(0, 0, 1920, 1040);
-  struct Case { const char* stored; QRect bounds; bool maximized; };
+  struct Case {
+    const char* stored;
+    QRect bounds;
+    bool maximized;
+  };
   const Case cases[] = {
       {"", current, false},
-      {"Formwidth=700\r\nFormHeight=500\r\nFormLeft=40\r\nFormtop=30\r\n", QRect(40, 30, 700, 500), false},
+      {"Formwidth=700\r\nFormHeight=500\r\nFormLeft=40\r\nFormtop=30\r\n", QRect(40, 30, 700, 500),
+       false},
       {"formtop=-4\r\nformLeft=40\r\n", QRect(40, -4, 800, 600), true},
       {"FORMLEFT=-8\r\n", QRect(-8, 10, 800, 600), true},
       {"FormLeft=3000\r\nFormtop=900\r\n", QRect(1120, 440, 800, 600), false},
@@ -32,14 +37,23 @@ TEST(FormWindowGeometry, StoredBoundsOpenTheWindowWhereTheScreenShowsIt) {
 TEST(FormUserLabels, UserLabelsComeByPageOrInAllAndATitleWhenTheLayoutHasNone) {
   forms::FormOptions twoPages;
   twoPages.pageCount = 2;
-  struct Case { forms::FormOptions options; const char* stored; QStringList captions; QList<int> pages; };
+  struct Case {
+    forms::FormOptions options;
+    const char* stored;
+    QStringList captions;
+    QList<int> pages;
+  };
   const Case cases[] = {
       {{}, "", {"设备卡片"}, {1}},
       {{}, "NewLabel=2\r\nNewLabel1=1\r\nUserDefineLabel1=说明\r\n", {"说明", "标签"}, {1, 1}},
-      {twoPages, "NewLabel=2\r\nNewLabel1=0\r\nNewLabel2=2\r\nUserDefineLabel1=说明\r\n", {"说明", "标签"}, {2, 2}},
+      {twoPages,
+       "NewLabel=2\r\nNewLabel1=0\r\nNewLabel2=2\r\nUserDefineLabel1=说明\r\n",
+       {"说明", "标签"},
+       {2, 2}},
   };
   for (const Case& c : cases) {
-    const forms::FormPlan plan = test::planOf({test::formField("名称", data::FieldKind::String)}, c.options, c.stored);
+    const forms::FormPlan plan =
+        test::planOf({test::formField("名称", data::FieldKind::String)}, c.options, c.stored);
     QStringList captions;
     QList<int> pages;
     for (const forms::LabelPlan& label : plan.userLabels) {
@@ -56,11 +70,13 @@ TEST(FormUserLabels, UserLabelsComeByPageOrInAllAndATitleWhenTheLayoutHasNone) {
 
   forms::FormOptions fromWizard;
   fromWizard.wizardStart = forms::WizardStart{40, 120};
-  const forms::FormPlan wizard = test::planOf({test::formField("名称", data::FieldKind::String)}, fromWizard,
-                                              "NewLabel=1\r\nUserDefineLabel1=说明\r\n");
+  const forms::FormPlan wizard =
+      test::planOf({test::formField("名称", data::FieldKind::String)}, fromWizard,
+                   "NewLabel=1\r\nUserDefineLabel1=说明\r\n");
   ASSERT_EQ(wizard.userLabels.size(), 2);
   EXPECT_EQ(wizard.userLabels[1].caption, "设备卡片") << "a form just created gets its title";
-  EXPECT_EQ(wizard.controls[0].bounds.topLeft(), QPoint(120, 40)) << "where the wizard starts the flow";
+  EXPECT_EQ(wizard.controls[0].bounds.topLeft(), QPoint(120, 40))
+      << "where the wizard starts the flow";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include <QBuffer>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QImage>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,8 +39,12 @@ class FormWindow : public test::DictionaryTest {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
     dict->createTable("设备",
-                      {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(20)"}, {"状态", "varchar(10)"},
-                       {"在用", "bit"}, {"部门", "varchar(20)"}, {"备注", "text"}},
+                      {{"编号", "varchar(10) PRIMARY KEY"},
+                       {"名称", "varchar(20)"},
+                       {"状态", "varchar(10)"},
+                       {"在用", "bit"},
+                       {"部门", "varchar(20)"},
+                       {"备注", "text"}},
                       {{"0001", "打印机", "在用", true, "财务科", "一楼"},
                        {"0002", "电脑", "报废", false, "信息科", QVariant()},
                        {"0003", "扫描仪", "在用", false, "财务科", QVariant()}});
@@ -59,7 +63,8 @@ class FormWindow : public test::DictionaryTest {
   }
 
   std::unique_ptr<TfrmMdiChildNew> open(const QString& mode = {}, const QString& filter = {}) {
-    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, mode, filter, nullptr);
+    auto window =
+        std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, mode, filter, nullptr);
     EXPECT_TRUE(window->isReady());
     window->show();
     return window;
@@ -78,7 +83,8 @@ class FormWindow : public test::DictionaryTest {
 
   // Types each character as a key press of its own (QTest::keyClicks knows ASCII only).
   static void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (const QChar c : text)
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
 
   // Selects the edit's text and types over it.
@@ -91,15 +97,18 @@ class FormWindow : public test::DictionaryTest {
   // A column of the stored row with this 编号; null when there is none.
   QVariant stored(const QString& column, const QString& number) {
     const data::Dialect& dialect = db().dialect();
-    return db().scalar(QStringLiteral("select %1 from %2 where %3 = :number")
-                           .arg(dialect.quote(column), dialect.quote("设备"), dialect.quote("编号")),
-                       {{"number", number}});
+    return db().scalar(
+        QStringLiteral("select %1 from %2 where %3 = :number")
+            .arg(dialect.quote(column), dialect.quote("设备"), dialect.quote("编号")),
+        {{"number", number}});
   }
   QVariant storedName(const QString& number) { return stored("名称", number); }
   int appId = 0;
 
   int storedCount() {
-    return db().scalar(QStringLiteral("select count(*) from ") + db().dialect().quote("设备")).toInt();
+    return db()
+        .scalar(QStringLiteral("select count(*) from ") + db().dialect().quote("设备"))
+        .toInt();
   }
 };
 
@@ -188,7 +197,8 @@ TEST_P(FormWindow, ClosingWithAChangeAsksWhetherToSaveIt) {
   for (const Case& c : {Case{ui::Button::No, "打印机"}, Case{ui::Button::Yes, "新打印机"}}) {
     auto window = open();
     typeInto(*window, "DBEdit1", "新打印机");
-    prompter().expectMessage("系统提示", kUnsaved, ui::Icon::Question, c.answer)
+    prompter()
+        .expectMessage("系统提示", kUnsaved, ui::Icon::Question, c.answer)
         .offering(ui::Button::Yes | ui::Button::No | ui::Button::Cancel);
     click(*window, "btnClose");
     EXPECT_FALSE(window->isVisible());
@@ -262,7 +272,8 @@ TEST_P(FormWindow, SaveChecksRequiredAndUniqueFields) {
 }
 
 TEST_P(FormWindow, TheApplicationsOptionsChooseBarsAndPages) {
-  setOptions("Toolbar = '1', Navigator = '1', PageCount = 2, PageField = '在用', PageCaption = '基本'");
+  setOptions(
+      "Toolbar = '1', Navigator = '1', PageCount = 2, PageField = '在用', PageCaption = '基本'");
   auto window = open();
   EXPECT_TRUE(control(*window, "CoolBar")->isHidden());
   auto* pages = control<QTabWidget>(*window, "PageControl2");
@@ -308,7 +319,8 @@ TEST_P(FormWindow, TheConfirmBarsSaveAndClose) {
 }
 
 TEST_P(FormWindow, ANumberOutsideItsRangeIsRefusedWhenTheEditIsLeft) {
-  db().exec("alter table " + db().dialect().quote("设备") + " add " + db().dialect().quote("数量") + " float");
+  db().exec("alter table " + db().dialect().quote("设备") + " add " + db().dialect().quote("数量") +
+            " float");
   dict->addField(kTitle, "数量", {{"IsDefine", 2}, {"Minvalue", 1}, {"Maxvalue", 10}});
   auto window = open();
   QLineEdit* amount = control<QLineEdit>(*window, "DBEdit3");
@@ -355,8 +367,8 @@ TEST_P(FormWindow, ValueListBoxesNarrowTheirItemsWhileTyping) {
 }
 
 TEST_P(FormWindow, DatesAreChosenInThePickerOfTheirEdit) {
-  db().exec("alter table " + db().dialect().quote("设备") + " add " + db().dialect().quote("购置日期") + " " +
-            db().dialect().columnType("DateTime"));
+  db().exec("alter table " + db().dialect().quote("设备") + " add " +
+            db().dialect().quote("购置日期") + " " + db().dialect().columnType("DateTime"));
   auto window = open();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -386,8 +398,12 @@ TEST_P(FormWindow, UsersWithoutRightsOnlyBrowse) {
   };
   for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
     db().exec("delete from usys_displist");
-    dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "张三"}, {"browseRight", true},
-                                      {"addRight", c.add}, {"updateRight", c.update}, {"deleteRight", false}});
+    dict->insertRow("usys_displist", {{"Appid", appId},
+                                      {"UserID", "张三"},
+                                      {"browseRight", true},
+                                      {"addRight", c.add},
+                                      {"updateRight", c.update},
+                                      {"deleteRight", false}});
     dict->logIn("张三", 1, "");
     auto window = open();
     EXPECT_EQ(!control(*window, "btnAdd")->isHidden(), c.add);
@@ -398,11 +414,21 @@ TEST_P(FormWindow, UsersWithoutRightsOnlyBrowse) {
 }
 
 TEST_P(FormWindow, FieldRightsHideAndLockTheirControls) {
-  dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "张三"}, {"browseRight", true},
-                                    {"addRight", true}, {"updateRight", true}, {"deleteRight", true}});
-  dict->insertRow("usys_dispField", {{"Uid", "张三"}, {"TableID", appId}, {"FieldName", "名称"}, {"ReadRight", false},
+  dict->insertRow("usys_displist", {{"Appid", appId},
+                                    {"UserID", "张三"},
+                                    {"browseRight", true},
+                                    {"addRight", true},
+                                    {"updateRight", true},
+                                    {"deleteRight", true}});
+  dict->insertRow("usys_dispField", {{"Uid", "张三"},
+                                     {"TableID", appId},
+                                     {"FieldName", "名称"},
+                                     {"ReadRight", false},
                                      {"WriteRight", false}});
-  dict->insertRow("usys_dispField", {{"Uid", "张三"}, {"TableID", appId}, {"FieldName", "备注"}, {"ReadRight", true},
+  dict->insertRow("usys_dispField", {{"Uid", "张三"},
+                                     {"TableID", appId},
+                                     {"FieldName", "备注"},
+                                     {"ReadRight", true},
                                      {"WriteRight", false}});
   dict->logIn("张三", 1, "");
   auto window = open();

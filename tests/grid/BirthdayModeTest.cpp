@@ -20,19 +20,21 @@ class BirthdayMode : public GridTest {
   void SetUp() override {
     GridTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("人员", {{"编号", "varchar(10) PRIMARY KEY"}, {"姓名", "varchar(20)"}, {"生日", "date"}},
-                      {{"1", "元旦", QDate(1990, 1, 2)},
-                       {"2", "周一", QDate(1985, 12, 7)},
-                       {"3", "周日", QDate(2001, 12, 13)},
-                       {"4", "下周", QDate(1978, 12, 20)},
-                       {"5", "年末", QDate(1999, 12, 30)},
-                       {"6", "无", QVariant()}});
+    dict->createTable(
+        "人员", {{"编号", "varchar(10) PRIMARY KEY"}, {"姓名", "varchar(20)"}, {"生日", "date"}},
+        {{"1", "元旦", QDate(1990, 1, 2)},
+         {"2", "周一", QDate(1985, 12, 7)},
+         {"3", "周日", QDate(2001, 12, 13)},
+         {"4", "下周", QDate(1978, 12, 20)},
+         {"5", "年末", QDate(1999, 12, 30)},
+         {"6", "无", QVariant()}});
   }
 
   QStringList namesFor(BirthdaySpan span, const QDate& today) {
-    const grid::GridStatement statement =
-        grid::gridStatement(db(), "人员", "", {}, grid::birthdayCondition(db(), "生日", span, today));
-    const auto rows = qor::data::openRecordset(db(), statement.sql + " order by 编号", statement.params);
+    const grid::GridStatement statement = grid::gridStatement(
+        db(), "人员", "", {}, grid::birthdayCondition(db(), "生日", span, today));
+    const auto rows =
+        qor::data::openRecordset(db(), statement.sql + " order by 编号", statement.params);
     QStringList names;
     for (int row = 0; row < rows->recordCount(); ++row) names << rows->valueAt(row, 1).toString();
     return names;
@@ -44,7 +46,8 @@ TEST_P(BirthdayMode, SpansCoverTodayTheWeekFromMondayAndTheMonthAfterDecemberIsJ
   EXPECT_EQ(namesFor(BirthdaySpan::Today, sunday), QStringList{"周日"});
   EXPECT_EQ(namesFor(BirthdaySpan::ThisWeek, sunday), (QStringList{"周一", "周日"}));
   EXPECT_EQ(namesFor(BirthdaySpan::NextWeek, sunday), QStringList{"下周"});
-  EXPECT_EQ(namesFor(BirthdaySpan::ThisMonth, sunday), (QStringList{"周一", "周日", "下周", "年末"}));
+  EXPECT_EQ(namesFor(BirthdaySpan::ThisMonth, sunday),
+            (QStringList{"周一", "周日", "下周", "年末"}));
   EXPECT_EQ(namesFor(BirthdaySpan::NextMonth, sunday), QStringList{"元旦"});
   EXPECT_EQ(namesFor(BirthdaySpan::ThisWeek, QDate(2026, 12, 30)), (QStringList{"元旦", "年末"}));
 }
@@ -59,10 +62,10 @@ TEST_P(BirthdayMode, FilterNamingBirthdaysOpensTheBirthdayListWithItsPanel) {
   EXPECT_TRUE(test::child<QRadioButton>(*window, "rbBirthday0")->isChecked());
   EXPECT_TRUE(column(*window, "姓名").contains("无"));
   test::child<QRadioButton>(*window, "rbBirthday3")->click();  // 本月生日
-  EXPECT_EQ(column(*window, "姓名").size(), db().scalar("select count(*) from 人员 where " +
-                                                            db().dialect().monthOf("生日") + "=:m",
-                                                        {{"m", today.month()}})
-                                                .toInt());
+  EXPECT_EQ(column(*window, "姓名").size(),
+            db().scalar("select count(*) from 人员 where " + db().dialect().monthOf("生日") + "=:m",
+                        {{"m", today.month()}})
+                .toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BirthdayMode, test::kLibraryKinds, test::libraryKindName);

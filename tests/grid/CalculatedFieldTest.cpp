@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "grid/windows/TfrmCalc.h"
 #include "support/Child.h"

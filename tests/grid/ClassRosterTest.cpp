@@ -23,15 +23,23 @@ class ClassRoster : public GridTest {
     GridTest::SetUp();
     if (IsSkipped()) return;
     dict->createTable("学生档案",
-                      {{"编号", "varchar(10) PRIMARY KEY"}, {"姓名", "varchar(20)"}, {"班级", "varchar(20)"},
+                      {{"编号", "varchar(10) PRIMARY KEY"},
+                       {"姓名", "varchar(20)"},
+                       {"班级", "varchar(20)"},
                        {"当前状态", "varchar(10)"}},
-                      {{"1", "张三", "一班", "在读"}, {"2", "李四", "一班", "在读"}, {"3", "王五", "二班", "在读"}});
+                      {{"1", "张三", "一班", "在读"},
+                       {"2", "李四", "一班", "在读"},
+                       {"3", "王五", "二班", "在读"}});
     dict->createTable("班级管理", {{"班级名称", "varchar(20)"}}, {{"一班"}, {"二班"}, {"三班"}});
   }
 
-  std::unique_ptr<grid::TfrmDBGrid> openRoster(const QString& title) { return open({}, title, "学生档案"); }
+  std::unique_ptr<grid::TfrmDBGrid> openRoster(const QString& title) {
+    return open({}, title, "学生档案");
+  }
 
-  static QTreeWidget& list(grid::TfrmDBGrid& window) { return *child<QTreeWidget>(window, "ListView1"); }
+  static QTreeWidget& list(grid::TfrmDBGrid& window) {
+    return *child<QTreeWidget>(window, "ListView1");
+  }
   static void chooseClass(grid::TfrmDBGrid& window, const QString& name) {
     auto* tree = child<QTreeWidget>(window, "TreeView1");
     const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
@@ -39,7 +47,8 @@ class ClassRoster : public GridTest {
     emit tree->itemClicked(found.first(), 0);
   }
   QStringList stored(const QString& column) {
-    const auto rows = qor::data::openRecordset(db(), "select " + column + " from 学生档案 order by 编号");
+    const auto rows =
+        qor::data::openRecordset(db(), "select " + column + " from 学生档案 order by 编号");
     QStringList values;
     for (rows->first(); !rows->eof(); rows->next()) values << rows->value(0).toString();
     return values;
@@ -82,7 +91,8 @@ TEST_P(ClassRoster, GraduationTicksNobodyAndMarksTheTickedStudentsOnly) {
   EXPECT_EQ(list(*window).topLevelItem(0)->checkState(0), Qt::Unchecked);
   list(*window).topLevelItem(1)->setCheckState(0, Qt::Checked);
   prompter()
-      .expectMessage("系统提示", "请确认要对选中的学生做毕业处理吗？", ui::Icon::Question, ui::Button::Yes)
+      .expectMessage("系统提示", "请确认要对选中的学生做毕业处理吗？", ui::Icon::Question,
+                     ui::Button::Yes)
       .expectMessage("系统提示", "共处理毕业学生1名！", ui::Icon::Information);
   child<QPushButton>(*window, "btnGraduate")->click();
   EXPECT_EQ(stored("当前状态"), (QStringList{"在读", "毕业", "在读"}));
@@ -90,8 +100,8 @@ TEST_P(ClassRoster, GraduationTicksNobodyAndMarksTheTickedStudentsOnly) {
 
   child<QCheckBox>(*window, "chkAll")->click();  // unticked: every row follows
   EXPECT_EQ(list(*window).topLevelItem(0)->checkState(0), Qt::Unchecked);
-  emit child<QTreeWidget>(*window, "TreeView1")->itemClicked(
-      child<QTreeWidget>(*window, "TreeView1")->topLevelItem(0), 0);
+  emit child<QTreeWidget>(*window, "TreeView1")
+      ->itemClicked(child<QTreeWidget>(*window, "TreeView1")->topLevelItem(0), 0);
   EXPECT_EQ(list(*window).topLevelItemCount(), 0);
   EXPECT_FALSE(child<QWidget>(*window, "btnGraduate")->isEnabled());
 }

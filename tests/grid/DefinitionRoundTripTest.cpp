@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTabWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -28,8 +28,8 @@ TEST_P(DefinitionRoundTrip, ACaptionAndASumFooterSetInTheDictionaryEditorShowInT
   {
     definition::TfrmDict editor(context(), {});
     editor.FormCreate();
-    prompter().expectMessage("系统提示", "数据字典中,不存在《设备管理》的信息,要创建吗?", ui::Icon::Information,
-                             ui::Button::Yes);
+    prompter().expectMessage("系统提示", "数据字典中,不存在《设备管理》的信息,要创建吗?",
+                             ui::Icon::Information, ui::Button::Yes);
     auto* tree = child<QTreeWidget>(editor, "TreeView1");
     emit tree->itemDoubleClicked(tree->findItems("设备管理", Qt::MatchExactly).first(), 0);
     ASSERT_TRUE(editor.records()->locate("EField", "数量"));

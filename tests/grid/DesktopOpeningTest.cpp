@@ -1,5 +1,5 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "grid/DesktopOpening.h"
 #include "grid/LinkTarget.h"
@@ -12,9 +12,12 @@ namespace {
 
 const char* nameOf(Opening opening) {
   switch (opening) {
-    case Opening::Open: return "opened";
-    case Opening::Ask: return "asked";
-    case Opening::Refuse: return "refused";
+    case Opening::Open:
+      return "opened";
+    case Opening::Ask:
+      return "asked";
+    case Opening::Refuse:
+      return "refused";
   }
   return "?";
 }
@@ -41,7 +44,11 @@ TEST(DesktopOpening, AttachmentsOpenOnlyUnderAPlainExtensionThatCannotRun) {
       {"doc", text, Opening::Refuse},  // no dot: not an extension
       {".", text, Opening::Refuse},
       {".txt", QByteArray("#!/bin/sh\nrm -rf ~\n"), Opening::Refuse},
-      {".doc", QByteArray("\x7f" "ELF\x02\x01\x01", 7), Opening::Refuse},
+      {".doc",
+       QByteArray("\x7f"
+                  "ELF\x02\x01\x01",
+                  7),
+       Opening::Refuse},
       {".pdf", QByteArray("MZ\x90\x00", 4), Opening::Refuse},
       {".txt", QByteArray("[Desktop Entry]\nExec=xterm\n"), Opening::Refuse},
   };
@@ -56,8 +63,11 @@ TEST(DesktopOpening, LinksOpenWebAndMailAddressesAskForTheRestAndNeverRunAFile) 
   ASSERT_TRUE(qor::test::writeFile(folder.file("说明.doc"), "正文"));
   ASSERT_TRUE(qor::test::writeFile(folder.file("安装.sh"), "echo"));
   ASSERT_TRUE(qor::test::writeFile(folder.file("工具"), "echo"));
-  ASSERT_TRUE(QFile::setPermissions(folder.file("工具"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  ASSERT_TRUE(qor::test::writeFile(folder.file("程序.txt"), QByteArray("\x7f" "ELF\x02", 5)));
+  ASSERT_TRUE(QFile::setPermissions(folder.file("工具"),
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  ASSERT_TRUE(qor::test::writeFile(folder.file("程序.txt"), QByteArray("\x7f"
+                                                                       "ELF\x02",
+                                                                       5)));
   const struct {
     const char* cell;
     Opening expected;

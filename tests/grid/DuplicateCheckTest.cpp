@@ -34,9 +34,14 @@ class DuplicateCheck : public test::DictionaryTest {
     if (IsSkipped()) return;
     const QDate bought(2024, 1, 5);
     dict->createTable("资产",
-                      {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(20)"},
-                       {"型号", "varchar(20)"}, {"购置日期", "DateTime"}, {"数量", "integer"},
-                       {"Group", "varchar(10)"}, {"说明", "text"}, {"照片", "image"}},
+                      {{"编号", "varchar(10) PRIMARY KEY"},
+                       {"名称", "varchar(20)"},
+                       {"型号", "varchar(20)"},
+                       {"购置日期", "DateTime"},
+                       {"数量", "integer"},
+                       {"Group", "varchar(10)"},
+                       {"说明", "text"},
+                       {"照片", "image"}},
                       {{"01", "打印机", "HP100", bought, 2, "甲", "", QVariant()},
                        {"02", "打印机", "HP100", bought, 2, "甲", QVariant(), QVariant()},
                        {"03", "打印机", "HP100", QVariant(), 1, "乙", QVariant(), QVariant()},
@@ -153,10 +158,10 @@ TEST_P(DuplicateCheck, OffersEveryComparableFieldTickedUnderItsDictionaryCaption
     const char* caption;
     bool enabled;
   };
-  for (const Box& expected : {Box{"编号", "编号", true}, Box{"名称", "资产名称", true},
-                              Box{"型号", "规格型号", true}, Box{"购置日期", "购置时间", true},
-                              Box{"数量", "数量", true}, Box{"说明", "说明", false},
-                              Box{"照片", "照片", false}}) {
+  for (const Box& expected :
+       {Box{"编号", "编号", true}, Box{"名称", "资产名称", true}, Box{"型号", "规格型号", true},
+        Box{"购置日期", "购置时间", true}, Box{"数量", "数量", true}, Box{"说明", "说明", false},
+        Box{"照片", "照片", false}}) {
     SCOPED_TRACE(expected.field);
     auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("chk") + expected.field);
     ASSERT_NE(box, nullptr);
@@ -292,7 +297,8 @@ TEST_P(DuplicateCheck, DeletingADuplicateAsksAndNoKeepsIt) {
   rowsGrid->setCurrentIndex(rowsGrid->model()->index(1, 0));
   const QString second = rowsGrid->model()->index(1, 0).data().toString();
 
-  prompter().expectMessage(kCaption, "确定要删除这条数据吗?", ui::Icon::Question, ui::Button::No)
+  prompter()
+      .expectMessage(kCaption, "确定要删除这条数据吗?", ui::Icon::Question, ui::Button::No)
       .offering(ui::Button::Yes | ui::Button::No);
   child<QPushButton>(*dialog, "btnDelete")->click();
   EXPECT_EQ(storedNumbers().size(), 10);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 #include <memory>
 
 #include "grid/SearchableFields.h"
@@ -16,14 +16,22 @@ namespace qor::test {
 class EquipmentRecords : public ::testing::Test {
  protected:
   void SetUp() override {
-    dict.createTable("设备",
-                     {{"序号", "int IDENTITY(1,1) PRIMARY KEY"}, {"名称", "varchar(12)"},
-                      {"型号", "varchar(20)"}, {"单价", "float"}, {"数量", "integer"},
-                      {"启用", "bit"}, {"购置日期", "DateTime"}, {"说明", "text"}, {"照片", "image"}},
-                     {{QVariant(), "激光打印机", "HP Laser PRINTER", 1500.5, 2, true, QVariant(), "", QVariant()},
-                      {QVariant(), "针式打印机", "Epson printer", 800.0, 1, true, QVariant(), "", QVariant()},
-                      {QVariant(), "电脑", "Lenovo", 5000.0, 5, false, QVariant(), "", QVariant()},
-                      {QVariant(), "北京电话", "Cisco", 100.0, 10, true, QVariant(), "", QVariant()}});
+    dict.createTable(
+        "设备",
+        {{"序号", "int IDENTITY(1,1) PRIMARY KEY"},
+         {"名称", "varchar(12)"},
+         {"型号", "varchar(20)"},
+         {"单价", "float"},
+         {"数量", "integer"},
+         {"启用", "bit"},
+         {"购置日期", "DateTime"},
+         {"说明", "text"},
+         {"照片", "image"}},
+        {{QVariant(), "激光打印机", "HP Laser PRINTER", 1500.5, 2, true, QVariant(), "",
+          QVariant()},
+         {QVariant(), "针式打印机", "Epson printer", 800.0, 1, true, QVariant(), "", QVariant()},
+         {QVariant(), "电脑", "Lenovo", 5000.0, 5, false, QVariant(), "", QVariant()},
+         {QVariant(), "北京电话", "Cisco", 100.0, 10, true, QVariant(), "", QVariant()}});
     dict.addApplication("设备管理", "设备");
     dict.addField("设备管理", "名称", {{"Cfield", "设备名称"}});
     records = data::openRecordset(library.connection(), "select * from 设备 order by 序号");
@@ -44,7 +52,8 @@ class EquipmentRecords : public ::testing::Test {
   // The field's values as stored, in table order.
   QStringList stored(const QString& field) {
     QStringList values;
-    auto rows = data::openRecordset(library.connection(), "select " + field + " from 设备 order by 序号");
+    auto rows =
+        data::openRecordset(library.connection(), "select " + field + " from 设备 order by 序号");
     for (rows->first(); !rows->eof(); rows->next()) values << rows->value(0).toString();
     return values;
   }

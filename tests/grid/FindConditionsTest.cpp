@@ -29,7 +29,8 @@ TEST(FindConditions, FindBarConditionsQuoteTheValueAndMatchPatternsWithLike) {
       {FieldKind::Memo, Relation::Less, "b", "[F]<'b'"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(grid::findBarCondition("F", c.kind, c.relation, c.value), c.condition) << c.value.toStdString();
+    EXPECT_EQ(grid::findBarCondition("F", c.kind, c.relation, c.value), c.condition)
+        << c.value.toStdString();
 
   EXPECT_EQ(grid::narrowedFilter("", "[F]='1'"), "[F]='1'");
   EXPECT_EQ(grid::narrowedFilter("a=1 or b=2", "[F]='1'"), "(a=1 or b=2) and ([F]='1')");
@@ -41,7 +42,8 @@ TEST(FindConditions, FindBarConditionsQuoteTheValueAndMatchPatternsWithLike) {
 TEST(FindConditions, ValuesMustSuitTheField) {
   EXPECT_FALSE(grid::filterValueFits(FieldKind::Integer, "abc"));
   EXPECT_TRUE(grid::filterValueFits(FieldKind::Float, " 1.5"));
-  EXPECT_TRUE(grid::filterValueFits(FieldKind::Date, "abc"));  // the filter reports what it cannot read
+  EXPECT_TRUE(
+      grid::filterValueFits(FieldKind::Date, "abc"));  // the filter reports what it cannot read
   EXPECT_TRUE(grid::filterValueFits(FieldKind::Smallint, ""));
   EXPECT_TRUE(grid::findValueFits(FieldKind::Date, "2024-05-01"));
   EXPECT_FALSE(grid::findValueFits(FieldKind::Date, "五月"));
@@ -77,22 +79,28 @@ TEST(FindConditions, FindComparesNumbersAsNumbersAndOtherValuesAsText) {
 }
 
 TEST(FindConditions, PinyinInitialsNarrowToTheMatchingValues) {
-  const util::PinyinInitialsMatcher values({"人民日报", "人民银行", "人民的报", "日报", " ", "O'人"});
+  const util::PinyinInitialsMatcher values(
+      {"人民日报", "人民银行", "人民的报", "日报", " ", "O'人"});
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", values, "rm?b", ""),
             "[名称]='人民日报' or [名称]='人民的报' or [名称]=' '");
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", values, "RMY", "数量>1"),
             "(数量>1) and ([名称]='人民银行' or [名称]=' ')");
-  EXPECT_EQ(grid::pinyinNarrowingFilter("名称", util::PinyinInitialsMatcher({"人民日报"}), "x", "数量>1"), "数量>1");
+  EXPECT_EQ(
+      grid::pinyinNarrowingFilter("名称", util::PinyinInitialsMatcher({"人民日报"}), "x", "数量>1"),
+      "数量>1");
   EXPECT_EQ(grid::pinyinNarrowingFilter("名称", values, "", "数量>1"), "数量>1");
-  EXPECT_EQ(grid::pinyinNarrowingFilter("名称", util::PinyinInitialsMatcher({"人民日报", "日报", ""}), "?", "数量>1"),
+  EXPECT_EQ(grid::pinyinNarrowingFilter(
+                "名称", util::PinyinInitialsMatcher({"人民日报", "日报", ""}), "?", "数量>1"),
             "(数量>1) and ([名称]<>null)");
 }
 
 TEST(FindConditions, GroupNodesChainTheirLevelsWithinTheWindowFilter) {
   const QStringList fields{"分类", "部门", "状态"};
   EXPECT_EQ(grid::groupNodeFilter(fields, {}, "数量>1"), "数量>1");
-  EXPECT_EQ(grid::groupNodeFilter(fields, {"打印机", "财'务科"}, ""), "[分类]='打印机' and [部门]='财''务科'");
-  EXPECT_EQ(grid::groupNodeFilter(fields, {""}, "数量>1"), "(数量>1) and (([分类] = null or [分类]=''))");
+  EXPECT_EQ(grid::groupNodeFilter(fields, {"打印机", "财'务科"}, ""),
+            "[分类]='打印机' and [部门]='财''务科'");
+  EXPECT_EQ(grid::groupNodeFilter(fields, {""}, "数量>1"),
+            "(数量>1) and (([分类] = null or [分类]=''))");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "grid/windows/TfrmDBGrid.h"
@@ -50,7 +50,9 @@ TEST(ForeignSourceGrid, ShowsTheSheetAndRefusesToSaveAChange) {
   records.setValue("名称", "喷墨打印机");
   fixture.prompter()
       .expectMessage("设备$", "操作未能完成：数据库报告了错误。", ui::Icon::Error)
-      .withDetail("Excel 工作簿(*.xlsx)只能读取，不能修改。要修改其中的数据，请先用“导入数据表”把它导入资源库。");
+      .withDetail(
+          "Excel "
+          "工作簿(*.xlsx)只能读取，不能修改。要修改其中的数据，请先用“导入数据表”把它导入资源库。");
   // The import saves the record being edited first, and goes no further when it cannot.
   grid.window->findChild<QAction*>("dataAppend")->trigger();
   EXPECT_TRUE(fixture.prompter().done());
@@ -77,14 +79,16 @@ TEST(ForeignSourceGrid, EditsAddsAndDeletesRecordsOfADBaseTable) {
   records.setValue("名称", "新设备");
   records.post();
   ASSERT_TRUE(records.locate("编号", "0002"));
-  fixture.prompter().expectMessage("系统提示", "确定要删除这条数据吗?", ui::Icon::Question, ui::Button::Yes);
+  fixture.prompter().expectMessage("系统提示", "确定要删除这条数据吗?", ui::Icon::Question,
+                                   ui::Button::Yes);
   grid.window->findChild<QAction*>("dele")->trigger();
   EXPECT_TRUE(fixture.prompter().done());
 
   data::Connection reader;
   reader.open(data::ConnectionString::dBaseFolder(dir.path()));
-  EXPECT_EQ(reader.scalar("select group_concat(编号 || ':' || ifnull(名称, '')) from 设备").toString(),
-            "0001:喷墨打印机,0004:,0009:新设备");
+  EXPECT_EQ(
+      reader.scalar("select group_concat(编号 || ':' || ifnull(名称, '')) from 设备").toString(),
+      "0001:喷墨打印机,0004:,0009:新设备");
 }
 
 }  // namespace

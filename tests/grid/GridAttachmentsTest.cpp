@@ -40,10 +40,15 @@ class GridAttachments : public GridTest {
   void SetUp() override {
     GridTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("文档", {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(40)"},
-                               {"文件", "image"}, {"文件kzm", "varchar(10)"}, {"照片", "image"}},
-                      {{"0001", "说明.doc", kReport, ".txt", bitmap({4, 3})},
-                       {"0002", "张三@example.com", QVariant(), QVariant(), QByteArray("不是图片")}});
+    dict->createTable(
+        "文档",
+        {{"编号", "varchar(10) PRIMARY KEY"},
+         {"名称", "varchar(40)"},
+         {"文件", "image"},
+         {"文件kzm", "varchar(10)"},
+         {"照片", "image"}},
+        {{"0001", "说明.doc", kReport, ".txt", bitmap({4, 3})},
+         {"0002", "张三@example.com", QVariant(), QVariant(), QByteArray("不是图片")}});
     dict->addApplication("文档管理", "文档");
     context().user.programFolder = files.path();
   }
@@ -55,10 +60,13 @@ class GridAttachments : public GridTest {
   }
 
   static QPoint cellCentre(grid::TfrmDBGrid& window, int row, const QString& field) {
-    return window.grid()->visualRect(window.grid()->model()->index(row, columnOf(window, field))).center();
+    return window.grid()
+        ->visualRect(window.grid()->model()->index(row, columnOf(window, field)))
+        .center();
   }
   static void click(grid::TfrmDBGrid& window, int row, const QString& field) {
-    QTest::mouseClick(window.grid()->viewport(), Qt::LeftButton, {}, cellCentre(window, row, field));
+    QTest::mouseClick(window.grid()->viewport(), Qt::LeftButton, {},
+                      cellCentre(window, row, field));
   }
   static void setEditMode(grid::TfrmDBGrid& window, bool on) {
     QAction* editMode = window.findChild<QAction*>("EditMode");
@@ -72,7 +80,8 @@ class GridAttachments : public GridTest {
     return int(column(window, "编号").indexOf(number));
   }
   QVariant stored(const QString& field, const QString& number) {
-    return db().scalar(QStringLiteral("select %1 from 文档 where 编号=:n").arg(field), {{"n", number}});
+    return db().scalar(QStringLiteral("select %1 from 文档 where 编号=:n").arg(field),
+                       {{"n", number}});
   }
 
   test::TempDir files;
@@ -83,8 +92,10 @@ TEST_P(GridAttachments, LinkCellsOpenTheirDocumentOrAddressThroughTheDesktop) {
   auto window = openDocuments();
   EXPECT_EQ(window->grid()->cellKind(columnOf(*window, "名称")), ui::CellKind::Link);
   // A local file opens after a question; a mail address at once.
-  const QString question = "确定要打开“" + QDir::toNativeSeparators(files.file("说明.doc")) + "”吗？";
-  prompter().expectMessage("系统提示", question, ui::Icon::Question, ui::Button::No)
+  const QString question =
+      "确定要打开“" + QDir::toNativeSeparators(files.file("说明.doc")) + "”吗？";
+  prompter()
+      .expectMessage("系统提示", question, ui::Icon::Question, ui::Button::No)
       .offering(ui::Button::Yes | ui::Button::No)
       .expectMessage("系统提示", question, ui::Icon::Question, ui::Button::Yes);
   click(*window, 0, "名称");
@@ -96,19 +107,22 @@ TEST_P(GridAttachments, LinkCellsOpenTheirDocumentOrAddressThroughTheDesktop) {
   // A script is never handed to the desktop.
   db().exec("update 文档 set 名称='安装.sh' where 编号='0001'");
   window->refreshClick();
-  prompter().expectMessage(
-      "系统提示", "“" + QDir::toNativeSeparators(files.file("安装.sh")) + "”是可以运行的程序或脚本，为安全起见不能打开。",
-      ui::Icon::Warning);
+  prompter().expectMessage("系统提示",
+                           "“" + QDir::toNativeSeparators(files.file("安装.sh")) +
+                               "”是可以运行的程序或脚本，为安全起见不能打开。",
+                           ui::Icon::Warning);
   click(*window, rowOf(*window, "0001"), "名称");
   EXPECT_EQ(openedUrls.size(), 2);
 }
 
 TEST_P(GridAttachments, AttachmentThatCouldRunIsRefusedAndOneOpenedIsNeverExecutable) {
   for (const char* extension : {".sh", ".desktop", ".doc;sh", "/../../x"}) {
-    db().exec("update 文档 set 文件kzm=:e where 编号='0001'", {{"e", QString::fromUtf8(extension)}});
+    db().exec("update 文档 set 文件kzm=:e where 编号='0001'",
+              {{"e", QString::fromUtf8(extension)}});
     auto window = openDocuments();
     prompter().expectMessage("系统提示",
-                             "附件“t" + QString::fromUtf8(extension) + "”可能是可以运行的程序或脚本，为安全起见不能打开。",
+                             "附件“t" + QString::fromUtf8(extension) +
+                                 "”可能是可以运行的程序或脚本，为安全起见不能打开。",
                              ui::Icon::Warning);
     click(*window, rowOf(*window, "0001"), "文件");
     EXPECT_TRUE(openedUrls.isEmpty()) << extension;
@@ -119,7 +133,8 @@ TEST_P(GridAttachments, AttachmentThatCouldRunIsRefusedAndOneOpenedIsNeverExecut
   click(*window, rowOf(*window, "0001"), "文件");
   ASSERT_EQ(openedUrls.size(), 1);
   const QFile::Permissions mode = QFile::permissions(openedUrls[0].toLocalFile());
-  EXPECT_EQ(mode & (QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther), QFile::Permissions());
+  EXPECT_EQ(mode & (QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther),
+            QFile::Permissions());
   EXPECT_EQ(mode & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
             QFile::Permissions());
   EXPECT_TRUE(mode & QFile::ReadOwner);
@@ -225,8 +240,12 @@ TEST_P(GridAttachments, PictureMenuCommandsLoadAndClearTheClickedPicture) {
 }
 
 TEST_P(GridAttachments, FindBarAndGroupSelectorOfferNoMemoPictureOrBinaryFields) {
-  dict->createTable("资料", {{"编号", "varchar(10) PRIMARY KEY"}, {"说明", "memo"}, {"照片", "image"},
-                             {"日期", "date"}, {"数量", "integer"}},
+  dict->createTable("资料",
+                    {{"编号", "varchar(10) PRIMARY KEY"},
+                     {"说明", "memo"},
+                     {"照片", "image"},
+                     {"日期", "date"},
+                     {"数量", "integer"}},
                     {});
   dict->addApplication("资料管理", "资料");
   auto window = open({}, "资料管理", "资料");

@@ -19,7 +19,6 @@
 #include "support/ScriptedPrompter.h"
 #include "users/AppRights.h"
 
-
 using namespace qor;
 using grid::GridCommandState;
 using test::GridTest;
@@ -69,40 +68,48 @@ TEST(GridCommandRules, EachStateOfTheWindowEnablesAndShowsItsCommands) {
   std::vector<std::unique_ptr<grid::GridContribution>> kept;
   for (const char* menu : {"编辑", "数据", "表设置", "打印"}) commands.addMenu(menu, 0);
   commands.addPopupMenu("PopupMenu1");
-  for (const grid::GridContributor& contribute :
-       std::vector<grid::GridContributor>{grid::RecordEditing::contribute, grid::contributePlaceholders,
-                                          grid::RecordImport::contribute, grid::contributeTableView})
+  for (const grid::GridContributor& contribute : std::vector<grid::GridContributor>{
+           grid::RecordEditing::contribute, grid::contributePlaceholders,
+           grid::RecordImport::contribute, grid::contributeTableView})
     kept.push_back(contribute(surface, commands));
   auto* toolBar = surface.window_.addToolBar(QStringLiteral("ToolBar2"));
   test::ScriptedPrompter prompter;
   commands.build(surface.window_, *toolBar, prompter);
 
   const QList<RuleCase> cases{
-      {"ordinary", [](GridCommandState&) {},
-       {"EditMode", "add", "insert", "dele", "DeleteAll", "mnuCopy", "mnuImport", "btnPrint", "printview", "view"},
+      {"ordinary",
+       [](GridCommandState&) {},
+       {"EditMode", "add", "insert", "dele", "DeleteAll", "mnuCopy", "mnuImport", "btnPrint",
+        "printview", "view"},
        {},
        {"btnDetail", "btnStat"}},
-      {"read-only library", [](GridCommandState& s) { s.mayUpdate = false; },
+      {"read-only library",
+       [](GridCommandState& s) { s.mayUpdate = false; },
        {"printview", "DataExport", "view"},
-       {"EditMode", "add", "insert", "dele", "DeleteAll", "DeleteAll2", "mnucarr", "mnuCopy", "mnuMultRow",
-        "mnuImport"},
+       {"EditMode", "add", "insert", "dele", "DeleteAll", "DeleteAll2", "mnucarr", "mnuCopy",
+        "mnuMultRow", "mnuImport"},
        {"btnAdd", "btnModi", "btnDel"}},
       {"no right to delete, print or export",
        [](GridCommandState& s) { s.rights.remove = s.rights.print = s.rights.exportData = false; },
        {"add", "insert", "EditMode", "mnuCopy"},
-       {"dele", "DeleteAll", "DeleteAll2", "mnuMultRow", "printview", "printview2", "DataExport", "DataExport2"},
+       {"dele", "DeleteAll", "DeleteAll2", "mnuMultRow", "printview", "printview2", "DataExport",
+        "DataExport2"},
        {"btnDel", "btnPrint"}},
-      {"a record being edited", [](GridCommandState& s) { s.editing = true; },
+      {"a record being edited",
+       [](GridCommandState& s) { s.editing = true; },
        {"add", "dele", "EditMode", "btnPrint"},
        {"view", "mnuChangeTable"},
        {}},
-      {"rows still loading", [](GridCommandState& s) { s.loading = true; },
+      {"rows still loading",
+       [](GridCommandState& s) { s.loading = true; },
        {"btnModi", "add", "dele", "view"},
        {"btnPrint", "printview", "DataExport", "btnStat"},
        {}},
-      {"birthday list", [](GridCommandState& s) { s.mode = grid::GridMode::Birthdays; },
+      {"birthday list",
+       [](GridCommandState& s) { s.mode = grid::GridMode::Birthdays; },
        {},
-       {"EditMode", "add", "dele", "btnAdd", "btnPrint", "btnQuery", "view", "mnuChangeTable", "mnuImport"},
+       {"EditMode", "add", "dele", "btnAdd", "btnPrint", "btnQuery", "view", "mnuChangeTable",
+        "mnuImport"},
        {}},
   };
   for (const RuleCase& rule : cases) {
@@ -116,11 +123,14 @@ TEST(GridCommandRules, EachStateOfTheWindowEnablesAndShowsItsCommands) {
       return found;
     };
     for (const QString& name : rule.enabled)
-      EXPECT_TRUE(action(name) && action(name)->isEnabled()) << rule.state << ": " << name.toStdString();
+      EXPECT_TRUE(action(name) && action(name)->isEnabled())
+          << rule.state << ": " << name.toStdString();
     for (const QString& name : rule.disabled)
-      EXPECT_TRUE(action(name) && !action(name)->isEnabled()) << rule.state << ": " << name.toStdString();
+      EXPECT_TRUE(action(name) && !action(name)->isEnabled())
+          << rule.state << ": " << name.toStdString();
     for (const QString& name : rule.hidden)
-      EXPECT_TRUE(action(name) && !action(name)->isVisible()) << rule.state << ": " << name.toStdString();
+      EXPECT_TRUE(action(name) && !action(name)->isVisible())
+          << rule.state << ": " << name.toStdString();
   }
 }
 
@@ -159,7 +169,9 @@ TEST_P(GridWindowCommands, ACommandFromAnotherLibraryShowsAtItsPlacesUnderItsRul
     labels.caption = QStringLiteral("标签");
     labels.toolBarOrder = 65;
     labels.menu = grid::MenuPlace{QStringLiteral("数据"), 35};
-    labels.enabled = [](const GridCommandState& state) { return state.hasRecords && state.rights.print; };
+    labels.enabled = [](const GridCommandState& state) {
+      return state.hasRecords && state.rights.print;
+    };
     labels.run = [&labelsPrinted] { ++labelsPrinted; };
     commands.add(labels);
     return nullptr;

@@ -23,8 +23,7 @@ class GridEditing : public TypingTest {
   }
 
   void expectRefusal(const QString& detail) {
-    expectBox("台账管理", "操作未能完成：数据库报告了错误。", ui::Icon::Error)
-        .withDetail(detail);
+    expectBox("台账管理", "操作未能完成：数据库报告了错误。", ui::Icon::Error).withDetail(detail);
   }
 };
 
@@ -40,22 +39,49 @@ struct KeyCase {
 
 TEST_P(GridEditing, KeysWriteTheCellAndMoveAsTheGridSays) {
   const KeyCase cases[] = {
-      {"Enter writes and moves to the next column", 1, Name, {"显示器", "<Enter>", "9", "<Enter>"},
-       {kRow1, "0002|显示器|9||", kRow3}, 1, Price},
-      {"Tab moves right and Shift+Tab left, each writing", 0, Name,
+      {"Enter writes and moves to the next column",
+       1,
+       Name,
+       {"显示器", "<Enter>", "9", "<Enter>"},
+       {kRow1, "0002|显示器|9||", kRow3},
+       1,
+       Price},
+      {"Tab moves right and Shift+Tab left, each writing",
+       0,
+       Name,
        {"扫描仪", "<Tab>", "7", "<Backtab>", "传真机", "<Enter>"},
-       {"0001|传真机|7|1500.5|2021-03-01", kRow2, kRow3}, 0, Quantity},
+       {"0001|传真机|7|1500.5|2021-03-01", kRow2, kRow3},
+       0,
+       Quantity},
       {"Esc drops what was typed", 2, Name, {"错", "<Esc>"}, {kRow1, kRow2, kRow3}, 2, Name},
-      {"Up and Down leave the cell with its text", 0, Quantity, {"3", "<Down>", "4", "<Up>"},
-       {"0001|打印机|3|1500.5|2021-03-01", "0002|电脑|4||", kRow3}, 0, Quantity},
-      {"Enter in the last column goes on in the next record", 1, Date,
+      {"Up and Down leave the cell with its text",
+       0,
+       Quantity,
+       {"3", "<Down>", "4", "<Up>"},
+       {"0001|打印机|3|1500.5|2021-03-01", "0002|电脑|4||", kRow3},
+       0,
+       Quantity},
+      {"Enter in the last column goes on in the next record",
+       1,
+       Date,
        {"2022/5/6", "<Enter>", "<Tab>", "传真", "<Enter>"},
-       {kRow1, "0002|电脑|5||2022-05-06", "0003|传真|1|80.25|2020-12-31"}, 2, Quantity},
-      {"Tab in the last cell stays there", 2, Date,
+       {kRow1, "0002|电脑|5||2022-05-06", "0003|传真|1|80.25|2020-12-31"},
+       2,
+       Quantity},
+      {"Tab in the last cell stays there",
+       2,
+       Date,
        {"2022-05-06", "<Tab>", "20230102", "<Enter>"},
-       {kRow1, kRow2, "0003|电话|1|80.25|2023-01-02"}, 2, Date},
-      {"Shift+Tab in the first cell stays there", 0, Number, {"<Backtab>", "<Backtab>", "A1", "<Enter>"},
-       {kRow2, kRow3, "A1|打印机|2|1500.5|2021-03-01"}, 0, Name},
+       {kRow1, kRow2, "0003|电话|1|80.25|2023-01-02"},
+       2,
+       Date},
+      {"Shift+Tab in the first cell stays there",
+       0,
+       Number,
+       {"<Backtab>", "<Backtab>", "A1", "<Enter>"},
+       {kRow2, kRow3, "A1|打印机|2|1500.5|2021-03-01"},
+       0,
+       Name},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.behaviour);
@@ -78,8 +104,10 @@ TEST_P(GridEditing, DatesAndNumbersAreTypedInTheirPlainForms) {
     const char* typed;
     const char* stored;
   } cases[] = {
-      {Date, "2022-05-06", "0002|电脑|5||2022-05-06"}, {Date, "2022/5/6", "0002|电脑|5||2022-05-06"},
-      {Date, "20220506", "0002|电脑|5||2022-05-06"},   {Price, "12.5", "0002|电脑|5|12.5|"},
+      {Date, "2022-05-06", "0002|电脑|5||2022-05-06"},
+      {Date, "2022/5/6", "0002|电脑|5||2022-05-06"},
+      {Date, "20220506", "0002|电脑|5||2022-05-06"},
+      {Price, "12.5", "0002|电脑|5|12.5|"},
       {Quantity, "12", "0002|电脑|12||"},
   };
   auto window = open();
@@ -117,7 +145,8 @@ TEST_P(GridEditing, ARefusedValueIsReportedAndTheGridGoesOn) {
     const char* stored;
   } values[] = {
       {Price, "abc", "“abc”不是字段“单价”的有效值", "12.5", "0002|电脑|5|12.5|"},
-      {Date, "2023-02-30", "“2023-02-30”不是字段“日期”的有效值", "2022-05-06", "0002|电脑|5||2022-05-06"},
+      {Date, "2023-02-30", "“2023-02-30”不是字段“日期”的有效值", "2022-05-06",
+       "0002|电脑|5||2022-05-06"},
       {Quantity, "1.5", "“1.5”不是字段“数量”的有效值", "7", "0002|电脑|7||"},
   };
   enum class Leave { Enter, Tab, Click };
@@ -138,7 +167,8 @@ TEST_P(GridEditing, ARefusedValueIsReportedAndTheGridGoesOn) {
       EXPECT_EQ(storedRows(), (QStringList{kRow1, kRow2, kRow3}));
       EXPECT_FALSE(window->grid()->isEditingCell());
       const int row = leave == Leave::Click ? 2 : 1;
-      EXPECT_EQ(current(*window), cell(*window, row, leave == Leave::Click ? int(Name) : value.column));
+      EXPECT_EQ(current(*window),
+                cell(*window, row, leave == Leave::Click ? int(Name) : value.column));
       // The grid goes on taking keys.
       if (leave == Leave::Click) click(*window, 1, value.column);
       keys(*window, {value.valid, "<Enter>"});
@@ -283,8 +313,7 @@ TEST_P(GridEditing, TwoWindowsOnOneTableEachStoreTheirOwnRows) {
     click(*window, window == first.get() ? 0 : 1, Name);
     keys(*window, {window == first.get() ? "甲" : "乙", "<Enter>"});
   }
-  EXPECT_EQ(storedRows(),
-            (QStringList{"0001|甲|2|1500.5|2021-03-01", "0002|乙|5||", kRow3}));
+  EXPECT_EQ(storedRows(), (QStringList{"0001|甲|2|1500.5|2021-03-01", "0002|乙|5||", kRow3}));
   // The second window still holds the first row as it was read: its edit is not written
   // over the other window's.
   expectBox(kCaption, {}, ui::Icon::Warning, ui::Button::No);

@@ -23,22 +23,28 @@ namespace {
 class GridFinding : public GridTest {
  protected:
   // Shows the find bar and sets its field, relation and value.
-  void find(grid::TfrmDBGrid& window, const QString& field, const QString& relation, const QString& value) {
+  void find(grid::TfrmDBGrid& window, const QString& field, const QString& relation,
+            const QString& value) {
     if (!bar(window).isVisible()) window.findChild<QAction*>("ToolButton1")->trigger();
     test::child<QComboBox>(window, "FieldComboBox")->setCurrentText(field);
     test::child<QComboBox>(window, "combComp")->setCurrentText(relation);
     test::child<QLineEdit>(window, "edtValue")->setText(value);
   }
-  static QWidget& bar(grid::TfrmDBGrid& window) { return *test::child<QWidget>(window, "PanelFind"); }
+  static QWidget& bar(grid::TfrmDBGrid& window) {
+    return *test::child<QWidget>(window, "PanelFind");
+  }
   static void click(grid::TfrmDBGrid& window, const char* button) {
     test::child<QPushButton>(window, button)->click();
   }
-  static QString current(grid::TfrmDBGrid& window) { return window.records()->value("编号").toString(); }
+  static QString current(grid::TfrmDBGrid& window) {
+    return window.records()->value("编号").toString();
+  }
 
   // Every node, indented by its level, expanded or not.
   static QStringList treeCaptions(const QTreeWidget& tree) {
     QStringList captions;
-    const std::function<void(const QTreeWidgetItem&, int)> add = [&](const QTreeWidgetItem& item, int level) {
+    const std::function<void(const QTreeWidgetItem&, int)> add = [&](const QTreeWidgetItem& item,
+                                                                     int level) {
       captions << QString(2 * level, u' ') + item.text(0);
       for (int i = 0; i < item.childCount(); ++i) add(*item.child(i), level + 1);
     };
@@ -129,7 +135,8 @@ TEST_P(GridFinding, GroupTreeFromTheSettingsFiltersByTheClickedNode) {
   auto window = open();
   auto* tree = test::child<QTreeWidget>(*window, "TreeView1");
   ASSERT_TRUE(tree->isVisibleTo(window.get()));
-  EXPECT_EQ(treeCaptions(*tree), (QStringList{"全部", "  后勤科", "    电脑", "  财'务科", "    打印机", "    电话"}));
+  EXPECT_EQ(treeCaptions(*tree),
+            (QStringList{"全部", "  后勤科", "    电脑", "  财'务科", "    打印机", "    电话"}));
   EXPECT_FALSE(test::child<QWidget>(*window, "PanelGroup")->isVisibleTo(window.get()));
   window->findChild<QAction*>("mnuExpand")->trigger();
   QTreeWidgetItem* printer = node(*tree, "打印机");
@@ -149,7 +156,8 @@ TEST_P(GridFinding, GroupTreeFromTheSettingsFiltersByTheClickedNode) {
   ASSERT_EQ(openedUrls.size(), 1);
   QFile saved(openedUrls.first().toLocalFile());
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(saved.readAll()).startsWith("全部(3)\r\n\t后勤科(1)\r\n\t\t电脑(1)\r\n"));
+  EXPECT_TRUE(
+      QString::fromUtf8(saved.readAll()).startsWith("全部(3)\r\n\t后勤科(1)\r\n\t\t电脑(1)\r\n"));
 }
 
 TEST_P(GridFinding, RecordAddedUnderAGroupNodeTakesTheNodesValuesWithOrWithoutABaseFilter) {
@@ -186,7 +194,8 @@ TEST_P(GridFinding, GroupPanelWritesTheChosenLevelsAndBuildsTheTree) {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     test::child<QComboBox>(*dialog, "group1")->setCurrentText("名称");
-    test::child<QComboBox>(*dialog, "group2")->setCurrentText("名称");  // repeats the first: dropped
+    test::child<QComboBox>(*dialog, "group2")
+        ->setCurrentText("名称");  // repeats the first: dropped
     test::child<QComboBox>(*dialog, "group3")->setCurrentText("部门");
     test::child<QPushButton>(*dialog, "btnOK")->click();
   });
@@ -197,8 +206,8 @@ TEST_P(GridFinding, GroupPanelWritesTheChosenLevelsAndBuildsTheTree) {
   EXPECT_EQ(ini.readString("设备管理", "ClassField2"), "部门");
   EXPECT_TRUE(ini.readBool("设备管理", "ClassDisplay", false));
   auto* tree = test::child<QTreeWidget>(*window, "TreeView1");
-  EXPECT_EQ(treeCaptions(*tree),
-            (QStringList{"全部", "  打印机", "    财'务科", "  电脑", "    后勤科", "  电话", "    财'务科"}));
+  EXPECT_EQ(treeCaptions(*tree), (QStringList{"全部", "  打印机", "    财'务科", "  电脑",
+                                              "    后勤科", "  电话", "    财'务科"}));
 
   test::child<QToolButton>(*window, "btnHideTree")->click();
   EXPECT_EQ(test::child<QWidget>(*window, "PanelTree")->width(), 1);

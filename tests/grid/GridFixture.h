@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "grid/windows/TfrmDBGrid.h"
@@ -21,9 +21,13 @@ class GridTest : public DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("设备", {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(20)"},
-                               {"部门", "varchar(20)"}, {"数量", "integer"}, {"价格", "float"},
-                               {"备注", "varchar(20)"}},
+    dict->createTable("设备",
+                      {{"编号", "varchar(10) PRIMARY KEY"},
+                       {"名称", "varchar(20)"},
+                       {"部门", "varchar(20)"},
+                       {"数量", "integer"},
+                       {"价格", "float"},
+                       {"备注", "varchar(20)"}},
                       {{"0001", "打印机", "财'务科", 2, 1500.5, QVariant()},
                        {"0002", "电脑", "后勤科", 5, QVariant(), "旧"},
                        {"0003", "电话", "财'务科", 1, 80.0, QVariant()}});

@@ -33,16 +33,18 @@ TEST_P(GridImport, CsvRecordsAreAppendedByTheGridTitlesOfTheirColumns) {
   dict->addField("设备管理", "名称", {{"Cfield", "设备名称"}});
   dict->addField("设备管理", "数量", {{"isNull", true}});
   auto window = open();
-  const QString path = csvFile(QByteArray("编号,设备名称,数量,无此列\r\n"
-                                          "0004,\"扫描仪,A4\",3,x\r\n"
-                                          "0'05,投影仪,,y\r\n"));
+  const QString path =
+      csvFile(QByteArray("编号,设备名称,数量,无此列\r\n"
+                         "0004,\"扫描仪,A4\",3,x\r\n"
+                         "0'05,投影仪,,y\r\n"));
   for (const char* command : {"dataAppend", "datainsert"}) {
     SCOPED_TRACE(command);
     db().exec("delete from 设备 where 名称 in ('扫描仪,A4', '投影仪')");
     window->refreshClick();
     prompter()
         .expectOpenFile("选择库文件", ui::FileChoice{path, 5})
-        .expectMessage("系统提示", "共导入2条数据\n以下列在当前表中找不到同名字段，没有导入：无此列",
+        .expectMessage("系统提示",
+                       "共导入2条数据\n以下列在当前表中找不到同名字段，没有导入：无此列",
                        ui::Icon::Information);
     trigger(*window, command);
     EXPECT_TRUE(prompter().done());
@@ -63,7 +65,8 @@ TEST_P(GridImport, CsvThatMatchesNoColumnOrCannotBeReadWarnsAndImportsNothing) {
   const QString unreadable = files.file("目录.csv");
   ASSERT_TRUE(QDir().mkpath(unreadable));
   const QList<QPair<QString, QString>> cases = {
-      {csvFile(QByteArray("甲,乙\r\n0004,扫描仪\r\n")), "导入的数据和当前表数据结构不同，导入失败！"},
+      {csvFile(QByteArray("甲,乙\r\n0004,扫描仪\r\n")),
+       "导入的数据和当前表数据结构不同，导入失败！"},
       {unreadable, "无法打开文件 " + unreadable},
   };
   for (const auto& [path, message] : cases) {
@@ -112,9 +115,10 @@ TEST_P(GridImport, TableFilesWithOtherFieldsAreImportedByNameAfterTheQuestion) {
         .expectOpenFile("选择库文件", ui::FileChoice{tableFile(c.file), 1})
         .expectMessage("系统提示", kDifferentFields, ui::Icon::Question, ui::Button::Yes)
         .offering(ui::Button::Yes | ui::Button::No)
-        .expectMessage("系统提示",
-                       QString("共导入3条数据\n以下列在当前表中找不到同名字段，没有导入：") + c.leftOut,
-                       ui::Icon::Information);
+        .expectMessage(
+            "系统提示",
+            QString("共导入3条数据\n以下列在当前表中找不到同名字段，没有导入：") + c.leftOut,
+            ui::Icon::Information);
     trigger(*window, c.command);
     EXPECT_TRUE(prompter().done());
     window->refreshClick();
@@ -123,7 +127,8 @@ TEST_P(GridImport, TableFilesWithOtherFieldsAreImportedByNameAfterTheQuestion) {
     EXPECT_EQ(db().scalar("select 数量 from 设备 where 编号='0002'").toInt(), 10);
     EXPECT_DOUBLE_EQ(db().scalar("select 价格 from 设备 where 编号='0001'").toDouble(), 2999.5);
     EXPECT_EQ(db().scalar("select 备注 from 设备 where 编号='0002'").toString(), c.remark);
-    EXPECT_TRUE(db().scalar(QString("select 名称 from 设备 where 编号='%1'").arg(c.lastNumber)).isNull());
+    EXPECT_TRUE(
+        db().scalar(QString("select 名称 from 设备 where 编号='%1'").arg(c.lastNumber)).isNull());
   }
 }
 
@@ -134,12 +139,15 @@ TEST_P(GridImport, ColumnsFindTheirFieldsByNameCaptionOrTitleAndTheOthersAreRepo
   dict->addField("设备管理", "名称", {{"Cfield", "设备名称"}});
   dict->addField("设备管理", "价格", {{"Cfield", "单价"}, {"GridTitleCaption", "单价(元)"}});
   dict->addField("设备管理", "部门", {{"GridTitleCaption", "使用部门"}});
-  const QString csv = csvFile(QByteArray("编号,设备名称,使用部门,单价,使用人\r\n"
-                                         "0005,扫描仪,办公室,120.5,张三\r\n"
-                                         "0006,投影仪,后勤科,3000,李四\r\n"));
+  const QString csv =
+      csvFile(QByteArray("编号,设备名称,使用部门,单价,使用人\r\n"
+                         "0005,扫描仪,办公室,120.5,张三\r\n"
+                         "0006,投影仪,后勤科,3000,李四\r\n"));
   const QString report = "共导入2条数据\n以下列在当前表中找不到同名字段，没有导入：使用人";
-  const QPair<QString, int> files[] = {{tableFile("别名列.xls"), 1}, {tableFile("别名列.xlsx"), 1},
-                                       {tableFile("别名列.dbf"), 1}, {csv, 5}};
+  const QPair<QString, int> files[] = {{tableFile("别名列.xls"), 1},
+                                       {tableFile("别名列.xlsx"), 1},
+                                       {tableFile("别名列.dbf"), 1},
+                                       {csv, 5}};
   auto window = open();
   for (const auto& [file, filterIndex] : files) {
     SCOPED_TRACE(file.toStdString());
@@ -151,7 +159,8 @@ TEST_P(GridImport, ColumnsFindTheirFieldsByNameCaptionOrTitleAndTheOthersAreRepo
     prompter().expectMessage("系统提示", report, ui::Icon::Information);
     trigger(*window, "dataAppend");
     EXPECT_TRUE(prompter().done());
-    const auto rows = data::openRecordset(db(), "select 名称, 部门, 价格 from 设备 where 编号 in ('0005', '0006') order by 编号");
+    const auto rows = data::openRecordset(
+        db(), "select 名称, 部门, 价格 from 设备 where 编号 in ('0005', '0006') order by 编号");
     QStringList stored;
     for (rows->first(); !rows->eof(); rows->next())
       stored << rows->value(0).toString() + "/" + rows->value(1).toString() + "/" +

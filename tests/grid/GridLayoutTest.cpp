@@ -21,8 +21,11 @@ namespace {
 class GridLayout : public GridTest {};
 
 TEST_P(GridLayout, AutoNumbersAndAttachmentExtensionsGetNoColumn) {
-  dict->createTable("文档", {{"序号", "int IDENTITY(1,1) PRIMARY KEY"}, {"名称", "varchar(20)"},
-                             {"照片", "image"}, {"照片kzm", "varchar(10)"}, {"附件kzm", "varchar(10)"}});
+  dict->createTable("文档", {{"序号", "int IDENTITY(1,1) PRIMARY KEY"},
+                             {"名称", "varchar(20)"},
+                             {"照片", "image"},
+                             {"照片kzm", "varchar(10)"},
+                             {"附件kzm", "varchar(10)"}});
   dict->addApplication("文档管理", "文档");
   auto window = open({}, "文档管理", "文档");
   EXPECT_EQ(titles(*window), (QStringList{"名称", "照片", "附件kzm"}));
@@ -33,8 +36,12 @@ TEST_P(GridLayout, AutoNumbersAndAttachmentExtensionsGetNoColumn) {
 TEST_P(GridLayout, DetailTabFollowsTheCurrentRecord) {
   dict->createTable("维修", {{"编号", "varchar(10)"}, {"内容", "varchar(20)"}},
                     {{"0001", "换墨盒"}, {"0001", "清洁"}, {"0002", "重装"}, {"0'03", "其他"}});
-  dict->insertRow("usys_mastdetail", {{"ID", appId}, {"DetailId", 1}, {"DetailTitle", "维修记录"},
-                                      {"SecondTable", "维修"}, {"MField1", "编号"}, {"DField1", "编号"}});
+  dict->insertRow("usys_mastdetail", {{"ID", appId},
+                                      {"DetailId", 1},
+                                      {"DetailTitle", "维修记录"},
+                                      {"SecondTable", "维修"},
+                                      {"MField1", "编号"},
+                                      {"DField1", "编号"}});
   auto window = open();
   auto* tabs = window->findChild<QTabWidget*>("PageControl1");
   ASSERT_TRUE(tabs->isVisible());
@@ -90,8 +97,10 @@ void answerNextDialog(QList<QPair<const char*, QString>> boxes, const char* butt
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     for (const auto& [name, text] : boxes) {
-      if (auto* line = dialog->findChild<QLineEdit*>(name)) line->setText(text);
-      else test::child<QPlainTextEdit>(*dialog, name)->setPlainText(text);
+      if (auto* line = dialog->findChild<QLineEdit*>(name))
+        line->setText(text);
+      else
+        test::child<QPlainTextEdit>(*dialog, name)->setPlainText(text);
     }
     test::child<QPushButton>(*dialog, button)->click();
   });

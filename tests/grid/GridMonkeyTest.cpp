@@ -24,21 +24,26 @@ class RandomAnswers final : public ui::Prompter {
                      const QString&) override {
     test::runModalLoopOnce();
     QList<ui::Button> offered;
-    for (const ui::Button button : {ui::Button::Ok, ui::Button::Cancel, ui::Button::Yes, ui::Button::No})
+    for (const ui::Button button :
+         {ui::Button::Ok, ui::Button::Cancel, ui::Button::Yes, ui::Button::No})
       if (buttons.testFlag(button)) offered.append(button);
     return offered.isEmpty() ? ui::Button::Ok : offered[int(random_() % offered.size())];
   }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&, ui::Echo) override {
+  std::optional<QString> inputText(const QString&, const QString&, const QString&,
+                                   ui::Echo) override {
     return std::nullopt;
   }
-  std::optional<ui::FileChoice> openFile(const QString&, const QString&, const QString&, int) override {
+  std::optional<ui::FileChoice> openFile(const QString&, const QString&, const QString&,
+                                         int) override {
     return std::nullopt;
   }
   std::optional<ui::FileChoice> saveFile(const QString&, const QString&, const QString&, int,
                                          const QString&, ui::ExistingFile) override {
     return std::nullopt;
   }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<QString> chooseFolder(const QString&, const QString&) override {
+    return std::nullopt;
+  }
 
  private:
   std::mt19937& random_;
@@ -91,11 +96,12 @@ class GridMonkey : public TypingTest {
       const char* name;
     };
     static const Named named[] = {
-        {Qt::Key_Return, {}, "Enter"},   {Qt::Key_Return, {}, "Enter"}, {Qt::Key_Tab, {}, "Tab"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"}, {Qt::Key_Escape, {}, "Esc"},
-        {Qt::Key_Up, {}, "Up"},          {Qt::Key_Down, {}, "Down"},    {Qt::Key_Left, {}, "Left"},
-        {Qt::Key_Right, {}, "Right"},    {Qt::Key_Delete, {}, "Delete"}, {Qt::Key_F2, {}, "F2"},
-        {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"}};
+        {Qt::Key_Return, {}, "Enter"}, {Qt::Key_Return, {}, "Enter"},
+        {Qt::Key_Tab, {}, "Tab"},      {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+        {Qt::Key_Escape, {}, "Esc"},   {Qt::Key_Up, {}, "Up"},
+        {Qt::Key_Down, {}, "Down"},    {Qt::Key_Left, {}, "Left"},
+        {Qt::Key_Right, {}, "Right"},  {Qt::Key_Delete, {}, "Delete"},
+        {Qt::Key_F2, {}, "F2"},        {Qt::Key_E, Qt::ControlModifier, "Ctrl+E"}};
     if (roll < 80) {
       const Named& key = named[pick(int(std::size(named)))];
       // Keys go where the user's would: the grid or its cell editor.
@@ -110,8 +116,11 @@ class GridMonkey : public TypingTest {
       const int row = pick(rows);
       const int column = pick(columns);
       const bool twice = roll >= 90;
-      if (twice) QTest::mouseDClick(window.grid()->viewport(), Qt::LeftButton, {}, cellCentre(window, row, column));
-      else click(window, row, column);
+      if (twice)
+        QTest::mouseDClick(window.grid()->viewport(), Qt::LeftButton, {},
+                           cellCentre(window, row, column));
+      else
+        click(window, row, column);
       return QStringLiteral("%1 %2,%3").arg(twice ? "double-click" : "click").arg(row).arg(column);
     }
     const char* button = roll < 97 ? "btnAdd" : "btnDel";
@@ -134,7 +143,11 @@ class GridMonkey : public TypingTest {
       if (qEnvironmentVariableIsSet("QOR_MONKEY_TRACE")) qInfo("%d %s", step, qPrintable(event));
       QApplication::processEvents();
       const auto where = [&] {
-        return QStringLiteral("seed %1 step %2 after %3").arg(seed).arg(step).arg(event).toStdString();
+        return QStringLiteral("seed %1 step %2 after %3")
+            .arg(seed)
+            .arg(step)
+            .arg(event)
+            .toStdString();
       };
       ASSERT_TRUE(alive && window->isVisible()) << where();
       const QStringList now = storedRows();

@@ -24,8 +24,8 @@ class GridRecords : public GridTest {
   static void selectRows(grid::TfrmDBGrid& window, const QList<int>& rows) {
     QAbstractItemModel* model = window.grid()->model();
     for (int row : rows)
-      window.grid()->selectionModel()->select(model->index(row, 0),
-                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      window.grid()->selectionModel()->select(
+          model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
 
   QStringList storedNumbers() {
@@ -39,7 +39,8 @@ class GridRecords : public GridTest {
 TEST_P(GridRecords, DeletingTheCurrentRecordAsksFirstAndNoKeepsIt) {
   auto window = open();
   window->records()->setRecNo(2);
-  prompter().expectMessage(kCaption, "确定要删除这条数据吗?", ui::Icon::Question, ui::Button::No)
+  prompter()
+      .expectMessage(kCaption, "确定要删除这条数据吗?", ui::Icon::Question, ui::Button::No)
       .offering(ui::Button::Yes | ui::Button::No);
   trigger(*window, "btnDel");
   EXPECT_EQ(storedNumbers(), (QStringList{"0001", "0002", "0003"}));
@@ -68,10 +69,12 @@ TEST_P(GridRecords, MultiRowDeleteAsksOnceAndASingleDeleteAfterwardsAsksAgain) {
 TEST_P(GridRecords, ClearingAllRecordsAsksAndEmptiesTheRecordSetOnly) {
   library->settings().writeString("设备管理", "FieldList", ",数量,名称");
   auto window = open("数量 > 1");
-  prompter().expectMessage(kCaption, "是否要删除当前集合中的数据?", ui::Icon::Question, ui::Button::No);
+  prompter().expectMessage(kCaption, "是否要删除当前集合中的数据?", ui::Icon::Question,
+                           ui::Button::No);
   trigger(*window, "DeleteAll");
   EXPECT_EQ(storedNumbers().size(), 3);
-  prompter().expectMessage(kCaption, "是否要删除当前集合中的数据?", ui::Icon::Question, ui::Button::Yes);
+  prompter().expectMessage(kCaption, "是否要删除当前集合中的数据?", ui::Icon::Question,
+                           ui::Button::Yes);
   trigger(*window, "DeleteAll2");
   EXPECT_EQ(storedNumbers(), QStringList{"0003"});
   EXPECT_TRUE(window->records()->isEmpty());
@@ -81,8 +84,10 @@ TEST_P(GridRecords, ClearingAllRecordsAsksAndEmptiesTheRecordSetOnly) {
 TEST_P(GridRecords, DeletesOnAReadOnlyRecordSetSayWhy) {
   auto window = open();
   window->records()->setReadOnly(true);
-  prompter().expectMessage(kCaption, "是否要删除当前集合中的数据?", ui::Icon::Question, ui::Button::Yes);
-  prompter().expectMessage(kCaption, "当前数据表为只读或浏览状态，不能清空当前记录集合!", ui::Icon::Error);
+  prompter().expectMessage(kCaption, "是否要删除当前集合中的数据?", ui::Icon::Question,
+                           ui::Button::Yes);
+  prompter().expectMessage(kCaption, "当前数据表为只读或浏览状态，不能清空当前记录集合!",
+                           ui::Icon::Error);
   trigger(*window, "DeleteAll");
   selectRows(*window, {1});
   prompter().expectMessage(kCaption, "是否要删除当前选择的1条数据记录?", ui::Icon::Question,
@@ -169,12 +174,15 @@ TEST_P(GridRecords, CalculatedColumnsFollowTheTableColumnsAndShowTheirExpression
   library->settings().writeString("设备管理", "CalcField0", "金额:价格*数量");
   library->settings().writeString("设备管理", "CalcField1", "序号");
   auto window = open("数量 < 5");
-  EXPECT_EQ(titles(*window), (QStringList{"编号", "名称", "部门", "数量", "价格", "备注", "金额", "计算2"}));
+  EXPECT_EQ(titles(*window),
+            (QStringList{"编号", "名称", "部门", "数量", "价格", "备注", "金额", "计算2"}));
   const int amount = columnOf(*window, "CalcField0");
   const int number = columnOf(*window, "CalcField1");
   EXPECT_EQ(window->grid()->columnWidth(amount), 70);
   QAbstractItemModel* model = window->grid()->model();
-  const auto shown = [&](int row, int column) { return model->index(row, column).data().toString(); };
+  const auto shown = [&](int row, int column) {
+    return model->index(row, column).data().toString();
+  };
   EXPECT_EQ(shown(0, amount), "3001");
   EXPECT_EQ(shown(1, amount), "80");
   EXPECT_EQ(shown(1, number), "2");

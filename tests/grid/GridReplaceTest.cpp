@@ -22,7 +22,8 @@ class GridReplace : public GridTest {};
 TEST_P(GridReplace, ReplacingEveryRecordWithAnExpressionReachesTheShownRecordsOnly) {
   auto window = open("数量 > 1");
   prompter()
-      .expectMessage("系统提示", "确定要替换当前集合的数据记录吗？", ui::Icon::Question, ui::Button::Yes)
+      .expectMessage("系统提示", "确定要替换当前集合的数据记录吗？", ui::Icon::Question,
+                     ui::Button::Yes)
       .expectMessage("系统提示", "有2条数据被替换！", ui::Icon::Information);
   QTimer::singleShot(0, [] {
     QWidget* dialog = QApplication::activeModalWidget();

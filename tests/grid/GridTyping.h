@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QMap>
 #include <QApplication>
+#include <QMap>
 #include <QTest>
 #include <QToolBar>
 #include <memory>
@@ -24,8 +24,11 @@ class TypingTest : public DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("台账", {{"编号", "varchar(10) NOT NULL PRIMARY KEY"}, {"名称", "varchar(20)"},
-                               {"数量", "integer"}, {"单价", "float"}, {"日期", "date"}});
+    dict->createTable("台账", {{"编号", "varchar(10) NOT NULL PRIMARY KEY"},
+                               {"名称", "varchar(20)"},
+                               {"数量", "integer"},
+                               {"单价", "float"},
+                               {"日期", "date"}});
     resetRows();
     dict->addApplication("台账管理", "台账");
     dict->logIn("admin", 0, QString());
@@ -36,8 +39,8 @@ class TypingTest : public DictionaryTest {
   void resetRows() {
     db().exec("delete from 台账");
     dict->insertRows("台账", {{"0001", "打印机", 2, 1500.5, QDate(2021, 3, 1)},
-                             {"0002", "电脑", 5, QVariant(), QVariant()},
-                             {"0003", "电话", 1, 80.25, QDate(2020, 12, 31)}});
+                              {"0002", "电脑", 5, QVariant(), QVariant()},
+                              {"0003", "电话", 1, 80.25, QDate(2020, 12, 31)}});
   }
 
   std::unique_ptr<grid::TfrmDBGrid> open() {
@@ -78,7 +81,8 @@ class TypingTest : public DictionaryTest {
   }
 
   static void click(grid::TfrmDBGrid& window, int row, int column) {
-    QTest::mouseClick(window.grid()->viewport(), Qt::LeftButton, {}, cellCentre(window, row, column));
+    QTest::mouseClick(window.grid()->viewport(), Qt::LeftButton, {},
+                      cellCentre(window, row, column));
   }
 
   static void doubleClick(grid::TfrmDBGrid& window, int row, int column) {
@@ -119,8 +123,8 @@ class TypingTest : public DictionaryTest {
   // "<Left>", "<Right>", "<F2>"; anything else is typed as text.
   static void keys(grid::TfrmDBGrid& window, const QStringList& script) {
     static const QMap<QString, Qt::Key> named{
-        {"<Enter>", Qt::Key_Return}, {"<Tab>", Qt::Key_Tab},   {"<Backtab>", Qt::Key_Backtab},
-        {"<Esc>", Qt::Key_Escape},   {"<Up>", Qt::Key_Up},     {"<Down>", Qt::Key_Down},
+        {"<Enter>", Qt::Key_Return}, {"<Tab>", Qt::Key_Tab},     {"<Backtab>", Qt::Key_Backtab},
+        {"<Esc>", Qt::Key_Escape},   {"<Up>", Qt::Key_Up},       {"<Down>", Qt::Key_Down},
         {"<Left>", Qt::Key_Left},    {"<Right>", Qt::Key_Right}, {"<F2>", Qt::Key_F2}};
     for (const QString& step : script) {
       if (named.contains(step)) {

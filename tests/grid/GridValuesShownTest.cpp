@@ -20,7 +20,8 @@ class GridValuesShown : public GridTest {
   static void expectFooterShownWhole(ui::DataGrid& grid, int row, int column) {
     const QString text = grid.footerText(row, column);
     ASSERT_FALSE(text.isEmpty());
-    EXPECT_GE(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(text) + 5) << text.toStdString();
+    EXPECT_GE(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(text) + 5)
+        << text.toStdString();
   }
 };
 
@@ -57,7 +58,8 @@ TEST_P(GridValuesShown, ColumnsFitTheirValuesAndEmptyOnesHaveRoomForThem) {
   {
     auto window = open();
     ui::DataGrid& grid = *window->grid();
-    EXPECT_LT(grid.columnWidth(columnOf(*window, "备注")), grid.fontMetrics().horizontalAdvance("技术部门名称"))
+    EXPECT_LT(grid.columnWidth(columnOf(*window, "备注")),
+              grid.fontMetrics().horizontalAdvance("技术部门名称"))
         << "备注 holds one short value";
   }
   db().exec("delete from 设备");
@@ -66,9 +68,11 @@ TEST_P(GridValuesShown, ColumnsFitTheirValuesAndEmptyOnesHaveRoomForThem) {
   const struct {
     const char* field;
     const char* typed;
-  } columns[] = {{"部门", "技术开发部"}, {"购置日期", "2020-12-31"}, {"价格", "12345.5"}, {"数量", "1000"}};
+  } columns[] = {
+      {"部门", "技术开发部"}, {"购置日期", "2020-12-31"}, {"价格", "12345.5"}, {"数量", "1000"}};
   for (const auto& c : columns)
-    EXPECT_GE(grid.columnWidth(columnOf(*window, c.field)), grid.fontMetrics().horizontalAdvance(c.typed) + 5)
+    EXPECT_GE(grid.columnWidth(columnOf(*window, c.field)),
+              grid.fontMetrics().horizontalAdvance(c.typed) + 5)
         << c.field;
 }
 
@@ -106,7 +110,8 @@ TEST_P(GridValuesShown, ATypedDuplicateKeyIsRefusedInTheSaveChecksWords) {
   prompter().expectMessage("系统提示", "【编号】字段内容不能重复,请检查!", ui::Icon::Error);
   typeIntoCell(*window, 1, columnOf(*window, "编号"), "0001");
   ASSERT_TRUE(prompter().done());
-  EXPECT_FALSE(prompter().asked().last().detail.isEmpty()) << "the engine's words under the message";
+  EXPECT_FALSE(prompter().asked().last().detail.isEmpty())
+      << "the engine's words under the message";
   EXPECT_EQ(db().scalar("select count(*) from 设备 where 编号 = '0002'").toInt(), 1);
 }
 
@@ -140,7 +145,8 @@ TEST_P(GridValuesShown, ANewRecordWithoutItsRequiredColumnIsRefusedInTheSaveChec
 
 TEST_P(GridValuesShown, ATypedTextLongerThanItsColumnIsRefusedNamingTheField) {
   auto window = open();
-  prompter().expectMessage("系统提示", "【备注】字段内容太长: 最多可输入20个字符, 现在是2000个字符,请检查!",
+  prompter().expectMessage("系统提示",
+                           "【备注】字段内容太长: 最多可输入20个字符, 现在是2000个字符,请检查!",
                            ui::Icon::Warning);
   typeIntoCell(*window, 0, columnOf(*window, "备注"), QString(2000, u'长'));
   ASSERT_TRUE(prompter().done());

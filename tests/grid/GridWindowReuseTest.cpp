@@ -18,10 +18,13 @@ class GridWindowReuse : public GridTest {
   void SetUp() override {
     GridTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("人员", {{"编号", "varchar(10) PRIMARY KEY"}, {"姓名", "varchar(20)"}, {"生日", "date"}},
-                      {{"1", "元旦", QDate(1990, 1, 2)}});
+    dict->createTable(
+        "人员", {{"编号", "varchar(10) PRIMARY KEY"}, {"姓名", "varchar(20)"}, {"生日", "date"}},
+        {{"1", "元旦", QDate(1990, 1, 2)}});
     dict->createTable("学生档案",
-                      {{"编号", "varchar(10) PRIMARY KEY"}, {"姓名", "varchar(20)"}, {"班级", "varchar(20)"},
+                      {{"编号", "varchar(10) PRIMARY KEY"},
+                       {"姓名", "varchar(20)"},
+                       {"班级", "varchar(20)"},
                        {"当前状态", "varchar(10)"}},
                       {{"1", "张三", "一班", "在读"}});
     dict->createTable("班级管理", {{"班级名称", "varchar(20)"}}, {{"一班"}});

@@ -1,16 +1,16 @@
 #include <QAction>
 #include <QDialog>
-#include <QFile>
-#include <QPrintPreviewWidget>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QTest>
 
 #include "GridFixture.h"
-#include "support/ModalDialog.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/DataGrid.h"
+#include "support/ModalDialog.h"
 
 using namespace qor;
 using test::GridTest;
@@ -24,7 +24,8 @@ TEST_P(GridWindow, ShowsEveryColumnUnderItsDictionaryTitleAndCountsTheRecords) {
   dict->addField("设备管理", "名称", {{"Cfield", "设备名称"}, {"GridTitleCaption", "名称|全称"}});
   auto window = open();
   EXPECT_EQ(window->windowTitle(), "设备管理");
-  EXPECT_EQ(titles(*window), (QStringList{"设备编号", "名称|全称", "部门", "数量", "价格", "备注"}));
+  EXPECT_EQ(titles(*window),
+            (QStringList{"设备编号", "名称|全称", "部门", "数量", "价格", "备注"}));
   EXPECT_EQ(window->findChild<QLabel*>("RecordNumber")->text(), "记录数:3");
   EXPECT_EQ(counter, "记录数:3");
 }
@@ -56,12 +57,19 @@ TEST_P(GridWindow, FilterWithIsComparesAsEquals) {
 
 TEST_P(GridWindow, UnreadableFieldIsLeftOutAndUnwritableOneIsReadOnly) {
   logIn("李四", 1, "后勤科");
-  dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "李四"}, {"browseRight", true},
-                                    {"updateRight", true}});
-  dict->insertRow("usys_dispfield", {{"Uid", "李四"}, {"TableID", appId}, {"FieldName", "备注"},
-                                     {"WriteRight", true}, {"ReadRight", false}});
-  dict->insertRow("usys_dispfield", {{"Uid", "李四"}, {"TableID", appId}, {"FieldName", "名称"},
-                                     {"WriteRight", false}, {"ReadRight", true}});
+  dict->insertRow(
+      "usys_displist",
+      {{"Appid", appId}, {"UserID", "李四"}, {"browseRight", true}, {"updateRight", true}});
+  dict->insertRow("usys_dispfield", {{"Uid", "李四"},
+                                     {"TableID", appId},
+                                     {"FieldName", "备注"},
+                                     {"WriteRight", true},
+                                     {"ReadRight", false}});
+  dict->insertRow("usys_dispfield", {{"Uid", "李四"},
+                                     {"TableID", appId},
+                                     {"FieldName", "名称"},
+                                     {"WriteRight", false},
+                                     {"ReadRight", true}});
   auto window = open();
   EXPECT_EQ(titles(*window), (QStringList{"编号", "名称", "部门", "数量", "价格"}));
   QAbstractItemModel* model = window->grid()->model();
@@ -95,8 +103,9 @@ TEST_P(GridWindow, FieldWithoutAnEntryOfItsApplicationTakesThePublicValueList) {
 
 TEST_P(GridWindow, UserWithoutRightsGetsAReadOnlyGridWithoutItsButtons) {
   logIn("李四", 3, "后勤科");
-  dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "李四"}, {"browseRight", true},
-                                    {"printRight", true}});
+  dict->insertRow(
+      "usys_displist",
+      {{"Appid", appId}, {"UserID", "李四"}, {"browseRight", true}, {"printRight", true}});
   auto window = open();
   EXPECT_FALSE(window->records()->canModify());
   for (const char* name : {"btnAdd", "btnModi", "btnDel"})
@@ -125,9 +134,11 @@ TEST_P(GridWindow, AFieldWithSumAverageAndCountShowsEachOnItsOwnRow) {
   ASSERT_EQ(grid.footerRowCount(), 3);
   const int price = columnOf(*window, "价格");
   const int quantity = columnOf(*window, "数量");
-  EXPECT_EQ((QStringList{grid.footerText(0, price), grid.footerText(1, price), grid.footerText(2, price)}),
+  EXPECT_EQ((QStringList{grid.footerText(0, price), grid.footerText(1, price),
+                         grid.footerText(2, price)}),
             (QStringList{"1580.5", "790.25", "2"}));
-  EXPECT_EQ((QStringList{grid.footerText(0, quantity), grid.footerText(1, quantity), grid.footerText(2, quantity)}),
+  EXPECT_EQ((QStringList{grid.footerText(0, quantity), grid.footerText(1, quantity),
+                         grid.footerText(2, quantity)}),
             (QStringList{"", "", "3"}));
 }
 
@@ -171,8 +182,9 @@ TEST_P(GridWindow, EditInTheGridIsStoredAndTheCurrentRowStays) {
 }
 
 TEST_P(GridWindow, ALongTableShowsItsFirstRowsAndTheCounterAndFootersFollow) {
-  db().exec("with recursive k(i) as (select 4 union all select i + 1 from k where i < 5000) "
-            "insert into 设备 (编号, 名称, 数量) select i, '设备', 1 from k");
+  db().exec(
+      "with recursive k(i) as (select 4 union all select i + 1 from k where i < 5000) "
+      "insert into 设备 (编号, 名称, 数量) select i, '设备', 1 from k");
   dict->addField("设备管理", "数量", {{"fvtSum", true}});
   auto window = open();
   data::Recordset& records = *window->records();
@@ -195,8 +207,10 @@ TEST_P(GridWindow, EditOfARowChangedMeanwhileKeepsTheValuesOrReadsTheRowAgain) {
   other.open(library->connectionString());
   other.exec("update 设备 set 名称='扫描仪' where 编号='0002'");
   const QString text =
-      "这条记录已被其他用户修改或删除，您的修改没有保存。\n是否重新读取这条记录？(选择\"否\"保留您输入的内容)";
-  prompter().expectMessage("系统提示", text, ui::Icon::Warning, ui::Button::No)
+      "这条记录已被其他用户修改或删除，您的修改没有保存。\n是否重新读取这条记录？("
+      "选择\"否\"保留您输入的内容)";
+  prompter()
+      .expectMessage("系统提示", text, ui::Icon::Warning, ui::Button::No)
       .offering(ui::Button::Yes | ui::Button::No);
   typeIntoCell(*window, 1, columnOf(*window, "名称"), "显示器");
   EXPECT_EQ(window->records()->value("名称").toString(), "显示器");
@@ -230,7 +244,8 @@ TEST_P(GridWindow, PrintPreviewsTheGridAndExportWritesTheChosenFile) {
 
   const QString path = library->folder() + "/设备.csv";
   prompter().expectSaveFile("", ui::FileChoice{path, 5});
-  prompter().expectMessage("系统提示", path + "文件已生成!打开吗？", ui::Icon::Information, ui::Button::No);
+  prompter().expectMessage("系统提示", path + "文件已生成!打开吗？", ui::Icon::Information,
+                           ui::Button::No);
   window->findChild<QAction*>("DataExport")->trigger();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

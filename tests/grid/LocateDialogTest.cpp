@@ -65,7 +65,8 @@ TEST_F(LocateDialog, FirstAndNextStepThroughTheMatchingRecords) {
   EXPECT_EQ(records->recNo(), 1);
   click("btnNext");
   EXPECT_EQ(records->recNo(), 2);
-  prompter().expectMessage(kCaption, kRestart, ui::Icon::Question, ui::Button::Yes)
+  prompter()
+      .expectMessage(kCaption, kRestart, ui::Icon::Question, ui::Button::Yes)
       .offering(ui::Button::Yes | ui::Button::No);
   click("btnNext");
   EXPECT_EQ(records->recNo(), 1);
@@ -103,14 +104,16 @@ TEST_F(LocateDialog, NumbersAreFoundByTheirPlainText) {
 TEST_F(LocateDialog, NothingFoundAfterRestartingTellsSoAndStays) {
   records->setRecNo(2);
   search("型号", "Dell");
-  prompter().expectMessage(kCaption, kRestart, ui::Icon::Question, ui::Button::Yes)
+  prompter()
+      .expectMessage(kCaption, kRestart, ui::Icon::Question, ui::Button::Yes)
       .expectMessage(kCaption, kNotFound, ui::Icon::Information);
   click("btnNext");
   EXPECT_EQ(records->recNo(), 2);
 }
 
 TEST_F(LocateDialog, KeepsItsFieldListAndSearchesTheRecordsOfEachOpening) {
-  auto computers = qor::data::openRecordset(library.connection(), "select 名称, 型号 from 设备 where 序号 > 2 order by 序号");
+  auto computers = qor::data::openRecordset(
+      library.connection(), "select 名称, 型号 from 设备 where 序号 > 2 order by 序号");
   dialog->attach(*computers);
   EXPECT_EQ(child<QComboBox>(*dialog, "cmbField")->count(), 6);
   search("型号", "cisco");

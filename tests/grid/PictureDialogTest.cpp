@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "grid/PictureFiles.h"
 #include "grid/windows/TfrmPicture.h"

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QApplication>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "grid/windows/TfrmPrint.h"
 #include "support/Child.h"

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <gtest/gtest.h>
 
 #include "grid/RtfText.h"
 #include "grid/windows/TfrmPrintSet.h"
@@ -13,9 +13,9 @@
 #include "support/TempDir.h"
 
 using namespace qor;
-using ui::GridPrintTexts;
 using grid::TfrmPrintSet;
 using test::child;
+using ui::GridPrintTexts;
 
 namespace {
 
@@ -92,8 +92,9 @@ TEST_F(PrintSettings, AnRtfFileIsInsertedAsTextOnTheEndTab) {
   const QString file = folder.file("结尾.rtf");
   QFile rtf(file);
   ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
-  rtf.write("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 \\'cb\\'ce\\'cc\\'e5;}}"
-            "\\f0\\fs20 \\'d6\\'c6\\'b1\\'ed\\par Page\\tab 1}");
+  rtf.write(
+      "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 \\'cb\\'ce\\'cc\\'e5;}}"
+      "\\f0\\fs20 \\'d6\\'c6\\'b1\\'ed\\par Page\\tab 1}");
   rtf.close();
   prompter.expectOpenFile("插入文件", ui::FileChoice{file, 1});
   TfrmPrintSet dialog(sampleTexts(), prompter, picker(std::nullopt));

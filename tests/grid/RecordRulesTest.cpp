@@ -48,8 +48,9 @@ TEST_P(RecordRules, DepartmentUsersNumberWithinTheirDepartment) {
   dict->addField("设备管理", "编号", {{"AutoAdd", true}});
   dict->insertRows("设备", {{"0009", "扫描仪", "后勤科", 1, 10.0, QVariant()}});
   logIn("张三", 2, "财'务科");
-  dict->insertRow("usys_displist", {{"Appid", appId}, {"UserID", "张三"}, {"browseRight", true},
-                                    {"updateRight", true}});
+  dict->insertRow(
+      "usys_displist",
+      {{"Appid", appId}, {"UserID", "张三"}, {"browseRight", true}, {"updateRight", true}});
   EXPECT_EQ(added(*open()).value("编号").toString(), "0004");
   // The system user numbers within his own department too, and over the whole table when
   // the application has no department column.
@@ -77,9 +78,10 @@ TEST_P(RecordRules, EmptyRequiredFieldStopsTheSaveWithItsCaptionOrInBrackets) {
     QString message;
     ui::Icon icon;
   };
-  const QList<Case> cases{
-      {{{"isNull", true}, {"Cfield", "设备名称"}}, "名称(设备名称)字段不能为空,请检查!", ui::Icon::Warning},
-      {{{"isNull", true}}, "【名称】字段不能为空,请检查!", ui::Icon::Error}};
+  const QList<Case> cases{{{{"isNull", true}, {"Cfield", "设备名称"}},
+                           "名称(设备名称)字段不能为空,请检查!",
+                           ui::Icon::Warning},
+                          {{{"isNull", true}}, "【名称】字段不能为空,请检查!", ui::Icon::Error}};
   for (const Case& c : cases) {
     dict->addField("设备管理", "名称", c.entry);
     auto window = open();
@@ -161,7 +163,8 @@ TEST_P(RecordRules, SkippedSaveAndImportBypassTheChecks) {
   records.setSql("select * from 设备");
   records.open();
   grid::RecordRules rules(db(), prompter(), context().user);
-  rules.attach(records, {.table = "设备", .appTitle = "设备管理"}, grid::RecordRules::Dictionary::Read);
+  rules.attach(records, {.table = "设备", .appTitle = "设备管理"},
+               grid::RecordRules::Dictionary::Read);
 
   records.edit();
   records.setValue("名称", QVariant());

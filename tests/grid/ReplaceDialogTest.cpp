@@ -39,7 +39,8 @@ class ReplaceDialog : public test::EquipmentRecords {
   void tick(const char* name, bool on) { child<QCheckBox>(*dialog, name)->setChecked(on); }
   void click(const char* name) { child<QPushButton>(*dialog, name)->click(); }
   void confirmAll(int replaced) {
-    prompter().expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
+    prompter()
+        .expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
         .offering(ui::Button::Yes | ui::Button::No)
         .expectMessage(kCaption, replacedCount(replaced), ui::Icon::Information);
   }
@@ -59,7 +60,8 @@ TEST_F(ReplaceDialog, StartsCaseSensitiveWithReplacingOfferedOnlyAfterAMatch) {
   EXPECT_EQ(records->recNo(), 2);  // case-sensitive: Epson printer, not HP Laser PRINTER
   EXPECT_TRUE(child<QPushButton>(*dialog, "btnReplace")->isEnabled());
   EXPECT_TRUE(child<QPushButton>(*dialog, "btnReplaceAll")->isEnabled());
-  prompter().expectMessage(kCaption, "已到最后一条记录了，从新查找吗？", ui::Icon::Question, ui::Button::No);
+  prompter().expectMessage(kCaption, "已到最后一条记录了，从新查找吗？", ui::Icon::Question,
+                           ui::Button::No);
   click("btnNext");
 }
 
@@ -146,7 +148,7 @@ TEST_F(ReplaceDialog, TickingFieldTurnsTheSearchBoxIntoTheReplacedField) {
   fields->setCurrentIndex(fields->findText("设备名称"));
   EXPECT_EQ(searchBox->text(), "设备名称");
   EXPECT_EQ(replacement->text(), "单价");  // a filled box is kept
-  click("btnFirst");  // does not search: no message, no move
+  click("btnFirst");                       // does not search: no message, no move
   EXPECT_EQ(records->recNo(), 1);
 
   tick("chkField", false);
@@ -160,7 +162,8 @@ TEST_F(ReplaceDialog, TickingFieldTurnsTheSearchBoxIntoTheReplacedField) {
 TEST_F(ReplaceDialog, ATooLongValueAsksAndNoLeavesTheRecord) {
   replace("设备名称", "电脑", "高性能图形工作站电脑主机一台");  // 14 characters for 12
   click("btnFirst");
-  prompter().expectMessage(kCaption, kTooLong, ui::Icon::Question, ui::Button::No)
+  prompter()
+      .expectMessage(kCaption, kTooLong, ui::Icon::Question, ui::Button::No)
       .offering(ui::Button::Yes | ui::Button::No);
   click("btnReplace");
   EXPECT_EQ(records->state(), data::RecordState::Browse);
@@ -182,7 +185,8 @@ class ReplaceAllLengthQuestion : public ReplaceDialog,
 TEST_P(ReplaceAllLengthQuestion, NoTakesBackEveryRowAndYesIsRefusedByTheColumnsWidth) {
   tick("chkFuzzy", true);
   replace("设备名称", "电", "电子设备电子设备电子");
-  prompter().expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
+  prompter()
+      .expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
       .expectMessage(kCaption, kTooLong, ui::Icon::Question, GetParam().answer)
       .expectMessage(kCaption, GetParam().closingMessage, GetParam().closingIcon);
   click("btnFirst");
@@ -195,9 +199,10 @@ TEST_P(ReplaceAllLengthQuestion, NoTakesBackEveryRowAndYesIsRefusedByTheColumnsW
 INSTANTIATE_TEST_SUITE_P(
     Answers, ReplaceAllLengthQuestion,
     ::testing::Values(LengthAnswer{ui::Button::No, "有0条数据被替换！", ui::Icon::Information},
-                      LengthAnswer{ui::Button::Yes,
-                                   "替换数据时出错，没有保存任何更改！\n出错前已替换的1条数据已全部撤销。",
-                                   ui::Icon::Error}));
+                      LengthAnswer{
+                          ui::Button::Yes,
+                          "替换数据时出错，没有保存任何更改！\n出错前已替换的1条数据已全部撤销。",
+                          ui::Icon::Error}));
 
 TEST_F(ReplaceDialog, RecordsForBrowsingOnlyAreNotChanged) {
   records->setReadOnly(true);
@@ -217,7 +222,8 @@ class ReplaceRollback : public test::DictionaryTest {
     db().exec("create table 报价 (编号 integer primary key, 单价 float check (单价 <= 4000))");
     db().exec("insert into 报价 (编号, 单价) values (1, 100), (2, 200), (3, 400), (4, 50)");
     quotes = data::openRecordset(db(), "select * from 报价 order by 编号");
-    dialog = std::make_unique<TfrmReplace>(db(), prompter(), [](const QString& name) { return name; });
+    dialog =
+        std::make_unique<TfrmReplace>(db(), prompter(), [](const QString& name) { return name; });
     dialog->attach(*quotes);
   }
   QStringList prices(data::Recordset& rows) {
@@ -237,7 +243,8 @@ TEST_P(ReplaceRollback, AFailingRowRollsBackEveryRowAndSaysHowManyHadChanged) {
   child<QLineEdit>(*dialog, "edtReplace")->setText("单价*12");
   prompter()
       .expectMessage(kCaption, kConfirmAll, ui::Icon::Question, ui::Button::Yes)
-      .expectMessage(kCaption, "替换数据时出错，没有保存任何更改！\n出错前已替换的2条数据已全部撤销。",
+      .expectMessage(kCaption,
+                     "替换数据时出错，没有保存任何更改！\n出错前已替换的2条数据已全部撤销。",
                      ui::Icon::Error);
   child<QPushButton>(*dialog, "btnReplaceAll")->click();
   EXPECT_FALSE(prompter().asked().last().detail.isEmpty());  // the engine's own words

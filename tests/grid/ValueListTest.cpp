@@ -30,9 +30,9 @@ class ValueList : public test::DictionaryTest {
 };
 
 TEST_P(ValueList, ListsTheDistinctValuesUnderTheConditionAndTakesTheSelectedOne) {
-  TfrmBrowseFieldList dialog(db(), prompter(),
-                             ValueSource{"设备", "名称", "部门 = :HostDept", {{"HostDept", "后勤科"}}},
-                             "设备名称");
+  TfrmBrowseFieldList dialog(
+      db(), prompter(), ValueSource{"设备", "名称", "部门 = :HostDept", {{"HostDept", "后勤科"}}},
+      "设备名称");
   dialog.loadValues();
   EXPECT_EQ(dialog.windowTitle(), "选择:设备名称");
   QStringList values = entries(dialog);

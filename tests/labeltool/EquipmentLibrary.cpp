@@ -33,19 +33,20 @@ void createEquipmentLibrary(const QString& folder, const QList<EquipmentRow>& ro
       "设备名称 varchar(50), 分类 varchar(20), 部门 varchar(30), 使用状况 varchar(10), "
       "存放地点 varchar(50), 使用人 varchar(20), 购置日期 datetime, 单价 float, 备注 text)"));
   for (const EquipmentRow& row : rows)
-    connection.exec(QStringLiteral("insert into 设备管理 (设备编号, 设备名称, 分类, 部门, 使用状况, "
-                                   "存放地点, 使用人, 购置日期, 单价, 备注) values (:bh, :mc, :lb, "
-                                   ":bm, :syqk, :cfdd, :bgy, :rq, :dj, :bz)"),
-                    {{QStringLiteral("bh"), row.number},
-                     {QStringLiteral("mc"), row.name},
-                     {QStringLiteral("lb"), row.category.isEmpty() ? QVariant() : row.category},
-                     {QStringLiteral("bm"), row.department},
-                     {QStringLiteral("syqk"), row.state},
-                     {QStringLiteral("cfdd"), row.location},
-                     {QStringLiteral("bgy"), row.keeper},
-                     {QStringLiteral("rq"), QStringLiteral("2004-05-01")},
-                     {QStringLiteral("dj"), 3200.5},
-                     {QStringLiteral("bz"), QString()}});
+    connection.exec(
+        QStringLiteral("insert into 设备管理 (设备编号, 设备名称, 分类, 部门, 使用状况, "
+                       "存放地点, 使用人, 购置日期, 单价, 备注) values (:bh, :mc, :lb, "
+                       ":bm, :syqk, :cfdd, :bgy, :rq, :dj, :bz)"),
+        {{QStringLiteral("bh"), row.number},
+         {QStringLiteral("mc"), row.name},
+         {QStringLiteral("lb"), row.category.isEmpty() ? QVariant() : row.category},
+         {QStringLiteral("bm"), row.department},
+         {QStringLiteral("syqk"), row.state},
+         {QStringLiteral("cfdd"), row.location},
+         {QStringLiteral("bgy"), row.keeper},
+         {QStringLiteral("rq"), QStringLiteral("2004-05-01")},
+         {QStringLiteral("dj"), 3200.5},
+         {QStringLiteral("bz"), QString()}});
 }
 
 }  // namespace qor::test

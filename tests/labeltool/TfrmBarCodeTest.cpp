@@ -87,8 +87,8 @@ class BarCodeWindow : public ::testing::Test {
     return numbers;
   }
   void copyShippedReport() {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QOR_SOURCE_DIR "/labeltool/bgsb.frm"),
-                            dir.file("bgsb.frm")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(QOR_SOURCE_DIR "/labeltool/bgsb.frm"), dir.file("bgsb.frm")));
   }
 
   qor::test::TempDir dir;
@@ -102,9 +102,9 @@ TEST_F(BarCodeWindow, OpensTheListWithItsTitlesAndFillsTheChoiceLists) {
   auto window = openWindow();
   EXPECT_EQ(window->windowTitle(), QStringLiteral("办公设备条码打印输出管理"));
   EXPECT_EQ(window->size(), QSize(790, 525));
-  EXPECT_LE((window->frameGeometry().center() - window->screen()->geometry().center())
-                .manhattanLength(),
-            4);
+  EXPECT_LE(
+      (window->frameGeometry().center() - window->screen()->geometry().center()).manhattanLength(),
+      4);
   EXPECT_EQ(window->focusWidget(), &grid(*window));
   EXPECT_EQ(grid(*window).currentIndex().row(), 0);
   const QAbstractItemModel* model = grid(*window).model();
@@ -143,7 +143,8 @@ TEST_F(BarCodeWindow, QueryNarrowsTheListToTheChosenValues) {
 
   choose(*window, "state", QStringLiteral("闲置"));
   click(*window, "btnQuery");
-  EXPECT_EQ(listed(), sorted(numbersWhere([](const EquipmentRow& r) { return r.state == "闲置"; })));
+  EXPECT_EQ(listed(),
+            sorted(numbersWhere([](const EquipmentRow& r) { return r.state == "闲置"; })));
 
   choose(*window, "bm", QStringLiteral(" 办公室 "));
   click(*window, "btnQuery");
@@ -169,7 +170,8 @@ TEST_F(BarCodeWindow, QueryNarrowsTheListToTheChosenValues) {
   list(*window, "bm").setCurrentIndex(-1);
   list(*window, "bm").setEditText(QStringLiteral("财务部"));
   click(*window, "btnQuery");
-  EXPECT_EQ(listed(), sorted(numbersWhere([](const EquipmentRow& r) { return r.state == "闲置"; })));
+  EXPECT_EQ(listed(),
+            sorted(numbersWhere([](const EquipmentRow& r) { return r.state == "闲置"; })));
 }
 
 TEST_F(BarCodeWindow, TitleClicksSortAscendingThenDescendingThenAscending) {
@@ -377,7 +379,8 @@ TEST(BarCodeWindowOverAnUnusableLibrary, ShowsTheDatabaseErrorAndOpensEmpty) {
       {"missing", [](const QString&) {}, "数据库连接未打开"},
       {"empty",
        [](const QString& folder) {
-         ASSERT_TRUE(qor::test::writeFile(QDir(folder).filePath(QStringLiteral("办公设备.qor")), {}));
+         ASSERT_TRUE(
+             qor::test::writeFile(QDir(folder).filePath(QStringLiteral("办公设备.qor")), {}));
        },
        "数据库连接未打开", "文件不是资源库数据库: 文件是空的: "},
       {"without the equipment table",

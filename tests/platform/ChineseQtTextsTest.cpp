@@ -71,8 +71,8 @@ TEST(ChineseQtTexts, QuestionsFileDialogsAndEditMenusSpeakChineseWhileInstalled)
     QStringList items;
     for (const QAction* action : menu->actions())
       if (!action->isSeparator()) items << action->text().section(u'\t', 0, 0);  // no shortcut
-    EXPECT_EQ(items, QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除",
-                                  "全选"}));
+    EXPECT_EQ(items, QStringList({"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)",
+                                  "删除", "全选"}));
   }
   // Gone with the object: a test or a window after it sees Qt's own texts again.
   EXPECT_EQ(questionButtons(), QStringList({"&Yes", "&No"}));

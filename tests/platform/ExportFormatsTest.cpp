@@ -5,10 +5,12 @@
 using namespace qor::ui;
 
 TEST(ExportFormats, FilterListsTheFormatsInTheirNumberedOrderWithTheWorkbookLast) {
-  EXPECT_EQ(exportFilter(),
-            QStringLiteral("纯文本(*.txt)|*.txt|Web页(*.htm)|*.htm|RTF格式(*.rtf)|*.rtf|Excel文档(*.xls)|*.xls|"
-                           "CSV格式(*.csv)|*.csv|Word文档(*.docx)|*.docx|XML文档(*.xml)|*.xml|"
-                           "Excel工作簿(*.xlsx)|*.xlsx"));
+  EXPECT_EQ(
+      exportFilter(),
+      QStringLiteral(
+          "纯文本(*.txt)|*.txt|Web页(*.htm)|*.htm|RTF格式(*.rtf)|*.rtf|Excel文档(*.xls)|*.xls|"
+          "CSV格式(*.csv)|*.csv|Word文档(*.docx)|*.docx|XML文档(*.xml)|*.xml|"
+          "Excel工作簿(*.xlsx)|*.xlsx"));
   EXPECT_EQ(exportFormatOfFilter(6), ExportFormat::Word);
   EXPECT_EQ(exportFormatOfFilter(8), ExportFormat::Xlsx);
 }
@@ -30,6 +32,7 @@ TEST(ExportFormats, FileNameGetsTheExtensionUnlessItEndsInItWhateverTheCase) {
       {"/tmp/设备.xlsx", ExportFormat::Xlsx, "/tmp/设备.xlsx"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(withExportExtension(QString::fromUtf8(c.chosen), c.format), QString::fromUtf8(c.written))
+    EXPECT_EQ(withExportExtension(QString::fromUtf8(c.chosen), c.format),
+              QString::fromUtf8(c.written))
         << c.chosen;
 }

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QStandardItemModel>
-#include <gtest/gtest.h>
 
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/GridExportTable.h"
@@ -14,16 +14,19 @@ namespace {
 class GridExportTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    model.setHorizontalHeaderLabels({QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("单价")});
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("单价")});
     for (int row = 0; row < 4; ++row)
       for (int column = 0; column < 3; ++column)
-        model.setItem(row, column, new QStandardItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
+        model.setItem(row, column,
+                      new QStandardItem(QStringLiteral("r%1c%2").arg(row).arg(column)));
     grid.setModel(&model);
   }
 
   void select(int top, int left, int bottom, int right) {
-    grid.selectionModel()->select(QItemSelection(model.index(top, left), model.index(bottom, right)),
-                                  QItemSelectionModel::Select);
+    grid.selectionModel()->select(
+        QItemSelection(model.index(top, left), model.index(bottom, right)),
+        QItemSelectionModel::Select);
   }
 
   // The titles, then each row's cells.
@@ -43,10 +46,12 @@ class GridExportTableTest : public ::testing::Test {
   DataGrid grid;
 };
 
-const QStringList kTitles = {QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("单价")};
+const QStringList kTitles = {QStringLiteral("编号"), QStringLiteral("名称"),
+                             QStringLiteral("单价")};
 
 QStringList row(int r) {
-  return {QStringLiteral("r%1c0").arg(r), QStringLiteral("r%1c1").arg(r), QStringLiteral("r%1c2").arg(r)};
+  return {QStringLiteral("r%1c0").arg(r), QStringLiteral("r%1c1").arg(r),
+          QStringLiteral("r%1c2").arg(r)};
 }
 
 }  // namespace
@@ -54,7 +59,8 @@ QStringList row(int r) {
 TEST_F(GridExportTableTest, TwoSelectedRowsAreExportedAlone) {
   select(3, 0, 3, 2);
   select(1, 0, 1, 2);
-  EXPECT_EQ(contents(GridExportTable(grid, GridPart::Selection)), (QList<QStringList>{kTitles, row(1), row(3)}));
+  EXPECT_EQ(contents(GridExportTable(grid, GridPart::Selection)),
+            (QList<QStringList>{kTitles, row(1), row(3)}));
   // The whole grid all the same when asked for.
   EXPECT_EQ(GridExportTable(grid, GridPart::Whole).rowCount(), 4);
 }

@@ -1,14 +1,14 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <memory>
 
+#include "office/DocxReadBack.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ExportFormats.h"
 #include "platform/ui/GridExport.h"
 #include "support/FileContents.h"
-#include "office/DocxReadBack.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqliteLibrary.h"
 
@@ -24,8 +24,10 @@ const QString kCaption = QStringLiteral("系统提示");
 class GridExport : public ::testing::Test {
  protected:
   void SetUp() override {
-    library.db.exec(QStringLiteral("create table 设备 (id INTEGER PRIMARY KEY AUTOINCREMENT, 名称 varchar(20), 单价 float)"));
-    library.db.exec(QStringLiteral("insert into 设备 (名称, 单价) values ('打印机', 1234.5), ('扫描仪', 12)"));
+    library.db.exec(QStringLiteral(
+        "create table 设备 (id INTEGER PRIMARY KEY AUTOINCREMENT, 名称 varchar(20), 单价 float)"));
+    library.db.exec(
+        QStringLiteral("insert into 设备 (名称, 单价) values ('打印机', 1234.5), ('扫描仪', 12)"));
     records->setSql(QStringLiteral("select * from 设备"));
     records->open();
     model = std::make_unique<data::RecordsetModel>(records);
@@ -50,8 +52,9 @@ class GridExport : public ::testing::Test {
 TEST_F(GridExport, WritesTheChosenFormatUnderItsExtensionAndOpensItOnYes) {
   test::ScriptedPrompter prompter;
   prompter.expectSaveFile(QString(), ui::FileChoice{file("设备"), 1});
-  prompter.expectMessage(kCaption, file("设备.txt") + QStringLiteral("文件已生成!打开吗？"), Icon::Information,
-                         Button::Yes)
+  prompter
+      .expectMessage(kCaption, file("设备.txt") + QStringLiteral("文件已生成!打开吗？"),
+                     Icon::Information, Button::Yes)
       .offering(Button::Yes | Button::No);
   exportThrough(prompter);
   EXPECT_EQ(opened, QStringList{file("设备.txt")});
@@ -61,11 +64,12 @@ TEST_F(GridExport, WritesTheChosenFormatUnderItsExtensionAndOpensItOnYes) {
 
 TEST_F(GridExport, EveryFormatWritesItsFileAndNothingOpensOnNo) {
   for (int filter = 1; filter <= 8; ++filter) {
-    const QString path =
-        file(QStringLiteral("导出%1.").arg(filter) + ui::exportExtension(ui::exportFormatOfFilter(filter)));
+    const QString path = file(QStringLiteral("导出%1.").arg(filter) +
+                              ui::exportExtension(ui::exportFormatOfFilter(filter)));
     test::ScriptedPrompter prompter;
     prompter.expectSaveFile(QString(), ui::FileChoice{path, filter});
-    prompter.expectMessage(kCaption, path + QStringLiteral("文件已生成!打开吗？"), Icon::Information, Button::No);
+    prompter.expectMessage(kCaption, path + QStringLiteral("文件已生成!打开吗？"),
+                           Icon::Information, Button::No);
     exportThrough(prompter);
     EXPECT_GT(QFile(path).size(), 0) << path.toStdString();
   }
@@ -87,7 +91,8 @@ TEST_F(GridExport, AFailureIsShownWithItsReasonAndNothingIsOffered) {
   prompter.expectSaveFile(QString(), ui::FileChoice{QStringLiteral("/nonexistent-folder/设备"), 6});
   prompter.expectMessage(kCaption, QString(), Icon::Error);
   exportThrough(prompter);
-  EXPECT_TRUE(prompter.asked().last().text.contains(QStringLiteral("/nonexistent-folder/设备.docx")));
+  EXPECT_TRUE(
+      prompter.asked().last().text.contains(QStringLiteral("/nonexistent-folder/设备.docx")));
   EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -95,16 +100,18 @@ TEST_F(GridExport, WordTableHoldsTheWholeGridWhateverIsSelected) {
   library.db.exec(QStringLiteral("insert into 设备 (名称, 单价) values ('投影仪', 5000)"));
   records->requery();
   grid.selectRow(0);
-  grid.selectionModel()->select(model->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  grid.selectionModel()->select(model->index(1, 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
   ASSERT_EQ(ui::GridExportTable(grid, ui::GridPart::Selection).rowCount(), 2);
   test::ScriptedPrompter prompter;
   prompter.expectSaveFile(QString(), ui::FileChoice{file("设备"), 6});
-  prompter.expectMessage(kCaption, file("设备.docx") + QStringLiteral("文件已生成!打开吗？"), Icon::Information,
-                         Button::No);
+  prompter.expectMessage(kCaption, file("设备.docx") + QStringLiteral("文件已生成!打开吗？"),
+                         Icon::Information, Button::No);
   exportThrough(prompter);
   const QList<QStringList> rows = test::docxTableRows(file("设备.docx"));
   ASSERT_EQ(rows.size(), 4);
-  EXPECT_EQ(rows[3], (QStringList{QStringLiteral("3"), QStringLiteral("投影仪"), QStringLiteral("5000")}));
+  EXPECT_EQ(rows[3],
+            (QStringList{QStringLiteral("3"), QStringLiteral("投影仪"), QStringLiteral("5000")}));
 }
 
 TEST_F(GridExport, RichTextMemosAreExportedAsTheirPlainText) {

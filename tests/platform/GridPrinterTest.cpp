@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 #include "platform/ui/GridPrinter.h"
 #include "support/ModalDialog.h"

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
@@ -7,7 +8,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
@@ -49,7 +49,8 @@ TEST(ReportLines, LongCellsWrapInsideTheirColumnAndTheRecordTakesTheirLines) {
   EXPECT_TRUE(starts[1]) << "the first record starts below the header";
   for (int i = 2; i < secondRecord; ++i) EXPECT_FALSE(starts[i]) << "wrapped line " << i;
   EXPECT_TRUE(starts[secondRecord]);
-  EXPECT_EQ(column(lines, 0).mid(1).join('|'), "打印机" + QString("|").repeated(secondRecord - 2) + "|电脑");
+  EXPECT_EQ(column(lines, 0).mid(1).join('|'),
+            "打印机" + QString("|").repeated(secondRecord - 2) + "|电脑");
   EXPECT_EQ(column(lines, 1).join(""), "") << "nothing of the narrow column is printed";
 }
 

@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QPalette>
 #include <QRandomGenerator>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/settings/IniFile.h"
-#include "platform/ui/WindowsColors.h"
 #include "platform/text/Encoding.h"
+#include "platform/ui/WindowsColors.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
 
@@ -19,9 +19,10 @@ using qor::test::writeFile;
 TEST(IniFile, NamesCompareWithoutCaseAndWritesKeepOtherLines) {
   qor::test::TempDir dir;
   const QString path = dir.file("qor2000.ini");
-  ASSERT_TRUE(writeFile(path,
-                        "; settings\r\n[QOR2000]\r\nAppTitle=办公设备管理\r\nthis line is broken\r\n"
-                        "Mutex=1\r\n\r\n[Login]\r\nUserName=系统管理员\r\n"));
+  ASSERT_TRUE(
+      writeFile(path,
+                "; settings\r\n[QOR2000]\r\nAppTitle=办公设备管理\r\nthis line is broken\r\n"
+                "Mutex=1\r\n\r\n[Login]\r\nUserName=系统管理员\r\n"));
   IniFile ini(path);
   EXPECT_EQ(ini.readString("qor2000", "apptitle"), QString("办公设备管理"));
   EXPECT_TRUE(ini.readBool("QOR2000", "MUTEX", false));
@@ -62,7 +63,8 @@ TEST(IniFile, ColoursReadAsWindowsColoursAndShowThroughThePalette) {
 
   ASSERT_TRUE(ini.writeColor("s", "face", wincolor::kBtnFace));
   ASSERT_TRUE(ini.writeColor("s", "red", WindowsColor::fromRgb(0x12, 0x34, 0x56)));
-  EXPECT_EQ(readFile(path), QByteArray("[s]\r\nred=5649426\r\nblue=0xFF0000\r\nface=-16777201\r\nbad=x\r\n"));
+  EXPECT_EQ(readFile(path),
+            QByteArray("[s]\r\nred=5649426\r\nblue=0xFF0000\r\nface=-16777201\r\nbad=x\r\n"));
 
   QPalette palette;
   palette.setColor(QPalette::Button, QColor(1, 2, 3));
@@ -81,7 +83,8 @@ TEST(IniFile, ReadsGb18030AndUtf8WithBomAndWritesUtf8) {
   IniFile gb(gbPath);
   EXPECT_EQ(gb.readString("login", "username"), QString("系统管理员"));
   ASSERT_TRUE(gb.writeString("Login", "SkinID", "3"));
-  EXPECT_EQ(QString::fromUtf8(readFile(gbPath)), QString("[Login]\r\nUserName=系统管理员\r\nSkinID=3\r\n"));
+  EXPECT_EQ(QString::fromUtf8(readFile(gbPath)),
+            QString("[Login]\r\nUserName=系统管理员\r\nSkinID=3\r\n"));
 
   const QString bomPath = dir.file("bom.ini");
   ASSERT_TRUE(writeFile(bomPath, "\xEF\xBB\xBF[资源]\nInfoPlat=资源中心\n"));
@@ -131,7 +134,8 @@ TEST(IniFile, WritesKeepKeysAnotherCopyWroteMeanwhile) {
   ASSERT_TRUE(second.writeInteger("Login", "SkinID", 2));
   ASSERT_TRUE(second.writeInteger("Message", "Time", 9));
   ASSERT_TRUE(first.deleteKey("Message", "Time"));
-  EXPECT_EQ(readFile(path), QByteArray("[Login]\r\nUserName=张三\r\nSkinID=2\r\n\r\n[Message]\r\n"));
+  EXPECT_EQ(readFile(path),
+            QByteArray("[Login]\r\nUserName=张三\r\nSkinID=2\r\n\r\n[Message]\r\n"));
 }
 
 TEST(IniFile, DeleteAndEraseKeepTheRest) {
@@ -166,11 +170,32 @@ void expectValuesSurviveASave(const QStringList& values) {
 
 TEST(IniFile, HostileValuesReadBackAsWritten) {
   const QStringList values = {
-      "two\r\nlines", "lone\nfeed", "lone\rreturn", "Evil\r\n[DATABASE]\r\npassword=x",
-      " leading", "trailing ", "\t", QString(QChar(0xA0)) + "%no-break%" + QChar(0xA0),
-      "\"quoted\"", "\"", "\"open", "close\"", "\"\"", "C:\\new\\rates\\",
-      "\\n stays", "a\\\nb", QString("nul") + QChar(u'\0') + "inside", "key=value;x",
-      "[section]", "; comment", "=", "", " ", "密码 ", "\\", "\\\"",
+      "two\r\nlines",
+      "lone\nfeed",
+      "lone\rreturn",
+      "Evil\r\n[DATABASE]\r\npassword=x",
+      " leading",
+      "trailing ",
+      "\t",
+      QString(QChar(0xA0)) + "%no-break%" + QChar(0xA0),
+      "\"quoted\"",
+      "\"",
+      "\"open",
+      "close\"",
+      "\"\"",
+      "C:\\new\\rates\\",
+      "\\n stays",
+      "a\\\nb",
+      QString("nul") + QChar(u'\0') + "inside",
+      "key=value;x",
+      "[section]",
+      "; comment",
+      "=",
+      "",
+      " ",
+      "密码 ",
+      "\\",
+      "\\\"",
   };
   expectValuesSurviveASave(values);
 }
@@ -191,7 +216,8 @@ TEST(IniFile, OrdinaryValuesAreWrittenAsTheyAre) {
 TEST(IniFile, RandomValuesReadBackAsWritten) {
   QRandomGenerator random(20061231);
   // Characters the settings care about come often; any other code point now and then.
-  const QString special = QStringLiteral(" \t\r\n\"\\=;[]%rn0") + QChar(0xA0) + QChar(0x3000) + QChar(0);
+  const QString special =
+      QStringLiteral(" \t\r\n\"\\=;[]%rn0") + QChar(0xA0) + QChar(0x3000) + QChar(0);
   QStringList values;
   for (int i = 0; i < 250; ++i) {
     QString value;

@@ -32,7 +32,8 @@ TEST(LabelReport, ShippedReportDescribesThreeByEightA4Labels) {
   EXPECT_EQ(report->barcode->symbology, qor::report::Symbology::Code128);
   QStringList fields;
   for (const auto& text : report->texts) fields << text.field;
-  EXPECT_EQ(fields, (QStringList{QStringLiteral("mc"), QStringLiteral("bm"), QStringLiteral("cfdd")}));
+  EXPECT_EQ(fields,
+            (QStringList{QStringLiteral("mc"), QStringLiteral("bm"), QStringLiteral("cfdd")}));
   // Every label stays inside the sheet.
   EXPECT_LE(report->marginLeft + 3 * report->labelWidth + 2 * report->gapX, report->pageWidth);
   EXPECT_LE(report->marginTop + 8 * report->labelHeight + 7 * report->gapY, report->pageHeight);
@@ -59,10 +60,13 @@ TEST(LabelReport, HostileReportsAreRefusedNamingTheKey) {
       {"65536 × 65536 labels", "[Page]\nColumns=65536\nRows=65536\n",
        "[Page] Columns=65536 无效，应为1到100之间的整数"},
       {"zero rows", "[Page]\nRows=0\n", "[Page] Rows=0 无效，应为1到100之间的整数"},
-      {"a fractional count", "[Page]\nColumns=2.5\n", "[Page] Columns=2.5 无效，应为1到100之间的整数"},
-      {"width not a number", "[Page]\nWidth=abc\n", "[Page] Width=abc 无效，应为0.1到2000之间的毫米数"},
+      {"a fractional count", "[Page]\nColumns=2.5\n",
+       "[Page] Columns=2.5 无效，应为1到100之间的整数"},
+      {"width not a number", "[Page]\nWidth=abc\n",
+       "[Page] Width=abc 无效，应为0.1到2000之间的毫米数"},
       {"width NaN", "[Page]\nWidth=nan\n", "[Page] Width=nan 无效，应为0.1到2000之间的毫米数"},
-      {"height infinite", "[Page]\nHeight=inf\n", "[Page] Height=inf 无效，应为0.1到2000之间的毫米数"},
+      {"height infinite", "[Page]\nHeight=inf\n",
+       "[Page] Height=inf 无效，应为0.1到2000之间的毫米数"},
       {"height beyond any sheet", "[Page]\nHeight=1e308\n",
        "[Page] Height=1e308 无效，应为0.1到2000之间的毫米数"},
       {"zero label width", "[Page]\nLabelWidth=0\n",

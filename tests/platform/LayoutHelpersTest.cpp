@@ -21,7 +21,8 @@ TEST(LayoutHelpers, FitGridColumns) {
       {{0, 0}, 500, {0, 0}},          // nothing to scale
       {{}, 500, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(FitGridColumns(c.widths, c.gridWidth), c.fitted) << c.gridWidth;
+  for (const auto& c : cases)
+    EXPECT_EQ(FitGridColumns(c.widths, c.gridWidth), c.fitted) << c.gridWidth;
 }
 
 TEST(LayoutHelpers, ControlsSortByTopThenLeft) {

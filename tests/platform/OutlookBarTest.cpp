@@ -1,7 +1,7 @@
-#include <QContextMenuEvent>
-#include <QApplication>
-#include <QToolButton>
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QToolButton>
 
 #include "platform/ui/OutlookBar.h"
 
@@ -14,7 +14,8 @@ struct Bar {
     bar.resize(200, 400);
     for (const char* caption : {"甲", "乙", "丙"}) {
       const int group = bar.addGroup(caption, 0);
-      bar.addButton(group, QString(caption) + "按钮", 2, group == 1 ? -1 : 0, OutlookBar::Wrap::WordWrap);
+      bar.addButton(group, QString(caption) + "按钮", 2, group == 1 ? -1 : 0,
+                    OutlookBar::Wrap::WordWrap);
     }
     bar.show();
   }
@@ -55,10 +56,14 @@ TEST(OutlookBar, ButtonsCarryCaptionImageAndTagAndReportClicks) {
   QList<QPair<int, int>> clicked;
   QList<QPair<int, int>> rightClicked;
   QList<int> groupsRightClicked;
-  QObject::connect(&b.bar, &OutlookBar::buttonClicked, [&](int g, int i) { clicked.append({g, i}); });
-  QObject::connect(&b.bar, &OutlookBar::buttonRightClicked,
-                   [&](int g, int i, const QPoint&) { rightClicked.append({g, i}); });
-  QObject::connect(&b.bar, &OutlookBar::groupRightClicked, [&](int g, const QPoint&) { groupsRightClicked.append(g); });
+  QObject::connect(&b.bar, &OutlookBar::buttonClicked, [&](int g, int i) {
+    clicked.append({g, i});
+  });
+  QObject::connect(&b.bar, &OutlookBar::buttonRightClicked, [&](int g, int i, const QPoint&) {
+    rightClicked.append({g, i});
+  });
+  QObject::connect(&b.bar, &OutlookBar::groupRightClicked,
+                   [&](int g, const QPoint&) { groupsRightClicked.append(g); });
 
   b.bar.buttonWidget(1, 0)->click();
   EXPECT_EQ(clicked, (QList<QPair<int, int>>{{1, 0}}));

@@ -1,5 +1,5 @@
-#include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <QRandomGenerator>
 
 #include "platform/settings/IniFile.h"
 #include "platform/text/Scramble.h"
@@ -19,7 +19,8 @@ TEST(Scramble, EveryByteRoundTripsAndKeepsLength) {
 }
 
 TEST(Scramble, TextRoundTripsThroughTheAnsiCodePage) {
-  for (const QString& clear : {QString(), QString("40925316"), QString("密码abc"), QString("~!@# ")}) {
+  for (const QString& clear :
+       {QString(), QString("40925316"), QString("密码abc"), QString("~!@# ")}) {
     const QString scrambled = scramble(clear);
     EXPECT_EQ(unscramble(scrambled), clear);
   }

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "platform/ui/WindowsFonts.h"
 

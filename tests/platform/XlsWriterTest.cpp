@@ -104,8 +104,10 @@ TEST(XlsWriter, CutsTextLongerThanACellAndSaysSo) {
   writer.setCell(5, 0, longText);
   writer.setCell(5, 0, QStringLiteral("改短"));  // replaced: not cut any more
   ASSERT_TRUE(writer.save(dir.file("long.xls"))) << writer.errorString().toStdString();
-  EXPECT_EQ(writer.warningString(),
-            QStringLiteral("3个单元格的文字超过Excel单元格的上限32767个字符，已截断保存(第一个在第2行第1列)。"));
+  EXPECT_EQ(
+      writer.warningString(),
+      QStringLiteral(
+          "3个单元格的文字超过Excel单元格的上限32767个字符，已截断保存(第一个在第2行第1列)。"));
 
   const qor::test::XlsSheet sheet = qor::test::readXlsWithLibreOffice(dir.file("long.xls"));
   const QList<QStringList> expected = {

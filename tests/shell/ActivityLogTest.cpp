@@ -19,10 +19,12 @@ TEST(ActivityLog, IsRepairedOnlyWhenItsTableIsMissing) {
   f.connection.exec("drop table usys_log");
   f.connection.exec("create table usys_log(应用名称 varchar(50))");
   f.connection.exec("insert into usys_log values('旧记录')");
-  const auto error = qor::test::dataErrorOf([&] { qor::shell::writeLogRepairing(f.context, "进入", "设备台账"); });
+  const auto error =
+      qor::test::dataErrorOf([&] { qor::shell::writeLogRepairing(f.context, "进入", "设备台账"); });
   ASSERT_TRUE(error.has_value());
   EXPECT_TRUE(error->message().contains("类型")) << error->message().toStdString();
-  EXPECT_TRUE(error->statement().startsWith("insert into usys_log")) << error->statement().toStdString();
+  EXPECT_TRUE(error->statement().startsWith("insert into usys_log"))
+      << error->statement().toStdString();
   EXPECT_EQ(f.count("select count(*) from usys_log where 应用名称='旧记录'"), 1);
 }
 

@@ -12,8 +12,8 @@ namespace qor::test {
 
 ConnectionInput postgresInput(const QString& connectionString) {
   const auto parsed = data::ConnectionString::parse(connectionString);
-  return {parsed.server() + ':' + QString::number(parsed.port()), parsed.database(),
-          parsed.user(), parsed.password()};
+  return {parsed.server() + ':' + QString::number(parsed.port()), parsed.database(), parsed.user(),
+          parsed.password()};
 }
 
 bool chooseDriver(shell::TfrmConnectdb& dialog, const QString& driver) {

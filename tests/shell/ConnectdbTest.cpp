@@ -22,8 +22,8 @@
 
 using namespace qor;
 using qor::shell::TfrmConnectdb;
-using qor::test::LibraryFixture;
 using qor::test::child;
+using qor::test::LibraryFixture;
 using Mode = TfrmConnectdb::Mode;
 
 namespace {
@@ -78,8 +78,8 @@ TEST(TfrmConnectdb, AnySourceOffersEveryDriverAndTheOneUsedLastTime) {
   EXPECT_EQ(dialog.windowTitle(), "用户登录");
   EXPECT_EQ(child<QGroupBox>(dialog, "GroupBox1")->title(), "选择数据源");
   auto* driver = child<QComboBox>(dialog, "Driver");
-  EXPECT_EQ(itemsOf(driver), QStringList({"SQL Server", "MS Access", "Dbase 文件",
-                                          "其他数据源...", "PostgreSQL"}));
+  EXPECT_EQ(itemsOf(driver),
+            QStringList({"SQL Server", "MS Access", "Dbase 文件", "其他数据源...", "PostgreSQL"}));
   EXPECT_EQ(driver->currentText(), "MS Access");
   EXPECT_EQ(child<QLineEdit>(dialog, "edtServer")->text(), "srv");
   EXPECT_EQ(child<QLineEdit>(dialog, "edtdatabase")->text(), "yey");
@@ -110,7 +110,8 @@ TEST(TfrmConnectdb, ServerLibraryOffersTheServerDrivers) {
   TfrmConnectdb dialog(fixture.context(), Mode::ServerLibrary);
   EXPECT_TRUE(child<QComboBox>(dialog, "Driver")->isEnabled());
   EXPECT_FALSE(child<QCheckBox>(dialog, "chkDB")->isHidden());
-  for (const QString& fileSource : {QStringLiteral("MS Access"), QStringLiteral("Dbase 文件"), QStringLiteral("其他数据源...")})
+  for (const QString& fileSource :
+       {QStringLiteral("MS Access"), QStringLiteral("Dbase 文件"), QStringLiteral("其他数据源...")})
     EXPECT_FALSE(test::chooseDriver(dialog, fileSource)) << fileSource.toStdString();
   EXPECT_TRUE(test::chooseDriver(dialog, "PostgreSQL"));
   EXPECT_FALSE(child<QCheckBox>(dialog, "chkDB")->isHidden());
@@ -204,8 +205,7 @@ TEST(TfrmConnectdb, ServerLibraryBuildsAPostgresLibraryWhenAsked) {
   EXPECT_TRUE(fixture.context().state.serverMode);
   EXPECT_TRUE(fixture.connection().tableExists("usys_Users"));
   settings::IniFile registry(settings::registryFilePath(fixture.folder()));
-  EXPECT_EQ(registry.readString("HKEY_CURRENT_USER\\Software\\QOR2000\\PostgreSQL",
-                                "DATABASENAME"),
+  EXPECT_EQ(registry.readString("HKEY_CURRENT_USER\\Software\\QOR2000\\PostgreSQL", "DATABASENAME"),
             input.database);
   EXPECT_EQ(settings::IniFile(settings::settingsFilePath(fixture.folder()))
                 .readInteger("DATABASE", "ServerId", -1),

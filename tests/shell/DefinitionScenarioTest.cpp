@@ -1,5 +1,6 @@
 // An administrator describes the demo register in the definition windows; a grid window
 // opened afterwards, and the look-up services it uses, show every change.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "DemoLibrary.h"
 #include "ShellFixture.h"
@@ -58,18 +58,23 @@ class DefinitionScenario : public ::testing::Test {
     context.state.libraryOpen = true;
     context.app.title = kApp;
     context.app.mainTable = kApp;
-    context.app.number = connection.scalar("select id from usys_system where AppTitle='设备管理'").toInt();
+    context.app.number =
+        connection.scalar("select id from usys_system where AppTitle='设备管理'").toInt();
   }
 
   void describeInTheDictionary() {
     definition::TfrmDict editor(context, {});
     editor.FormCreate();
     auto* tree = child<QTreeWidget>(editor, "TreeView1");
-    const auto node = [tree](const QString& text) { return tree->findItems(text, Qt::MatchExactly).first(); };
+    const auto node = [tree](const QString& text) {
+      return tree->findItems(text, Qt::MatchExactly).first();
+    };
     emit tree->itemDoubleClicked(node(kApp), 0);
-    prompter.expectMessage("系统提示", "是否确定要删除[设备管理]的数据集合?", Icon::Question, Button::Yes);
+    prompter.expectMessage("系统提示", "是否确定要删除[设备管理]的数据集合?", Icon::Question,
+                           Button::Yes);
     child<QPushButton>(editor, "btnDelete")->click();
-    prompter.expectMessage("系统提示", "数据字典中,不存在《设备管理》的信息,要创建吗?", Icon::Information, Button::Yes);
+    prompter.expectMessage("系统提示", "数据字典中,不存在《设备管理》的信息,要创建吗?",
+                           Icon::Information, Button::Yes);
     emit tree->itemDoubleClicked(node(kApp), 0);
 
     data::Recordset& rows = *editor.records();
@@ -92,7 +97,8 @@ class DefinitionScenario : public ::testing::Test {
   }
 
   void addADetail() {
-    definition::TfrmRelation relations(connection, prompter, {kApp, context.app.number, dir.path()});
+    definition::TfrmRelation relations(connection, prompter,
+                                       {kApp, context.app.number, dir.path()});
     relations.FormCreate();
     child<QToolButton>(relations, "nbInsert")->click();
     child<QLineEdit>(relations, "DetailTitle")->setText("维修记录");
@@ -126,7 +132,8 @@ class DefinitionScenario : public ::testing::Test {
     QStringList result;
     const auto* model = window.grid()->model();
     for (int column = 0; column < model->columnCount(); ++column)
-      if (!window.grid()->isColumnHidden(column)) result << model->headerData(column, Qt::Horizontal).toString();
+      if (!window.grid()->isColumnHidden(column))
+        result << model->headerData(column, Qt::Horizontal).toString();
     return result;
   }
 
@@ -141,9 +148,11 @@ TEST_F(DefinitionScenario, WhatTheAdministratorDefinesIsWhatTheGridShows) {
   describeInTheDictionary();
   editTheValueList();
   addADetail();
-  EXPECT_EQ(core::GetFieldCaption(connection, core::LibraryKind::Resource, kApp, "单价"), "单价(元)");
+  EXPECT_EQ(core::GetFieldCaption(connection, core::LibraryKind::Resource, kApp, "单价"),
+            "单价(元)");
   EXPECT_EQ(core::GetFooterFields(connection, kApp).sum, QStringList{"单价"});
-  EXPECT_EQ(core::GetFieldInputRule(connection, kApp, "使用状况").choiceList, "在用\r\n维修\r\n报废");
+  EXPECT_EQ(core::GetFieldInputRule(connection, kApp, "使用状况").choiceList,
+            "在用\r\n维修\r\n报废");
 
   auto window = openGrid();
   const QStringList before = titles(*window);

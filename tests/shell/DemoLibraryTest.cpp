@@ -1,17 +1,17 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "DemoLibrary.h"
 #include "EquipmentRegister.h"
 #include "ShellFixture.h"
-#include "core/library/TemporaryLibraryFile.h"
 #include "core/library/AppContext.h"
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
 #include "core/library/LibraryTitle.h"
+#include "core/library/TemporaryLibraryFile.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -35,26 +35,29 @@ TEST(DemoLibrary, HoldsTheRegisterAndItsGridApplication) {
   qor::settings::IniFile ini(dir.file("qor2000.ini"));
   const QString path = dir.file(qor::demo::kLibraryFileName);
   qor::demo::createDemoLibrary(path, qor::settings::libraryPassword(ini), 300);
-  EXPECT_EQ(filesIn(dir), QStringList{qor::demo::kLibraryFileName});  // nothing half-built beside it
+  EXPECT_EQ(filesIn(dir),
+            QStringList{qor::demo::kLibraryFileName});  // nothing half-built beside it
 
   qor::data::Connection connection;
   qor::core::connectLibraryFile(connection, path, qor::settings::libraryPassword(ini));
   EXPECT_EQ(connection.scalar("select count(*) from 设备管理").toInt(), 300);
   EXPECT_EQ(qor::core::readLibraryTitle(connection), QString("办公设备管理系统"));
-  const auto app =
-      qor::data::openRecordset(connection, "select * from usys_system where AppTitle=:t", {{"t", "设备管理"}});
+  const auto app = qor::data::openRecordset(
+      connection, "select * from usys_system where AppTitle=:t", {{"t", "设备管理"}});
   ASSERT_EQ(app->recordCount(), 1);
   EXPECT_EQ(app->value("Flag").toString(), QString("1"));
   EXPECT_EQ(app->value("FirstTable").toString(), QString("设备管理"));
   const QString parent = app->value("parent").toString();
-  EXPECT_EQ(connection
-                .scalar("select count(*) from usys_system where child=:p and (Flag is null or Flag='')",
-                        {{"p", parent}})
-                .toInt(),
-            1);
-  EXPECT_EQ(connection.scalar("select Cfield from usys_dict where TableName='设备管理' and EField='单价'")
-                .toString(),
-            QString("单价(元)"));
+  EXPECT_EQ(
+      connection
+          .scalar("select count(*) from usys_system where child=:p and (Flag is null or Flag='')",
+                  {{"p", parent}})
+          .toInt(),
+      1);
+  EXPECT_EQ(
+      connection.scalar("select Cfield from usys_dict where TableName='设备管理' and EField='单价'")
+          .toString(),
+      QString("单价(元)"));
   EXPECT_EQ(connection.scalar("select count(*) from usys_Users").toInt(), 1);
   EXPECT_GT(connection.scalar("select count(*) from 设备管理 where 使用状况='在用'").toInt(), 150);
 }

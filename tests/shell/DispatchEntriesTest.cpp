@@ -73,8 +73,8 @@ TEST_F(DispatchEntries, DataFormChildrenOpenTheirEditorsForTheForm) {
   openEntry(Source::MenuItem, "人员档案列表", 6);
   opener->openByTitle("人员档案代码表", "3");
   opener->openByTitle("人员档案", "5");
-  EXPECT_EQ(targetsOpened(), QStringList({"statistics:人员档案", "list:人员档案",
-                                          "codes:人员档案", "form:人员档案"}));
+  EXPECT_EQ(targetsOpened(), QStringList({"statistics:人员档案", "list:人员档案", "codes:人员档案",
+                                          "form:人员档案"}));
 }
 
 TEST_F(DispatchEntries, OpenDataFormIsShownWhenItsWindowIsOpen) {
@@ -127,7 +127,9 @@ TEST_F(DispatchEntries, BuiltInCommandsRunInTheMainWindow) {
   opener->openByTitle("系统帮助", "");
   EXPECT_TRUE(opened.isEmpty());
   plugTargets();
-  opener->targets().setModule("信息发布", [this] { opened.append(qor::test::OpenedWindow{"module", "信息发布"}); });
+  opener->targets().setModule("信息发布", [this] {
+    opened.append(qor::test::OpenedWindow{"module", "信息发布"});
+  });
   opener->openByTitle("信息发布", "");
   EXPECT_EQ(targetsOpened(), QStringList({"module:信息发布"}));
   EXPECT_EQ(mainWindow.commands.last(), ShellCommand::PollNotices);
@@ -163,9 +165,9 @@ TEST_F(DispatchEntries, BuiltInModulesOpenByTitle) {
   addApplication("考试成绩", "3");
   openEntry(Source::TreeClick, "手机归属地", 2, 0);
   EXPECT_EQ(f.context.app.number, phone);
-  openEntry(Source::TreeClick, "考试成绩", 2, 0);  // no module behind it
+  openEntry(Source::TreeClick, "考试成绩", 2, 0);          // no module behind it
   openEntry(Source::TreeDoubleClick, "手机归属地", 2, 0);  // the click opened it
-  opener->openByTitle("一周工作安排", "");  // the system user may open it unlisted
+  opener->openByTitle("一周工作安排", "");                 // the system user may open it unlisted
   EXPECT_EQ(targetsOpened(), QStringList({"module:手机归属地", "module:一周工作安排"}));
 
   logIn("张三", 3);
@@ -183,11 +185,12 @@ TEST_F(DispatchEntries, WithoutConnectionAsksToLogInAndOpensTheStartLibrary) {
 
 TEST_F(DispatchEntries, FailureWhileOpeningIsShownAndHidesTheWaitPanel) {
   plugTargets();
-  opener->targets().setGridWindows(
-      {[](const qor::shell::WindowRequest&, GridPlacement) {
-         throw qor::data::DataError("no such column: 型号", qor::data::DataErrorKind::MissingObject);
-       },
-       [] { return QString(); }});
+  opener->targets().setGridWindows({[](const qor::shell::WindowRequest&, GridPlacement) {
+                                      throw qor::data::DataError(
+                                          "no such column: 型号",
+                                          qor::data::DataErrorKind::MissingObject);
+                                    },
+                                    [] { return QString(); }});
   f.prompter.expectMessage("办公设备管理系统", "操作未能完成：数据库报告了错误。", Icon::Error)
       .withDetail("no such column: 型号");
   openEntry(Source::TreeDoubleClick, "设备管理", 3, 0);

@@ -53,7 +53,8 @@ TEST_P(DispatchFilters, OwnRecordsFilterRestrictsOnlyOrdinaryUsers) {
 }
 
 TEST_P(DispatchFilters, DepartmentConditionNeedsTheColumnInTheMainTable) {
-  addApplication("设备管理", "1", "设备管理", {{"DeptidName", "部门"}, {"sFilter", "USERID=UserName"}});
+  addApplication("设备管理", "1", "设备管理",
+                 {{"DeptidName", "部门"}, {"sFilter", "USERID=UserName"}});
   addApplication("人员", "1", "人员", {{"DeptidName", "部门"}});
   const struct {
     QString title;
@@ -86,7 +87,8 @@ TEST_P(DispatchFilters, GroupNameWithAQuoteFiltersRecordsAndStatements) {
 }
 
 TEST_P(DispatchFilters, LibraryWithoutDepartmentColumnOpens) {
-  f.connection.exec("create table usys_old as select id, AppTitle, Flag, FirstTable from usys_system");
+  f.connection.exec(
+      "create table usys_old as select id, AppTitle, Flag, FirstTable from usys_system");
   f.connection.exec("drop table usys_system");
   f.connection.exec("alter table usys_old rename to usys_system");
   addApplication("设备管理", "1", "设备管理");

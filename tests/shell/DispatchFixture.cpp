@@ -12,7 +12,8 @@ DispatchFixture::DispatchFixture(LibraryFixture::Kind kind) : f(kind) {
   f.context.state.libraryOpen = true;
   logIn(QStringLiteral("admin"), 0);
   if (!f.library.available()) return;
-  f.connection.exec(QStringLiteral("create table 设备管理 (编号 varchar(10), 部门 varchar(20), USERID varchar(20))"));
+  f.connection.exec(QStringLiteral(
+      "create table 设备管理 (编号 varchar(10), 部门 varchar(20), USERID varchar(20))"));
   f.connection.exec(QStringLiteral("create table 人员 (姓名 varchar(10))"));
   const QList<QStringList> devices{{"1", "办公室", "张三"},
                                    {"2", "办公室", "李四"},
@@ -24,7 +25,7 @@ DispatchFixture::DispatchFixture(LibraryFixture::Kind kind) : f(kind) {
 }
 
 int DispatchFixture::addApplication(const QString& title, const QString& flag, const QString& table,
-                                 const data::Params& columns) {
+                                    const data::Params& columns) {
   QStringList names{"AppTitle", "Flag", "FirstTable"};
   data::Params params{{"AppTitle", title}, {"Flag", flag}, {"FirstTable", table}};
   for (const auto& column : columns) {
@@ -57,18 +58,22 @@ void DispatchFixture::plugTargets() {
   targets.setDataForm([this](const shell::WindowRequest& request) {
     opened.append({"form", request.title, request});
   });
-  targets.setStatisticsWizard([this](const QString& title) { opened.append({"statistics", title}); });
+  targets.setStatisticsWizard([this](const QString& title) {
+    opened.append({"statistics", title});
+  });
   targets.setValueListEditor([this](const QString& title) { opened.append({"list", title}); });
   targets.setCodeTableEditor([this](const QString& title) { opened.append({"codes", title}); });
   for (const QString module : {"手机归属地", "一周工作安排", "数据字典", "用户管理"})
     targets.setModule(module, [this, module] { opened.append({"module", module}); });
   targets.setBrowserPage({[this] { return browserPageOpen; },
-                          [this](const QString& address) { opened.append({"browser", address}); }});
+                          [this](const QString& address) {
+                            opened.append({"browser", address});
+                          }});
   targets.setMediaPlayer([this](const QString& file) { opened.append({"media", file}); });
 }
 
 void DispatchFixture::openEntry(shell::NavigationEntry::Source source, const QString& caption,
-                             int image, int parentImage) {
+                                int image, int parentImage) {
   shell::NavigationEntry entry;
   entry.source = source;
   entry.caption = caption;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "ShellFixture.h"
@@ -16,7 +16,10 @@ namespace qor::test {
 // The main window as the dispatch sees it, recording what it is asked.
 class RecordingMainWindow final : public shell::MainWindowControls {
  public:
-  void showWaitPanel(const QString& text) override { waitTexts.append(text); ++waitShown; }
+  void showWaitPanel(const QString& text) override {
+    waitTexts.append(text);
+    ++waitShown;
+  }
   void hideWaitPanel() override { ++waitHidden; }
   void setStatusText(StatusPanel panel, const QString& text) override {
     (panel == StatusPanel::Message ? messages : applications).append(text);

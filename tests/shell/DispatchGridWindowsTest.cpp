@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <gtest/gtest.h>
 
 #include "DispatchFixture.h"
 #include "definition/windows/TfrmRelation.h"
@@ -24,7 +24,8 @@ class DispatchGridWindows : public DispatchTest {
  protected:
   DispatchGridWindows() {
     for (const char* table : {"设备", "人员名单"})
-      f.connection.exec(QStringLiteral("create table %1 (编号 varchar(10), 名称 varchar(20))").arg(table));
+      f.connection.exec(
+          QStringLiteral("create table %1 (编号 varchar(10), 名称 varchar(20))").arg(table));
     f.connection.exec("insert into 设备 values ('0001', '打印机')");
     addApplication("设备管理", "1", "设备");
     addApplication("人员名册", "1", "人员名单");

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <gtest/gtest.h>
 
 #include "DispatchFixture.h"
-#include "platform/ui/Skins.h"
-#include "shell/windows/MainStatusBar.h"
-#include "shell/windows/TfrmMain.h"
 #include "definition/windows/TfrmCode.h"
 #include "definition/windows/TfrmCode1.h"
 #include "definition/windows/TfrmDict.h"
 #include "forms/windows/TfrmMdiChildNew.h"
+#include "platform/ui/Skins.h"
+#include "shell/windows/MainStatusBar.h"
+#include "shell/windows/TfrmMain.h"
 #include "users/windows/TfrmUserManger.h"
 
 using qor::shell::MainStatusBar;

@@ -1,6 +1,7 @@
 // A user's foreign data through the main window: an Access database looked at, imported
 // into the demo library and made an application of; foreign table files appended to a grid;
 // an Access library and a plain Access database converted into library files of our own.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "DemoLibrary.h"
 #include "ShellFixture.h"
@@ -48,7 +48,8 @@ class ForeignSourcesScenario : public ::testing::Test {
   // "打开" asks to close the library it finds connected; a logged-in library disables
   // "打开" and is closed with "关闭" first.
   void closeLibrary() {
-    f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", ui::Icon::Question, ui::Button::Yes);
+    f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", ui::Icon::Question,
+                             ui::Button::Yes);
     if (!window.action("actOpen")->isEnabled()) trigger(window.action("actClose"));
   }
   void open(const QString& path, int filter) {
@@ -57,7 +58,8 @@ class ForeignSourcesScenario : public ::testing::Test {
   }
   // The first question about an Access file that "打开" connected.
   void offered(const QString& text, ui::Button answer) {
-    f.prompter.expectMessage("系统提示", text, ui::Icon::Question, answer).offering(ui::Button::Yes | ui::Button::No);
+    f.prompter.expectMessage("系统提示", text, ui::Icon::Question, answer)
+        .offering(ui::Button::Yes | ui::Button::No);
   }
   void trigger(QAction* action) {
     action->trigger();
@@ -70,19 +72,22 @@ class ForeignSourcesScenario : public ::testing::Test {
   }
   QStringList listedTables() const {
     QStringList names;
-    for (QTreeWidgetItemIterator it(window.navigation()->tableList()); *it; ++it) names << (*it)->text(0);
+    for (QTreeWidgetItemIterator it(window.navigation()->tableList()); *it; ++it)
+      names << (*it)->text(0);
     return names;
   }
   static grid::TfrmDBGrid* gridTitled(const QString& title) {
     for (QWidget* widget : QApplication::allWidgets())
-      if (auto* grid = qobject_cast<grid::TfrmDBGrid*>(widget); grid && grid->isVisible() && grid->windowTitle() == title)
+      if (auto* grid = qobject_cast<grid::TfrmDBGrid*>(widget);
+          grid && grid->isVisible() && grid->windowTitle() == title)
         return grid;
     ADD_FAILURE() << "no grid window " << title.toStdString();
     return nullptr;
   }
   static int rowsOf(grid::TfrmDBGrid* grid) { return grid ? grid->records()->recordCount() : -1; }
   QTreeWidgetItem* treeItem(const QString& caption) const {
-    const auto found = window.navigation()->tree()->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found =
+        window.navigation()->tree()->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
     EXPECT_EQ(found.size(), 1) << caption.toStdString();
     return found.isEmpty() ? nullptr : found.first();
   }
@@ -100,12 +105,14 @@ class ForeignSourcesScenario : public ::testing::Test {
   // another order); the report names the file's columns the grid lacks, if any.
   void append(grid::TfrmDBGrid& grid, const QString& file, int rows, const QString& leftOut) {
     f.prompter.expectOpenFile("选择库文件", ui::FileChoice{file, 1})
-        .expectMessage("系统提示", "导入的表和当前表数据结构不同，要继续使用导入功能吗？", ui::Icon::Question,
-                       ui::Button::Yes)
-        .expectMessage("系统提示",
-                       QString("共导入%1条数据").arg(rows) +
-                           (leftOut.isEmpty() ? QString() : "\n以下列在当前表中找不到同名字段，没有导入：" + leftOut),
-                       ui::Icon::Information);
+        .expectMessage("系统提示", "导入的表和当前表数据结构不同，要继续使用导入功能吗？",
+                       ui::Icon::Question, ui::Button::Yes)
+        .expectMessage(
+            "系统提示",
+            QString("共导入%1条数据").arg(rows) +
+                (leftOut.isEmpty() ? QString()
+                                   : "\n以下列在当前表中找不到同名字段，没有导入：" + leftOut),
+            ui::Icon::Information);
     trigger(child<QAction>(grid, "dataAppend"));
   }
 
@@ -124,8 +131,10 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
 
   const QString nwind = kAccessFolder + "/nwind.mdb";
   open(nwind, kAccessFilter);
-  offered("“nwind.mdb”是 Access 数据库，只能读取。\n要把它转换为本系统的资源库文件吗？转换后即可修改其中的数据。",
-          ui::Button::No);
+  offered(
+      "“nwind.mdb”是 Access "
+      "数据库，只能读取。\n要把它转换为本系统的资源库文件吗？转换后即可修改其中的数据。",
+      ui::Button::No);
   trigger(window.action("actOpen"));
   ASSERT_TRUE(f.context.state.bareLibrary);
   // Each table clicked in the list is shown in the one grid window, a child of the main window.
@@ -136,7 +145,9 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
     ASSERT_EQ(found.size(), 1);
     emit tables.itemClicked(found.first(), 0);
     ASSERT_EQ(window.mdiArea()->subWindowList().size(), 1);
-    EXPECT_EQ(rowsOf(qobject_cast<grid::TfrmDBGrid*>(window.mdiArea()->subWindowList().first()->widget())), rows);
+    EXPECT_EQ(rowsOf(qobject_cast<grid::TfrmDBGrid*>(
+                  window.mdiArea()->subWindowList().first()->widget())),
+              rows);
   }
 
   open(demo, kLibraryFilter);
@@ -162,7 +173,8 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
     child<QPushButton>(*dialog, "btnStart")->click();
     child<QPushButton>(*dialog, "btnClose")->click();
   });
-  f.prompter.expectMessage("系统提示", "数据表\"Customers\"导入成功,导入记录91!", ui::Icon::Information)
+  f.prompter
+      .expectMessage("系统提示", "数据表\"Customers\"导入成功,导入记录91!", ui::Icon::Information)
       .expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", ui::Icon::Information);
   trigger(window.action("actImportTable"));
   EXPECT_TRUE(listedTables().contains("Customers"));
@@ -190,8 +202,9 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
 TEST_F(ForeignSourcesScenario, AccessLibraryIsConvertedAndLoggedInto) {
   const QString source = copied(kOwnFixtures + "/access/办公设备.mdb");
   const QString converted = files.file("办公设备.qor");
-  const QString question = "“办公设备.mdb”是 Access 格式的资源库，只能读取。\n"
-                           "要把它转换为本系统的资源库文件吗？转换后即可登录使用。";
+  const QString question =
+      "“办公设备.mdb”是 Access 格式的资源库，只能读取。\n"
+      "要把它转换为本系统的资源库文件吗？转换后即可登录使用。";
   open(source, kAccessFilter);
   offered(question, ui::Button::Yes);
   f.prompter.expectInput("系统提示", "转换后的资源库文件:", QDir::toNativeSeparators(converted))
@@ -200,7 +213,8 @@ TEST_F(ForeignSourcesScenario, AccessLibraryIsConvertedAndLoggedInto) {
   trigger(window.action("actOpen"));
   EXPECT_EQ(f.prompter.asked()[3].initial, QDir::toNativeSeparators(converted));
   const QString report = f.prompter.asked()[4].text;
-  EXPECT_TRUE(report.startsWith("转换完成，已生成“" + QDir::toNativeSeparators(converted) + "”。")) << report.toStdString();
+  EXPECT_TRUE(report.startsWith("转换完成，已生成“" + QDir::toNativeSeparators(converted) + "”。"))
+      << report.toStdString();
   EXPECT_TRUE(report.contains("\n设备管理: 360 行")) << report.toStdString();
   ASSERT_TRUE(f.context.state.libraryOpen);
   EXPECT_FALSE(f.context.state.bareLibrary);
@@ -222,13 +236,16 @@ TEST_F(ForeignSourcesScenario, AccessLibraryIsConvertedAndLoggedInto) {
   open(source, kAccessFilter);
   offered(question, ui::Button::Yes);
   f.prompter.expectInput("系统提示", "转换后的资源库文件:", "办公设备")
-      .expectMessage("系统提示", "文件“" + QDir::toNativeSeparators(converted) + "”已经存在，请换一个文件名。",
+      .expectMessage("系统提示",
+                     "文件“" + QDir::toNativeSeparators(converted) + "”已经存在，请换一个文件名。",
                      ui::Icon::Warning)
       .expectInput("系统提示", "转换后的资源库文件:", std::nullopt);
   const qsizetype before = f.prompter.asked().size();
   trigger(window.action("actOpen"));
-  EXPECT_EQ(f.prompter.asked()[before + 2].initial, QDir::toNativeSeparators(files.file("办公设备1.qor")));
-  EXPECT_EQ(f.prompter.asked()[before + 4].initial, QDir::toNativeSeparators(files.file("办公设备1.qor")));
+  EXPECT_EQ(f.prompter.asked()[before + 2].initial,
+            QDir::toNativeSeparators(files.file("办公设备1.qor")));
+  EXPECT_EQ(f.prompter.asked()[before + 4].initial,
+            QDir::toNativeSeparators(files.file("办公设备1.qor")));
   EXPECT_FALSE(QFileInfo::exists(files.file("办公设备1.qor")));
 }
 
@@ -240,8 +257,10 @@ TEST_F(ForeignSourcesScenario, AnAccessFormatLibraryFileIsConvertedBeforeTheLogi
   ASSERT_TRUE(QFile::copy(kOwnFixtures + "/access/办公设备.mdb", source));
   const QString converted = files.file("旧库1.qor");
   open(source, kLibraryFilter);
-  offered("“旧库.qor”是 Access 格式的资源库，只能读取。\n要把它转换为本系统的资源库文件吗？转换后即可登录使用。",
-          ui::Button::Yes);
+  offered(
+      "“旧库.qor”是 Access "
+      "格式的资源库，只能读取。\n要把它转换为本系统的资源库文件吗？转换后即可登录使用。",
+      ui::Button::Yes);
   f.prompter.expectInput("系统提示", "转换后的资源库文件:", QDir::toNativeSeparators(converted))
       .expectMessage("系统提示", {}, ui::Icon::Information);
   test::loginWhenAsked("admin", "");
@@ -256,7 +275,9 @@ TEST_F(ForeignSourcesScenario, AccessDatabaseIsConvertedIntoAWritableBareLibrary
   const QString source = copied(kAccessFolder + "/nwind.mdb");
   open(source, kAccessFilter);
   offered({}, ui::Button::Yes);
-  f.prompter.expectInput("系统提示", "转换后的资源库文件:", QDir::toNativeSeparators(files.file("nwind.qor")))
+  f.prompter
+      .expectInput("系统提示",
+                   "转换后的资源库文件:", QDir::toNativeSeparators(files.file("nwind.qor")))
       .expectMessage("系统提示", {}, ui::Icon::Information);
   trigger(window.action("actOpen"));
   ASSERT_TRUE(f.context.state.bareLibrary);

@@ -1,6 +1,7 @@
 // An administrator narrows, groups, corrects and checks the demo register in its grid
 // window: pinyin initials, a department filter, the group tree with counts, a location
 // replaced in every record that has it, and the duplicate check.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "DemoLibrary.h"
 #include "core/library/AppContext.h"
@@ -42,7 +42,8 @@ class GridFindingScenario : public ::testing::Test {
     context.user.userName = "admin";
     context.user.level = 0;
     context.app.title = "设备管理";
-    context.app.number = connection.scalar("select id from usys_system where AppTitle='设备管理'").toInt();
+    context.app.number =
+        connection.scalar("select id from usys_system where AppTitle='设备管理'").toInt();
     window = std::make_unique<grid::TfrmDBGrid>(context, grid::GridHost{});
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
@@ -109,7 +110,9 @@ TEST_F(GridFindingScenario, NarrowGroupReplaceAndCheckTheRegister) {
 
   const int inLab = stored("select count(*) from 设备管理 where 存放地点='研发楼4层'");
   ASSERT_GT(inLab, 0);
-  prompter.expectMessage("系统提示", "确定要替换当前集合的数据记录吗？", ui::Icon::Question, ui::Button::Yes)
+  prompter
+      .expectMessage("系统提示", "确定要替换当前集合的数据记录吗？", ui::Icon::Question,
+                     ui::Button::Yes)
       .expectMessage("系统提示", QString("有%1条数据被替换！").arg(inLab), ui::Icon::Information);
   test::whenModalShown([](QWidget& dialog) {
     child<QComboBox>(dialog, "cmbField")->setCurrentText("存放地点");
@@ -123,8 +126,9 @@ TEST_F(GridFindingScenario, NarrowGroupReplaceAndCheckTheRegister) {
   EXPECT_EQ(stored("select count(*) from 设备管理 where 存放地点='研发楼5层'"), inLab);
   EXPECT_EQ(stored("select count(*) from 设备管理 where 存放地点='研发楼4层'"), 0);
 
-  const int pairs = stored("select count(*) from (select 设备名称, 规格型号 from 设备管理 "
-                           "group by 设备名称, 规格型号 having count(*) > 1) g");
+  const int pairs = stored(
+      "select count(*) from (select 设备名称, 规格型号 from 设备管理 "
+      "group by 设备名称, 规格型号 having count(*) > 1) g");
   QString result;
   test::whenModalShown([&result](QWidget& dialog) {
     child<QCheckBox>(dialog, "chkSelectAll")->setChecked(false);

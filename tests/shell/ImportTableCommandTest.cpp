@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
 #include "definition/windows/TfrmImportTable.h"
@@ -17,7 +17,8 @@ namespace {
 
 QStringList tableNames(const QTreeWidget& tables) {
   QStringList names;
-  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tables)); *it; ++it) names << (*it)->text(0);
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tables)); *it; ++it)
+    names << (*it)->text(0);
   return names;
 }
 
@@ -40,7 +41,8 @@ TEST(ImportTableCommand, ImportsIntoTheLibraryAndListsTheNewTable) {
     dialog->findChild<QPushButton*>("btnStart")->click();
     dialog->findChild<QPushButton*>("btnClose")->click();
   });
-  f.prompter.expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!", qor::ui::Icon::Information);
+  f.prompter.expectMessage("系统提示", "数据表\"设备\"导入成功,导入记录3!",
+                           qor::ui::Icon::Information);
   window.action("actImportTable")->trigger();
   EXPECT_TRUE(f.prompter.done());
   EXPECT_TRUE(tableNames(*window.navigation()->tableList()).contains("设备"));
@@ -59,9 +61,13 @@ TEST(ImportTableCommand, IsNotOfferedForASourceOfAnotherProgram) {
     SCOPED_TRACE(file.toStdString());
     qor::test::ShellFixture f;
     TfrmMain window(f.context);
-    f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes)
-        .expectOpenFile("打开", qor::ui::FileChoice{
-        QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/") + file, filterIndex});
+    f.prompter
+        .expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question,
+                       qor::ui::Button::Yes)
+        .expectOpenFile(
+            "打开",
+            qor::ui::FileChoice{QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/") + file,
+                                filterIndex});
     window.action("actOpen")->trigger();
     EXPECT_TRUE(f.prompter.done());
     ASSERT_TRUE(f.context.state.bareLibrary);

@@ -1,18 +1,18 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
 #include "core/library/UserPasswords.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
 #include "shell/OnlineTable.h"
+#include "shell/UserAccounts.h"
 #include "shell/windows/TfrmLogin.h"
 #include "shell/windows/TfrmMain.h"
 #include "shell/windows/TfrmPassword.h"
-#include "shell/UserAccounts.h"
 
 using qor::shell::TfrmLogin;
 using qor::test::LibraryFixture;
@@ -103,9 +103,8 @@ TEST_F(Login, CheckFollowsStoredPasswordAndExactName) {
     const char* password;
     bool loggedIn;
   } cases[] = {
-      {"clerk", "", true},   {"clerk", "x", false}, {"boss", "", false},
-      {"boss", "pw", true},  {"Admin", "", false},  {"admin", "", true},
-      {"", "", false},       {"nobody", "", false},
+      {"clerk", "", true},  {"clerk", "x", false}, {"boss", "", false}, {"boss", "pw", true},
+      {"Admin", "", false}, {"admin", "", true},   {"", "", false},     {"nobody", "", false},
   };
   for (const Case& c : cases) {
     f.context.user.userName = "before";
@@ -162,14 +161,11 @@ TEST_F(Login, LockScreenCannotBeCancelledAndOpensWithTheUsersPassword) {
 TEST_F(Login, ChangePasswordNeedsAKnownUserFirst) {
   struct Case {
     bool userList;
-    const char* name;  // chosen in the list, or typed without it; empty: none
+    const char* name;     // chosen in the list, or typed without it; empty: none
     const char* message;  // empty: the password dialog opens for the name
   } cases[] = {
-      {true, "", "选择用户名!"},
-      {false, "", "输入用户名!"},
-      {false, "nobody", "非法用户名或口令!"},
-      {false, "admin", ""},
-      {true, "clerk", ""},
+      {true, "", "选择用户名!"}, {false, "", "输入用户名!"}, {false, "nobody", "非法用户名或口令!"},
+      {false, "admin", ""},      {true, "clerk", ""},
   };
   addUser("clerk", "");
   for (const Case& c : cases) {
@@ -198,7 +194,9 @@ TEST_F(Login, ChangePasswordNeedsAKnownUserFirst) {
     EXPECT_TRUE(f.prompter.done());
     EXPECT_EQ(passwordDialogUser, *c.message ? QString() : QString(c.name));
     EXPECT_TRUE(dialog.isVisible());
-    if (QString(c.message) == "非法用户名或口令!") { EXPECT_EQ(dialog.focusWidget(), name); }
+    if (QString(c.message) == "非法用户名或口令!") {
+      EXPECT_EQ(dialog.focusWidget(), name);
+    }
   }
 }
 
@@ -271,8 +269,9 @@ TEST_P(LoginOnEngine, MissingUsersTableIsRebuiltAndTheCheckFollowsNameAndPasswor
   for (int i = 0; i < users->count(); ++i) names << users->itemText(i);
   EXPECT_EQ(names, QStringList({"admin", "user", "guest"}));
 
-  f.connection.exec("insert into usys_Users(uid,pwd,ulevel,ugroup) values(:u,:p,'2',:g)",
-                    {{"u", "clerk"}, {"p", QVariant(QMetaType(QMetaType::QString))}, {"g", "财务部"}});
+  f.connection.exec(
+      "insert into usys_Users(uid,pwd,ulevel,ugroup) values(:u,:p,'2',:g)",
+      {{"u", "clerk"}, {"p", QVariant(QMetaType(QMetaType::QString))}, {"g", "财务部"}});
   f.prompter.expectMessage("登录消息", kRefused, Icon::Warning)
       .expectMessage("登录消息", kRefused, Icon::Warning);
   dialog.show();

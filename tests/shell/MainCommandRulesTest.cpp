@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 #include "shell/commands/MainCommands.h"
 #include "shell/commands/StandardCommands.h"
@@ -28,7 +28,10 @@ const QStringList kSystemUser = kLoggedIn + QStringList{"actDictionary", "actRel
 
 const StateCase kCases[] = {
     {"nothing open", {}, {"actOpen"}, false},
-    {"data source taking tables", {LibraryAccess::DataSource, true, 3}, {"actClose", "actImportTable"}, false},
+    {"data source taking tables",
+     {LibraryAccess::DataSource, true, 3},
+     {"actClose", "actImportTable"},
+     false},
     {"read-only data source", {LibraryAccess::DataSource, false, 3}, {"actClose"}, false},
     {"level-2 user in a library", {LibraryAccess::Library, true, 2}, kLoggedIn, false},
     {"system user in a library",
@@ -52,7 +55,8 @@ TEST(MainCommandRules, EachStateEnablesItsCommands) {
     commands.apply(c.state);
     QStringList enabled;
     for (const QAction* action : window.findChildren<QAction*>())
-      if (action->objectName().startsWith("act") && action->isEnabled()) enabled << action->objectName();
+      if (action->objectName().startsWith("act") && action->isEnabled())
+        enabled << action->objectName();
     QStringList expected = kAlways + c.enabled;
     enabled.sort();
     expected.sort();
@@ -68,13 +72,15 @@ TEST(MainCommandRules, MenusAndToolbarFollowThePlaces) {
   commands.build(window);
   const auto names = [](const QList<QAction*>& actions) {
     QStringList shown;
-    for (const QAction* action : actions) shown << (action->isSeparator() ? QString("|") : action->objectName());
+    for (const QAction* action : actions)
+      shown << (action->isSeparator() ? QString("|") : action->objectName());
     return shown;
   };
   EXPECT_EQ(names(window.findChild<QMenu*>("mnuFile")->actions()),
-            (QStringList{"actOpen", "actClose", "|", "actNewLibrary", "actConnectDb", "actOpenNetApp", "|",
-                         "actImportTable", "|", "actExit"}));
-  EXPECT_EQ(names(commands.toolBar()->actions()), (QStringList{"actOpen", "actClose", "|", "actExit"}));
+            (QStringList{"actOpen", "actClose", "|", "actNewLibrary", "actConnectDb",
+                         "actOpenNetApp", "|", "actImportTable", "|", "actExit"}));
+  EXPECT_EQ(names(commands.toolBar()->actions()),
+            (QStringList{"actOpen", "actClose", "|", "actExit"}));
   EXPECT_EQ(commands.action("actLock")->shortcut(), QKeySequence("Ctrl+Alt+L"));
 }
 

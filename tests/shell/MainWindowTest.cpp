@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QDockWidget>
@@ -5,16 +6,15 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "definition/windows/TfrmDict.h"
+#include "shell/NoticeTimer.h"
+#include "shell/windows/MainStatusBar.h"
+#include "shell/windows/TfrmLogin.h"
+#include "shell/windows/TfrmMain.h"
 #include "support/DamagedLibrary.h"
 #include "support/FileContents.h"
-#include "shell/windows/MainStatusBar.h"
-#include "shell/NoticeTimer.h"
-#include "shell/windows/TfrmLogin.h"
-#include "definition/windows/TfrmDict.h"
-#include "shell/windows/TfrmMain.h"
 
 using qor::shell::MainStatusBar;
 using qor::shell::TfrmLogin;
@@ -82,7 +82,8 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   EXPECT_EQ(logRows("进入"), 1);
   EXPECT_EQ(f.count("select 登录次数 from usys_online where 用户='admin'"), 1);
 
-  qor::test::whenModal<qor::definition::TfrmDict>([](qor::definition::TfrmDict* dialog) { dialog->reject(); });
+  qor::test::whenModal<qor::definition::TfrmDict>(
+      [](qor::definition::TfrmDict* dialog) { dialog->reject(); });
   ASSERT_TRUE(window.action("actDictionary")->isEnabled());
   window.action("actDictionary")->trigger();
   EXPECT_EQ(f.count("select count(*) from usys_log where 类型='进入' and 应用名称='数据字典'"), 1);
@@ -118,8 +119,9 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
 }
 
 TEST_F(MainWindow, DictionaryAndRelationCommandsAreKeptForSystemUsers) {
-  f.connection.exec("insert into usys_Users(uid,pwd,ulevel,ugroup) values(:u,:p,'2',:g)",
-                    {{"u", "clerk"}, {"p", QVariant(QMetaType(QMetaType::QString))}, {"g", "财务部"}});
+  f.connection.exec(
+      "insert into usys_Users(uid,pwd,ulevel,ugroup) values(:u,:p,'2',:g)",
+      {{"u", "clerk"}, {"p", QVariant(QMetaType(QMetaType::QString))}, {"g", "财务部"}});
   TfrmMain window(f.context);
   window.show();
   qor::test::loginWhenAsked("admin", "");
@@ -175,7 +177,8 @@ TEST_F(MainWindow, ALibraryWithADamagedMetadataTableIsRefusedBeforeAnythingIsWri
   f.prompter.expectMessage("系统提示", "打开资源库文件失败!", Icon::Error);
   window.FormActivate();
   EXPECT_TRUE(f.prompter.done());
-  EXPECT_TRUE(f.prompter.asked().last().detail.startsWith("资源库文件已损坏: ")) << f.prompter.asked().last().detail.toStdString();
+  EXPECT_TRUE(f.prompter.asked().last().detail.startsWith("资源库文件已损坏: "))
+      << f.prompter.asked().last().detail.toStdString();
   EXPECT_FALSE(f.connection.isOpen());
   EXPECT_FALSE(f.context.state.libraryOpen);
   EXPECT_EQ(qor::test::readFile(damaged), before);
@@ -200,9 +203,9 @@ TEST_F(MainWindow, AReadOnlyLibraryIsSaidOnceAndLoggedIntoWithoutLogOrOnlineRows
   const int onlineBefore = f.count("select count(*) from usys_online");
   TfrmMain window(f.context);
   window.show();
-  f.prompter.expectMessage("系统提示",
-                           "资源库文件是只读的，只能查看，不能保存修改；本次使用不记录日志和在线情况。",
-                           Icon::Information);
+  f.prompter.expectMessage(
+      "系统提示", "资源库文件是只读的，只能查看，不能保存修改；本次使用不记录日志和在线情况。",
+      Icon::Information);
   qor::test::loginWhenAsked("admin", "");
   window.FormActivate();
   EXPECT_TRUE(f.prompter.done());
@@ -243,8 +246,9 @@ TEST_F(MainWindow, FailingCommandIsReportedUnderTheApplicationTitle) {
   f.connection.exec("drop table usys_online");
   f.prompter.expectMessage("设备台账", "操作未能完成：数据库报告了错误。", Icon::Error)
       .offering(Button::Ok)
-      .withDetail("no such table: usys_online\n详细：Update usys_online set 在线情况 =:state,"
-                  "最后一次在线时间=:LastDate where 用户 =:UserName and 计算机名称=:computer");
+      .withDetail(
+          "no such table: usys_online\n详细：Update usys_online set 在线情况 =:state,"
+          "最后一次在线时间=:LastDate where 用户 =:UserName and 计算机名称=:computer");
   EXPECT_FALSE(window.reLogin());
   EXPECT_TRUE(f.prompter.done());
 }

@@ -1,5 +1,5 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "shell/navigation/NavigationBuilder.h"
 #include "support/DictionaryFixture.h"
@@ -20,7 +20,8 @@ class NavigationBuilding : public qor::test::LibraryTest {
   }
   // A usys_system row under the parent code with its own code; a grid application unless
   // the columns say otherwise.
-  int addRow(const QString& title, const QString& parent, const QString& code, QVariantMap columns = {}) {
+  int addRow(const QString& title, const QString& parent, const QString& code,
+             QVariantMap columns = {}) {
     columns.insert("parent", parent);
     columns.insert("child", code);
     columns.insert("AppTitle", title);
@@ -29,8 +30,10 @@ class NavigationBuilding : public qor::test::LibraryTest {
     dict->insertRow("usys_system", columns);
     return library->connection().scalar("select max(id) from usys_system").toInt();
   }
-  void addDirectory(const QString& title, const QString& parent, const QString& code, int order = 0) {
-    addRow(title, parent, code, {{"Flag", QVariant()}, {"FirstTable", QVariant()}, {"dispID", order}});
+  void addDirectory(const QString& title, const QString& parent, const QString& code,
+                    int order = 0) {
+    addRow(title, parent, code,
+           {{"Flag", QVariant()}, {"FirstTable", QVariant()}, {"dispID", order}});
   }
   Navigation build(const QString& user = "li", int level = 1) {
     return qor::shell::buildNavigation(library->connection(),
@@ -75,8 +78,11 @@ TEST_P(NavigationBuilding, ApplicationsAreShownByOwnerLevelRightsRowAndShareFlag
     const int id = addRow(c.title, "0", QString::number(i + 1),
                           {{"Owner", c.owner}, {"ShareFlag", c.shared}, {"dispID", i}});
     if (c.rightsRow)
-      dict->insertRow("usys_displist", {{"Appid", id}, {"UserID", "li"}, {"browseRight", c.rightsRow->first},
-                                       {"updateRight", c.rightsRow->second}, {"addRight", true}});
+      dict->insertRow("usys_displist", {{"Appid", id},
+                                        {"UserID", "li"},
+                                        {"browseRight", c.rightsRow->first},
+                                        {"updateRight", c.rightsRow->second},
+                                        {"addRight", true}});
     if (c.shownToUser) expected.append(c.title);
   }
   EXPECT_EQ(build("li", 1).applicationTitles, expected);
@@ -103,10 +109,18 @@ TEST_P(NavigationBuilding, NodeKindsAndImagesFollowFlagTableAndTarget) {
       {"模块", {{"Flag", "3"}, {"FirstTable", QVariant()}}, NodeImage::Module},
       {"无主表", {{"Flag", "1"}, {"FirstTable", ""}}, NodeImage::Directory},
       {"未知类别", {{"Flag", "7"}}, NodeImage::Directory},
-      {"网址", {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "www.example.com"}}, NodeImage::WebPage},
-      {"网页", {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "doc/page.htm "}}, NodeImage::WebPage},
-      {"工具", {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "tool.sh"}}, NodeImage::FileIcon},
-      {"已删除", {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "deleted.sh"}}, NodeImage::MissingFile},
+      {"网址",
+       {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "www.example.com"}},
+       NodeImage::WebPage},
+      {"网页",
+       {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "doc/page.htm "}},
+       NodeImage::WebPage},
+      {"工具",
+       {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "tool.sh"}},
+       NodeImage::FileIcon},
+      {"已删除",
+       {{"Flag", "2"}, {"FirstTable", QVariant()}, {"ExeFileName", "deleted.sh"}},
+       NodeImage::MissingFile},
   };
   for (int i = 0; i < cases.size(); ++i) {
     QVariantMap columns = cases[i].columns;
@@ -162,6 +176,7 @@ TEST_P(NavigationBuilding, ARowThatIsItsOwnAncestorDoesNotLoop) {
   EXPECT_EQ(build("admin", 0).nodes.size(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, NavigationBuilding, qor::test::kLibraryKinds, qor::test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, NavigationBuilding, qor::test::kLibraryKinds,
+                         qor::test::libraryKindName);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -8,7 +9,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
 #include "platform/ui/OutlookBar.h"
@@ -32,7 +32,8 @@ class NavigationViews : public ::testing::Test {
     f.context.arguments = {f.libraryPath()};
     f.ini.writeBool("qor2000", "Exit", false);
   }
-  int addRow(const QString& title, const QString& parent, const QString& code, QVariantMap columns = {}) {
+  int addRow(const QString& title, const QString& parent, const QString& code,
+             QVariantMap columns = {}) {
     columns.insert("parent", parent);
     columns.insert("child", code);
     columns.insert("AppTitle", title);
@@ -57,7 +58,8 @@ class NavigationViews : public ::testing::Test {
     window.FormActivate();
     ASSERT_TRUE(f.context.state.libraryOpen);
     if (clicks == Clicks::Opened) return;
-    QObject::disconnect(window.navigation(), &NavigationPanel::entryChosen, window.opener(), nullptr);
+    QObject::disconnect(window.navigation(), &NavigationPanel::entryChosen, window.opener(),
+                        nullptr);
     QObject::connect(window.navigation(), &NavigationPanel::entryChosen,
                      [this](const NavigationEntry& entry) { entries.append(entry); });
   }
@@ -74,12 +76,14 @@ class NavigationViews : public ::testing::Test {
   static QStringList buttonsOf(const OutlookBar& bar, int group) {
     QStringList buttons;
     for (int b = 0; b < bar.buttonCount(group); ++b)
-      buttons.append(bar.buttonCaption(group, b) + ":" + QString::number(bar.buttonImage(group, b)));
+      buttons.append(bar.buttonCaption(group, b) + ":" +
+                     QString::number(bar.buttonImage(group, b)));
     return buttons;
   }
   static QTreeWidgetItem* itemOf(QTreeWidget& tree, const QString& caption, int image) {
     for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-      if ((*it)->text(0) == caption && qor::shell::ApplicationTree::imageOf(*it) == image) return *it;
+      if ((*it)->text(0) == caption && qor::shell::ApplicationTree::imageOf(*it) == image)
+        return *it;
     return nullptr;
   }
 
@@ -103,14 +107,16 @@ TEST_F(NavigationViews, BarMenuAndTitlesFollowTheRegistryAndCloseWithTheLibrary)
   EXPECT_FALSE(bar.groupHeader(4)->icon().isNull());
   EXPECT_FALSE(bar.buttonWidget(4, 10)->icon().isNull());
   EXPECT_EQ(buttonsOf(bar, 1), QStringList{"设备台账:0"});
-  EXPECT_EQ(buttonsOf(bar, 4), (QStringList{"用户管理:30", "更改口令:31", "在线用户:22", "操作日志:17",
-                                            "信息发布:8", "历史消息:9", "背景音乐:25", "设置音乐:14",
-                                            "重新登录:19", "锁定应用:29", "退出应用:27"}));
+  EXPECT_EQ(buttonsOf(bar, 4),
+            (QStringList{"用户管理:30", "更改口令:31", "在线用户:22", "操作日志:17", "信息发布:8",
+                         "历史消息:9", "背景音乐:25", "设置音乐:14", "重新登录:19", "锁定应用:29",
+                         "退出应用:27"}));
   EXPECT_EQ(f.context.applicationTitles, QStringList{"设备台账"});
 
   // The copied file menu and four directories: the third to fifth items get T, U and V.
   QMenuBar* menu = navigation.applicationMenu();
-  EXPECT_EQ(captionsOf(menu->actions()), (QStringList{"文件(&F)", "目录1", "目录2(&T)", "目录3(&U)", "目录4(&V)"}));
+  EXPECT_EQ(captionsOf(menu->actions()),
+            (QStringList{"文件(&F)", "目录1", "目录2(&T)", "目录3(&U)", "目录4(&V)"}));
   EXPECT_TRUE(window.menuBar()->isHidden());
   EXPECT_FALSE(window.findChild<QToolBar*>("ApplicationMenuBar")->isHidden());
   auto* form = menu->findChild<QMenu*>("Menu5");
@@ -120,7 +126,8 @@ TEST_F(NavigationViews, BarMenuAndTitlesFollowTheRegistryAndCloseWithTheLibrary)
   ASSERT_NE(openCopy, nullptr);
   EXPECT_EQ(openCopy->text(), window.action("actOpen")->text());
 
-  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question, qor::ui::Button::Yes);
+  f.prompter.expectMessage("系统提示", "是否关闭当前资源库?", qor::ui::Icon::Question,
+                           qor::ui::Button::Yes);
   window.action("actClose")->trigger();
   EXPECT_EQ(navigation.tree()->topLevelItemCount(), 0);
   EXPECT_EQ(navigation.tableList()->topLevelItemCount(), 0);
@@ -134,7 +141,8 @@ TEST_F(NavigationViews, FewTopLevelItemsLeaveTheCommandMenuBar) {
   addDirectory("唯一目录", "0", "1");
   TfrmMain window(f.context);
   logIn(window);
-  EXPECT_EQ(captionsOf(window.navigation()->applicationMenu()->actions()), (QStringList{"文件(&F)", "唯一目录"}));
+  EXPECT_EQ(captionsOf(window.navigation()->applicationMenu()->actions()),
+            (QStringList{"文件(&F)", "唯一目录"}));
   EXPECT_FALSE(window.menuBar()->isHidden());
   EXPECT_TRUE(window.findChild<QToolBar*>("ApplicationMenuBar")->isHidden());
 }
@@ -246,7 +254,8 @@ TEST_F(NavigationViews, BarButtonsAndMenuItemsHandOnWhatWasClicked) {
 
   // A click arriving while the one before is still being handled is ignored.
   QObject::connect(&navigation, &NavigationPanel::entryChosen, [&](const NavigationEntry& entry) {
-    if (entry.source == NavigationEntry::Source::BarButton && entry.caption == "台账") bar.buttonWidget(0, 1)->click();
+    if (entry.source == NavigationEntry::Source::BarButton && entry.caption == "台账")
+      bar.buttonWidget(0, 1)->click();
   });
   bar.buttonWidget(0, 0)->click();  // "台账" in 目录
   bar.buttonWidget(0, 1)->click();  // "网站", also in the group added last
@@ -280,7 +289,8 @@ TEST_F(NavigationViews, IconChosenOnTheBarIsStoredUnderTheTitle) {
   ASSERT_EQ(pickers->actions().size(), 32);
 
   QToolButton* button = bar.buttonWidget(0, 0);
-  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                          button->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(button, &click);
   EXPECT_TRUE(pickers->isVisible());
   pickers->actions().at(5)->trigger();
@@ -301,7 +311,8 @@ TEST_F(NavigationViews, IconPickersStayEmptyBelowTheSystemLevel) {
   EXPECT_TRUE(navigation.findChild<QMenu*>("IconMenu1")->isEmpty());
   EXPECT_TRUE(navigation.findChild<QMenu*>("IconMenu2")->isEmpty());
   QToolButton* header = navigation.bar()->groupHeader(0);
-  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), header->mapToGlobal(QPoint(2, 2)));
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                          header->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(header, &click);
   EXPECT_FALSE(navigation.findChild<QMenu*>("IconMenu1")->isVisible());
 }

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
-#include "shell/windows/TfrmPassword.h"
 #include "shell/UserAccounts.h"
+#include "shell/windows/TfrmPassword.h"
 
 using qor::shell::TfrmPassword;
 using qor::ui::Icon;
@@ -48,7 +48,8 @@ TEST_F(Password, WrongOldPasswordAndMismatchKeepTheDialogThenTheNewOneIsStoredHa
   type(dialog, "", "n3w", "n3w");
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(logRows("成功"), 1);
-  const QString stored = f.connection.scalar("select pwd from usys_Users where uid='admin'").toString();
+  const QString stored =
+      f.connection.scalar("select pwd from usys_Users where uid='admin'").toString();
   EXPECT_NE(stored, QString("n3w"));
   EXPECT_TRUE(qor::shell::checkLogin(f.context, "admin", "n3w"));
   EXPECT_FALSE(qor::shell::checkLogin(f.context, "admin", ""));

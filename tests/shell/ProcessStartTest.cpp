@@ -1,5 +1,5 @@
-#include <QUuid>
 #include <gtest/gtest.h>
+#include <QUuid>
 
 #include "shell/SingleInstance.h"
 
@@ -16,4 +16,3 @@ TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
   SingleInstance afterwards(name);
   EXPECT_TRUE(afterwards.acquired());
 }
-

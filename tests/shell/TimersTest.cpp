@@ -1,5 +1,5 @@
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 #include "platform/settings/IniFile.h"
 #include "shell/ClockText.h"

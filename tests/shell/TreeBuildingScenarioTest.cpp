@@ -1,6 +1,7 @@
 // An administrator builds an application on the demo library through the windows: a new
 // directory, a table designed for it, a grid application over the table made with the
 // wizard, a second user's rights set in its properties, then renamed and moved.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "DemoLibrary.h"
 #include "core/library/AppContext.h"
@@ -76,14 +76,17 @@ TEST_F(TreeBuildingScenario, DirectoryTableApplicationRightsRenameAndMove) {
   editing->rename();
   directory->setText(0, "人事");
 
-  prompter.expectMessage("系统提示", "数据表「人员名单」创建成功，字段：姓名、部门", ui::Icon::Information);
+  prompter.expectMessage("系统提示", "数据表「人员名单」创建成功，字段：姓名、部门",
+                         ui::Icon::Information);
   test::whenModalShown([](QWidget& wizard) {
     test::whenModalShown([](QWidget& designer) {
       child<QLineEdit>(designer, "edtTableName")->setText("人员名单");
       auto* fields = child<definition::FieldDesignGrid>(designer, "grdFields");
-      fields->item(fields->rowCount() - 1, definition::FieldDesignGrid::NameColumn)->setText("姓名");
+      fields->item(fields->rowCount() - 1, definition::FieldDesignGrid::NameColumn)
+          ->setText("姓名");
       child<QPushButton>(designer, "btnAddField")->click();
-      fields->item(fields->rowCount() - 1, definition::FieldDesignGrid::NameColumn)->setText("部门");
+      fields->item(fields->rowCount() - 1, definition::FieldDesignGrid::NameColumn)
+          ->setText("部门");
       child<QPushButton>(designer, "btnOK")->click();
     });
     child<QPushButton>(wizard, "btnNewTable")->click();
@@ -100,7 +103,8 @@ TEST_F(TreeBuildingScenario, DirectoryTableApplicationRightsRenameAndMove) {
 
   test::whenModalShown([](QWidget& properties) {
     auto* user = child<QWidget>(properties, "userRow_张三");
-    for (const char* box : {"chkBrowse", "chkUpdate", "chkAdd", "chkDelete", "chkPrint", "chkExport"})
+    for (const char* box :
+         {"chkBrowse", "chkUpdate", "chkAdd", "chkDelete", "chkPrint", "chkExport"})
       child<QCheckBox>(*user, box)->setChecked(false);
     child<QCheckBox>(*user, "chkBrowse")->setChecked(true);
     child<QPushButton>(properties, "btnOk")->click();
@@ -115,12 +119,17 @@ TEST_F(TreeBuildingScenario, DirectoryTableApplicationRightsRenameAndMove) {
   prompter.expectMessage("确认信息", "是否确认要移动该节点?", ui::Icon::Question, ui::Button::Yes);
   editing->dropNode(application, select(demoDirectory));
 
-  const auto row = data::openRecordset(connection, "select AppTitle, FirstTable, Parent from usys_system where id=:id", {{"id", id}});
+  const auto row = data::openRecordset(
+      connection, "select AppTitle, FirstTable, Parent from usys_system where id=:id",
+      {{"id", id}});
   EXPECT_EQ(row->value("AppTitle").toString(), "人员管理");
   EXPECT_EQ(row->value("FirstTable").toString(), "人员名单");
-  EXPECT_EQ(row->value("Parent").toString(),
-            connection.scalar("select child from usys_system where AppTitle=:t", {{"t", demoDirectory}}).toString());
-  EXPECT_EQ(connection.scalar("select AppTitle from usys_system where AppTitle='人事'").toString(), "人事");
+  EXPECT_EQ(
+      row->value("Parent").toString(),
+      connection.scalar("select child from usys_system where AppTitle=:t", {{"t", demoDirectory}})
+          .toString());
+  EXPECT_EQ(connection.scalar("select AppTitle from usys_system where AppTitle='人事'").toString(),
+            "人事");
   EXPECT_TRUE(connection.tableExists("人员名单"));
 }
 

@@ -1,20 +1,20 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
 #include "core/library/BarStyleSetting.h"
-#include "platform/ui/OutlookBar.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/OutlookBar.h"
 #include "shell/navigation/ApplicationTree.h"
 #include "shell/navigation/NavigationNode.h"
 #include "shell/navigation/NavigationPanel.h"
@@ -52,10 +52,15 @@ class TreeEditing : public ::testing::TestWithParam<test::LibraryFixture::Kind> 
   }
   int addRow(const QString& title, const QString& parent, const QString& code, const QString& flag,
              const QString& table = {}, const QVariant& order = 0) {
-    f.connection.exec("insert into usys_system (AppTitle, Parent, child, Flag, FirstTable, DispId) "
-                      "values (:t, :p, :c, :f, :tb, :o)",
-                      {{"t", title}, {"p", parent}, {"c", code}, {"f", flag.isEmpty() ? QVariant() : flag},
-                       {"tb", table.isEmpty() ? QVariant() : table}, {"o", order}});
+    f.connection.exec(
+        "insert into usys_system (AppTitle, Parent, child, Flag, FirstTable, DispId) "
+        "values (:t, :p, :c, :f, :tb, :o)",
+        {{"t", title},
+         {"p", parent},
+         {"c", code},
+         {"f", flag.isEmpty() ? QVariant() : flag},
+         {"tb", table.isEmpty() ? QVariant() : table},
+         {"o", order}});
     return f.connection.scalar("select max(id) from usys_system").toInt();
   }
   QTreeWidgetItem* select(const QString& caption) {
@@ -77,9 +82,7 @@ class TreeEditing : public ::testing::TestWithParam<test::LibraryFixture::Kind> 
     for (int i = 0; i < parent->childCount(); ++i) captions << parent->child(i)->text(0);
     return captions;
   }
-  QStringList topLevelCaptions() const {
-    return captionsUnder(panel->tree()->invisibleRootItem());
-  }
+  QStringList topLevelCaptions() const { return captionsUnder(panel->tree()->invisibleRootItem()); }
 
   // What the application menu, the bar and the title list offer, one line an entry.
   QStringList viewsBesideTree(shell::NavigationPanel& views) const {
@@ -139,8 +142,10 @@ TEST_P(TreeEditing, RenameRefusesATakenTitleAndCarriesTheReferencesAlong) {
 
   editing->rename();
   item->setText(0, "资产管理");
-  EXPECT_EQ(f.connection.scalar("select AppTitle from usys_system where id=:id", {{"id", equipment}}).toString(),
-            "资产管理");
+  EXPECT_EQ(
+      f.connection.scalar("select AppTitle from usys_system where id=:id", {{"id", equipment}})
+          .toString(),
+      "资产管理");
   EXPECT_EQ(column("select TableName from usys_dict"), QStringList{"资产管理"});
   EXPECT_EQ(column("select AppName from usys_dotab"), QStringList{"资产管理"});
   EXPECT_EQ(column("select AppName from usys_xlstab"), QStringList{"资产管理"});
@@ -151,15 +156,19 @@ TEST_P(TreeEditing, DeleteRefusesAFilledDirectoryAndAsksFirst) {
   addRow("设备管理", "1", "2", "1", "设备");
   build();
   select("资产");
-  f.prompter.expectMessage("系统提示", "该结点包含子结点，请先删除其子结点后，再对其进行删除！", Icon::Error);
+  f.prompter.expectMessage("系统提示", "该结点包含子结点，请先删除其子结点后，再对其进行删除！",
+                           Icon::Error);
   editing->deleteNode();
 
   select("设备管理");
-  f.prompter.expectMessage("系统提示", "是否确定要删除数据表格:[设备管理]?", Icon::Question, Button::No);
+  f.prompter.expectMessage("系统提示", "是否确定要删除数据表格:[设备管理]?", Icon::Question,
+                           Button::No);
   editing->deleteNode();
-  EXPECT_EQ(column("select AppTitle from usys_system order by id"), (QStringList{"资产", "设备管理"}));
+  EXPECT_EQ(column("select AppTitle from usys_system order by id"),
+            (QStringList{"资产", "设备管理"}));
 
-  f.prompter.expectMessage("系统提示", "是否确定要删除数据表格:[设备管理]?", Icon::Question, Button::Yes);
+  f.prompter.expectMessage("系统提示", "是否确定要删除数据表格:[设备管理]?", Icon::Question,
+                           Button::Yes);
   editing->deleteNode();
   EXPECT_EQ(column("select AppTitle from usys_system"), QStringList{"资产"});
   EXPECT_EQ(panel->tree()->topLevelItem(0)->childCount(), 0);
@@ -202,7 +211,8 @@ TEST_P(TreeEditing, OrderDialogWritesTheNewPositions) {
     test::child<QPushButton>(*dialog, "btnOK")->click();
   });
   editing->orderNodes();
-  EXPECT_EQ(column("select AppTitle from usys_system order by DispId"), (QStringList{"甲", "丙", "乙"}));
+  EXPECT_EQ(column("select AppTitle from usys_system order by DispId"),
+            (QStringList{"甲", "丙", "乙"}));
 }
 
 TEST_P(TreeEditing, ANewGridApplicationGoesIntoTheSelectedDirectoryAndOpens) {
@@ -220,8 +230,10 @@ TEST_P(TreeEditing, ANewGridApplicationGoesIntoTheSelectedDirectoryAndOpens) {
     test::child<QPushButton>(*wizard, "btnOK")->click();
   });
   editing->newGridApplication();
-  const auto row = qor::data::openRecordset(f.connection, "select Flag, FirstTable, Parent, child, UserName from usys_system "
-                                      "where AppTitle='设备表格'");
+  const auto row =
+      qor::data::openRecordset(f.connection,
+                               "select Flag, FirstTable, Parent, child, UserName from usys_system "
+                               "where AppTitle='设备表格'");
   ASSERT_EQ(row->recordCount(), 1);
   EXPECT_EQ(row->value("Flag").toString(), "1");
   EXPECT_EQ(row->value("FirstTable").toString(), "设备");
@@ -323,13 +335,15 @@ TEST_P(TreeEditing, RenamingAFormViewRenamesItsFormWithTheReferences) {
   addRow("资产", "0", "1", "");
   test::DictionaryFixture dict(f.library);
   dict.addApplication("设备管理", "设备", {{"Flag", "0"}, {"parent", "1"}, {"child", "2"}});
-  dict.addField("设备管理", "类别", {{"FromTable", "类别表"}, {"Range", "台式,便携"}, {"CountFlag", true}});
+  dict.addField("设备管理", "类别",
+                {{"FromTable", "类别表"}, {"Range", "台式,便携"}, {"CountFlag", true}});
   dict.addField("设备管理", "名称");
   dict.insertRow("usys_dotab", {{"TableName", "设备"}, {"AppName", "设备管理"}});
   dict.insertRow("usys_xlstab", {{"TableName", "设备"}, {"AppName", "设备管理"}});
   build();
   QTreeWidgetItem* form = panel->tree()->topLevelItem(0)->child(0);
-  ASSERT_EQ(captionsUnder(form), (QStringList{"设备管理", "设备管理代码表", "设备管理列表", "设备管理统计"}));
+  ASSERT_EQ(captionsUnder(form),
+            (QStringList{"设备管理", "设备管理代码表", "设备管理列表", "设备管理统计"}));
 
   struct Case {
     const char* view;   // the word of the view renamed
@@ -356,7 +370,8 @@ TEST_P(TreeEditing, RenamingAFormViewRenamesItsFormWithTheReferences) {
     EXPECT_EQ(column("select AppName from usys_dotab"), QStringList{title});
     EXPECT_EQ(column("select AppName from usys_xlstab"), QStringList{title});
     EXPECT_EQ(form->text(0), title);
-    EXPECT_EQ(captionsUnder(form), (QStringList{title, title + "代码表", title + "列表", title + "统计"}));
+    EXPECT_EQ(captionsUnder(form),
+              (QStringList{title, title + "代码表", title + "列表", title + "统计"}));
     EXPECT_EQ(f.context.applicationTitles, QStringList{title});
   }
 }

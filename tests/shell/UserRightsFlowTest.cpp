@@ -1,12 +1,12 @@
 // The administrator's way through the main window: user management from the "系统管理"
 // group, a new user with a right on one application, and what that user sees after
 // logging in again.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
 #include "platform/ui/OutlookBar.h"
@@ -34,7 +34,8 @@ void clickSystemButton(TfrmMain& window, const QString& caption) {
   const int group = bar.groupCount() - 1;
   ASSERT_EQ(bar.groupCaption(group), "系统管理");
   for (int button = 0; button < bar.buttonCount(group); ++button)
-    if (bar.buttonCaption(group, button) == caption) return bar.buttonWidget(group, button)->click();
+    if (bar.buttonCaption(group, button) == caption)
+      return bar.buttonWidget(group, button)->click();
   FAIL() << "no button " << caption.toStdString();
 }
 
@@ -64,7 +65,8 @@ TEST(UserRightsFlow, ANewUserWithARightOnOneApplicationSeesOnlyThatOne) {
     child<QPushButton>(*management, "btnAdd")->click();
 
     qor::test::whenModal<TfrmUserRight>([&](TfrmUserRight* rights) {
-      QWidget* row = child<QWidget>(*rights, QString("appRow%1").arg(equipment).toLatin1().constData());
+      QWidget* row =
+          child<QWidget>(*rights, QString("appRow%1").arg(equipment).toLatin1().constData());
       child<QCheckBox>(*row, "chkBrowse")->click();
       child<QPushButton>(*rights, "btnSave")->click();
     });

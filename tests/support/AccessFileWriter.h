@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "support/BuildPaths.h"
 
@@ -14,9 +14,10 @@ namespace qor::test {
 // the test when the script cannot run.
 inline void writeAccessFile(const QStringList& what, const QString& out) {
   QProcess script;
-  script.start(QStringLiteral("python3"),
-               QStringList{QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/make_access.py")} + what +
-                   QStringList{out});
+  script.start(
+      QStringLiteral("python3"),
+      QStringList{QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/make_access.py")} +
+          what + QStringList{out});
   ASSERT_TRUE(script.waitForFinished(120000)) << "make_access.py did not finish";
   ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
   ASSERT_TRUE(QFileInfo::exists(out));

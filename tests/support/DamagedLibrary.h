@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <gtest/gtest.h>
+#include <QByteArray>
 
 #include "core/schema/SystemTableCreator.h"
 #include "platform/data/Connection.h"
@@ -19,7 +19,9 @@ inline void writeLibraryWithDamagedTable(const QString& path, const QString& dam
     data::Connection library;
     library.create(data::ConnectionString::libraryFile(path, {}));
     core::createSystemTables(library);
-    page = library.scalar("select rootpage from sqlite_master where name = :name", {{"name", damaged}}).toInt();
+    page =
+        library.scalar("select rootpage from sqlite_master where name = :name", {{"name", damaged}})
+            .toInt();
     pageSize = library.scalar("PRAGMA page_size").toInt();
   }
   QByteArray bytes = readFile(path);

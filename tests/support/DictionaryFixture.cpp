@@ -28,8 +28,10 @@ void DictionaryFixture::createTable(const QString& table, const Columns& columns
                                     const QList<QVariantList>& rows) {
   const data::Dialect& dialect = connection().dialect();
   QStringList definitions;
-  for (const auto& [name, type] : columns) definitions.append(dialect.quote(name) + u' ' + dialect.columnType(type));
-  connection().exec(QStringLiteral("create table ") + dialect.quote(table) + u'(' + definitions.join(u',') + u')');
+  for (const auto& [name, type] : columns)
+    definitions.append(dialect.quote(name) + u' ' + dialect.columnType(type));
+  connection().exec(QStringLiteral("create table ") + dialect.quote(table) + u'(' +
+                    definitions.join(u',') + u')');
   insertRows(table, rows);
 }
 
@@ -43,8 +45,9 @@ void DictionaryFixture::insertRows(const QString& table, const QList<QVariantLis
       names.append(dialect.quote(columns[i]));
       params.append({QStringLiteral("v%1").arg(i), row[i]});
     }
-    connection().exec(QStringLiteral("insert into ") + dialect.quote(table) + u'(' + names.join(u',') +
-                          QStringLiteral(") values (") + placeholders(row.size()) + u')',
+    connection().exec(QStringLiteral("insert into ") + dialect.quote(table) + u'(' +
+                          names.join(u',') + QStringLiteral(") values (") +
+                          placeholders(row.size()) + u')',
                       params);
   }
 }
@@ -57,24 +60,28 @@ void DictionaryFixture::insertRow(const QString& table, const QVariantMap& colum
     names.append(dialect.quote(it.key()));
     params.append({QStringLiteral("v%1").arg(params.size()), it.value()});
   }
-  connection().exec(QStringLiteral("insert into ") + dialect.quote(table) + u'(' + names.join(u',') +
-                        QStringLiteral(") values (") + placeholders(names.size()) + u')',
+  connection().exec(QStringLiteral("insert into ") + dialect.quote(table) + u'(' +
+                        names.join(u',') + QStringLiteral(") values (") +
+                        placeholders(names.size()) + u')',
                     params);
 }
 
-int DictionaryFixture::addApplication(const QString& title, const QString& table, const QVariantMap& columns) {
+int DictionaryFixture::addApplication(const QString& title, const QString& table,
+                                      const QVariantMap& columns) {
   QVariantMap row{{"AppTitle", title}, {"FirstTable", table}, {"Flag", "1"}, {"parent", "0"}};
   row.insert(columns);
   insertRow(QStringLiteral("usys_system"), row);
   const data::Dialect& dialect = connection().dialect();
   return connection()
-      .scalar(QStringLiteral("select max(%1) from %2 where %3=:title")
-                  .arg(dialect.quote("id"), dialect.quote("usys_system"), dialect.quote("AppTitle")),
-              {{QStringLiteral("title"), title}})
+      .scalar(
+          QStringLiteral("select max(%1) from %2 where %3=:title")
+              .arg(dialect.quote("id"), dialect.quote("usys_system"), dialect.quote("AppTitle")),
+          {{QStringLiteral("title"), title}})
       .toInt();
 }
 
-void DictionaryFixture::addField(const QString& appTitle, const QString& field, const QVariantMap& columns) {
+void DictionaryFixture::addField(const QString& appTitle, const QString& field,
+                                 const QVariantMap& columns) {
   addDictionaryRow(appTitle, field, columns);
 }
 
@@ -82,7 +89,8 @@ void DictionaryFixture::addPublicField(const QString& field, const QVariantMap& 
   addDictionaryRow(QVariant(), field, columns);
 }
 
-void DictionaryFixture::addDictionaryRow(const QVariant& title, const QString& field, const QVariantMap& columns) {
+void DictionaryFixture::addDictionaryRow(const QVariant& title, const QString& field,
+                                         const QVariantMap& columns) {
   QVariantMap row{{"TableName", title}, {"EField", field}};
   row.insert(columns);
   insertRow(QStringLiteral("usys_dict"), row);
@@ -102,7 +110,8 @@ void DictionaryFixture::openApplication(const QString& title) {
   context().app.mainTable =
       connection()
           .scalar(QStringLiteral("select %1 from %2 where %3=:title")
-                      .arg(dialect.quote("FirstTable"), dialect.quote("usys_system"), dialect.quote("AppTitle")),
+                      .arg(dialect.quote("FirstTable"), dialect.quote("usys_system"),
+                           dialect.quote("AppTitle")),
                   {{QStringLiteral("title"), title}})
           .toString();
 }

@@ -21,10 +21,9 @@ namespace qor::test {
 
 // The content of a fresh library for tests of dictionary-driven behaviour, in a few lines:
 //   DictionaryFixture dict(*library);
-//   dict.createTable("设备", {{"编号", "varchar(10)"}, {"部门", "varchar(20)"}}, {{"0001", "财务科"}});
-//   dict.addApplication("设备管理", "设备");
-//   dict.addField("设备管理", "编号", {{"Cfield", "设备编号"}, {"isUnique", true}});
-//   dict.logIn("张三", 3, "财务科");
+//   dict.createTable("设备", {{"编号", "varchar(10)"}, {"部门", "varchar(20)"}}, {{"0001",
+//   "财务科"}}); dict.addApplication("设备管理", "设备"); dict.addField("设备管理", "编号",
+//   {{"Cfield", "设备编号"}, {"isUnique", true}}); dict.logIn("张三", 3, "财务科");
 //   dict.openApplication("设备管理");
 // Column names of the maps are those of usys_system and usys_dict; values are bound.
 class DictionaryFixture {
@@ -37,7 +36,8 @@ class DictionaryFixture {
   // (column name, type as the creation script writes it: "varchar(10)", "integer", "float",
   // "DateTime", "bit", "text"); rows give the values in column order.
   using Columns = QList<QPair<QString, QString>>;
-  void createTable(const QString& table, const Columns& columns, const QList<QVariantList>& rows = {});
+  void createTable(const QString& table, const Columns& columns,
+                   const QList<QVariantList>& rows = {});
   void insertRows(const QString& table, const QList<QVariantList>& rows);
 
   // A usys_system row (a grid application unless columns say otherwise); returns its id.

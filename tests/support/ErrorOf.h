@@ -11,11 +11,10 @@ namespace qor::data {
 
 // Failed expectations name the kind instead of printing its bytes.
 inline void PrintTo(DataErrorKind kind, std::ostream* os) {
-  static const char* const names[] = {"Statement",  "MissingObject", "ConnectionLost",
-                                      "CannotOpen", "Busy",          "ReadOnly",
-                                      "Constraint", "RowChanged",    "NotSupported",
-                                      "BadInput",   "TooLong",       "MissingTable",
-                                      "WrongPassword"};
+  static const char* const names[] = {
+      "Statement", "MissingObject", "ConnectionLost", "CannotOpen",   "Busy",
+      "ReadOnly",  "Constraint",    "RowChanged",     "NotSupported", "BadInput",
+      "TooLong",   "MissingTable",  "WrongPassword"};
   *os << names[static_cast<int>(kind)];
 }
 

@@ -1,5 +1,5 @@
-#include "platform/settings/LibraryPassword.h"
 #include "support/LibraryFixture.h"
+#include "platform/settings/LibraryPassword.h"
 
 #include "core/library/DatabaseSettings.h"
 #include "core/schema/SystemTableCreator.h"
@@ -17,9 +17,9 @@ LibraryFixture::LibraryFixture(Kind kind, Tables tables)
   context_.user.programFolder = dir_.path();
   if (kind == Kind::PostgreSQL) {
     // The system tables are copied from a template built once (see PgTestDatabase).
-    pg_ = tables == Tables::Created
-              ? std::make_unique<PgTestDatabase>(QStringLiteral("library"), core::createSystemTables)
-              : std::make_unique<PgTestDatabase>();
+    pg_ = tables == Tables::Created ? std::make_unique<PgTestDatabase>(QStringLiteral("library"),
+                                                                       core::createSystemTables)
+                                    : std::make_unique<PgTestDatabase>();
     if (!pg_->available()) return;
     connectionString_ = pg_->connectionString();
     context_.state.serverMode = true;

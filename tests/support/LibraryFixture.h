@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 #include <memory>
 
 #include "core/library/AppContext.h"
@@ -34,7 +34,7 @@ class LibraryFixture {
   data::Connection& connection() { return connection_; }
   settings::IniFile& settings() { return settings_; }
   ScriptedPrompter& prompter() { return prompter_; }
-  QString folder() const { return dir_.path(); }      // the program folder
+  QString folder() const { return dir_.path(); }  // the program folder
   QString connectionString() const { return connectionString_; }
 
  private:

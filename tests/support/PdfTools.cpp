@@ -17,13 +17,13 @@ QString run(const QString& program, const QStringList& arguments, bool failOnExi
   QProcess process;
   process.start(program, arguments);
   if (!process.waitForFinished(120000)) {
-    ADD_FAILURE() << program.toStdString() << " did not run: "
-                  << process.errorString().toStdString();
+    ADD_FAILURE() << program.toStdString()
+                  << " did not run: " << process.errorString().toStdString();
     return {};
   }
   if (failOnExitCode && process.exitCode() != 0)
-    ADD_FAILURE() << program.toStdString() << " failed: "
-                  << process.readAllStandardError().toStdString();
+    ADD_FAILURE() << program.toStdString()
+                  << " failed: " << process.readAllStandardError().toStdString();
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -49,10 +49,9 @@ QStringList pdfBarcodes(const QString& pdfPath) {
   QStringList codes;
   for (const QString& image : images) {
     // zbarimg exits with 4 when a page holds no barcode; that is a finding, not a failure.
-    const QString found = run(QStringLiteral("zbarimg"),
-                              {QStringLiteral("-q"), QStringLiteral("--raw"),
-                               pages.filePath(image)},
-                              false);
+    const QString found =
+        run(QStringLiteral("zbarimg"),
+            {QStringLiteral("-q"), QStringLiteral("--raw"), pages.filePath(image)}, false);
     codes += found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
   return codes;

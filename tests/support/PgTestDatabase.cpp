@@ -23,8 +23,9 @@ PgTestDatabase::PgTestDatabase(const QString& templateKind, const Builder& build
       user_(qEnvironmentVariable("QOR_TEST_PGUSER")),
       port_(qEnvironmentVariableIntValue("QOR_TEST_PGPORT")) {
   if (host_.isEmpty() || user_.isEmpty() || port_ == 0) {
-    skipReason_ = "no PostgreSQL server: QOR_TEST_PGHOST, QOR_TEST_PGPORT and QOR_TEST_PGUSER "
-                  "are not set (source scripts/start-test-postgres.sh)";
+    skipReason_ =
+        "no PostgreSQL server: QOR_TEST_PGHOST, QOR_TEST_PGPORT and QOR_TEST_PGUSER "
+        "are not set (source scripts/start-test-postgres.sh)";
     return;
   }
   try {
@@ -67,16 +68,16 @@ void PgTestDatabase::create(const QString& templateName) {
 
 QString PgTestDatabase::readyTemplate(const QString& templateKind, const Builder& build) const {
   const QFileInfo program(QCoreApplication::applicationFilePath());
-  const QString family = QStringLiteral("qor_template_%1_%2_")
-                             .arg(templateKind, digest(program.absoluteFilePath()));
-  const QString name =
-      family + digest(QString::number(program.lastModified().toMSecsSinceEpoch()) + '/' +
-                      QString::number(program.size()));
+  const QString family =
+      QStringLiteral("qor_template_%1_%2_").arg(templateKind, digest(program.absoluteFilePath()));
+  const QString name = family + digest(QString::number(program.lastModified().toMSecsSinceEpoch()) +
+                                       '/' + QString::number(program.size()));
   Connection server;
   server.open(serverConnectionString());
   const auto exists = [&server](const QString& database) {
-    return server.scalar("select count(*) from pg_database where datname = :name",
-                         {{"name", database}})
+    return server
+               .scalar("select count(*) from pg_database where datname = :name",
+                       {{"name", database}})
                .toInt() > 0;
   };
   if (exists(name)) return name;
@@ -100,12 +101,12 @@ QString PgTestDatabase::readyTemplate(const QString& templateKind, const Builder
     if (!exists(name)) throw;
     return name;
   }
-  const QString previous =
-      server
-          .scalar("select string_agg(datname, ' ') from pg_database "
-                  "where starts_with(datname, :family) and datname <> :name",
-                  {{"family", family}, {"name", name}})
-          .toString();
+  const QString previous = server
+                               .scalar(
+                                   "select string_agg(datname, ' ') from pg_database "
+                                   "where starts_with(datname, :family) and datname <> :name",
+                                   {{"family", family}, {"name", name}})
+                               .toString();
   for (const QString& database : previous.split(' ', Qt::SkipEmptyParts))
     server.exec("DROP DATABASE IF EXISTS " + database + " WITH (FORCE)");
   return name;

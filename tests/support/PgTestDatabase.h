@@ -1,8 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace qor::data {
 class Connection;

@@ -8,11 +8,16 @@ namespace {
 
 const char* kindName(AskKind kind) {
   switch (kind) {
-    case AskKind::Message: return "message";
-    case AskKind::Input: return "input";
-    case AskKind::OpenFile: return "open-file";
-    case AskKind::SaveFile: return "save-file";
-    case AskKind::Folder: return "folder";
+    case AskKind::Message:
+      return "message";
+    case AskKind::Input:
+      return "input";
+    case AskKind::OpenFile:
+      return "open-file";
+    case AskKind::SaveFile:
+      return "save-file";
+    case AskKind::Folder:
+      return "folder";
   }
   return "?";
 }
@@ -109,15 +114,21 @@ std::optional<ScriptedPrompter::Step> ScriptedPrompter::take(const Asked& asked)
   Step step = script_.takeFirst();
   const Asked& want = step.expected;
   EXPECT_EQ(kindName(want.kind), std::string(kindName(asked.kind))) << describe(asked);
-  if (!want.caption.isEmpty()) { EXPECT_EQ(want.caption, asked.caption) << describe(asked); }
-  if (!want.text.isEmpty()) { EXPECT_EQ(want.text, asked.text) << describe(asked); }
+  if (!want.caption.isEmpty()) {
+    EXPECT_EQ(want.caption, asked.caption) << describe(asked);
+  }
+  if (!want.text.isEmpty()) {
+    EXPECT_EQ(want.text, asked.text) << describe(asked);
+  }
   if (want.kind == AskKind::Message) {
     EXPECT_EQ(int(want.icon), int(asked.icon)) << "icon of " << describe(asked);
   }
   if (step.checkButtons) {
     EXPECT_EQ(int(want.buttons), int(asked.buttons)) << "buttons of " << describe(asked);
   }
-  if (!want.detail.isEmpty()) { EXPECT_EQ(want.detail, asked.detail) << describe(asked); }
+  if (!want.detail.isEmpty()) {
+    EXPECT_EQ(want.detail, asked.detail) << describe(asked);
+  }
   if (step.action) step.action();
   return step;
 }
@@ -129,7 +140,8 @@ ui::Button ScriptedPrompter::message(const QString& caption, const QString& text
   const auto step = take(asked);
   if (!step) return buttons.testFlag(ui::Button::Cancel) ? ui::Button::Cancel : ui::Button::No;
   if (buttons && !buttons.testFlag(step->button))
-    ADD_FAILURE() << "scripted answer is not one of the offered buttons: " << describe(asked_.last());
+    ADD_FAILURE() << "scripted answer is not one of the offered buttons: "
+                  << describe(asked_.last());
   return step->button;
 }
 
@@ -148,8 +160,7 @@ std::optional<ui::FileChoice> ScriptedPrompter::openFile(const QString& caption,
 
 std::optional<ui::FileChoice> ScriptedPrompter::saveFile(const QString& caption,
                                                          const QString& folder,
-                                                         const QString& filter, int,
-                                                         const QString&,
+                                                         const QString& filter, int, const QString&,
                                                          ui::ExistingFile existing) {
   const auto step =
       take({AskKind::SaveFile, caption, filter, ui::Icon::None, {}, folder, existing});

@@ -18,9 +18,9 @@ struct Asked {
   QString text;  // message text, input prompt or file filter
   ui::Icon icon = ui::Icon::None;
   ui::Buttons buttons;
-  QString initial;  // input default or starting folder
+  QString initial;                                    // input default or starting folder
   ui::ExistingFile existing = ui::ExistingFile::Ask;  // save dialogs
-  QString detail;  // messages: the cause shown under the text
+  QString detail;                                     // messages: the cause shown under the text
 };
 
 // A Prompter that answers from a script and records every question. Each expectation

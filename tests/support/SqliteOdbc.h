@@ -17,8 +17,9 @@ inline void writeEquipmentDatabase(const QString& path) {
   QFile::remove(path);
   data::Connection db;
   db.create(data::ConnectionString::libraryFile(path, {}));
-  db.exec("create table 设备 (编号 integer primary key, 名称 varchar(20), 数量 integer, "
-          "单价 double, 购入 date, 备注 text)");
+  db.exec(
+      "create table 设备 (编号 integer primary key, 名称 varchar(20), 数量 integer, "
+      "单价 double, 购入 date, 备注 text)");
   db.exec("insert into 设备 values (1, '激光打印机', 3, 1234.5, '2006-03-04', null)");
   db.exec("insert into 设备 values (2, '扫描仪', 1, 880.25, '2007-11-20', '借给财务')");
 }

@@ -16,14 +16,18 @@ namespace {
 
 QString cellText(const FreeXL_CellValue& cell) {
   switch (cell.type) {
-    case FREEXL_CELL_INT: return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE: return QString::number(cell.value.double_value, 'g', 15);
+    case FREEXL_CELL_INT:
+      return QString::number(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+      return QString::number(cell.value.double_value, 'g', 15);
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
     case FREEXL_CELL_DATE:
     case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return QString::fromUtf8(cell.value.text_value);
-    default: return {};
+    case FREEXL_CELL_TIME:
+      return QString::fromUtf8(cell.value.text_value);
+    default:
+      return {};
   }
 }
 
@@ -37,9 +41,12 @@ QList<QStringList> parseCsv(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (quoted) {
-      if (c != u'"') field += c;
-      else if (i + 1 < text.size() && text[i + 1] == u'"') field += text[++i];
-      else quoted = false;
+      if (c != u'"')
+        field += c;
+      else if (i + 1 < text.size() && text[i + 1] == u'"')
+        field += text[++i];
+      else
+        quoted = false;
     } else if (c == u'"') {
       quoted = true;
     } else if (c == u',') {
@@ -70,10 +77,12 @@ XlsSheet readXlsWithLibreOffice(const QString& path, const QString& importFilter
   QTemporaryDir out;
   QProcess convert;
   // A profile of its own, so a running LibreOffice of the user is not asked instead.
-  QStringList arguments = {QStringLiteral("-env:UserInstallation=file://") + out.filePath("profile"),
-                           QStringLiteral("--headless")};
+  QStringList arguments = {
+      QStringLiteral("-env:UserInstallation=file://") + out.filePath("profile"),
+      QStringLiteral("--headless")};
   if (!importFilter.isEmpty()) arguments << QStringLiteral("--infilter=") + importFilter;
-  arguments << QStringLiteral("--convert-to") << QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76")
+  arguments << QStringLiteral("--convert-to")
+            << QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76")
             << QStringLiteral("--outdir") << out.path() << path;
   convert.start(office, arguments);
   if (!convert.waitForFinished(180000) || convert.exitCode() != 0) {
@@ -115,7 +124,7 @@ XlsSheet readXlsFirstSheet(const QString& path) {
     for (unsigned short c = 0; c < columnCount; ++c) {
       FreeXL_CellValue cell;
       row.append(freexl_get_cell_value(handle, r, c, &cell) == FREEXL_OK ? cellText(cell)
-                                                                           : QString());
+                                                                         : QString());
     }
     sheet.rows.append(row);
   }

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     QTextStream(stdin).readLine();
     for (int done = 0; done < increments;) {
       counter.edit();
-      counter.setValue(QStringLiteral("total"), counter.value(QStringLiteral("total")).toLongLong() + 1);
+      counter.setValue(QStringLiteral("total"),
+                       counter.value(QStringLiteral("total")).toLongLong() + 1);
       try {
         counter.post();
         ++done;

@@ -38,7 +38,8 @@ class Departments : public test::UsersTest {
   }
   QStringList storedGroups() {
     QStringList groups;
-    const auto rows = qor::data::openRecordset(db(), "select GroupName from usys_usergroup order by GroupName");
+    const auto rows =
+        qor::data::openRecordset(db(), "select GroupName from usys_usergroup order by GroupName");
     for (rows->first(); !rows->eof(); rows->next()) groups << rows->value(0).toString();
     return groups;
   }

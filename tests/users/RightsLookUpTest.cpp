@@ -57,8 +57,11 @@ class RightsLookUp : public test::LibraryTest {
     dict->insertRow("usys_displist", row);
   }
   void grantField(const QString& field, const QVariant& write, const QVariant& read) {
-    dict->insertRow("usys_dispfield", {{"Uid", kUser}, {"TableID", appId}, {"FieldName", field},
-                                       {"WriteRight", write}, {"ReadRight", read}});
+    dict->insertRow("usys_dispfield", {{"Uid", kUser},
+                                       {"TableID", appId},
+                                       {"FieldName", field},
+                                       {"WriteRight", write},
+                                       {"ReadRight", read}});
   }
 
   std::unique_ptr<DictionaryFixture> dict;
@@ -66,10 +69,20 @@ class RightsLookUp : public test::LibraryTest {
 };
 
 TEST_P(RightsLookUp, TakesEachFlagFromTheUsersRowOfTheApplication) {
-  grant(kUser, appId, {{"addRight", true}, {"deleteRight", false}, {"browseRight", true},
-                       {"updateRight", false}, {"printRight", true}, {"exportRight", false}});
-  grant(kUser, appId + 1, {{"addRight", true}, {"deleteRight", true}, {"browseRight", true},
-                           {"updateRight", true}, {"printRight", true}, {"exportRight", true}});
+  grant(kUser, appId,
+        {{"addRight", true},
+         {"deleteRight", false},
+         {"browseRight", true},
+         {"updateRight", false},
+         {"printRight", true},
+         {"exportRight", false}});
+  grant(kUser, appId + 1,
+        {{"addRight", true},
+         {"deleteRight", true},
+         {"browseRight", true},
+         {"updateRight", true},
+         {"printRight", true},
+         {"exportRight", true}});
   grant("张三", appId, {{"deleteRight", true}, {"updateRight", true}, {"exportRight", true}});
 
   EXPECT_EQ(GetAppRights(db(), kUser, appId), (AppRights{true, false, true, false, true, false}));
@@ -99,7 +112,8 @@ TEST_P(RightsLookUp, ARightWhoseColumnIsMissingIsNotGranted) {
 }
 
 TEST_P(RightsLookUp, UpdateRightComesFromOwnershipOrTheRightsRow) {
-  EXPECT_EQ(GetUpdateRight(db(), context().user, context().app, LibraryKind::Resource).canUpdate, false);
+  EXPECT_EQ(GetUpdateRight(db(), context().user, context().app, LibraryKind::Resource).canUpdate,
+            false);
 
   grant(kUser, appId, {{"updateRight", true}});
   UpdateRight right = GetUpdateRight(db(), context().user, context().app, LibraryKind::Resource);

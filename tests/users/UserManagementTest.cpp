@@ -82,7 +82,8 @@ TEST_P(UserManagement, DeletingAsksFirstAndNeverDeletesTheLoggedInUser) {
   EXPECT_EQ(count("select count(*) from usys_users"), 3);
 
   selectUser(window, "张'三");
-  prompter().expectMessage("系统提示！", "确定要删除用户:张'三吗？", Icon::Question, Button::No)
+  prompter()
+      .expectMessage("系统提示！", "确定要删除用户:张'三吗？", Icon::Question, Button::No)
       .offering(Button::Yes | Button::No);
   child<QPushButton>(window, "btnDelete")->click();
   EXPECT_EQ(count("select count(*) from usys_users"), 3);

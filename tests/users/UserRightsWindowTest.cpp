@@ -29,7 +29,8 @@ class UserRightsWindow : public test::UsersTest {
   // Which of the six boxes are ticked, as "1" and "0" in the order of kRightBoxes.
   QString ticks(TfrmUserRight& window, int appId) {
     QString result;
-    for (const char* name : kRightBoxes) result += box(window, appId, name)->isChecked() ? u'1' : u'0';
+    for (const char* name : kRightBoxes)
+      result += box(window, appId, name)->isChecked() ? u'1' : u'0';
     return result;
   }
   QString stored(int appId) {
@@ -37,7 +38,12 @@ class UserRightsWindow : public test::UsersTest {
     if (!rights) return "no row";
     const users::AppRights& r = *rights;
     return QString("%1%2%3%4%5%6")
-        .arg(r.browse).arg(r.update).arg(r.remove).arg(r.print).arg(r.add).arg(r.exportData);
+        .arg(r.browse)
+        .arg(r.update)
+        .arg(r.remove)
+        .arg(r.print)
+        .arg(r.add)
+        .arg(r.exportData);
   }
   void save(TfrmUserRight& window) {
     prompter().expectMessage("系统提示！", "用户王'五权限设置保存完成!", Icon::Information);
@@ -51,8 +57,9 @@ TEST_P(UserRightsWindow, ShowsEachApplicationWithItsRowOrItsSharedFlag) {
   const int shared = dict->addApplication("通讯录", "通讯录", {{"ShareFlag", true}});
   const int granted = dict->addApplication("工资", "工资", {{"ShareFlag", true}});
   const int directory = dict->addApplication("资产", "", {{"Flag", ""}});
-  dict->insertRow("usys_displist", {{"Appid", granted}, {"UserID", kUser}, {"browseRight", true},
-                                    {"printRight", true}});
+  dict->insertRow(
+      "usys_displist",
+      {{"Appid", granted}, {"UserID", kUser}, {"browseRight", true}, {"printRight", true}});
   TfrmUserRight window(db(), kUser, prompter());
   window.show();
   EXPECT_EQ(window.windowTitle(), "权限设置");
@@ -147,10 +154,12 @@ TEST_P(UserRightsWindow, ASaveTheDatabaseRefusesHalfwayLeavesTheOldRows) {
     db().exec("create trigger refuse before insert on usys_displist when new.Appid = " + refusal +
               " begin select raise(abort, 'refused'); end");
   } else {
-    db().exec("create function refuse() returns trigger language plpgsql as "
-              "$$ begin raise exception 'refused'; end $$");
-    db().exec("create trigger refuse before insert on usys_displist for each row when (new.appid = " +
-              refusal + ") execute function refuse()");
+    db().exec(
+        "create function refuse() returns trigger language plpgsql as "
+        "$$ begin raise exception 'refused'; end $$");
+    db().exec(
+        "create trigger refuse before insert on usys_displist for each row when (new.appid = " +
+        refusal + ") execute function refuse()");
   }
   TfrmUserRight window(db(), kUser, prompter());
   window.show();

@@ -2,11 +2,11 @@
 
 #include "support/ModalDialog.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "support/Child.h"
@@ -17,12 +17,12 @@ namespace qor::test {
 // A fresh library on each engine with the helpers the user-management tests share.
 class UsersTest : public DictionaryTest {
  protected:
-
   // A usys_Users row; returns its id.
   int addUserRow(const QString& name, const QString& level, const QString& descrip,
                  const QString& group = {}, const QString& pwd = {}) {
-    dict->insertRow("usys_Users", {{"uid", name}, {"ulevel", level}, {"descrip", descrip},
-                                   {"ugroup", group}, {"pwd", pwd}});
+    dict->insertRow(
+        "usys_Users",
+        {{"uid", name}, {"ulevel", level}, {"descrip", descrip}, {"ugroup", group}, {"pwd", pwd}});
     return db().scalar("select max(id) from usys_users").toInt();
   }
   QVariant userValue(const QString& column, const QString& name) {

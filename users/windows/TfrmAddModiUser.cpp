@@ -11,11 +11,11 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
 #include "platform/ui/ButtonRow.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "users/UserLevels.h"
 #include "users/UserRecords.h"
-#include "platform/ui/CommandErrors.h"
 
 namespace qor::users {
 
@@ -48,7 +48,8 @@ void TfrmAddModiUser::buildWidgets() {
   userNameEdit_->setMaxLength(10);
   passwordEdit_ = ui::named(new QLineEdit(this), "edtPassword");
   passwordEdit_->setEchoMode(QLineEdit::Password);
-  clearPasswordCheck_ = ui::named(new QCheckBox(QStringLiteral("清除口令"), this), "chkClearPassword");
+  clearPasswordCheck_ =
+      ui::named(new QCheckBox(QStringLiteral("清除口令"), this), "chkClearPassword");
   clearPasswordCheck_->setVisible(modifiedUserId_.has_value());
   levelList_ = ui::named(new QComboBox(this), "cmbLevel");
   levelList_->addItems(userLevelNames());

@@ -9,10 +9,10 @@
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
-#include "platform/ui/CommandErrors.h"
 #include "platform/ui/RecordGrid.h"
 
 namespace qor::users {
@@ -66,8 +66,9 @@ void TfrmUserGroup::openGroups() {
       move();
     });
   });
-  connect(model_, &data::RecordsetModel::writeFailed, this,
-          [this](const data::DataError& error) { ui::showDataFailure(prompter_, windowTitle(), error); });
+  connect(model_, &data::RecordsetModel::writeFailed, this, [this](const data::DataError& error) {
+    ui::showDataFailure(prompter_, windowTitle(), error);
+  });
   groupList_->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -108,8 +109,10 @@ void TfrmUserGroup::btnDeleteClick() {
   if (!groups_ || groups_->isEmpty()) return;
   closeCellEditor();
   runGuarded([this] {
-    if (groups_->state() == data::RecordState::Insert) groups_->cancel();
-    else groups_->remove();
+    if (groups_->state() == data::RecordState::Insert)
+      groups_->cancel();
+    else
+      groups_->remove();
   });
 }
 

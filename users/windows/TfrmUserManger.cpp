@@ -6,13 +6,13 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
+#include "platform/ui/RecordGrid.h"
 #include "users/UserLevels.h"
 #include "users/UserRecords.h"
-#include "platform/ui/CommandErrors.h"
-#include "platform/ui/RecordGrid.h"
 #include "users/windows/TfrmAddModiUser.h"
 #include "users/windows/TfrmUserGroup.h"
 #include "users/windows/TfrmUserRight.h"
@@ -57,9 +57,12 @@ void TfrmUserManger::buildWidgets() {
   userList_->setSelectionBehavior(QAbstractItemView::SelectRows);
   userList_->setSelectionMode(QAbstractItemView::SingleSelection);
   addButton_ = commandButton("btnAdd", QStringLiteral("添加"), QStringLiteral("添加新用户"), this);
-  modifyButton_ = commandButton("btnModify", QStringLiteral("修改"), QStringLiteral("修改用户"), this);
-  deleteButton_ = commandButton("btnDelete", QStringLiteral("删除"), QStringLiteral("删除用户"), this);
-  rightButton_ = commandButton("btnRight", QStringLiteral("权限"), QStringLiteral("权限设置"), this);
+  modifyButton_ =
+      commandButton("btnModify", QStringLiteral("修改"), QStringLiteral("修改用户"), this);
+  deleteButton_ =
+      commandButton("btnDelete", QStringLiteral("删除"), QStringLiteral("删除用户"), this);
+  rightButton_ =
+      commandButton("btnRight", QStringLiteral("权限"), QStringLiteral("权限设置"), this);
   groupButton_ =
       commandButton("btnGroup", QStringLiteral("部门管理"), QStringLiteral("用户组维护"), this);
   closeButton_ = ui::named(new QPushButton(QStringLiteral("关闭"), this), "btnClose");
@@ -150,7 +153,8 @@ void TfrmUserManger::btnDeleteClick() {
     prompter_.warn(kCaption, QStringLiteral("不能删除当前用户"));
     return;
   }
-  if (!prompter_.confirm(kCaption, QStringLiteral("确定要删除用户:") + name + QStringLiteral("吗？")))
+  if (!prompter_.confirm(kCaption,
+                         QStringLiteral("确定要删除用户:") + name + QStringLiteral("吗？")))
     return;
   const int id = currentUserId();
   runGuarded([this, id] {

@@ -6,11 +6,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "users/RightsSettings.h"
 #include "users/windows/AppRightsRow.h"
-#include "platform/ui/CommandErrors.h"
 
 namespace qor::users {
 

@@ -22,7 +22,8 @@ namespace qor::data {
 EngineDriver::~EngineDriver() = default;
 
 std::unique_ptr<EngineConnection> EngineDriver::create(const ConnectionString& source) const {
-  throw DataError(QStringLiteral("不能在此数据源中新建资源库: %1").arg(source.path()), DataErrorKind::NotSupported);
+  throw DataError(QStringLiteral("不能在此数据源中新建资源库: %1").arg(source.path()),
+                  DataErrorKind::NotSupported);
 }
 
 namespace {
@@ -38,9 +39,11 @@ const EngineDriver* EngineDriver::find(Engine engine) {
   static const BasicDriver<Engine::SQLite, LibraryPlace::File, SqliteDialect, SqliteConnection>
       sqlite;
   static const BasicDriver<Engine::PostgreSQL, LibraryPlace::Server, PostgresDialect,
-                           PostgresConnection> postgres;
+                           PostgresConnection>
+      postgres;
   static const BasicDriver<Engine::SqlServer, LibraryPlace::Server, SqlServerDialect,
-                           SqlServerConnection> sqlServer;
+                           SqlServerConnection>
+      sqlServer;
   // A DSN is reached by name through the driver manager, not opened as a file here.
   static const BasicDriver<Engine::Odbc, LibraryPlace::Server, OdbcDialect, OdbcConnection> odbc;
   static const ForeignDriver<Engine::Access, openAccessSource> access;
@@ -48,10 +51,11 @@ const EngineDriver* EngineDriver::find(Engine engine) {
   static const ForeignDriver<Engine::DBase, openDbfFolderSource> dBase;
   static const ForeignDriver<Engine::FoxPro, openDbfFolderSource> foxPro;
   static const ForeignDriver<Engine::Paradox, openParadoxFolderSource> paradox;
-  static const std::array<const EngineDriver*, 9> drivers = {&sqlite, &postgres, &sqlServer, &odbc,   &access,
-                                                             &excel,  &dBase,    &foxPro,    &paradox};
-  const auto found = std::find_if(drivers.begin(), drivers.end(),
-                                  [engine](const EngineDriver* d) { return d->engine() == engine; });
+  static const std::array<const EngineDriver*, 9> drivers = {
+      &sqlite, &postgres, &sqlServer, &odbc, &access, &excel, &dBase, &foxPro, &paradox};
+  const auto found = std::find_if(drivers.begin(), drivers.end(), [engine](const EngineDriver* d) {
+    return d->engine() == engine;
+  });
   return found == drivers.end() ? nullptr : *found;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/data/engines/FileWriteAccess.h"
 
-#include <QFileInfo>
 #include <unistd.h>
+#include <QFileInfo>
 
 namespace qor::data {
 

@@ -90,7 +90,8 @@ TableKeys QtSqlConnection::tableKeys(const QString& table) const {
   for (int i = 0; i < index.count(); ++i) keys.primaryKey.append(index.fieldName(i));
   const QSqlRecord record = db_.record(table);
   for (int i = 0; i < record.count(); ++i)
-    if (record.field(i).requiredStatus() == QSqlField::Required) keys.notNull.append(record.fieldName(i));
+    if (record.field(i).requiredStatus() == QSqlField::Required)
+      keys.notNull.append(record.fieldName(i));
   return keys;
 }
 
@@ -107,7 +108,8 @@ class QtSqlConnection::Prepared final : public PreparedStatement {
   }
 
   int execute(const std::vector<QVariant>& values) override {
-    for (size_t i = 0; i < values.size(); ++i) query_.bindValue(int(i), connection_.boundValue(values[i]));
+    for (size_t i = 0; i < values.size(); ++i)
+      query_.bindValue(int(i), connection_.boundValue(values[i]));
     if (!query_.exec()) throw connection_.statementError(query_);
     return query_.numRowsAffected();
   }

@@ -11,7 +11,8 @@ DataErrorKind sqlStateKind(const QString& sqlState, std::initializer_list<SqlSta
 DataError serverError(DataErrorKind kind, const QString& engineText, const QString& sqlState) {
   if (kind != DataErrorKind::ConnectionLost) return DataError(engineText, kind, sqlState);
   const QString lost = QStringLiteral("与数据库服务器的连接已断开");
-  return DataError(engineText.isEmpty() ? lost : lost + QStringLiteral(": ") + engineText, kind, sqlState);
+  return DataError(engineText.isEmpty() ? lost : lost + QStringLiteral(": ") + engineText, kind,
+                   sqlState);
 }
 
 }  // namespace qor::data

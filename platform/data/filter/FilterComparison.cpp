@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "platform/data/DateParsing.h"
-#include "platform/data/filter/FilterEvaluator.h"
 #include "platform/data/VariantTypes.h"
+#include "platform/data/filter/FilterEvaluator.h"
 
 namespace qor::data::filter {
 
@@ -99,7 +99,8 @@ int compareDates(const QVariant& a, const QVariant& b) {
 int compareNumberField(const QVariant& field, const QVariant& literal) {
   if (domainOf(literal) == Domain::Number) return compareNumbers(field, literal);
   if (domainOf(literal) == Domain::Text)
-    if (const auto number = numberFromText(literal.toString())) return compareNumbers(field, *number);
+    if (const auto number = numberFromText(literal.toString()))
+      return compareNumbers(field, *number);
   return compareTexts(field, literal);
 }
 
@@ -118,9 +119,8 @@ int compareDateField(const QVariant& field, const QVariant& literal) {
 }
 
 int compareTimeField(const QVariant& field, const QVariant& literal) {
-  const QTime time = literal.typeId() == QMetaType::QDateTime
-                         ? literal.toDateTime().time()
-                         : parseTimeText(literal.toString());
+  const QTime time = literal.typeId() == QMetaType::QDateTime ? literal.toDateTime().time()
+                                                              : parseTimeText(literal.toString());
   if (time.isValid()) return threeWay(field.toTime(), time);
   return compareTexts(field, literal);
 }
@@ -129,7 +129,8 @@ int compareTimeField(const QVariant& field, const QVariant& literal) {
 int compareTextField(const QVariant& field, const QVariant& literal) {
   switch (domainOf(literal)) {
     case Domain::Number:
-      if (const auto number = numberFromText(field.toString())) return compareNumbers(*number, literal);
+      if (const auto number = numberFromText(field.toString()))
+        return compareNumbers(*number, literal);
       break;
     case Domain::Date:
       if (const QVariant date = parseDateText(field.toString()); date.isValid())

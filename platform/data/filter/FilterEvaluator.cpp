@@ -6,7 +6,8 @@ namespace qor::data::filter {
 // other value compares with each literal as its clause would.
 bool isInSet(const QVariant& value, const TextSet& set) {
   if (value.isNull()) return false;
-  if (value.typeId() == QMetaType::QString) return set.foldedTexts.contains(value.toString().toCaseFolded());
+  if (value.typeId() == QMetaType::QString)
+    return set.foldedTexts.contains(value.toString().toCaseFolded());
   for (const QVariant& literal : set.literals)
     if (compareValue(value, CompareOp::Equal, literal)) return true;
   return false;

@@ -8,7 +8,17 @@
 
 namespace qor::data::filter {
 
-enum class CompareOp { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual, Like, IsNull, IsNotNull };
+enum class CompareOp {
+  Equal,
+  NotEqual,
+  Less,
+  Greater,
+  LessEqual,
+  GreaterEqual,
+  Like,
+  IsNull,
+  IsNotNull
+};
 
 // One clause "field op value". The literal holds a qlonglong or double for numbers, a
 // QString for text (the case-folded pattern for LIKE), a QDate or QDateTime for #dates#,

@@ -21,8 +21,9 @@ class Parser {
       if (current().kind == TokenKind::RightParen) fail(QStringLiteral("多余的右括号"));
       if (current().kind != TokenKind::End) expected(QStringLiteral("AND 或 OR"));
       if (clauseCount(*result.root) > kMaxClauses)
-        throw DataError(QStringLiteral("筛选条件错误: 比较条件超过%1个，请简化筛选条件").arg(kMaxClauses),
-                        DataErrorKind::BadInput);
+        throw DataError(
+            QStringLiteral("筛选条件错误: 比较条件超过%1个，请简化筛选条件").arg(kMaxClauses),
+            DataErrorKind::BadInput);
     }
     result.fieldNames = fieldNames_;
     return result;
@@ -137,12 +138,12 @@ class Parser {
   }
 
   void comparisonTo(const QString& op, Comparison& comparison) {
-    comparison.op = op == u"=" ? CompareOp::Equal
-                  : op == u"<>" ? CompareOp::NotEqual
-                  : op == u"<" ? CompareOp::Less
-                  : op == u">" ? CompareOp::Greater
-                  : op == u"<=" ? CompareOp::LessEqual
-                  : CompareOp::GreaterEqual;
+    comparison.op = op == u"="    ? CompareOp::Equal
+                    : op == u"<>" ? CompareOp::NotEqual
+                    : op == u"<"  ? CompareOp::Less
+                    : op == u">"  ? CompareOp::Greater
+                    : op == u"<=" ? CompareOp::LessEqual
+                                  : CompareOp::GreaterEqual;
     if (current().kind == TokenKind::Null) {
       if (comparison.op != CompareOp::Equal && comparison.op != CompareOp::NotEqual)
         fail(QStringLiteral("NULL 只能用 =、<> 或 IS 比较"));

@@ -25,8 +25,8 @@ enum class TokenKind {
 
 struct Token {
   TokenKind kind = TokenKind::End;
-  QString text;    // the characters as written (for messages; operators and names)
-  QVariant value;  // Name: the name; Number/Text/Date: the literal
+  QString text;      // the characters as written (for messages; operators and names)
+  QVariant value;    // Name: the name; Number/Text/Date: the literal
   int position = 0;  // 1-based character position in the filter text
 };
 

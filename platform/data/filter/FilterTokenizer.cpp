@@ -118,8 +118,10 @@ class Tokenizer {
   Token comparisonOperator(qsizetype start) {
     const QChar first = peek();
     ++at_;
-    if (first == u'<' && (peek() == u'>' || peek() == u'=')) ++at_;
-    else if (first == u'>' && peek() == u'=') ++at_;
+    if (first == u'<' && (peek() == u'>' || peek() == u'='))
+      ++at_;
+    else if (first == u'>' && peek() == u'=')
+      ++at_;
     return make(TokenKind::Operator, start);
   }
 

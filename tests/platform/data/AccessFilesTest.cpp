@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -24,9 +24,12 @@ using data::FieldKind;
 
 // Access files written by Access itself (Northwind in Jet 3, a Jet 4 file of dates), and
 // ours, written by tests/fixtures/foreign/access/make_access.py.
-QString accessFile(const char* name) { return QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/") + name; }
+QString accessFile(const char* name) {
+  return QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/") + name;
+}
 QString ourAccessFile(const char* name) {
-  return QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/") + QString::fromUtf8(name);
+  return QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/") +
+         QString::fromUtf8(name);
 }
 
 // mdb-export is the reference reader: unquoted fields and rows split by control
@@ -43,10 +46,11 @@ QString mdbTool(const QStringList& arguments) {
 }
 
 std::vector<QStringList> exportedRows(const QString& file, const QString& table) {
-  const QString text = mdbTool({"-H", "-Q", "-d", QString(kFieldEnd), "-R", QString(kRowEnd),
-                                "-b", "strip", file, table});
+  const QString text = mdbTool(
+      {"-H", "-Q", "-d", QString(kFieldEnd), "-R", QString(kRowEnd), "-b", "strip", file, table});
   std::vector<QStringList> rows;
-  for (const QString& row : text.split(kRowEnd, Qt::SkipEmptyParts)) rows.push_back(row.split(kFieldEnd));
+  for (const QString& row : text.split(kRowEnd, Qt::SkipEmptyParts))
+    rows.push_back(row.split(kFieldEnd));
   return rows;
 }
 
@@ -62,8 +66,9 @@ class AccessFile : public ::testing::TestWithParam<const char*> {
   void SetUp() override { db.open(data::ConnectionString::libraryFile(file(), {})); }
   QString file() const {
     const QString name = QString::fromUtf8(GetParam());
-    return name.endsWith(".mdb") && QFileInfo::exists(accessFile(GetParam())) ? accessFile(GetParam())
-                                                                             : ourAccessFile(GetParam());
+    return name.endsWith(".mdb") && QFileInfo::exists(accessFile(GetParam()))
+               ? accessFile(GetParam())
+               : ourAccessFile(GetParam());
   }
   Connection db;
 };
@@ -90,7 +95,8 @@ TEST_P(AccessFile, ListsAndReadsEveryTableAsMdbExportDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AccessFile,
-                         ::testing::Values("nwind.mdb", "DateTestDatabase.mdb", "办公设备.mdb", "类型.mdb"));
+                         ::testing::Values("nwind.mdb", "DateTestDatabase.mdb", "办公设备.mdb",
+                                           "类型.mdb"));
 
 TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
   Connection db;
@@ -98,8 +104,8 @@ TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
   const auto products = data::openRecordset(db, "select * from Products where ProductID = 1");
   ASSERT_EQ(products->recordCount(), 1);
   const QList<QPair<const char*, FieldKind>> kinds = {
-      {"ProductID", FieldKind::AutoInc}, {"ProductName", FieldKind::String},
-      {"SupplierID", FieldKind::Integer}, {"UnitPrice", FieldKind::Currency},
+      {"ProductID", FieldKind::AutoInc},     {"ProductName", FieldKind::String},
+      {"SupplierID", FieldKind::Integer},    {"UnitPrice", FieldKind::Currency},
       {"UnitsInStock", FieldKind::Smallint}, {"Discontinued", FieldKind::Boolean}};
   for (const auto& [name, kind] : kinds)
     EXPECT_EQ(products->field(products->fieldIndex(name)).kind, kind) << name;
@@ -110,7 +116,8 @@ TEST(AccessTypes, NorthwindColumnsHaveTheirKindsAndValues) {
   EXPECT_EQ(employees->value("BirthDate").toDateTime().date(),
             QDate::fromString(mdbTool({"-H", "-Q", "-D", "%Y-%m-%d", "-T", "%Y-%m-%d",
                                        accessFile("nwind.mdb"), "Employees"})
-                                  .section('\n', 0, 0).section(',', 5, 5),
+                                  .section('\n', 0, 0)
+                                  .section(',', 5, 5),
                               Qt::ISODate));
 }
 
@@ -128,12 +135,11 @@ TEST(AccessTypes, DatesAreReadFromTheStoredDayNumbersOverJetsWholeRange) {
   // Rows of DateTimeCol, DateCol and TimeCol; mdb-export shows the middle three rows as
   // "1900-01-00" except the one date inside its range (1900-01-01).
   const QStringList expected = {
-      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00",
-      "9999-01-01T00:00:00", "9999-01-01T00:00:00", "9999-01-01T00:00:00",
-      "1898-01-01T00:00:00", "1899-01-01T00:00:00", "1900-01-01T00:00:00",
-      "0632-01-01T00:00:00", "0633-01-01T00:00:00", "0634-01-01T00:00:00",
-      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00",
-      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00"};
+      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00", "9999-01-01T00:00:00",
+      "9999-01-01T00:00:00", "9999-01-01T00:00:00", "1898-01-01T00:00:00", "1899-01-01T00:00:00",
+      "1900-01-01T00:00:00", "0632-01-01T00:00:00", "0633-01-01T00:00:00", "0634-01-01T00:00:00",
+      "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00", "2021-12-02T00:00:00",
+      "2021-12-02T00:00:00", "2021-12-02T00:00:00"};
   EXPECT_EQ(dates, expected);
 }
 
@@ -148,7 +154,8 @@ TEST(AccessTypes, NumbersReadExactlyToTheirExtremes) {
   EXPECT_DOUBLE_EQ(records->value("价格").toDouble(), 2999.5);
   EXPECT_DOUBLE_EQ(records->value("单精度").toDouble(), 0.5);
   EXPECT_DOUBLE_EQ(records->value("双精度").toDouble(), 3.141592653589793);
-  EXPECT_EQ(records->value("购置日期").toDateTime(), QDateTime(QDate(2006, 3, 15), QTime(10, 20, 30)));
+  EXPECT_EQ(records->value("购置日期").toDateTime(),
+            QDateTime(QDate(2006, 3, 15), QTime(10, 20, 30)));
   records->next();
   for (const char* column : {"价格", "单精度", "双精度", "长整数", "名称", "说明", "购置日期"})
     EXPECT_TRUE(records->value(QString::fromUtf8(column)).isNull()) << column;
@@ -157,7 +164,8 @@ TEST(AccessTypes, NumbersReadExactlyToTheirExtremes) {
   EXPECT_EQ(records->value("单精度").toDouble(), double(-3.4028235e38f));
   EXPECT_EQ(records->value("价格").toDouble(), -922337203685477.5808);
   EXPECT_EQ(records->value("长整数").toLongLong(), -2147483648LL);
-  EXPECT_EQ(records->value("保修期至").toDateTime(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+  EXPECT_EQ(records->value("保修期至").toDateTime(),
+            QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
   // A memo of some 28 KB in UTF-8, longer than mdbtools binds by default, is read whole.
   EXPECT_EQ(records->value("说明").toString().size(), 11000);
 }
@@ -166,7 +174,8 @@ TEST(AccessTypes, NumbersReadExactlyToTheirExtremes) {
 QString longMemoText(int chars) {
   QString text;
   for (int line = 0; text.size() < chars; ++line)
-    text += QStringLiteral("第%1行：激光打印机、扫描仪和投影仪。\r\n").arg(line, 6, 10, QLatin1Char('0'));
+    text += QStringLiteral("第%1行：激光打印机、扫描仪和投影仪。\r\n")
+                .arg(line, 6, 10, QLatin1Char('0'));
   return text.left(chars);
 }
 
@@ -191,7 +200,8 @@ TEST(AccessTexts, LongMemosAreReadWholeAndEmptyTextsAreNotNulls) {
     EXPECT_EQ(records->value(QString::fromUtf8(column)).toString(), QString()) << column;
   }
   records->next();
-  for (const char* column : {"名称", "说明"}) EXPECT_TRUE(records->value(QString::fromUtf8(column)).isNull()) << column;
+  for (const char* column : {"名称", "说明"})
+    EXPECT_TRUE(records->value(QString::fromUtf8(column)).isNull()) << column;
 }
 
 // The compound file Access 2007 and later write for a database encrypted with a password:
@@ -203,19 +213,20 @@ QByteArray encryptedAccessFile() {
   auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, file.data() + at); };
   auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, file.data() + at); };
   file.replace(0, 8, QByteArray::fromHex("d0cf11e0a1b11ae1"));
-  put16(0x18, 0x3E);       // minor version
-  put16(0x1A, 3);          // major version: 512-byte sectors
-  put16(0x1C, 0xFFFE);     // byte order
-  put16(0x1E, 9);          // sector shift
-  put16(0x20, 6);          // mini sector shift
-  put32(0x2C, 1);          // allocation-table sectors
-  put32(0x30, 1);          // first directory sector
-  put32(0x38, 4096);       // mini stream cut-off
+  put16(0x18, 0x3E);        // minor version
+  put16(0x1A, 3);           // major version: 512-byte sectors
+  put16(0x1C, 0xFFFE);      // byte order
+  put16(0x1E, 9);           // sector shift
+  put16(0x20, 6);           // mini sector shift
+  put32(0x2C, 1);           // allocation-table sectors
+  put32(0x30, 1);           // first directory sector
+  put32(0x38, 4096);        // mini stream cut-off
   put32(0x3C, 0xFFFFFFFE);  // no mini allocation table
   put32(0x44, 0xFFFFFFFE);  // no further allocation-table list
   for (int i = 0; i < 109; ++i) put32(0x4C + 4 * i, i == 0 ? 0 : 0xFFFFFFFF);
   const int table = kSector;  // sector 0: itself, then the directory's one-sector chain
-  for (int i = 0; i < kSector / 4; ++i) put32(table + 4 * i, i == 0 ? 0xFFFFFFFD : i == 1 ? 0xFFFFFFFE : 0xFFFFFFFF);
+  for (int i = 0; i < kSector / 4; ++i)
+    put32(table + 4 * i, i == 0 ? 0xFFFFFFFD : i == 1 ? 0xFFFFFFFE : 0xFFFFFFFF);
   const int directory = 2 * kSector;  // sector 1
   const char* const names[] = {"Root Entry", "EncryptionInfo", "EncryptedPackage"};
   for (int i = 0; i < 3; ++i) {
@@ -252,7 +263,8 @@ TEST(AccessPassword, AProtectedFileOpensWithItsPasswordOnly) {
   const QString file = QString::fromUtf8(QOR_SOURCE_DIR "/tests/fixtures/foreign/access/口令.mdb");
   for (const QString& wrong : {QString(), QStringLiteral("qor密码"), QStringLiteral("QOR密码1")}) {
     Connection db;
-    EXPECT_EQ(errorOf([&] { db.open(data::ConnectionString::libraryFile(file, wrong)); }), "密码无效。")
+    EXPECT_EQ(errorOf([&] { db.open(data::ConnectionString::libraryFile(file, wrong)); }),
+              "密码无效。")
         << wrong.toStdString();
     EXPECT_FALSE(db.isOpen());
   }

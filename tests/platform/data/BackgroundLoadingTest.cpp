@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QEventLoop>
-#include <algorithm>
 #include <QSignalSpy>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 #include "platform/data/Recordset.h"
@@ -22,8 +22,9 @@ class BackgroundLoading : public ::testing::Test {
  protected:
   void SetUp() override {
     db.exec("create table item (id integer primary key, n integer, name varchar(20))");
-    db.exec("with recursive k(i) as (select 1 union all select i + 1 from k where i < 20000) "
-            "insert into item select i, i % 7, 'item ' || i from k");
+    db.exec(
+        "with recursive k(i) as (select 1 union all select i + 1 from k where i < 20000) "
+        "insert into item select i, i % 7, 'item ' || i from k");
     records->setSql("select * from item order by id");
     records->setLoadInBackground(true);
   }
@@ -60,8 +61,7 @@ TEST_F(BackgroundLoading, FirstRowsComeAtOnceAndTheRestJoinInOrderWithFootersAft
   EXPECT_EQ(model.rowCount(), first);
   EXPECT_EQ(records->value("id").toInt(), 1);
   model.setFooter(0, RecordsetModel::FooterKind::Count);  // the id column
-  EXPECT_EQ(model.footerText(0), "")
-      << "no footer from part of the rows";
+  EXPECT_EQ(model.footerText(0), "") << "no footer from part of the rows";
 
   waitForTheRest();
   EXPECT_EQ(model.rowCount(), kRows);
@@ -110,7 +110,8 @@ TEST_F(BackgroundLoading, AFilterAlsoSievesTheRowsStillToCome) {
   const QList<int> ids = column("id");
   ASSERT_FALSE(ids.isEmpty());
   EXPECT_EQ(ids.first(), 15004);
-  EXPECT_TRUE(std::all_of(ids.begin(), ids.end(), [](int id) { return id % 7 == 3 && id > 15000; }));
+  EXPECT_TRUE(
+      std::all_of(ids.begin(), ids.end(), [](int id) { return id % 7 == 3 && id > 15000; }));
   EXPECT_EQ(records->value("id").toInt(), 15004) << "the first row kept became current";
 }
 

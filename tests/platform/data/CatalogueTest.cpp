@@ -15,8 +15,8 @@ TEST_P(Catalogue, ColumnsAreFoundWithoutCaseAndMissingOnesAreNot) {
     const char* column;
     bool exists;
   } cases[] = {
-      {"goods", "qty", true},     {"GOODS", "Qty", true},    {"Goods", "MADE", true},
-      {"goods", "weight", false}, {"goods", "", false},      {"parts", "qty", false},
+      {"goods", "qty", true},     {"GOODS", "Qty", true}, {"Goods", "MADE", true},
+      {"goods", "weight", false}, {"goods", "", false},   {"parts", "qty", false},
       {"goods", "goods", false},
   };
   for (const auto& c : cases)

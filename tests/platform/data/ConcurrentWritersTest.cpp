@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <array>
-#include <gtest/gtest.h>
 
-#include "support/SqliteLibrary.h"
 #include "support/BuildPaths.h"
+#include "support/SqliteLibrary.h"
 
 namespace {
 

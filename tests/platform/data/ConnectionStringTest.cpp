@@ -1,5 +1,5 @@
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -38,7 +38,8 @@ TEST(ConnectionString, BuildersWriteTheStringsTheWindowsUse) {
        "Visual FoxPro Driver};UID=;SourceDB=C:\\fox;SourceType=DBF;Exclusive=No;BackgroundFetch="
        "Yes;Collate=Machine;Null=Yes;Deleted=Yes;"},
       {ConnectionString::paradoxDsn("C:\\px\\"),
-       "Provider=MSDASQL.1;Persist Security Info=False;Data Source=ProdoxDBFile;DefaultDir=C:\\px\\"},
+       "Provider=MSDASQL.1;Persist Security Info=False;Data "
+       "Source=ProdoxDBFile;DefaultDir=C:\\px\\"},
       {ConnectionString::excelWorkbook("C:\\a.xls"),
        "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Extended Properties=Excel "
        "8.0 ;Data Source=C:\\a.xls"},
@@ -63,15 +64,28 @@ TEST(ConnectionString, EachSourceParsesToItsEngineAndValues) {
   qor::test::TempDir dir;
   const QString sqliteFile = dir.file("lib.qor");
   const QString jetFile = dir.file("old.mdb");
-  ASSERT_TRUE(qor::test::writeFile(sqliteFile, QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0')));
+  ASSERT_TRUE(
+      qor::test::writeFile(sqliteFile, QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0')));
   ASSERT_TRUE(qor::test::writeFile(jetFile, QByteArray("\0\1\0\0Standard Jet DB\0", 20)));
   const QString missing = dir.file("new.qor");
 
   const QList<Row> rows = {
-      {"library file", ConnectionString::libraryFile(sqliteFile, "40925316"), Engine::SQLite,
-       sqliteFile, {}, {}, {}, "40925316"},
-      {"new library", ConnectionString::libraryFile(missing, "40925316"), Engine::SQLite, missing,
-       {}, {}, {}, "40925316"},
+      {"library file",
+       ConnectionString::libraryFile(sqliteFile, "40925316"),
+       Engine::SQLite,
+       sqliteFile,
+       {},
+       {},
+       {},
+       "40925316"},
+      {"new library",
+       ConnectionString::libraryFile(missing, "40925316"),
+       Engine::SQLite,
+       missing,
+       {},
+       {},
+       {},
+       "40925316"},
       {"Access file", ConnectionString::libraryFile(jetFile, ""), Engine::Access, jetFile},
       {"dBase folder", ConnectionString::dBaseFolder("C:\\data"), Engine::DBase, "C:\\data"},
       {"FoxPro folder", ConnectionString::foxProFolder("C:\\fox"), Engine::FoxPro, "C:\\fox"},
@@ -81,12 +95,32 @@ TEST(ConnectionString, EachSourceParsesToItsEngineAndValues) {
       {"Excel", ConnectionString::excelWorkbook("C:\\a.xls"), Engine::Excel, "C:\\a.xls"},
       {"file DSN", ConnectionString::fileDsn("C:\\x.dsn"), Engine::Odbc, "C:\\x.dsn"},
       {"DSN", "DSN=Sales;UID=u", Engine::Odbc, {}, {}, {}, "u"},
-      {"SQL Server dialog", ConnectionString::sqlServer("srv,1444", "yey", "sa", "pw"),
-       Engine::SqlServer, {}, "srv", "yey", "sa", "pw", 1444},
-      {"SQL Server start-up", ConnectionString::sqlServerStartup("10.0.0.1", "yey", "sa", "p"),
-       Engine::SqlServer, {}, "10.0.0.1", "yey", "sa", "p"},
-      {"PostgreSQL", ConnectionString::postgres("h", 5433, "qor", "admin", "s;x"),
-       Engine::PostgreSQL, {}, "h", "qor", "admin", "s;x", 5433},
+      {"SQL Server dialog",
+       ConnectionString::sqlServer("srv,1444", "yey", "sa", "pw"),
+       Engine::SqlServer,
+       {},
+       "srv",
+       "yey",
+       "sa",
+       "pw",
+       1444},
+      {"SQL Server start-up",
+       ConnectionString::sqlServerStartup("10.0.0.1", "yey", "sa", "p"),
+       Engine::SqlServer,
+       {},
+       "10.0.0.1",
+       "yey",
+       "sa",
+       "p"},
+      {"PostgreSQL",
+       ConnectionString::postgres("h", 5433, "qor", "admin", "s;x"),
+       Engine::PostgreSQL,
+       {},
+       "h",
+       "qor",
+       "admin",
+       "s;x",
+       5433},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.source);
@@ -122,7 +156,8 @@ TEST(ConnectionString, UnknownProviderIsRefusedByName) {
       {"User ID=sa;Password=secret", "不支持的数据提供程序: MSDASQL"},
   };
   for (const auto& [text, message] : cases)
-    EXPECT_EQ(qor::test::errorOf([&] { ConnectionString::parse(text); }), message) << text.toStdString();
+    EXPECT_EQ(qor::test::errorOf([&] { ConnectionString::parse(text); }), message)
+        << text.toStdString();
 }
 
 namespace {
@@ -130,9 +165,31 @@ namespace {
 // Values that end a pair early, open a bracket or brace, lose their blanks or quotes, or
 // read as another key when written unquoted.
 const QStringList kHostileValues = {
-    "[备份]办公设备.qor", "{abc", "a;b", "x\"y", "it's", "both'\"", " edge ", "=start", "[a]",
-    "]", "{x}", "a}b", ";", "\"", "'", "''", "\"\"", "[", "C:\\[备份]\\a]b.qor", "x=y",
-    "a;Data Source=evil", "tab\t", QString(QChar(0xA0)) + "%", "}{", "[{\"';\"}]",
+    "[备份]办公设备.qor",
+    "{abc",
+    "a;b",
+    "x\"y",
+    "it's",
+    "both'\"",
+    " edge ",
+    "=start",
+    "[a]",
+    "]",
+    "{x}",
+    "a}b",
+    ";",
+    "\"",
+    "'",
+    "''",
+    "\"\"",
+    "[",
+    "C:\\[备份]\\a]b.qor",
+    "x=y",
+    "a;Data Source=evil",
+    "tab\t",
+    QString(QChar(0xA0)) + "%",
+    "}{",
+    "[{\"';\"}]",
 };
 
 }  // namespace
@@ -140,7 +197,8 @@ const QStringList kHostileValues = {
 TEST(ConnectionString, HostileValuesReadBackWhole) {
   for (const QString& v : kHostileValues) {
     SCOPED_TRACE(v.toStdString());
-    const ConnectionString pg = ConnectionString::parse(ConnectionString::postgres(v, 5433, v, v, v));
+    const ConnectionString pg =
+        ConnectionString::parse(ConnectionString::postgres(v, 5433, v, v, v));
     EXPECT_EQ(pg.server(), v);
     EXPECT_EQ(pg.database(), v);
     EXPECT_EQ(pg.user(), v);
@@ -160,8 +218,9 @@ TEST(ConnectionString, HostileValuesReadBackWhole) {
     EXPECT_EQ(library.password(), v);
     EXPECT_EQ(library.value("Persist Security Info"), "False");
 
-    for (const QString& folder : {ConnectionString::dBaseFolder(v), ConnectionString::foxProFolder(v),
-                                  ConnectionString::excelWorkbook(v), ConnectionString::fileDsn(v)})
+    for (const QString& folder :
+         {ConnectionString::dBaseFolder(v), ConnectionString::foxProFolder(v),
+          ConnectionString::excelWorkbook(v), ConnectionString::fileDsn(v)})
       EXPECT_EQ(ConnectionString::parse(folder).path(), v) << folder.toStdString();
   }
 }
@@ -177,7 +236,8 @@ TEST(ConnectionString, ValuesAreQuotedOnlyWhenTheyMustBe) {
       {" pad", "\" pad\""},
       {"=x", "\"=x\""},
   };
-  for (const auto& [value, written] : cases) EXPECT_EQ(qor::data::quoteConnectionValue(value), written);
+  for (const auto& [value, written] : cases)
+    EXPECT_EQ(qor::data::quoteConnectionValue(value), written);
 }
 
 TEST(ConnectionString, StringsWrittenUnquotedBeforeStillRead) {
@@ -197,9 +257,24 @@ TEST(ConnectionString, StringsWrittenUnquotedBeforeStillRead) {
 
 TEST(ConnectionString, MalformedTextIsReadWithoutFailing) {
   const QList<QString> texts = {
-      "", ";", "=", "==", "a", "a=", "a=\"", "a='x", "a=[", "a={", "a=]", "a=}", "[[[[", "a=\"x\"y;b=1",
-      QString("Extended Properties=[").repeated(5000), QString("a=[").repeated(5000) + "]",
-      QString(";").repeated(100000) + "=", QString("a={;").repeated(20000) + "}",
+      "",
+      ";",
+      "=",
+      "==",
+      "a",
+      "a=",
+      "a=\"",
+      "a='x",
+      "a=[",
+      "a={",
+      "a=]",
+      "a=}",
+      "[[[[",
+      "a=\"x\"y;b=1",
+      QString("Extended Properties=[").repeated(5000),
+      QString("a=[").repeated(5000) + "]",
+      QString(";").repeated(100000) + "=",
+      QString("a={;").repeated(20000) + "}",
       QString("a=\"").repeated(20000),
   };
   for (const QString& text : texts) {

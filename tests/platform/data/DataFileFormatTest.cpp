@@ -25,9 +25,12 @@ TEST(DataFileSniffer, TellsEachFixtureByItsContent) {
       {foreign + "make_fixtures.py", DataFileFormat::Unknown},
       {foreign + "无此文件.mdb", DataFileFormat::Unknown},
   };
-  for (const auto& c : cases) EXPECT_EQ(DataFileSniffer::formatOf(c.path), c.format) << c.path.toStdString();
-  EXPECT_EQ(DataFileSniffer::formatOfHeader(QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0')),
-            DataFileFormat::Sqlite);
-  EXPECT_EQ(DataFileSniffer::formatOfHeader(QByteArray("\0\1\0\0Standard ACE DB\0", 20)), DataFileFormat::Access);
+  for (const auto& c : cases)
+    EXPECT_EQ(DataFileSniffer::formatOf(c.path), c.format) << c.path.toStdString();
+  EXPECT_EQ(
+      DataFileSniffer::formatOfHeader(QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0')),
+      DataFileFormat::Sqlite);
+  EXPECT_EQ(DataFileSniffer::formatOfHeader(QByteArray("\0\1\0\0Standard ACE DB\0", 20)),
+            DataFileFormat::Access);
   EXPECT_EQ(DataFileSniffer::formatOfHeader(QByteArray()), DataFileFormat::Unknown);
 }

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "platform/data/DataText.h"
 #include "platform/data/DataTextFormat.h"
@@ -28,7 +28,9 @@ class DataText : public ::testing::Test {
   }
 
   QList<QVariantList> rowsOf(const QString& table) {
-    auto rs = openRecordset(db, QStringLiteral("select 名称, 数量, 单价, 购入, 说明, 照片 from %1 order by id").arg(table));
+    auto rs = openRecordset(
+        db,
+        QStringLiteral("select 名称, 数量, 单价, 购入, 说明, 照片 from %1 order by id").arg(table));
     QList<QVariantList> rows;
     for (rs->first(); !rs->eof(); rs->next()) {
       QVariantList row;
@@ -49,10 +51,18 @@ class DataText : public ::testing::Test {
 TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
   const QString insert = QStringLiteral(
       "insert into 设备 (名称, 数量, 单价, 购入, 说明, 照片) values (:n, :q, :p, :d, :m, :b)");
-  db.exec(insert, {{"n", "打印机"}, {"q", 2}, {"p", 1234.5}, {"d", QDate(2006, 3, 4)},
-                   {"m", "第一行\r\n第二行"}, {"b", QByteArray("\x01\x02", 2)}});
-  db.exec(insert, {{"n", "扫描仪"}, {"q", QVariant()}, {"p", 0.25}, {"d", QVariant()},
-                   {"m", QVariant()}, {"b", QVariant()}});
+  db.exec(insert, {{"n", "打印机"},
+                   {"q", 2},
+                   {"p", 1234.5},
+                   {"d", QDate(2006, 3, 4)},
+                   {"m", "第一行\r\n第二行"},
+                   {"b", QByteArray("\x01\x02", 2)}});
+  db.exec(insert, {{"n", "扫描仪"},
+                   {"q", QVariant()},
+                   {"p", 0.25},
+                   {"d", QVariant()},
+                   {"m", QVariant()},
+                   {"b", QVariant()}});
 
   Recordset source(db);
   source.setSql("select * from 设备");
@@ -61,10 +71,10 @@ TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
   source.field(source.fieldIndex("单价")).displayFormat = "￥#,##0.00";
   const QString path = dir.file("设备.csv");
   ASSERT_TRUE(ExportDataText(source, path));
-  EXPECT_EQ(readFile(path), qor::text::toGb18030(
-                                "id,设备名称,数量,单价,购入,说明,照片\r\n"
-                                "1,打印机,2,1234.5,2006-03-04,\"第一行\r\n第二行\",\r\n"
-                                "2,扫描仪,,0.25,,,\r\n"));
+  EXPECT_EQ(readFile(path),
+            qor::text::toGb18030("id,设备名称,数量,单价,购入,说明,照片\r\n"
+                                 "1,打印机,2,1234.5,2006-03-04,\"第一行\r\n第二行\",\r\n"
+                                 "2,扫描仪,,0.25,,,\r\n"));
   EXPECT_TRUE(source.isOpen());
 
   Recordset target(db);
@@ -74,10 +84,10 @@ TEST_F(DataText, ExportThenImportKeepsMemoLinesAndLeavesBlobsOut) {
   EXPECT_EQ(ImportDataText(path, target).records, 2);
   EXPECT_EQ(target.recordCount(), 2);
   EXPECT_FALSE(target.controlsDisabled());
-  EXPECT_EQ(rowsOf("新设备"),
-            (QList<QVariantList>{
-                {"打印机", 2, 1234.5, QDate(2006, 3, 4), "第一行\r\n第二行", QVariant()},
-                {"扫描仪", QVariant(), 0.25, QVariant(), "", QVariant()}}));
+  EXPECT_EQ(
+      rowsOf("新设备"),
+      (QList<QVariantList>{{"打印机", 2, 1234.5, QDate(2006, 3, 4), "第一行\r\n第二行", QVariant()},
+                           {"扫描仪", QVariant(), 0.25, QVariant(), "", QVariant()}}));
 }
 
 TEST_F(DataText, ImportSkipsUnknownColumnsAndValuesThatDoNotFit) {
@@ -121,8 +131,8 @@ TEST_F(DataText, OnlyTheFirst1023HeaderNamesAreRead) {
     header << "名称";
     values << "打印机";
     const QString path = dir.file("wide.csv");
-    ASSERT_TRUE(
-        writeFile(path, qor::text::toGb18030(header.join(',') + "\r\n" + values.join(',') + "\r\n")));
+    ASSERT_TRUE(writeFile(
+        path, qor::text::toGb18030(header.join(',') + "\r\n" + values.join(',') + "\r\n")));
     Recordset target(db);
     target.setSql("select * from 新设备");
     const bool pastTheCap = unknownBefore == 1023;
@@ -134,8 +144,21 @@ TEST_F(DataText, OnlyTheFirst1023HeaderNamesAreRead) {
 
 TEST_F(DataText, HostileValuesSurviveExportAndImport) {
   const QStringList texts = {
-      "激光,打印机", "\"引号开头", "中间\"引号\"", "\"", "\"\"", "两行\r\n文字", "换行\n", "回车\r",
-      "#号", "a#b\r\nc", ",", "", " 前后空格 ", "逗号,\"引号\",\r\n换行", "末尾逗号,",
+      "激光,打印机",
+      "\"引号开头",
+      "中间\"引号\"",
+      "\"",
+      "\"\"",
+      "两行\r\n文字",
+      "换行\n",
+      "回车\r",
+      "#号",
+      "a#b\r\nc",
+      ",",
+      "",
+      " 前后空格 ",
+      "逗号,\"引号\",\r\n换行",
+      "末尾逗号,",
   };
   for (const QString& text : texts)
     db.exec("insert into 设备 (名称, 说明) values (:n, :m)", {{"n", text}, {"m", text}});

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -28,7 +28,8 @@ class DbfWriting : public ::testing::Test {
   // The copy of a fixture table file (with its memo file, if any) in the test's folder.
   QString copy(const QString& name, const QStringList& companions = {}) {
     for (const QString& file : QStringList{name} + companions)
-      EXPECT_TRUE(QFile::copy(QDir(kFixtures).filePath(file), dir.file(QFileInfo(file).fileName())));
+      EXPECT_TRUE(
+          QFile::copy(QDir(kFixtures).filePath(file), dir.file(QFileInfo(file).fileName())));
     return dir.file(QFileInfo(name).fileName());
   }
 
@@ -39,7 +40,8 @@ class DbfWriting : public ::testing::Test {
   }
 
   QVariantList row(const QString& number) {
-    const auto records = data::openRecordset(*open(), "select * from 设备 where 编号 = :n", {{"n", number}});
+    const auto records =
+        data::openRecordset(*open(), "select * from 设备 where 编号 = :n", {{"n", number}});
     QVariantList values;
     if (records->isEmpty()) return values;
     for (int i = 0; i < records->fieldCount(); ++i) values << records->value(i);
@@ -62,19 +64,22 @@ TEST_F(DbfWriting, StatementsChangeRecordsAsTheReaderReadsThemBack) {
   EXPECT_FALSE(db->isReadOnly());
   // The third record of the file is a deleted one: rowids stay record numbers past it.
   EXPECT_EQ(db->scalar("select rowid from 设备 where 编号 = '0004'").toInt(), 3);
-  EXPECT_EQ(db->exec("update 设备 set 名称 = '喷墨打印机', 在用 = 0, 数量 = 12 where 编号 = '0001'"), 1);
+  EXPECT_EQ(
+      db->exec("update 设备 set 名称 = '喷墨打印机', 在用 = 0, 数量 = 12 where 编号 = '0001'"), 1);
   EXPECT_EQ(db->exec("update 设备 set 名称 = :n, 价格 = :p, 购置日期 = :d where 编号 = '0004'",
                      {{"n", "新到的设备"}, {"p", 12.5}, {"d", QDate(2024, 2, 29)}}),
             1);
   EXPECT_EQ(db->exec("update 设备 set 数量 = null, 购置日期 = null, 在用 = null, 名称 = null "
                      "where 编号 = '0002'"),
             1);
-  EXPECT_EQ(db->exec("insert into 设备 (编号, 名称, 数量, 件数, 条码, 价格, 重量, 在用, 购置日期) "
-                     "values ('0005', '激光打印机', 2, 1500, 690123456789, 2999.5, 12.25, 1, '2006-03-15')"),
-            1);
+  EXPECT_EQ(
+      db->exec(
+          "insert into 设备 (编号, 名称, 数量, 件数, 条码, 价格, 重量, 在用, 购置日期) "
+          "values ('0005', '激光打印机', 2, 1500, 690123456789, 2999.5, 12.25, 1, '2006-03-15')"),
+      1);
 
-  EXPECT_EQ(row("0001"), (QVariantList{"0001", "喷墨打印机", 12, 1500, 690123456789LL, 2999.5, 12.25,
-                                       false, QDate(2006, 3, 15)}));
+  EXPECT_EQ(row("0001"), (QVariantList{"0001", "喷墨打印机", 12, 1500, 690123456789LL, 2999.5,
+                                       12.25, false, QDate(2006, 3, 15)}));
   const QVariantList added = row("0004");
   ASSERT_EQ(added.size(), 9);
   EXPECT_EQ(added[1], "新到的设备");
@@ -103,7 +108,8 @@ TEST_F(DbfWriting, TextIsWrittenInTheCodePageOfTheTable) {
   EXPECT_EQ(open()->scalar("select 名稱 from 設備 where 編號 = '0001'").toString(), "印表機");
   EXPECT_TRUE(readFile(path).contains(QByteArray("\xA6\x4C\xAA\xED\xBE\xF7")));  // 印表機 in Big5
   const QByteArray before = readFile(path);
-  const auto error = dataErrorOf([&] { db->exec("update 設備 set 名稱 = '设备' where 編號 = '0002'"); });
+  const auto error =
+      dataErrorOf([&] { db->exec("update 設備 set 名稱 = '设备' where 編號 = '0002'"); });
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->kind(), DataErrorKind::BadInput);
   EXPECT_EQ(error->message(), "字段“名稱”不能保存“设备”：其中有表的代码页没有的字符。");
@@ -121,7 +127,8 @@ struct Refusal {
 TEST_F(DbfWriting, ValueThatDoesNotFitIsRefusedAndTheFileStaysAsItWas) {
   const QString path = copy("设备.dbf");
   const Refusal refusals[] = {
-      {"update 设备 set 名称 = '激光打印机激光打印机激光' where 编号 = '0001'", DataErrorKind::BadInput,
+      {"update 设备 set 名称 = '激光打印机激光打印机激光' where 编号 = '0001'",
+       DataErrorKind::BadInput,
        "字段“名称”最多能存 20 个字节，“激光打印机激光打印机激光”有 24 个字节。"},
       {"update 设备 set 数量 = 12345 where 编号 = '0001'", DataErrorKind::BadInput,
        "字段“数量”放不下 12345：它宽 4 位，有 0 位小数。"},
@@ -138,7 +145,8 @@ TEST_F(DbfWriting, ValueThatDoesNotFitIsRefusedAndTheFileStaysAsItWas) {
        "字段“数量”放不下 10000：它宽 4 位，有 0 位小数。"},
       {"insert into 设备 (编号, 数量) values ('0009', 1), ('0010', 99999)", DataErrorKind::BadInput,
        "字段“数量”放不下 99999：它宽 4 位，有 0 位小数。"},
-      {"update 设备 set rowid = 7 where 编号 = '0001'", DataErrorKind::NotSupported, "记录号不能修改"},
+      {"update 设备 set rowid = 7 where 编号 = '0001'", DataErrorKind::NotSupported,
+       "记录号不能修改"},
       {"create table 新表 (a int)", DataErrorKind::NotSupported,
        "dBase 表(*.dbf)只能修改其中的记录，不能新建、改变或删除数据表。"},
       {"drop table 设备", DataErrorKind::NotSupported,
@@ -167,7 +175,8 @@ TEST_F(DbfWriting, PreparedInsertStoresEachRow) {
   const auto error = dataErrorOf([&] { insert->execute({"0007", "太长太长太长太长太长太长"}); });
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->kind(), DataErrorKind::BadInput);
-  EXPECT_EQ(open()->scalar("select group_concat(名称) from 设备 where 编号 > '0004'").toString(), "甲,乙");
+  EXPECT_EQ(open()->scalar("select group_concat(名称) from 设备 where 编号 > '0004'").toString(),
+            "甲,乙");
 }
 
 // Inside a transaction a failing statement takes back only its own changes.
@@ -210,7 +219,8 @@ TEST_F(DbfWriting, MemoFieldsAreReadOnly) {
   auto db = open();
   db->exec("update dbase3 set 编号 = 'X001' where 编号 = '0001'");
   db->exec("insert into dbase3 (编号) values ('0009')");
-  EXPECT_EQ(db->scalar("select 说明 from dbase3 where 编号 = 'X001'").toString(), "第一行\r\n第二行");
+  EXPECT_EQ(db->scalar("select 说明 from dbase3 where 编号 = 'X001'").toString(),
+            "第一行\r\n第二行");
   EXPECT_TRUE(db->scalar("select 说明 is null from dbase3 where 编号 = '0009'").toBool());
   const QByteArray before = readFile(path);
   for (const char* statement : {"update dbase3 set 说明 = '新说明' where 编号 = 'X001'",
@@ -248,8 +258,8 @@ TEST_F(DbfWriting, NewRecordHasTheBinaryFieldsItDoesNotWriteZero) {
 // A table file marked read-only is read and never written, whoever runs the program.
 TEST_F(DbfWriting, ReadOnlyFileRefusesChanges) {
   const QString path = copy("设备.dbf");
-  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   const QByteArray before = readFile(path);
   auto db = open();
   EXPECT_TRUE(db->isReadOnly());

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QVariant>
-#include <gtest/gtest.h>
 
 #include "platform/data/DelphiFormat.h"
 #include "platform/data/Field.h"
@@ -53,8 +53,9 @@ TEST(FieldFormat, FloatsWithoutMaskDropTrailingZeros) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{1234.5, "1234.5"}, {100, "100"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"},
-               {-2.5, "-2.5"},     {1e20, "1E20"}, {1.5e-7, "1.5E-7"}, {123456789012345, "123456789012345"}};
+  } cases[] = {
+      {1234.5, "1234.5"}, {100, "100"},   {0.1, "0.1"},       {1.0 / 3, "0.333333333333333"},
+      {-2.5, "-2.5"},     {1e20, "1E20"}, {1.5e-7, "1.5E-7"}, {123456789012345, "123456789012345"}};
   for (const auto& c : cases) EXPECT_EQ(floatToText(c.value), QString::fromUtf8(c.text)) << c.value;
 }
 

@@ -1,5 +1,5 @@
-#include <QList>
 #include <gtest/gtest.h>
+#include <QList>
 #include <optional>
 #include <tuple>
 
@@ -88,7 +88,9 @@ TEST(FieldKind, EveryKindReadsTypedTextAndShowsItAsItsGroupDoes) {
     field.kind = c.kind;
     const auto value = fieldValueFromText(field, QString::fromUtf8(c.typed));
     ASSERT_EQ(value.has_value(), c.shown.has_value());
-    if (value) { EXPECT_EQ(formatFieldValue(field, *value).toStdString(), c.shown->toStdString()); }
+    if (value) {
+      EXPECT_EQ(formatFieldValue(field, *value).toStdString(), c.shown->toStdString());
+    }
     EXPECT_EQ(fieldValueFromText(field, QStringLiteral("x")).has_value(), c.takesAnyText);
   }
 }

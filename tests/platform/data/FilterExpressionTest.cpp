@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QStringList>
 #include <QVariantList>
-#include <gtest/gtest.h>
 
 #include "platform/data/FilterExpression.h"
 #include "support/ErrorOf.h"
@@ -14,7 +14,8 @@ namespace {
 const QStringList kFields = {"名称", "qty", "price", "日期", "备注", "flag", "stamp"};
 
 const QList<QVariantList> kRows = {
-    {"北京分公司", 5, 12.5, QDate(2006, 3, 4), "ok", true, QDateTime(QDate(2006, 3, 4), QTime(10, 0))},
+    {"北京分公司", 5, 12.5, QDate(2006, 3, 4), "ok", true,
+     QDateTime(QDate(2006, 3, 4), QTime(10, 0))},
     {"上海O'Brien", 10, 0.5, QDate(2006, 3, 5), QVariant(), false, QVariant()},
     {"beijing", 0, QVariant(), QVariant(), "", true, QVariant()},
     {"北京*", 12, 100.0, QDate(2007, 1, 1), "Note", false, QVariant()},
@@ -81,7 +82,8 @@ TEST(FilterExpression, SelectsTheRowsTheLanguageDescribes) {
       {"(qty = 5 or qty = 10) and flag = 0", {1}},
       {"QTY = 12 OR ((名称 LIKE 'bei*')) ", {2, 3}},
   };
-  for (const auto& c : cases) EXPECT_EQ(matchingRows(QString::fromUtf8(c.filter)), c.rows) << c.filter;
+  for (const auto& c : cases)
+    EXPECT_EQ(matchingRows(QString::fromUtf8(c.filter)), c.rows) << c.filter;
 }
 
 TEST(FilterExpression, SyntaxErrorsNameThePosition) {

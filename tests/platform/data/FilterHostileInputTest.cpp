@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <gtest/gtest.h>
 
 #include "platform/data/DataError.h"
 #include "platform/data/FilterExpression.h"
@@ -51,21 +51,31 @@ TEST(FilterExpression, HostileFiltersGiveRowsOrAFilterError) {
        repeated("(", 50000) + QStringLiteral("qty = 5") + repeated(")", 50000),
        QStringLiteral("筛选条件错误: 第201个字符处括号嵌套超过200层")},
       {"the deepest nesting allowed",
-       repeated("(", 200) + QStringLiteral("qty = 5") + repeated(")", 200), {}, {1}},
+       repeated("(", 200) + QStringLiteral("qty = 5") + repeated(")", 200),
+       {},
+       {1}},
       {"deep nesting left open", repeated("(", 150) + QStringLiteral("qty = 5"),
        QStringLiteral("筛选条件错误: 第158个字符处条件意外结束，此处应为右括号“)”")},
-      {"1,000 AND terms, the most a filter may hold", repeated("qty >= 0 and ", 999) + QStringLiteral("qty > 0"),
-       {}, {1, 2}},
-      {"1,001 AND terms", repeated("qty >= 0 and ", 1000) + QStringLiteral("qty > 0"), kTooManyClauses},
-      {"300,000 AND terms", repeated("qty >= 0 and ", 299999) + QStringLiteral("qty > 0"), kTooManyClauses},
-      {"100,000 OR terms", repeated("qty = 7 or ", 99999) + QStringLiteral("qty = 10"), kTooManyClauses},
+      {"1,000 AND terms, the most a filter may hold",
+       repeated("qty >= 0 and ", 999) + QStringLiteral("qty > 0"),
+       {},
+       {1, 2}},
+      {"1,001 AND terms", repeated("qty >= 0 and ", 1000) + QStringLiteral("qty > 0"),
+       kTooManyClauses},
+      {"300,000 AND terms", repeated("qty >= 0 and ", 299999) + QStringLiteral("qty > 0"),
+       kTooManyClauses},
+      {"100,000 OR terms", repeated("qty = 7 or ", 99999) + QStringLiteral("qty = 10"),
+       kTooManyClauses},
       {"100,000 text equalities in one OR chain: one set",
-       repeated("qty = '7' or ", 99999) + QStringLiteral("qty = '10'"), {}, {2}},
+       repeated("qty = '7' or ", 99999) + QStringLiteral("qty = '10'"),
+       {},
+       {2}},
       {"50,000 ANDs inside an OR chain",
        repeated("qty = 7 and qty = 7 or ", 50000) + QStringLiteral("qty = 0"), kTooManyClauses},
       {"50,000 parenthesised ORs in an AND chain",
        repeated("(qty = 5 or qty = 0) and ", 50000) + QStringLiteral("qty <> 0"), kTooManyClauses},
-      {"1,000 distinct fields", distinctFields(1000), QStringLiteral("筛选条件错误: 找不到字段“f0”")},
+      {"1,000 distinct fields", distinctFields(1000),
+       QStringLiteral("筛选条件错误: 找不到字段“f0”")},
       {"100,000 stray closing parentheses", QStringLiteral("qty = 5") + repeated(")", 100000),
        QStringLiteral("筛选条件错误: 第8个字符处多余的右括号")},
       {"a NUL character", QStringLiteral("qty = 5") + QChar(u'\0'),

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <thread>
 
 #include "platform/data/Connection.h"
@@ -65,16 +65,16 @@ TEST(DbfTable, IsListedByItsFileNameAndReadWithKindsChineseTextAndNullsWithoutDe
   db.open(data::ConnectionString::dBaseFolder(kFixtures));
   EXPECT_EQ(db.tables(), (QStringList{"别名列", "设备"}));
   const std::vector<Column> expected = {
-      {"编号", FieldKind::String},   {"名称", FieldKind::String},  {"数量", FieldKind::Smallint},
-      {"件数", FieldKind::Integer},  {"条码", FieldKind::Largeint}, {"价格", FieldKind::BCD},
-      {"重量", FieldKind::Float},    {"在用", FieldKind::Boolean}, {"购置日期", FieldKind::Date}};
+      {"编号", FieldKind::String},  {"名称", FieldKind::String},   {"数量", FieldKind::Smallint},
+      {"件数", FieldKind::Integer}, {"条码", FieldKind::Largeint}, {"价格", FieldKind::BCD},
+      {"重量", FieldKind::Float},   {"在用", FieldKind::Boolean},  {"购置日期", FieldKind::Date}};
   EXPECT_EQ(columnsOf(db, "设备"), expected);
   const std::vector<QVariantList> rows = rowsOf(db, "设备");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0], (QVariantList{"0001", "激光打印机", 2, 1500, 690123456789LL, 2999.5, 12.25,
                                    true, QDate(2006, 3, 15)}));
-  EXPECT_EQ(rows[1], (QVariantList{"0002", "扫描仪,A4", 10, 20, 1, -5.25, 0.5, false,
-                                   QDate(1999, 12, 31)}));
+  EXPECT_EQ(rows[1],
+            (QVariantList{"0002", "扫描仪,A4", 10, 20, 1, -5.25, 0.5, false, QDate(1999, 12, 31)}));
   EXPECT_EQ(rows[2].first(), "0004");
   for (int i = 1; i < rows[2].size(); ++i) EXPECT_TRUE(rows[2][i].isNull()) << i;
 }
@@ -93,7 +93,8 @@ TEST(DbfTable, TextIsReadInTheCodePageOfItsLanguageDriver) {
   db.open(data::ConnectionString::dBaseFolder(fixture("big5")));
   EXPECT_EQ(db.tables(), QStringList{"設備"});
   EXPECT_EQ(db.columns("設備"), (QStringList{"編號", "名稱"}));
-  EXPECT_EQ(db.scalar("select group_concat(名稱, '、') from 設備").toString(), "雷射印表機、掃描器");
+  EXPECT_EQ(db.scalar("select group_concat(名稱, '、') from 設備").toString(),
+            "雷射印表機、掃描器");
 }
 
 // Memo texts come from the table's memo file, in each of its layouts: dBase III (text to
@@ -107,8 +108,8 @@ TEST(DbfTable, MemoColumnsAreReadFromTheMemoFile) {
   for (int i = 0; i < 40; ++i) longText += "激光打印机，双面打印。";
   for (const QString& table : tables) {
     SCOPED_TRACE(table.toStdString());
-    EXPECT_EQ(columnsOf(db, table), (std::vector<Column>{{"编号", FieldKind::String},
-                                                         {"说明", FieldKind::Memo}}));
+    EXPECT_EQ(columnsOf(db, table),
+              (std::vector<Column>{{"编号", FieldKind::String}, {"说明", FieldKind::Memo}}));
     const std::vector<QVariantList> rows = rowsOf(db, table);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0][1], "第一行\r\n第二行");
@@ -119,9 +120,9 @@ TEST(DbfTable, MemoColumnsAreReadFromTheMemoFile) {
 
 TEST(DbfCodePage, FollowsTheLanguageDriverOrTheCpgFileAndDefaultsToGbk) {
   const QList<QPair<const char*, QByteArray>> cases = {
-      {"LDID/77", "GBK"},    {"LDID/122", "GBK"}, {"LDID/79", "BIG5"},     {"LDID/3", "CP1252"},
-      {"LDID/200", "CP1250"}, {"LDID/250", "GBK"}, {nullptr, "GBK"},         {"", "GBK"},
-      {"936", "CP936"},      {" 1252\n", "CP1252"}, {"UTF-8", "UTF-8"},
+      {"LDID/77", "GBK"},     {"LDID/122", "GBK"},   {"LDID/79", "BIG5"}, {"LDID/3", "CP1252"},
+      {"LDID/200", "CP1250"}, {"LDID/250", "GBK"},   {nullptr, "GBK"},    {"", "GBK"},
+      {"936", "CP936"},       {" 1252\n", "CP1252"}, {"UTF-8", "UTF-8"},
   };
   for (const auto& [given, codePage] : cases)
     EXPECT_EQ(data::dbfCodePage(given), codePage) << (given ? given : "(none)");
@@ -131,18 +132,22 @@ TEST(DbfCodePage, FollowsTheLanguageDriverOrTheCpgFileAndDefaultsToGbk) {
 // code page 936, with blob values in the record (备注 of 0002), in a block of the .mb file
 // shared by small values (备注 and 附件 of 0001, 对象) and in a block of their own (说明).
 // The deleted record 0004 is left out though its bytes are still in the file.
-TEST(ParadoxTable, IsListedByItsFileNameAndReadWithKindsChineseTextBlobsAndNullsWithoutDeletedRows) {
+TEST(ParadoxTable,
+     IsListedByItsFileNameAndReadWithKindsChineseTextBlobsAndNullsWithoutDeletedRows) {
   Connection db;
   db.open(data::ConnectionString::paradoxDsn(fixture("paradox")));
   EXPECT_TRUE(db.isReadOnly());
   EXPECT_EQ(db.tables(), QStringList{"设备"});
   const std::vector<Column> expected = {
-      {"编号", FieldKind::String},     {"名称", FieldKind::String},       {"数量", FieldKind::Smallint},
-      {"件数", FieldKind::Integer},    {"价格", FieldKind::Currency},     {"重量", FieldKind::Float},
-      {"在用", FieldKind::Boolean},    {"购置日期", FieldKind::Date},     {"开始时间", FieldKind::Time},
-      {"登记时间", FieldKind::DateTime}, {"序号", FieldKind::AutoInc},    {"金额", FieldKind::BCD},
-      {"备注", FieldKind::Memo},       {"说明", FieldKind::Memo},         {"标记", FieldKind::Bytes},
-      {"附件", FieldKind::Blob},       {"对象", FieldKind::ParadoxOle}};
+      {"编号", FieldKind::String},    {"名称", FieldKind::String},
+      {"数量", FieldKind::Smallint},  {"件数", FieldKind::Integer},
+      {"价格", FieldKind::Currency},  {"重量", FieldKind::Float},
+      {"在用", FieldKind::Boolean},   {"购置日期", FieldKind::Date},
+      {"开始时间", FieldKind::Time},  {"登记时间", FieldKind::DateTime},
+      {"序号", FieldKind::AutoInc},   {"金额", FieldKind::BCD},
+      {"备注", FieldKind::Memo},      {"说明", FieldKind::Memo},
+      {"标记", FieldKind::Bytes},     {"附件", FieldKind::Blob},
+      {"对象", FieldKind::ParadoxOle}};
   EXPECT_EQ(columnsOf(db, "设备"), expected);
   const std::vector<QVariantList> rows = rowsOf(db, "设备");
   ASSERT_EQ(rows.size(), 3u);
@@ -150,18 +155,22 @@ TEST(ParadoxTable, IsListedByItsFileNameAndReadWithKindsChineseTextBlobsAndNulls
   for (int i = 0; i < 120; ++i) note += "激光打印机，双面打印。";
   QByteArray attachment;
   for (int i = 0; i < 300; ++i) attachment += char(i % 256);
-  EXPECT_EQ(rows[0], (QVariantList{"0001", "激光打印机", 2, 1500, 2999.5, 12.25, true, QDate(2006, 3, 15),
-                                   QTime(8, 30), QDateTime(QDate(2006, 3, 15), QTime(8, 30)), 1, 1234.56,
-                                   "一楼东侧办公室", note, QByteArray("\x01\x02\x03\x04"), attachment,
-                                   QVariant()}));
-  EXPECT_EQ(rows[1], (QVariantList{"0002", "扫描仪,A4", 10, 20, -5.25, 0.5, false, QDate(1999, 12, 31),
-                                   QTime(17, 5, 30), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), 2,
-                                   -0.05, "二楼", QVariant(), QByteArray("\xff\x00\x10\x7f", 4),
-                                   QVariant(), QByteArray("OLE \xb6\xd4\xcf\xf3")}));
+  EXPECT_EQ(rows[0],
+            (QVariantList{"0001", "激光打印机", 2, 1500, 2999.5, 12.25, true, QDate(2006, 3, 15),
+                          QTime(8, 30), QDateTime(QDate(2006, 3, 15), QTime(8, 30)), 1, 1234.56,
+                          "一楼东侧办公室", note, QByteArray("\x01\x02\x03\x04"), attachment,
+                          QVariant()}));
+  EXPECT_EQ(rows[1],
+            (QVariantList{"0002", "扫描仪,A4", 10, 20, -5.25, 0.5, false, QDate(1999, 12, 31),
+                          QTime(17, 5, 30), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)), 2,
+                          -0.05, "二楼", QVariant(), QByteArray("\xff\x00\x10\x7f", 4), QVariant(),
+                          QByteArray("OLE \xb6\xd4\xcf\xf3")}));
   EXPECT_EQ(rows[2][0], "0003");
   EXPECT_EQ(rows[2][10], 3);
   for (int i = 1; i < rows[2].size(); ++i)
-    if (i != 10) { EXPECT_TRUE(rows[2][i].isNull()) << i; }
+    if (i != 10) {
+      EXPECT_TRUE(rows[2][i].isNull()) << i;
+    }
 }
 
 // Table and blob files are found whatever the case of their extensions, and a table file
@@ -190,7 +199,7 @@ class Workbook : public ::testing::TestWithParam<const char*> {
 TEST_P(Workbook, ListsEachSheetAsATableWhoseFirstRowNamesTheColumns) {
   EXPECT_EQ(db.tables(), (QStringList{"设备$", "空表$"}));
   EXPECT_EQ(db.columns("设备$"), (QStringList{"编号", "名称", "数量", "价格", "在用", "购置日期",
-                                             "登记时间", "开始时间", "备注", "F10"}));
+                                              "登记时间", "开始时间", "备注", "F10"}));
   EXPECT_EQ(columnsOf(db, "空表$"), (std::vector<Column>{{"F1", FieldKind::String}}));
   EXPECT_TRUE(rowsOf(db, "空表$").empty());
 }
@@ -201,17 +210,22 @@ TEST_P(Workbook, TypesColumnsByTheirCellsAndReadsTheirValues) {
   const FieldKind yesNo = readsYesNo ? FieldKind::Boolean : FieldKind::String;
   const QVariant yes = readsYesNo ? QVariant(true) : QVariant();
   const QVariant no = readsYesNo ? QVariant(false) : QVariant();
-  const std::vector<Column> expected = {
-      {"编号", FieldKind::String},       {"名称", FieldKind::String}, {"数量", FieldKind::Integer},
-      {"价格", FieldKind::Float},        {"在用", yesNo},             {"购置日期", FieldKind::Date},
-      {"登记时间", FieldKind::DateTime}, {"开始时间", FieldKind::Time}, {"备注", FieldKind::String},
-      {"F10", FieldKind::String}};
+  const std::vector<Column> expected = {{"编号", FieldKind::String},
+                                        {"名称", FieldKind::String},
+                                        {"数量", FieldKind::Integer},
+                                        {"价格", FieldKind::Float},
+                                        {"在用", yesNo},
+                                        {"购置日期", FieldKind::Date},
+                                        {"登记时间", FieldKind::DateTime},
+                                        {"开始时间", FieldKind::Time},
+                                        {"备注", FieldKind::String},
+                                        {"F10", FieldKind::String}};
   EXPECT_EQ(columnsOf(db, "设备$"), expected);
   const std::vector<QVariantList> rows = rowsOf(db, "设备$");
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0], (QVariantList{"0001", "激光打印机", 2, 2999.5, yes, QDate(2006, 3, 15),
-                                   QDateTime(QDate(2006, 3, 15), QTime(8, 30)), QTime(8, 30),
-                                   "12", "甲"}));
+  EXPECT_EQ(rows[0],
+            (QVariantList{"0001", "激光打印机", 2, 2999.5, yes, QDate(2006, 3, 15),
+                          QDateTime(QDate(2006, 3, 15), QTime(8, 30)), QTime(8, 30), "12", "甲"}));
   EXPECT_EQ(rows[1], (QVariantList{"0002", "扫描仪,A4", 10, -5.25, no, QDate(1999, 12, 31),
                                    QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)),
                                    QTime(17, 5, 30), "二楼", QVariant()}));
@@ -255,9 +269,12 @@ struct ReadOnlySource {
 // (dBase tables can be written: DbfWritingTest.cpp.)
 TEST(ForeignSource, RefusesEveryChangeNamingItsFormatAndHowToImportIt) {
   const ReadOnlySource sources[] = {
-      {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$", "Excel 工作簿(*.xlsx)"},
-      {data::ConnectionString::excelWorkbook(fixture("设备.xls")), "设备$", "Excel 97-2003 工作簿(*.xls)"},
-      {data::ConnectionString::libraryFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), {}),
+      {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$",
+       "Excel 工作簿(*.xlsx)"},
+      {data::ConnectionString::excelWorkbook(fixture("设备.xls")), "设备$",
+       "Excel 97-2003 工作簿(*.xls)"},
+      {data::ConnectionString::libraryFile(
+           QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), {}),
        "Shippers", "Access 数据库(*.mdb;*.accdb)"},
       {data::ConnectionString::paradoxDsn(fixture("paradox")), "设备", "Paradox 表(*.db)"},
   };
@@ -298,7 +315,8 @@ TEST(ForeignSource, StreamsRowsOnAnotherThreadBesideTheConnection) {
   const QPair<QString, QString> sources[] = {
       {data::ConnectionString::dBaseFolder(kFixtures), "设备"},
       {data::ConnectionString::excelWorkbook(fixture("设备.xlsx")), "设备$"},
-      {data::ConnectionString::libraryFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), {}),
+      {data::ConnectionString::libraryFile(
+           QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb"), {}),
        "Order Details"},
       {data::ConnectionString::paradoxDsn(fixture("paradox")), "设备"},
   };
@@ -315,12 +333,14 @@ TEST(ForeignSource, StreamsRowsOnAnotherThreadBesideTheConnection) {
       bool more = true;
       while (more) streamed += data::loadRows(*stream, 100, more).rowCount;
     });
-    const int countedMeanwhile = db.scalar("select count(*) from " + db.dialect().quote(table)).toInt();
+    const int countedMeanwhile =
+        db.scalar("select count(*) from " + db.dialect().quote(table)).toInt();
     reader.join();
     EXPECT_EQ(streamed, expected);
     EXPECT_EQ(countedMeanwhile, expected);
-    EXPECT_EQ(dataErrorOf([&] { db.openRowStream("delete from " + db.dialect().quote(table)); })->kind(),
-              DataErrorKind::NotSupported);
+    EXPECT_EQ(
+        dataErrorOf([&] { db.openRowStream("delete from " + db.dialect().quote(table)); })->kind(),
+        DataErrorKind::NotSupported);
   }
 }
 
@@ -344,8 +364,9 @@ TEST(ForeignSource, FileThatIsNotItsFormatCannotBeOpened) {
   const QString cutParadox = dir.file("截断/设备.db");
   ASSERT_TRUE(writeFile(cutParadox, readFile(fixture("paradox/设备.db")).left(3000)));
   const QString cutAccess = dir.file("截断.mdb");
-  ASSERT_TRUE(writeFile(cutAccess,
-                        readFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb")).left(500000)));
+  ASSERT_TRUE(writeFile(
+      cutAccess,
+      readFile(QStringLiteral(QOR_SOURCE_DIR "/tests/fixtures/access/nwind.mdb")).left(500000)));
   const QPair<QString, QString> cases[] = {
       {data::ConnectionString::excelWorkbook(text), "不是 Excel 工作簿: " + text},
       {data::ConnectionString::excelWorkbook(truncated),

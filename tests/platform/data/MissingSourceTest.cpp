@@ -1,5 +1,5 @@
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -23,7 +23,11 @@ TEST(MissingSource, IsReportedAndNothingIsMade) {
   } cases[] = {
       {"资源库.qor", [](const QString& p) { return ConnectionString::libraryFile(p, {}); }, true},
       {"办公设备.mdb", [](const QString& p) { return ConnectionString::libraryFile(p, {}); }, true},
-      {"口令.mdb", [](const QString& p) { return ConnectionString::libraryFile(p, QStringLiteral("qor密码1")); }, true},
+      {"口令.mdb",
+       [](const QString& p) {
+         return ConnectionString::libraryFile(p, QStringLiteral("qor密码1"));
+       },
+       true},
       {"新.accdb", [](const QString& p) { return ConnectionString::libraryFile(p, {}); }, true},
       {"设备.xls", [](const QString& p) { return ConnectionString::excelWorkbook(p); }, false},
       {"设备.xlsx", [](const QString& p) { return ConnectionString::excelWorkbook(p); }, false},
@@ -36,9 +40,12 @@ TEST(MissingSource, IsReportedAndNothingIsMade) {
     const auto error = dataErrorOf([&] { db.open(c.connectionString(path)); });
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), data::DataErrorKind::CannotOpen) << error->message().toStdString();
-    if (c.toldMissing) { EXPECT_EQ(error->message(), data::missingFileText(path)); }
+    if (c.toldMissing) {
+      EXPECT_EQ(error->message(), data::missingFileText(path));
+    }
     EXPECT_FALSE(db.isOpen());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
   }
 }
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -76,13 +76,17 @@ TEST(OdbcSource, TurnsTheConnectionStringIntoWhatQodbcTakes) {
       {"DSN=仓库;UID=u;PWD=p", "仓库", "仓库", "u", "p"},
       {"Provider=MSDASQL.1;Persist Security Info=False;User ID=sa;Password=pw;Data Source=qortest",
        "qortest", "qortest", "sa", "pw"},
-      {"Provider=MSDASQL.1;Password=\"x;y}\";Data Source=qortest", "qortest", "qortest", "", "{x;y}}}"},
-      {"Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=\"DSN=qortest;UID=u;PWD=p;\"",
+      {"Provider=MSDASQL.1;Password=\"x;y}\";Data Source=qortest", "qortest", "qortest", "",
+       "{x;y}}}"},
+      {"Provider=MSDASQL.1;Persist Security Info=False;Extended "
+       "Properties=\"DSN=qortest;UID=u;PWD=p;\"",
        "qortest", "qortest", "u", "p"},
       {"Provider=MSDASQL.1;Extended Properties=\"Driver={SQLite3};Database=/d/a b.db;Timeout=5\"",
        "SQLite3", "DRIVER={SQLite3};Database=/d/a b.db;Timeout=5", "", ""},
-      {"Driver={SQLite3};Database=/d/x;y.db;UID=u", "SQLite3", "DRIVER={SQLite3};Database=/d/x", "u", ""},
-      {"Driver={SQLite3};Database={/d/x;y.db}", "SQLite3", "DRIVER={SQLite3};Database={/d/x;y.db}", "", ""},
+      {"Driver={SQLite3};Database=/d/x;y.db;UID=u", "SQLite3", "DRIVER={SQLite3};Database=/d/x",
+       "u", ""},
+      {"Driver={SQLite3};Database={/d/x;y.db}", "SQLite3", "DRIVER={SQLite3};Database={/d/x;y.db}",
+       "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.connection.toStdString());

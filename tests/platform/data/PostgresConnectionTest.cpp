@@ -1,7 +1,7 @@
-#include <QDateTime>
-#include <QSqlDatabase>
 #include <gtest/gtest.h>
 #include <time.h>
+#include <QDateTime>
+#include <QSqlDatabase>
 
 #include "platform/data/Connection.h"
 #include "platform/data/Dialect.h"
@@ -18,12 +18,16 @@ namespace {
 // Local times must reach the server as they are, whatever the zone: run in one far from UTC.
 class LocalZone {
  public:
-  explicit LocalZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+  explicit LocalZone(const char* zone)
+      : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
     qputenv("TZ", zone);
     tzset();
   }
   ~LocalZone() {
-    if (had_) qputenv("TZ", saved_); else qunsetenv("TZ");
+    if (had_)
+      qputenv("TZ", saved_);
+    else
+      qunsetenv("TZ");
     tzset();
   }
 
@@ -54,17 +58,20 @@ TEST_F(PostgresConnection, ScriptTypesAndParametersWork) {
           d.columnType("varchar(20)") + ")");
   const LocalZone zone("Asia/Shanghai");
   const QDateTime born(QDate(2006, 3, 4), QTime(10, 5, 6));
-  EXPECT_EQ(db.exec("insert into usys_dict (" + d.quote("IsNull") + ", Born, Day, Title) "
-                    "values (:flag, :born, :day, :title)",
-                    {{"title", "打印机"}, {"day", QDate(2006, 3, 4)}, {"born", born},
-                     {"flag", true}}),
-            1);
+  EXPECT_EQ(
+      db.exec("insert into usys_dict (" + d.quote("IsNull") +
+                  ", Born, Day, Title) "
+                  "values (:flag, :born, :day, :title)",
+              {{"title", "打印机"}, {"day", QDate(2006, 3, 4)}, {"born", born}, {"flag", true}}),
+      1);
   db.exec("insert into usys_dict (" + d.quote("IsNull") + ") values (false)");
   EXPECT_EQ(db.scalar("select max(id) from usys_dict").toInt(), 2);
-  EXPECT_EQ(db.scalar("select count(*) from usys_dict where " + d.flagIsSet(d.quote("IsNull")))
-                .toInt(), 1);
-  EXPECT_EQ(db.scalar("select born from usys_dict where title = :t", {{"t", "打印机"}})
-                .toDateTime(), born);
+  EXPECT_EQ(
+      db.scalar("select count(*) from usys_dict where " + d.flagIsSet(d.quote("IsNull"))).toInt(),
+      1);
+  EXPECT_EQ(
+      db.scalar("select born from usys_dict where title = :t", {{"t", "打印机"}}).toDateTime(),
+      born);
   EXPECT_EQ(db.scalar("select day from usys_dict where " + d.yearOf("day") + " = 2006").toDate(),
             QDate(2006, 3, 4));
   EXPECT_EQ(db.scalar("select :n * 10 + :n", {{"n", 3}}).toInt(), 33);

@@ -79,7 +79,8 @@ TEST_F(PostgresErrorKinds, ALostConnectionDuringALookUpIsReportedAndTheNextActio
   const auto error = dataErrorOf([&] { db.hasColumn("t", "name"); });
   ASSERT_TRUE(error.has_value()) << "a lost connection answered the look-up";
   EXPECT_EQ(error->kind(), DataErrorKind::ConnectionLost);
-  EXPECT_TRUE(error->message().startsWith("与数据库服务器的连接已断开")) << error->message().toStdString();
+  EXPECT_TRUE(error->message().startsWith("与数据库服务器的连接已断开"))
+      << error->message().toStdString();
   EXPECT_TRUE(db.hasColumn("t", "name"));
   EXPECT_EQ(db.scalar("select count(*) from t").toInt(), 1);
 }

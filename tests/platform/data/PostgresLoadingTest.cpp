@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QTimeZone>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
 
@@ -40,37 +40,47 @@ class PostgresLoading : public qor::test::PgTest {
 // Every type the loader reads as stored, a row of ordinary values, a row of edge values and
 // a row of nulls. A uuid column beside them makes the server send the same rows as text.
 TEST_F(PostgresLoading, EachTypeReadsTheSameInBinaryAndAsText) {
-  db.exec("create table kinds (n integer primary key, flag boolean, small smallint, whole integer, "
-          "big bigint, single real, dbl double precision, money numeric(12,2), plain numeric, "
-          "day date, at time, moment timestamp, zoned timestamptz, bytes bytea, memo text, "
-          "title varchar(20), code char(5), tag uuid)");
-  db.exec("insert into kinds values "
-          "(1, true, 12, 123456, 9000000000, 1.5, 0.1, 1234.56, 0.0001, '2024-02-29', '10:20:30.456', "
-          "'2024-02-29 10:20:30.456', '2024-02-29 10:20:30+00', '\\x00ff41', '打印机说明', '激光打印机', 'ab', "
-          "'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11'), "
-          "(2, false, -32768, -2147483648, -9223372036854775808, -0.25, -1e300, -9999999999.99, "
-          "-123456789.123456789, '1899-12-30', '00:00:00', '1969-07-20 20:17:40.123', "
-          "'1969-07-20 20:17:40.5+00', '\\x', '', 'x', 'abcde', null), "
-          "(3, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, "
-          "null, null)");
+  db.exec(
+      "create table kinds (n integer primary key, flag boolean, small smallint, whole integer, "
+      "big bigint, single real, dbl double precision, money numeric(12,2), plain numeric, "
+      "day date, at time, moment timestamp, zoned timestamptz, bytes bytea, memo text, "
+      "title varchar(20), code char(5), tag uuid)");
+  db.exec(
+      "insert into kinds values "
+      "(1, true, 12, 123456, 9000000000, 1.5, 0.1, 1234.56, 0.0001, '2024-02-29', '10:20:30.456', "
+      "'2024-02-29 10:20:30.456', '2024-02-29 10:20:30+00', '\\x00ff41', '打印机说明', "
+      "'激光打印机', 'ab', "
+      "'a0eebc99-9c0b-4ef8-bb6d-6bb9bd380a11'), "
+      "(2, false, -32768, -2147483648, -9223372036854775808, -0.25, -1e300, -9999999999.99, "
+      "-123456789.123456789, '1899-12-30', '00:00:00', '1969-07-20 20:17:40.123', "
+      "'1969-07-20 20:17:40.5+00', '\\x', '', 'x', 'abcde', null), "
+      "(3, null, null, null, null, null, null, null, null, null, null, null, null, null, null, "
+      "null, "
+      "null, null)");
   const QDateTime zoned1 = QDateTime(QDate(2024, 2, 29), QTime(10, 20, 30), Qt::UTC).toLocalTime();
-  const QDateTime zoned2 = QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 500), Qt::UTC).toLocalTime();
+  const QDateTime zoned2 =
+      QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 500), Qt::UTC).toLocalTime();
   const QList<QVariantList> expected = {
-      {1, true, 12, 123456, 9000000000LL, 1.5, 0.1, 1234.56, 0.0001, QDate(2024, 2, 29), QTime(10, 20, 30, 456),
-       QDateTime(QDate(2024, 2, 29), QTime(10, 20, 30, 456)), QDateTime(zoned1.date(), zoned1.time()),
-       QByteArray("\x00\xff\x41", 3), "打印机说明", "激光打印机", "ab   "},
-      {2, false, -32768, -2147483647 - 1, std::numeric_limits<qint64>::min(), -0.25, -1e300, -9999999999.99,
-       -123456789.123456789, QDate(1899, 12, 30), QTime(0, 0), QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 123)),
+      {1, true, 12, 123456, 9000000000LL, 1.5, 0.1, 1234.56, 0.0001, QDate(2024, 2, 29),
+       QTime(10, 20, 30, 456), QDateTime(QDate(2024, 2, 29), QTime(10, 20, 30, 456)),
+       QDateTime(zoned1.date(), zoned1.time()), QByteArray("\x00\xff\x41", 3), "打印机说明",
+       "激光打印机", "ab   "},
+      {2, false, -32768, -2147483647 - 1, std::numeric_limits<qint64>::min(), -0.25, -1e300,
+       -9999999999.99, -123456789.123456789, QDate(1899, 12, 30), QTime(0, 0),
+       QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 123)),
        QDateTime(zoned2.date(), zoned2.time()), QByteArray(""), "", "x", "abcde"},
-      {3, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-       QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}};
-  const QList<FieldKind> kinds = {
-      FieldKind::Integer, FieldKind::Boolean, FieldKind::Smallint, FieldKind::Integer, FieldKind::Largeint,
-      FieldKind::Float, FieldKind::Float, FieldKind::BCD, FieldKind::Float, FieldKind::Date, FieldKind::Time,
-      FieldKind::DateTime, FieldKind::DateTime, FieldKind::Blob, FieldKind::Memo, FieldKind::String,
-      FieldKind::FixedChar};
-  const QString columns = "n, flag, small, whole, big, single, dbl, money, plain, day, at, moment, zoned, bytes, "
-                          "memo, title, code";
+      {3, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+       QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+       QVariant(), QVariant()}};
+  const QList<FieldKind> kinds = {FieldKind::Integer,  FieldKind::Boolean,  FieldKind::Smallint,
+                                  FieldKind::Integer,  FieldKind::Largeint, FieldKind::Float,
+                                  FieldKind::Float,    FieldKind::BCD,      FieldKind::Float,
+                                  FieldKind::Date,     FieldKind::Time,     FieldKind::DateTime,
+                                  FieldKind::DateTime, FieldKind::Blob,     FieldKind::Memo,
+                                  FieldKind::String,   FieldKind::FixedChar};
+  const QString columns =
+      "n, flag, small, whole, big, single, dbl, money, plain, day, at, moment, zoned, bytes, "
+      "memo, title, code";
   for (const QString& extra : {QString(), QStringLiteral(", tag")}) {
     SCOPED_TRACE(extra.isEmpty() ? "binary" : "text");
     const auto records = open("select " + columns + extra + " from kinds order by n");
@@ -82,19 +92,26 @@ TEST_F(PostgresLoading, EachTypeReadsTheSameInBinaryAndAsText) {
       for (int i = 0; i < kinds.size(); ++i) {
         const QVariant value = records->valueAt(row, i);
         EXPECT_EQ(value.isNull(), expected[row][i].isNull()) << row << " " << i;
-        if (!expected[row][i].isNull()) { EXPECT_EQ(value, expected[row][i]) << row << " " << i; }
+        if (!expected[row][i].isNull()) {
+          EXPECT_EQ(value, expected[row][i]) << row << " " << i;
+        }
       }
   }
 }
 
 TEST_F(PostgresLoading, ParametersReachTheServerByName) {
   db.exec("create table item (id integer, name varchar(20), made date, done boolean, data bytea)");
-  db.exec("insert into item values (1, '打印机', '2024-01-02', true, '\\x0102'), "
-          "(2, 'it''s', '2024-03-04', false, null), (3, null, null, null, null)");
-  const auto records = open("select id from item where name = :名称 or made = :day or done = :done "
-                            "or data = :data or (:none::text is null and id = 99) order by id",
-                            {{"名称", "it's"}, {"day", QDate(2024, 1, 2)}, {"done", false},
-                             {"data", QByteArray("\x01\x02", 2)}, {"none", QVariant()}});
+  db.exec(
+      "insert into item values (1, '打印机', '2024-01-02', true, '\\x0102'), "
+      "(2, 'it''s', '2024-03-04', false, null), (3, null, null, null, null)");
+  const auto records = open(
+      "select id from item where name = :名称 or made = :day or done = :done "
+      "or data = :data or (:none::text is null and id = 99) order by id",
+      {{"名称", "it's"},
+       {"day", QDate(2024, 1, 2)},
+       {"done", false},
+       {"data", QByteArray("\x01\x02", 2)},
+       {"none", QVariant()}});
   ASSERT_EQ(records->recordCount(), 2);
   EXPECT_EQ(records->valueAt(0, 0), 1);
   EXPECT_EQ(records->valueAt(1, 0), 2);
@@ -130,7 +147,8 @@ TEST_F(PostgresLoading, LoadingSeesTheOpenTransaction) {
 TEST_F(PostgresLoading, InTheBackgroundTheFirstRowsComeAtOnceAndTheRestInOrder) {
   constexpr int kRows = 50000;
   db.exec("create table item (id integer primary key, name varchar(40))");
-  db.exec(QStringLiteral("insert into item select i, 'item ' || i from generate_series(1, %1) i").arg(kRows));
+  db.exec(QStringLiteral("insert into item select i, 'item ' || i from generate_series(1, %1) i")
+              .arg(kRows));
   Recordset records(db);
   records.setSql("select * from item order by id");
   records.setLoadInBackground(true);

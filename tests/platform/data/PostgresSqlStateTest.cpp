@@ -4,8 +4,8 @@
 #include "support/ErrorOf.h"
 
 using qor::data::DataErrorKind;
-using qor::data::PostgresLink;
 using qor::data::postgresError;
+using qor::data::PostgresLink;
 
 // The test server trusts every login, so the states a refused login reports are read here
 // as the client receives them.
@@ -17,10 +17,8 @@ TEST(PostgresSqlState, SqlStatesTellTheKind) {
       {"28P01", DataErrorKind::WrongPassword},  // password authentication failed
       {"28000", DataErrorKind::WrongPassword},  // no such role, or not allowed in
       {"3D000", DataErrorKind::CannotOpen},     // no such database
-      {"42P01", DataErrorKind::MissingTable},
-      {"42703", DataErrorKind::MissingObject},
-      {"08006", DataErrorKind::ConnectionLost},
-      {"42601", DataErrorKind::Statement},
+      {"42P01", DataErrorKind::MissingTable},   {"42703", DataErrorKind::MissingObject},
+      {"08006", DataErrorKind::ConnectionLost}, {"42601", DataErrorKind::Statement},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.state);

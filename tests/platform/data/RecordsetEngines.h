@@ -32,11 +32,13 @@ class RecordsetEngines : public ::testing::TestWithParam<data::Engine> {
 
   // goods: an auto-numbered key, text, integer, real and date columns, three rows.
   void createGoods() {
-    db.exec(QStringLiteral("create table goods (id %1, name varchar(20), qty integer, price float, made date)")
+    db.exec(QStringLiteral(
+                "create table goods (id %1, name varchar(20), qty integer, price float, made date)")
                 .arg(db.dialect().columnType(QStringLiteral("int IDENTITY(1,1) PRIMARY KEY"))));
-    db.exec(QStringLiteral("insert into goods (name, qty, price, made) values "
-                           "('bolt', 10, 1.5, '2024-01-02'), ('nut', 20, 0.25, '2024-02-03'), "
-                           "('gear', 5, 12.0, null)"));
+    db.exec(
+        QStringLiteral("insert into goods (name, qty, price, made) values "
+                       "('bolt', 10, 1.5, '2024-01-02'), ('nut', 20, 0.25, '2024-02-03'), "
+                       "('gear', 5, 12.0, null)"));
   }
 
   std::unique_ptr<data::Recordset> open(const QString& sql, const data::Params& params = {}) {

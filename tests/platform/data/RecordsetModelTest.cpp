@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
-#include <functional>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <functional>
 
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -13,9 +13,9 @@
 
 using qor::data::Connection;
 using qor::data::DataError;
-using qor::data::RecordState;
 using qor::data::Recordset;
 using qor::data::RecordsetModel;
+using qor::data::RecordState;
 using qor::data::RowWriter;
 using Footer = qor::data::RecordsetModel::FooterKind;
 
@@ -24,9 +24,12 @@ namespace {
 class RecordsetModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    db.exec("create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, name varchar(20), qty int, price float)");
-    db.exec("insert into goods (name, qty, price) values ('bolt', 10, 1234.5), ('nut', 20, 0.25), "
-            "('gear', null, 12), ('axle', 4, null)");
+    db.exec(
+        "create table goods (id INTEGER PRIMARY KEY AUTOINCREMENT, name varchar(20), qty int, "
+        "price float)");
+    db.exec(
+        "insert into goods (name, qty, price) values ('bolt', 10, 1234.5), ('nut', 20, 0.25), "
+        "('gear', null, 12), ('axle', 4, null)");
     rs.setSql("select * from goods order by id");
     rs.open();
   }
@@ -53,7 +56,8 @@ TEST_F(RecordsetModelTest, ShowsVisibleFieldsWithLabelsAndFormats) {
   rs.setSort("name");
   EXPECT_EQ(model.data(model.index(0, 0)), "axle") << "the model follows the Recordset";
   model.setSortIndicator(1, Qt::DescendingOrder);  // qty
-  EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::InitialSortOrderRole), int(Qt::DescendingOrder));
+  EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::InitialSortOrderRole),
+            int(Qt::DescendingOrder));
   rs.field(rs.fieldIndex("name")).visible = false;
   model.refreshFields();
   EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::InitialSortOrderRole), int(Qt::DescendingOrder))
@@ -118,34 +122,40 @@ TEST_F(RecordsetModelTest, FootersKeptUpToDateEqualAFreshSum) {
       {"a value changed", [&] { change(1, 11, 1234.75); }},
       {"a value emptied", [&] { change(2, QVariant(), QVariant()); }},
       {"an empty value filled", [&] { change(3, 7, 0.1); }},
-      {"a row added", [&] {
+      {"a row added",
+       [&] {
          rs.append();
          rs.setValue("name", "cog");
          rs.setValue("qty", 3);
          rs.setValue("price", 0.2);
          rs.post();
        }},
-      {"a row added empty", [&] {
+      {"a row added empty",
+       [&] {
          rs.append();
          rs.setValue("name", "pin");
          rs.post();
        }},
-      {"a row deleted", [&] {
+      {"a row deleted",
+       [&] {
          rs.first();
          rs.remove();
        }},
-      {"an edit cancelled", [&] {
+      {"an edit cancelled",
+       [&] {
          rs.last();
          rs.edit();
          rs.setValue("qty", 99);
          rs.cancel();
        }},
-      {"a new row cancelled", [&] {
+      {"a new row cancelled",
+       [&] {
          rs.append();
          rs.setValue("qty", 50);
          rs.cancel();
        }},
-      {"rows filtered out", [&] {
+      {"rows filtered out",
+       [&] {
          rs.setFilter("qty >= 4");
          rs.setFiltered(true);
        }},
@@ -173,7 +183,8 @@ TEST_F(RecordsetModelTest, EditsGoThroughTheRecordset) {
   EXPECT_EQ(db.scalar("select qty from goods where id = 3").toInt(), 7);
 
   QString failure;
-  QObject::connect(&model, &RecordsetModel::writeFailed, [&](const DataError& error) { failure = error.message(); });
+  QObject::connect(&model, &RecordsetModel::writeFailed,
+                   [&](const DataError& error) { failure = error.message(); });
   Connection other;
   other.open(library.connectionString);
   other.exec("delete from goods where id = 3");
@@ -200,7 +211,8 @@ TEST_F(RecordsetModelTest, CurrentCellAndSelectionSurviveWritesInARealTable) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
   const auto expectPlace = [&](int row, const char* after) {
-    EXPECT_EQ(std::pair(view.currentIndex().row(), view.currentIndex().column()), std::pair(row, 1)) << after;
+    EXPECT_EQ(std::pair(view.currentIndex().row(), view.currentIndex().column()), std::pair(row, 1))
+        << after;
     const QModelIndexList selected = view.selectionModel()->selectedRows();
     EXPECT_TRUE(selected.size() == 1 && selected.first().row() == row) << after;
     EXPECT_EQ(model.data(model.index(row, 1)), "gear") << after;

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <gtest/gtest.h>
 
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -24,19 +24,22 @@ class RecordsetOnSqlite : public ::testing::Test {
 };
 
 TEST_F(RecordsetOnSqlite, IsoTextBecomesDatesAndOddCellsStayAsStored) {
-  db.exec("create table log (id INTEGER PRIMARY KEY AUTOINCREMENT, day date, at datetime, tm time, "
-          "n int, label varchar(10), amount numeric(10,2))");
-  db.exec("insert into log (day, at, tm, n, label, amount) values "
-          "('2024-02-29', '2024-02-29 13:45:06', '08:30:00', 7, 12, 3.25), "
-          "('n/a', '2024-03-01', '08:30', 'many', null, null)");
+  db.exec(
+      "create table log (id INTEGER PRIMARY KEY AUTOINCREMENT, day date, at datetime, tm time, "
+      "n int, label varchar(10), amount numeric(10,2))");
+  db.exec(
+      "insert into log (day, at, tm, n, label, amount) values "
+      "('2024-02-29', '2024-02-29 13:45:06', '08:30:00', 7, 12, 3.25), "
+      "('n/a', '2024-03-01', '08:30', 'many', null, null)");
   Recordset rs(db);
   rs.setSql("select *, n * 2 as twice, label || 'x' as tagged from log order by id");
   rs.open();
   const struct {
     const char* field;
     FieldKind kind;
-  } kinds[] = {{"id", FieldKind::AutoInc}, {"day", FieldKind::Date}, {"at", FieldKind::DateTime},
-               {"tm", FieldKind::Time},    {"n", FieldKind::Integer},  {"amount", FieldKind::BCD},
+  } kinds[] = {{"id", FieldKind::AutoInc},    {"day", FieldKind::Date},
+               {"at", FieldKind::DateTime},   {"tm", FieldKind::Time},
+               {"n", FieldKind::Integer},     {"amount", FieldKind::BCD},
                {"twice", FieldKind::Integer}, {"tagged", FieldKind::String}};
   for (const auto& k : kinds) EXPECT_EQ(rs.field(rs.fieldIndex(k.field)).kind, k.kind) << k.field;
   EXPECT_EQ(rs.field(rs.fieldIndex("amount")).scale, 2);
@@ -46,10 +49,12 @@ TEST_F(RecordsetOnSqlite, IsoTextBecomesDatesAndOddCellsStayAsStored) {
   EXPECT_EQ(rs.value("day"), QVariant(QDate(2024, 2, 29)));
   EXPECT_EQ(rs.value("at"), QVariant(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 6))));
   EXPECT_EQ(rs.value("tm"), QVariant(QTime(8, 30)));
-  EXPECT_EQ(rs.value("label"), QVariant(QString("12"))) << "a number in a text column reads as text";
+  EXPECT_EQ(rs.value("label"), QVariant(QString("12")))
+      << "a number in a text column reads as text";
   EXPECT_EQ(rs.value("twice").toInt(), 14);
   rs.next();
-  EXPECT_EQ(rs.value("day"), QVariant(QString("n/a"))) << "text that is no date is handed out as stored";
+  EXPECT_EQ(rs.value("day"), QVariant(QString("n/a")))
+      << "text that is no date is handed out as stored";
   EXPECT_EQ(rs.value("at"), QVariant(QDateTime(QDate(2024, 3, 1), QTime(0, 0))));
   EXPECT_EQ(rs.value("n"), QVariant(QString("many")));
   EXPECT_TRUE(rs.value("label").isNull());
@@ -81,9 +86,10 @@ TEST_F(RecordsetOnSqlite, DatesAreWrittenAsIsoText) {
 // still finds such a row by its original values.
 TEST_F(RecordsetOnSqlite, KeylessRowsWithDatesInOtherSpellingsCanBeChangedAndDeleted) {
   db.exec("create table visits (who varchar(10), at datetime, day date, tm time)");
-  db.exec("insert into visits values ('a', '2024-05-01', '2024-05-01', '08:30'), "
-          "('b', '2024-05-01T13:45', '2024-05-01 00:00:00', '08:30:00'), "
-          "('c', '2024-05-01 13:45:06.250', '2024-05-01', '08:30:00.5')");
+  db.exec(
+      "insert into visits values ('a', '2024-05-01', '2024-05-01', '08:30'), "
+      "('b', '2024-05-01T13:45', '2024-05-01 00:00:00', '08:30:00'), "
+      "('c', '2024-05-01 13:45:06.250', '2024-05-01', '08:30:00.5')");
   Recordset rs(db);
   rs.setSql("select * from visits order by who");
   rs.open();
@@ -95,7 +101,8 @@ TEST_F(RecordsetOnSqlite, KeylessRowsWithDatesInOtherSpellingsCanBeChangedAndDel
     EXPECT_EQ(errorOf([&] { rs.post(); }), QString("(no error)")) << who.toStdString();
     rs.cancel();
   }
-  EXPECT_EQ(db.scalar("select group_concat(who, ',') from (select who from visits order by who)"), "A,B,C");
+  EXPECT_EQ(db.scalar("select group_concat(who, ',') from (select who from visits order by who)"),
+            "A,B,C");
   EXPECT_EQ(db.scalar("select at from visits where who = 'B'"), "2024-05-01T13:45")
       << "columns not changed keep their spelling";
   rs.last();
@@ -114,7 +121,8 @@ TEST_F(RecordsetOnSqlite, TextForANumberIsReadAsOneOrRefused) {
   ASSERT_EQ(errorOf([&] { rs.setValue("qty", "x"); }), QString("“x”不是字段“qty”的有效值"))
       << "text that is no number must not reach an integer column";
   rs.post();
-  EXPECT_EQ(db.scalar("select typeof(qty) || '|' || qty || '|' || price from goods"), "integer|12|3.5");
+  EXPECT_EQ(db.scalar("select typeof(qty) || '|' || qty || '|' || price from goods"),
+            "integer|12|3.5");
 }
 
 TEST_F(RecordsetOnSqlite, ASecondConnectionWritesBesideAnOpenRecordset) {
@@ -147,7 +155,8 @@ TEST_F(RecordsetOnSqlite, ASecondConnectionWritesBesideAnOpenRecordset) {
 TEST_F(RecordsetOnSqlite, ErrorsCarrySqliteText) {
   Recordset rs(db);
   rs.setSql("select * from missing");
-  ASSERT_EQ(errorOf([&] { rs.open(); }), "no such table: missing") << "opening a missing table must fail";
+  ASSERT_EQ(errorOf([&] { rs.open(); }), "no such table: missing")
+      << "opening a missing table must fail";
   EXPECT_FALSE(rs.isOpen());
   EXPECT_THROW(rs.next(), DataError);
 }

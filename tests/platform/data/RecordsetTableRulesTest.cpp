@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "RecordsetEngines.h"
 #include "platform/data/DataError.h"
 #include "support/ErrorOf.h"
-#include "RecordsetEngines.h"
 
 using qor::data::ConstraintRule;
 using qor::data::DataErrorKind;
@@ -20,8 +20,9 @@ class RecordsetTableRules : public RecordsetEngines {
   void SetUp() override {
     RecordsetEngines::SetUp();
     if (IsSkipped()) return;
-    db.exec("create table 设备 (设备编号 varchar(10) primary key, 设备名称 varchar(20) not null, "
-            "序列号 varchar(10) unique, 备注 varchar(100))");
+    db.exec(
+        "create table 设备 (设备编号 varchar(10) primary key, 设备名称 varchar(20) not null, "
+        "序列号 varchar(10) unique, 备注 varchar(100))");
     db.exec("insert into 设备 values ('A1', '打印机', 'S1', null)");
     rows = open("select * from 设备");
   }
@@ -89,10 +90,12 @@ TEST_P(RecordsetTableRules, TextLongerThanItsDeclaredWidthIsRefusedBeforeWriting
   rows->edit();
   rows->setValue("备注", QString(100, u'长'));
   rows->post();
-  EXPECT_EQ(db.scalar("select 备注 from 设备").toString().size(), 100) << "the declared width itself fits";
+  EXPECT_EQ(db.scalar("select 备注 from 设备").toString().size(), 100)
+      << "the declared width itself fits";
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, RecordsetTableRules, ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Engines, RecordsetTableRules,
+                         ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
                          qor::test::engineName);
 
 }  // namespace

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
-#include <gtest/gtest.h>
 
+#include "RecordsetEngines.h"
 #include "platform/data/DataError.h"
 #include "platform/data/RowWriter.h"
 #include "support/ErrorOf.h"
 #include "support/FieldKindPrinter.h"
-#include "RecordsetEngines.h"
 
 using qor::data::Bookmark;
 using qor::data::Connection;
@@ -16,8 +16,8 @@ using qor::data::DataErrorKind;
 using qor::data::Engine;
 using qor::data::Field;
 using qor::data::FieldKind;
-using qor::data::RecordState;
 using qor::data::Recordset;
+using qor::data::RecordState;
 using qor::data::RowWriter;
 using qor::test::dataErrorOf;
 using qor::test::errorOf;
@@ -27,7 +27,8 @@ namespace {
 
 QStringList names(Recordset& rs) {
   QStringList result;
-  for (int row = 0; row < rs.recordCount(); ++row) result << rs.valueAt(row, rs.fieldIndex("name")).toString();
+  for (int row = 0; row < rs.recordCount(); ++row)
+    result << rs.valueAt(row, rs.fieldIndex("name")).toString();
   return result;
 }
 
@@ -70,9 +71,10 @@ TEST_P(RecordsetOnEngine, OpensWithKindsValuesAndNavigation) {
 
 TEST_P(RecordsetOnEngine, DeclaredTypesGiveTheSameKindsOnEachEngine) {
   const auto& d = db.dialect();
-  db.exec("create table kinds (code " + d.columnType("char(4)") + ", n " + d.columnType("smallint") +
-          ", flag " + d.columnType("bit") + ", amount " + d.columnType("numeric(10,2)") +
-          ", memo " + d.columnType("text") + ", at " + d.columnType("datetime") + ")");
+  db.exec("create table kinds (code " + d.columnType("char(4)") + ", n " +
+          d.columnType("smallint") + ", flag " + d.columnType("bit") + ", amount " +
+          d.columnType("numeric(10,2)") + ", memo " + d.columnType("text") + ", at " +
+          d.columnType("datetime") + ")");
   auto rs = open("select * from kinds");
   const QList<std::pair<const char*, FieldKind>> expected = {
       {"code", FieldKind::FixedChar}, {"n", FieldKind::Smallint}, {"flag", FieldKind::Boolean},
@@ -197,12 +199,14 @@ TEST_P(RecordsetOnEngine, ASecondCopyCannotOverwriteAChangeItHasNotSeen) {
   mine->setValue("qty", mine->value("qty").toInt() + 1);
   mine->setValue("name", "bolt M8");
   mine->post();
-  EXPECT_EQ(db.scalar("select qty from goods where id = 1").toInt(), 12) << "after a reload it goes through";
+  EXPECT_EQ(db.scalar("select qty from goods where id = 1").toInt(), 12)
+      << "after a reload it goes through";
 
   theirs.edit();  // only what they change is compared: my qty and name do not stop their price
   theirs.setValue("price", 2.0);
   theirs.post();
-  EXPECT_EQ(db.scalar("select name from goods where id = 1"), "bolt M8") << "their post leaves my columns alone";
+  EXPECT_EQ(db.scalar("select name from goods where id = 1"), "bolt M8")
+      << "their post leaves my columns alone";
   EXPECT_EQ(db.scalar("select qty from goods where id = 1").toInt(), 12);
 
   theirs.setRecNo(2);
@@ -225,8 +229,9 @@ TEST_P(RecordsetOnEngine, StoredValuesThatReadBackDifferentlyStillFindTheirRow) 
           ", ratio float, flag " + d.columnType("bit") + ", at " + d.columnType("datetime") +
           ", day date, tm time)");
   const bool sqlite = GetParam() == Engine::SQLite;
-  const QString row = QStringLiteral("(0.30000000000000004, %1, '2024-05-01 13:45:06.123999', "
-                                     "'2024-05-01', '08:30:00.000600')")
+  const QString row = QStringLiteral(
+                          "(0.30000000000000004, %1, '2024-05-01 13:45:06.123999', "
+                          "'2024-05-01', '08:30:00.000600')")
                           .arg(sqlite ? "-1" : "true");
   db.exec("insert into readings (ratio, flag, at, day, tm) values " + row + ", " + row);
   auto rs = open("select * from readings order by id");
@@ -352,7 +357,8 @@ TEST_P(RecordsetOnEngine, CalculatedFieldsFollowTheirRecord) {
   total.name = "total";
   total.kind = FieldKind::Float;
   rs.addCalculatedField(total);
-  rs.setOnCalcFields([&] { rs.setValue("total", rs.value("qty").toInt() * rs.value("price").toDouble()); });
+  rs.setOnCalcFields(
+      [&] { rs.setValue("total", rs.value("qty").toInt() * rs.value("price").toDouble()); });
   rs.setSql("select * from goods order by id");
   rs.open();
   EXPECT_DOUBLE_EQ(rs.value("total").toDouble(), 15.0);
@@ -373,12 +379,14 @@ TEST_P(RecordsetOnEngine, DisabledControlsHoldSignalsBack) {
   int scrolls = 0, changes = 0, rowSignals = 0;
   QObject::connect(rs.get(), &Recordset::afterScroll, [&] { ++scrolls; });
   QObject::connect(rs.get(), &Recordset::rowsReset, [&] { ++changes; });
-  for (auto signal : {&Recordset::rowAboutToBeInserted, &Recordset::rowInserted,
-                      &Recordset::rowAboutToBeRemoved, &Recordset::rowRemoved, &Recordset::rowChanged})
+  for (auto signal :
+       {&Recordset::rowAboutToBeInserted, &Recordset::rowInserted, &Recordset::rowAboutToBeRemoved,
+        &Recordset::rowRemoved, &Recordset::rowChanged})
     QObject::connect(rs.get(), signal, [&] { ++rowSignals; });
   rs->disableControls();
   rs->disableControls();
-  for (rs->first(); !rs->eof(); rs->next()) {}
+  for (rs->first(); !rs->eof(); rs->next()) {
+  }
   rs->setSort("name");
   rs->edit();
   rs->setValue("qty", 2);
@@ -410,6 +418,7 @@ TEST_P(RecordsetOnEngine, RequeryKeepsFilterSortAndPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordsetOnEngine,
-                         ::testing::Values(Engine::SQLite, Engine::PostgreSQL), qor::test::engineName);
+                         ::testing::Values(Engine::SQLite, Engine::PostgreSQL),
+                         qor::test::engineName);
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <thread>
 
 #include "platform/data/Connection.h"
@@ -72,7 +72,9 @@ TEST_F(SqliteConnection, FunctionsOfJetAndSqlServerWork) {
     SCOPED_TRACE(expr.toStdString());
     const QVariant value = db.scalar("select " + expr);
     EXPECT_EQ(value.isNull(), expected.isNull());
-    if (!expected.isNull()) { EXPECT_EQ(value.toString(), expected.toString()); }
+    if (!expected.isNull()) {
+      EXPECT_EQ(value.toString(), expected.toString());
+    }
   }
   EXPECT_EQ(errorOf([&] { db.scalar("select mid('abc', 0, 1)"); }),
             "Invalid procedure call or argument");
@@ -89,11 +91,14 @@ TEST_F(SqliteConnection, NamedParametersAndIsoDates) {
   EXPECT_EQ(db.scalar("select Born || '|' || Day || '|' || Flag from t").toString(),
             "2006-03-04 10:05:06|2006-03-04|1");
   EXPECT_EQ(db.scalar("select count(*) from t where Title = :t and Day = :d",
-                      {{"t", "打印机"}, {"d", QDate(2006, 3, 4)}}).toInt(), 1);
+                      {{"t", "打印机"}, {"d", QDate(2006, 3, 4)}})
+                .toInt(),
+            1);
   EXPECT_FALSE(db.scalar("select Title from t where Title = :t", {{"t", "none"}}).isValid());
   EXPECT_EQ(db.scalar("select :n * 10 + :n", {{"n", 3}}).toInt(), 33);
 
-  const auto found = qor::data::openRecordset(db, "select Title from t where Day = :d", {{"d", QDate(2006, 3, 4)}});
+  const auto found = qor::data::openRecordset(db, "select Title from t where Day = :d",
+                                              {{"d", QDate(2006, 3, 4)}});
   EXPECT_TRUE(found->isOpen());
   ASSERT_EQ(found->recordCount(), 1);
   EXPECT_EQ(found->value("Title").toString(), "打印机");
@@ -101,9 +106,8 @@ TEST_F(SqliteConnection, NamedParametersAndIsoDates) {
 
 TEST(Connection, SqlServerIsReachedThroughFreeTds) {
   Connection db;
-  const QString message = errorOf([&] {
-    db.open(ConnectionString::sqlServer("127.0.0.1,9", "yey", "sa", "pw"));
-  });
+  const QString message =
+      errorOf([&] { db.open(ConnectionString::sqlServer("127.0.0.1,9", "yey", "sa", "pw")); });
   EXPECT_NE(message, "no error");
   EXPECT_FALSE(message.contains("Driver not loaded")) << message.toStdString();
   EXPECT_FALSE(db.isOpen());
@@ -118,8 +122,9 @@ TEST_F(SqliteConnection, ScriptTypesThroughTheDialectMakeWorkingTables) {
   db.exec("insert into usys_dict (" + d.quote("IsNull") + ") values (-1)");
   db.exec("insert into usys_dict (" + d.quote("IsNull") + ") values (0)");
   EXPECT_EQ(db.scalar("select max(ID) from usys_dict").toInt(), 3);
-  EXPECT_EQ(db.scalar("select count(*) from usys_dict where " + d.flagIsSet(d.quote("IsNull")))
-                .toInt(), 2);
+  EXPECT_EQ(
+      db.scalar("select count(*) from usys_dict where " + d.flagIsSet(d.quote("IsNull"))).toInt(),
+      2);
   EXPECT_EQ(db.tables(), QStringList{"usys_dict"});  // without sqlite_sequence
   EXPECT_TRUE(db.tableExists("USYS_DICT"));
   EXPECT_EQ(db.columns("usys_dict"), QStringList({"ID", "IsNull"}));
@@ -127,7 +132,9 @@ TEST_F(SqliteConnection, ScriptTypesThroughTheDialectMakeWorkingTables) {
 
 TEST_F(SqliteConnection, ErrorsCarryTheEnginesText) {
   EXPECT_EQ(errorOf([&] { db.exec("select * from nosuch"); }), "no such table: nosuch");
-  EXPECT_EQ(errorOf([&] { db.scalar("select * from nosuch where a = :a", {{"a", 1}}); }),
+  EXPECT_EQ(errorOf([&] {
+              db.scalar("select * from nosuch where a = :a", {{"a", 1}});
+            }),
             "no such table: nosuch");
 }
 
@@ -177,4 +184,3 @@ TEST_F(SqliteConnection, SecondWriterWaitsForTheFirstTransaction) {
   EXPECT_EQ(otherError, "");
   EXPECT_EQ(db.scalar("select count(*) from t").toInt(), 2);
 }
-

@@ -18,7 +18,9 @@ namespace {
 using data::Connection;
 using data::DataErrorKind;
 
-QString library(const QString& path) { return data::ConnectionString::libraryFile(path, QString()); }
+QString library(const QString& path) {
+  return data::ConnectionString::libraryFile(path, QString());
+}
 
 // A library with a keyed table t(id, name not null) holding the row (1, 'a').
 class SqliteErrorKinds : public ::testing::Test {
@@ -52,7 +54,7 @@ TEST_F(SqliteErrorKinds, StatementsFailWithTheKindOfTheirCause) {
       {"update t set nosuch = 1", DataErrorKind::MissingObject, "1"},
       {"insert into t(nosuch) values (1)", DataErrorKind::MissingObject, "1"},
       {"selec 1", DataErrorKind::Statement, "1"},
-      {"insert into t values (1, 'b')", DataErrorKind::Constraint, "1555"},  // primary key
+      {"insert into t values (1, 'b')", DataErrorKind::Constraint, "1555"},   // primary key
       {"insert into t values (2, null)", DataErrorKind::Constraint, "1299"},  // not null
   };
   for (const auto& c : cases) {
@@ -70,7 +72,8 @@ TEST_F(SqliteErrorKinds, TheFailingStatementTravelsWithoutItsValues) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->statement(), sql);
   EXPECT_FALSE(error->message().contains("40925316"));
-  EXPECT_EQ(dataErrorOf([&] { db.load("select * from nosuch"); })->statement(), "select * from nosuch");
+  EXPECT_EQ(dataErrorOf([&] { db.load("select * from nosuch"); })->statement(),
+            "select * from nosuch");
 }
 
 TEST_F(SqliteErrorKinds, AWriteLockedByAnotherProgramIsBusyAfterTheWait) {
@@ -83,7 +86,8 @@ TEST_F(SqliteErrorKinds, AWriteLockedByAnotherProgramIsBusyAfterTheWait) {
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->kind(), DataErrorKind::Busy);
   EXPECT_EQ(error->nativeCode(), "5");
-  EXPECT_TRUE(error->message().startsWith("资源库正被另一个程序锁定")) << error->message().toStdString();
+  EXPECT_TRUE(error->message().startsWith("资源库正被另一个程序锁定"))
+      << error->message().toStdString();
 }
 
 TEST_F(SqliteErrorKinds, AStatementWithoutAConnectionIsConnectionLost) {
@@ -129,7 +133,8 @@ TEST(SqliteOpening, FilesThatAreNoLibraryAreRefusedWithTheirCause) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind(), DataErrorKind::CannotOpen);
     EXPECT_EQ(error->nativeCode(), c.code);
-    EXPECT_TRUE(error->message().startsWith(QString::fromUtf8(c.cause))) << error->message().toStdString();
+    EXPECT_TRUE(error->message().startsWith(QString::fromUtf8(c.cause)))
+        << error->message().toStdString();
     EXPECT_FALSE(db.isOpen());
   }
   EXPECT_EQ(readFile(empty), QByteArray());  // not turned into an empty database

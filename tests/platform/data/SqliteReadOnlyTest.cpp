@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileDevice>
-#include <gtest/gtest.h>
 
 #include "platform/data/Connection.h"
 #include "platform/data/ConnectionString.h"
@@ -20,10 +20,11 @@ constexpr QFileDevice::Permissions kReadOnlyFile =
     QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 constexpr QFileDevice::Permissions kReadOnlyFolder =
     kReadOnlyFile | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
-constexpr QFileDevice::Permissions kOpenFolder =
-    kReadOnlyFolder | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOpenFolder = kReadOnlyFolder | QFileDevice::WriteOwner;
 
-QString library(const QString& path) { return data::ConnectionString::libraryFile(path, QString()); }
+QString library(const QString& path) {
+  return data::ConnectionString::libraryFile(path, QString());
+}
 
 // SQLite's header byte 18 is 1 for a rollback journal and 2 for WAL.
 char journalByte(const QString& path) { return readFile(path).at(18); }
@@ -41,7 +42,9 @@ class SqliteReadOnly : public ::testing::TestWithParam<const char*> {
     maker.close();
     ASSERT_EQ(journalByte(path), 1);
     ASSERT_TRUE(QFile::setPermissions(path, kReadOnlyFile));
-    if (QString(GetParam()) == "folder") { ASSERT_TRUE(QFile::setPermissions(dir.path(), kReadOnlyFolder)); }
+    if (QString(GetParam()) == "folder") {
+      ASSERT_TRUE(QFile::setPermissions(dir.path(), kReadOnlyFolder));
+    }
   }
   void TearDown() override { QFile::setPermissions(dir.path(), kOpenFolder); }
 

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QString>
-#include <gtest/gtest.h>
 
 #include "platform/data/ColumnValues.h"
 
@@ -17,11 +17,12 @@ TEST(TextDecoding, ATextColumnReadsEveryTextAsQtDecodesIt) {
       "plain ASCII 123",
       "设备管理",
       "Pump 型号42 ×2 café",
-      "\xF0\x9F\x98\x80 emoji",           // four bytes: a surrogate pair
-      "\xEF\xBB\xBF" "after a BOM",       // leading byte-order mark
-      "mid \xEF\xBB\xBF mark",            // one inside the text
+      "\xF0\x9F\x98\x80 emoji",  // four bytes: a surrogate pair
+      "\xEF\xBB\xBF"
+      "after a BOM",            // leading byte-order mark
+      "mid \xEF\xBB\xBF mark",  // one inside the text
       "bad \xFF byte",
-      "cut \xE8\xAE",                     // a sequence cut short at the end
+      "cut \xE8\xAE",  // a sequence cut short at the end
       "overlong \xC0\xAF and \xE0\x80\xAF",
       "surrogate \xED\xA0\x80 encoded",
       "lone continuation \x80 byte",
@@ -30,7 +31,8 @@ TEST(TextDecoding, ATextColumnReadsEveryTextAsQtDecodesIt) {
   ColumnValues column(ColumnValues::CellType::Text);
   for (const QByteArray& text : texts) column.appendUtf8(text.constData(), int(text.size()));
   for (int row = 0; row < column.size(); ++row)
-    EXPECT_EQ(column.value(row).toString(), QString::fromUtf8(texts[row])) << texts[row].toHex().constData();
+    EXPECT_EQ(column.value(row).toString(), QString::fromUtf8(texts[row]))
+        << texts[row].toHex().constData();
 }
 
 }  // namespace

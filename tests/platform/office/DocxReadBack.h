@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <zip.h>
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <string>
-#include <zip.h>
 
 namespace qor::test {
 
@@ -33,9 +33,11 @@ inline QByteArray zipPart(const QString& path, const char* name) {
 inline QList<QStringList> docxTableRows(const QString& path) {
   const QByteArray xml = zipPart(path, "word/document.xml");
   pugi::xml_document document;
-  EXPECT_TRUE(document.load_buffer(xml.constData(), size_t(xml.size()))) << "document.xml is no XML";
+  EXPECT_TRUE(document.load_buffer(xml.constData(), size_t(xml.size())))
+      << "document.xml is no XML";
   QList<QStringList> rows;
-  for (pugi::xml_node row : document.child("w:document").child("w:body").child("w:tbl").children("w:tr")) {
+  for (pugi::xml_node row :
+       document.child("w:document").child("w:body").child("w:tbl").children("w:tr")) {
     QStringList cells;
     for (pugi::xml_node cell : row.children("w:tc")) {
       QString text;

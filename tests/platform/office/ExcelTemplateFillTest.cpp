@@ -65,13 +65,14 @@ const QByteArray kSummarySheet = R"(<?xml version="1.0" encoding="UTF-8" standal
 class ExcelTemplateFill : public ::testing::Test {
  protected:
   void SetUp() override {
-    qor::test::writeZip(templatePath_, {{QStringLiteral("[Content_Types].xml"), kContentTypes},
-                                        {QStringLiteral("_rels/.rels"), kPackageRelationships},
-                                        {QStringLiteral("xl/workbook.xml"), kWorkbook},
-                                        {QStringLiteral("xl/_rels/workbook.xml.rels"), kWorkbookRelationships},
-                                        {QStringLiteral("xl/styles.xml"), kStyles},
-                                        {QStringLiteral("xl/worksheets/sheet1.xml"), kDetailSheet},
-                                        {QStringLiteral("xl/worksheets/sheet2.xml"), kSummarySheet}});
+    qor::test::writeZip(templatePath_,
+                        {{QStringLiteral("[Content_Types].xml"), kContentTypes},
+                         {QStringLiteral("_rels/.rels"), kPackageRelationships},
+                         {QStringLiteral("xl/workbook.xml"), kWorkbook},
+                         {QStringLiteral("xl/_rels/workbook.xml.rels"), kWorkbookRelationships},
+                         {QStringLiteral("xl/styles.xml"), kStyles},
+                         {QStringLiteral("xl/worksheets/sheet1.xml"), kDetailSheet},
+                         {QStringLiteral("xl/worksheets/sheet2.xml"), kSummarySheet}});
   }
 
   void fill(const QString& sheetName = QStringLiteral("明细")) {
@@ -87,8 +88,9 @@ class ExcelTemplateFill : public ::testing::Test {
 };
 
 pugi::xml_node cell(const pugi::xml_document& sheet, const char* reference) {
-  return sheet.document_element().child("sheetData").find_node(
-      [&](pugi::xml_node n) { return std::string_view(n.attribute("r").value()) == reference; });
+  return sheet.document_element().child("sheetData").find_node([&](pugi::xml_node n) {
+    return std::string_view(n.attribute("r").value()) == reference;
+  });
 }
 
 }  // namespace
@@ -109,13 +111,17 @@ TEST_F(ExcelTemplateFill, WritesTheRecordsAsRowsWithThinLinesAndKeepsTheRestOfTh
 
   const std::vector<pugi::xml_node> styleList = [&] {
     std::vector<pugi::xml_node> list;
-    for (pugi::xml_node xf : styles.document_element().child("cellXfs").children("xf")) list.push_back(xf);
+    for (pugi::xml_node xf : styles.document_element().child("cellXfs").children("xf"))
+      list.push_back(xf);
     return list;
   }();
   std::vector<pugi::xml_node> borders;
-  for (pugi::xml_node b : styles.document_element().child("borders").children("border")) borders.push_back(b);
-  EXPECT_EQ(styles.document_element().child("borders").attribute("count").as_uint(), borders.size());
-  EXPECT_EQ(styles.document_element().child("cellXfs").attribute("count").as_uint(), styleList.size());
+  for (pugi::xml_node b : styles.document_element().child("borders").children("border"))
+    borders.push_back(b);
+  EXPECT_EQ(styles.document_element().child("borders").attribute("count").as_uint(),
+            borders.size());
+  EXPECT_EQ(styles.document_element().child("cellXfs").attribute("count").as_uint(),
+            styleList.size());
   for (const char* reference : {"A2", "B2", "C2", "A3", "B3", "C3"}) {
     SCOPED_TRACE(reference);
     const pugi::xml_node xf = styleList.at(cell(sheet, reference).attribute("s").as_uint());
@@ -123,9 +129,11 @@ TEST_F(ExcelTemplateFill, WritesTheRecordsAsRowsWithThinLinesAndKeepsTheRestOfTh
     for (const char* side : {"left", "right", "top", "bottom"})
       EXPECT_STREQ(border.child(side).attribute("style").value(), "thin") << side;
   }
-  EXPECT_EQ(styleList.at(cell(sheet, "B2").attribute("s").as_uint()).attribute("fontId").as_int(), 1)
+  EXPECT_EQ(styleList.at(cell(sheet, "B2").attribute("s").as_uint()).attribute("fontId").as_int(),
+            1)
       << "the bordered cell keeps its bold font";
-  EXPECT_FALSE(cell(sheet, "A1").attribute("s").as_uint() >= 2) << "the titles are outside the range";
+  EXPECT_FALSE(cell(sheet, "A1").attribute("s").as_uint() >= 2)
+      << "the titles are outside the range";
   EXPECT_FALSE(cell(sheet, "D2")) << "no column beyond the last mapped one";
 
   EXPECT_STREQ(cell(sheet, "E1").child_value("f"), "SUM(C2:C9)");
@@ -155,24 +163,30 @@ TEST_F(ExcelTemplateFill, TemplatesThatCannotBeFilledGiveTheirMessages) {
     QString output;
   };
   const Case cases[] = {
-      {templatePath_, QStringLiteral("Sheet9"), QStringLiteral("指定的Sheet名:Sheet9未发现，请检查！")},
-      {dir_.file(QStringLiteral("没有.xlsx")), QStringLiteral("明细"), QStringLiteral("未指定模板文件或模板文件没找到!")},
+      {templatePath_, QStringLiteral("Sheet9"),
+       QStringLiteral("指定的Sheet名:Sheet9未发现，请检查！")},
+      {dir_.file(QStringLiteral("没有.xlsx")), QStringLiteral("明细"),
+       QStringLiteral("未指定模板文件或模板文件没找到!")},
       {QString(), QStringLiteral("明细"), QStringLiteral("未指定模板文件或模板文件没找到!")},
-      {templatePath_, QStringLiteral("明细"), QStringLiteral("无法写入文件: ") + templatePath_, templatePath_},
+      {templatePath_, QStringLiteral("明细"), QStringLiteral("无法写入文件: ") + templatePath_,
+       templatePath_},
       {legacy, QStringLiteral("明细"),
        QStringLiteral("Excel 97-2003 格式的模板(*.xls)不能直接填写，请在Excel或LibreOffice中"
-                      "把它另存为Excel工作簿(*.xlsx)后重新选择模板: ") + legacy},
+                      "把它另存为Excel工作簿(*.xlsx)后重新选择模板: ") +
+           legacy},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
     try {
-      fillExcelTemplate({c.path, c.sheet, 2}, {1}, {{1}}, c.output.isEmpty() ? outputPath_ : c.output);
+      fillExcelTemplate({c.path, c.sheet, 2}, {1}, {{1}},
+                        c.output.isEmpty() ? outputPath_ : c.output);
       ADD_FAILURE() << "filled";
     } catch (const TemplateError& error) {
       EXPECT_EQ(error.message(), c.message);
     }
     EXPECT_FALSE(QFile::exists(outputPath_));
-    EXPECT_EQ(qor::test::zipPart(templatePath_, QStringLiteral("xl/worksheets/sheet1.xml")), kDetailSheet)
+    EXPECT_EQ(qor::test::zipPart(templatePath_, QStringLiteral("xl/worksheets/sheet1.xml")),
+              kDetailSheet)
         << "the template stays as it was";
   }
 }

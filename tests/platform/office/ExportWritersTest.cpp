@@ -1,6 +1,8 @@
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 
+#include "DocxReadBack.h"
+#include "ListTable.h"
 #include "platform/data/DataError.h"
 #include "platform/data/engines/foreign/XlsxSheets.h"
 #include "platform/office/DocxTableWriter.h"
@@ -9,8 +11,6 @@
 #include "platform/office/TextTableWriter.h"
 #include "platform/office/XlsTableWriter.h"
 #include "platform/office/XlsxTableWriter.h"
-#include "DocxReadBack.h"
-#include "ListTable.h"
 #include "support/ErrorOf.h"
 #include "support/FileContents.h"
 #include "support/TempDir.h"
@@ -19,19 +19,22 @@
 using namespace qor::office;
 using qor::test::docxTableRows;
 using qor::test::ListTable;
-using qor::test::zipPart;
 using qor::test::readFile;
+using qor::test::zipPart;
 
 namespace {
 
 // 设备 with a price, a purchase date, a two-line note and a picture.
 ListTable equipment() {
   ListTable table;
-  table.columnList = {{QStringLiteral("名称")}, {QStringLiteral("单价")}, {QStringLiteral("购入日期")},
-                      {QStringLiteral("备注")}, {QStringLiteral("照片"), ExportColumnKind::Picture}};
+  table.columnList = {{QStringLiteral("名称")},
+                      {QStringLiteral("单价")},
+                      {QStringLiteral("购入日期")},
+                      {QStringLiteral("备注")},
+                      {QStringLiteral("照片"), ExportColumnKind::Picture}};
   table.rows = {
-      {QStringLiteral("打印机 <A&B>"), 1234.5, QDate(2006, 3, 4), QStringLiteral("第一行\r\n第二行"),
-       QStringLiteral("(BLOB)")},
+      {QStringLiteral("打印机 <A&B>"), 1234.5, QDate(2006, 3, 4),
+       QStringLiteral("第一行\r\n第二行"), QStringLiteral("(BLOB)")},
       {QStringLiteral("扫描仪"), 12, QVariant(), QString(), QString()},
   };
   return table;
@@ -66,8 +69,11 @@ TEST(ExportWriters, WebPageIsACompleteUtf8DocumentWithEscapedCells) {
   const QString html = QString::fromUtf8(readFile(dir.file("a.htm")));
   EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
   EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-  EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>名称</th><th>单价</th><th>购入日期</th><th>备注</th><th>照片</th></tr>")));
-  EXPECT_TRUE(html.contains(QStringLiteral("<td>打印机 &lt;A&amp;B&gt;</td><td>1234.5</td><td>2006-03-04</td><td>第一行<br>第二行</td>")));
+  EXPECT_TRUE(html.contains(QStringLiteral(
+      "<tr><th>名称</th><th>单价</th><th>购入日期</th><th>备注</th><th>照片</th></tr>")));
+  EXPECT_TRUE(html.contains(QStringLiteral(
+      "<td>打印机 "
+      "&lt;A&amp;B&gt;</td><td>1234.5</td><td>2006-03-04</td><td>第一行<br>第二行</td>")));
   EXPECT_TRUE(html.trimmed().endsWith(QStringLiteral("</html>")));
 }
 
@@ -102,11 +108,12 @@ TEST(ExportWriters, XlsKeepsNumbersAndGivesPicturesTheirWord) {
   qor::test::TempDir dir;
   EXPECT_TRUE(writeXlsTable(equipment(), dir.file("a.xls")).isEmpty());
   const QList<QStringList> expected = {
-      {QStringLiteral("名称"), QStringLiteral("单价"), QStringLiteral("购入日期"), QStringLiteral("备注"),
-       QStringLiteral("照片")},
+      {QStringLiteral("名称"), QStringLiteral("单价"), QStringLiteral("购入日期"),
+       QStringLiteral("备注"), QStringLiteral("照片")},
       {QStringLiteral("打印机 <A&B>"), QStringLiteral("1234.5"), QStringLiteral("2006-03-04"),
        QStringLiteral("第一行\r\n第二行"), QStringLiteral("图象")},
-      {QStringLiteral("扫描仪"), QStringLiteral("12"), QString(), QString(), QStringLiteral("图象")},
+      {QStringLiteral("扫描仪"), QStringLiteral("12"), QString(), QString(),
+       QStringLiteral("图象")},
   };
   EXPECT_EQ(qor::test::readXlsFirstSheet(dir.file("a.xls")).rows, expected);
 }
@@ -118,8 +125,9 @@ TEST(ExportWriters, XlsBeyondItsRowLimitRefusesAndOffersTheWorkbook) {
   ASSERT_TRUE(error);
   EXPECT_TRUE(error->is(qor::data::DataErrorKind::NotSupported));
   EXPECT_EQ(error->message(),
-            QStringLiteral("Excel文档(*.xls)最多容纳65536行（含标题行）、256列，要导出的数据有65537行、1列。"
-                           "请改为导出Excel工作簿(*.xlsx)，它可容纳1048576行。"));
+            QStringLiteral(
+                "Excel文档(*.xls)最多容纳65536行（含标题行）、256列，要导出的数据有65537行、1列。"
+                "请改为导出Excel工作簿(*.xlsx)，它可容纳1048576行。"));
   EXPECT_FALSE(QFile::exists(dir.file("big.xls")));
   // One row fewer fits.
   EXPECT_NO_THROW(writeXlsTable(TallTable(65535), dir.file("fits.xls")));
@@ -158,14 +166,16 @@ TEST(ExportWriters, XlsxTextOnlyWritesEveryValueAsText) {
 TEST(ExportWriters, WordDocumentHoldsATableWithATitleRowAndEveryRow) {
   qor::test::TempDir dir;
   writeDocxTable(equipment(), dir.file("a.docx"));
-  EXPECT_TRUE(zipPart(dir.file("a.docx"), "[Content_Types].xml").contains("wordprocessingml.document.main+xml"));
+  EXPECT_TRUE(zipPart(dir.file("a.docx"), "[Content_Types].xml")
+                  .contains("wordprocessingml.document.main+xml"));
   EXPECT_TRUE(zipPart(dir.file("a.docx"), "_rels/.rels").contains("Target=\"word/document.xml\""));
   const QList<QStringList> expected = {
-      {QStringLiteral("名称"), QStringLiteral("单价"), QStringLiteral("购入日期"), QStringLiteral("备注"),
-       QStringLiteral("照片")},
+      {QStringLiteral("名称"), QStringLiteral("单价"), QStringLiteral("购入日期"),
+       QStringLiteral("备注"), QStringLiteral("照片")},
       {QStringLiteral("打印机 <A&B>"), QStringLiteral("1234.5"), QStringLiteral("2006-03-04"),
        QStringLiteral("第一行\n第二行"), QStringLiteral("图象")},
-      {QStringLiteral("扫描仪"), QStringLiteral("12"), QString(), QString(), QStringLiteral("图象")},
+      {QStringLiteral("扫描仪"), QStringLiteral("12"), QString(), QString(),
+       QStringLiteral("图象")},
   };
   EXPECT_EQ(docxTableRows(dir.file("a.docx")), expected);
   const QByteArray document = zipPart(dir.file("a.docx"), "word/document.xml");
@@ -182,8 +192,9 @@ TEST(ExportWriters, LibreOfficeReadsTheRichTextWebPageAndWorkbookTables) {
   writeRtfTable(table, dir.file("a.rtf"));
   writeHtmlTable(table, dir.file("a.htm"));
   writeXlsxTable(table, dir.file("a.xlsx"));
-  const QStringList titles = {QStringLiteral("名称"), QStringLiteral("单价{元}"), QStringLiteral("购入日期"),
-                              QStringLiteral("备注"), QStringLiteral("照片")};
+  const QStringList titles = {QStringLiteral("名称"), QStringLiteral("单价{元}"),
+                              QStringLiteral("购入日期"), QStringLiteral("备注"),
+                              QStringLiteral("照片")};
   const struct {
     const char* file;
     const char* importFilter;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <zip.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <gtest/gtest.h>
 #include <map>
 #include <pugixml.hpp>
-#include <zip.h>
 
 namespace qor::test {
 

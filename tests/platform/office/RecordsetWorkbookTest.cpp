@@ -1,5 +1,5 @@
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 
 #include "platform/data/Recordset.h"
 #include "platform/data/engines/foreign/XlsxSheets.h"
@@ -13,9 +13,13 @@ namespace {
 class RecordsetWorkbook : public ::testing::Test {
  protected:
   void SetUp() override {
-    library.db.exec(QStringLiteral("create table 设备 (名称 varchar(20), 单价 float, 购入 date, 照片 image)"));
+    library.db.exec(
+        QStringLiteral("create table 设备 (名称 varchar(20), 单价 float, 购入 date, 照片 image)"));
     library.db.exec(QStringLiteral("insert into 设备 values (:n, :p, :d, :b)"),
-                    {{"n", "打印机"}, {"p", 1234.5}, {"d", QDate(2006, 3, 4)}, {"b", QByteArray("\x01\x02", 2)}});
+                    {{"n", "打印机"},
+                     {"p", 1234.5},
+                     {"d", QDate(2006, 3, 4)},
+                     {"b", QByteArray("\x01\x02", 2)}});
     records.setSql(QStringLiteral("select * from 设备"));
     records.open();
     records.field(0).displayLabel = QStringLiteral("设备名称");  // not written: field names are

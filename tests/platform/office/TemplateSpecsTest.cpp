@@ -1,8 +1,8 @@
 #include "platform/office/TemplateSpecs.h"
 
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QTime>
-#include <gtest/gtest.h>
 
 using namespace qor::office;
 
@@ -42,16 +42,17 @@ TEST(BookmarkSpecs, UnusableBookmarkTextsAreRefused) {
 }
 
 TEST(ExcelFieldSpecs, JoinTextsOrMultiplyIntegers) {
-  const QVariantHash record{{QStringLiteral("编号"), QStringLiteral("BG-0001")},
-                            {QStringLiteral("名称"), QStringLiteral("打印机")},
-                            {QStringLiteral("备注"), QString()},
-                            {QStringLiteral("购置日期"), QDate(2006, 10, 25)},
-                            {QStringLiteral("登记时间"), QDateTime(QDate(2006, 10, 25), QTime(9, 30))},
-                            {QStringLiteral("开机时间"), QTime(9, 30)},
-                            {QStringLiteral("数量"), 3},
-                            {QStringLiteral("单价"), 12.6},
-                            {QStringLiteral("件数"), QStringLiteral("4")},
-                            {QStringLiteral("空值"), QVariant()}};
+  const QVariantHash record{
+      {QStringLiteral("编号"), QStringLiteral("BG-0001")},
+      {QStringLiteral("名称"), QStringLiteral("打印机")},
+      {QStringLiteral("备注"), QString()},
+      {QStringLiteral("购置日期"), QDate(2006, 10, 25)},
+      {QStringLiteral("登记时间"), QDateTime(QDate(2006, 10, 25), QTime(9, 30))},
+      {QStringLiteral("开机时间"), QTime(9, 30)},
+      {QStringLiteral("数量"), 3},
+      {QStringLiteral("单价"), 12.6},
+      {QStringLiteral("件数"), QStringLiteral("4")},
+      {QStringLiteral("空值"), QVariant()}};
   const FieldValueOf valueOf = [&](const QString& field) { return record.value(field); };
   struct Case {
     const char* spec;

@@ -1,10 +1,10 @@
 #include "platform/office/WordTemplateFill.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include "OfficeZip.h"
 #include "platform/office/TemplateError.h"
@@ -59,7 +59,8 @@ QByteArray picture(const char* format = "PNG") {
 // The text of the runs in the paragraph that holds the bookmark, after it.
 QString textAfterBookmark(const pugi::xml_document& document, const char* name) {
   const pugi::xml_node start = document.find_node([&](pugi::xml_node n) {
-    return std::string_view(n.name()) == "w:bookmarkStart" && std::string_view(n.attribute("w:name").value()) == name;
+    return std::string_view(n.name()) == "w:bookmarkStart" &&
+           std::string_view(n.attribute("w:name").value()) == name;
   });
   QString text;
   for (pugi::xml_node n = start.next_sibling(); n; n = n.next_sibling())
@@ -77,22 +78,27 @@ QString textThroughLibreOffice(const QString& path, const qor::test::TempDir& di
   }
   QProcess convert;
   // A profile of its own, so a running LibreOffice of the user is not asked instead.
-  convert.start(office, {QStringLiteral("-env:UserInstallation=file://") + dir.file(QStringLiteral("profile")),
-                         QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                         QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), path});
-  EXPECT_TRUE(convert.waitForFinished(180000) && convert.exitCode() == 0) << convert.readAllStandardError().toStdString();
+  convert.start(
+      office,
+      {QStringLiteral("-env:UserInstallation=file://") + dir.file(QStringLiteral("profile")),
+       QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+       QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), path});
+  EXPECT_TRUE(convert.waitForFinished(180000) && convert.exitCode() == 0)
+      << convert.readAllStandardError().toStdString();
   QFile text(dir.file(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
-  EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << "LibreOffice wrote no text for " << path.toStdString();
+  EXPECT_TRUE(text.open(QIODevice::ReadOnly))
+      << "LibreOffice wrote no text for " << path.toStdString();
   return QString::fromUtf8(text.readAll());
 }
 
 class WordTemplateFill : public ::testing::Test {
  protected:
   void SetUp() override {
-    qor::test::writeZip(templatePath_, {{QStringLiteral("[Content_Types].xml"), kContentTypes},
-                                        {QStringLiteral("_rels/.rels"), kPackageRelationships},
-                                        {QStringLiteral("word/document.xml"), kDocument},
-                                        {QStringLiteral("word/_rels/document.xml.rels"), kDocumentRelationships}});
+    qor::test::writeZip(templatePath_,
+                        {{QStringLiteral("[Content_Types].xml"), kContentTypes},
+                         {QStringLiteral("_rels/.rels"), kPackageRelationships},
+                         {QStringLiteral("word/document.xml"), kDocument},
+                         {QStringLiteral("word/_rels/document.xml.rels"), kDocumentRelationships}});
   }
 
   WordRecord record(const QString& name) const {
@@ -112,36 +118,43 @@ class WordTemplateFill : public ::testing::Test {
 }  // namespace
 
 TEST_F(WordTemplateFill, WritesTextsAtTheBookmarksInTheFormattingAroundThem) {
-  fillWordTemplate(templatePath_, {record(QStringLiteral("张三"))}, WordFillMode::Bookmarks, outputPath_);
+  fillWordTemplate(templatePath_, {record(QStringLiteral("张三"))}, WordFillMode::Bookmarks,
+                   outputPath_);
   pugi::xml_document document;
   loadPart(document, outputPath_, QStringLiteral("word/document.xml"));
   EXPECT_EQ(textAfterBookmark(document, "姓名"), QStringLiteral("张三 "));
   EXPECT_EQ(textAfterBookmark(document, "日期"), QStringLiteral("二〇〇六年十月二十五日。"));
   EXPECT_EQ(textAfterBookmark(document, "年份"), QStringLiteral("2006"));
-  const pugi::xpath_node name = document.select_node("//w:bookmarkStart[@w:name='姓名']/following-sibling::w:r[1]");
+  const pugi::xpath_node name =
+      document.select_node("//w:bookmarkStart[@w:name='姓名']/following-sibling::w:r[1]");
   EXPECT_TRUE(name.node().child("w:rPr").child("w:b")) << "the label's bold";
-  const pugi::xpath_node date = document.select_node("//w:bookmarkStart[@w:name='日期']/following-sibling::w:r[1]");
+  const pugi::xpath_node date =
+      document.select_node("//w:bookmarkStart[@w:name='日期']/following-sibling::w:r[1]");
   EXPECT_TRUE(date.node().child("w:rPr").child("w:i")) << "the placeholder's italics";
   // Without 模板文件 the text takes the place of all the bookmark spans, the field too.
   EXPECT_EQ(textAfterBookmark(document, "编号"), QStringLiteral("BG-0001 "));
   EXPECT_FALSE(document.select_node("//w:fldChar"));
   // The template's type becomes that of a document.
-  EXPECT_TRUE(zipPart(outputPath_, QStringLiteral("[Content_Types].xml")).contains("wordprocessingml.document.main+xml"));
+  EXPECT_TRUE(zipPart(outputPath_, QStringLiteral("[Content_Types].xml"))
+                  .contains("wordprocessingml.document.main+xml"));
 }
 
 TEST_F(WordTemplateFill, FillsTheResultOfTheTextFormFieldsInTemplateFileMode) {
   WordRecord values = record(QStringLiteral("张三"));
-  values.push_back({QStringLiteral("姓名"), QStringLiteral("第一行\n第二行"), {}, BookmarkValue::Kind::Memo});
+  values.push_back(
+      {QStringLiteral("姓名"), QStringLiteral("第一行\n第二行"), {}, BookmarkValue::Kind::Memo});
   fillWordTemplate(templatePath_, {values}, WordFillMode::FormFields, outputPath_);
   pugi::xml_document document;
   loadPart(document, outputPath_, QStringLiteral("word/document.xml"));
   const pugi::xpath_node_set results = document.select_nodes(
-      "//w:r[w:fldChar/@w:fldCharType='separate']/following-sibling::w:r[following-sibling::w:r/w:fldChar/@w:fldCharType='end']");
+      "//w:r[w:fldChar/@w:fldCharType='separate']/following-sibling::w:r[following-sibling::w:r/"
+      "w:fldChar/@w:fldCharType='end']");
   ASSERT_EQ(results.size(), 1u) << "one result run";
   EXPECT_STREQ(results.first().node().child_value("w:t"), "BG-0001 ");
   EXPECT_TRUE(results.first().node().child("w:rPr").child("w:u")) << "the result's underline";
   // A memo text still goes to the bookmark, its lines kept apart.
-  const pugi::xpath_node memo = document.select_node("//w:bookmarkStart[@w:name='姓名']/following-sibling::w:r[1]");
+  const pugi::xpath_node memo =
+      document.select_node("//w:bookmarkStart[@w:name='姓名']/following-sibling::w:r[1]");
   EXPECT_TRUE(memo.node().child("w:br"));
 }
 
@@ -151,32 +164,38 @@ TEST_F(WordTemplateFill, PutsAPictureAtItsBookmarkAsAnInlineImage) {
     const char* storedAs;  // the media part's extension
   };
   // Word shows PNG, JPEG and BMP files; other pictures are stored as PNG.
-  for (const Case& c : {Case{"PNG", "png"}, Case{"JPEG", "jpeg"}, Case{"BMP", "bmp"}, Case{"PPM", "png"}}) {
+  for (const Case& c :
+       {Case{"PNG", "png"}, Case{"JPEG", "jpeg"}, Case{"BMP", "bmp"}, Case{"PPM", "png"}}) {
     SCOPED_TRACE(c.format);
     const QByteArray bytes = picture(c.format);
-    WordRecord values{{QStringLiteral("照片"), {}, bytes, BookmarkValue::Kind::Picture},
-                      {QStringLiteral("姓名"), {}, QByteArray("no picture"), BookmarkValue::Kind::Picture}};
+    WordRecord values{
+        {QStringLiteral("照片"), {}, bytes, BookmarkValue::Kind::Picture},
+        {QStringLiteral("姓名"), {}, QByteArray("no picture"), BookmarkValue::Kind::Picture}};
     fillWordTemplate(templatePath_, {values}, WordFillMode::Bookmarks, outputPath_);
     pugi::xml_document document, relationships, contentTypes;
     loadPart(document, outputPath_, QStringLiteral("word/document.xml"));
     loadPart(relationships, outputPath_, QStringLiteral("word/_rels/document.xml.rels"));
     loadPart(contentTypes, outputPath_, QStringLiteral("[Content_Types].xml"));
     const pugi::xpath_node blip = document.select_node(
-        "//w:bookmarkStart[@w:name='照片']/following-sibling::w:r/w:drawing//*[local-name()='blip']");
+        "//w:bookmarkStart[@w:name='照片']/following-sibling::w:r/w:drawing//"
+        "*[local-name()='blip']");
     ASSERT_TRUE(blip);
     const pugi::xml_node relationship = relationships.document_element().find_child_by_attribute(
         "Relationship", "Id", blip.node().attribute("r:embed").value());
     ASSERT_TRUE(relationship);
     EXPECT_TRUE(std::string_view(relationship.attribute("Type").value()).ends_with("/image"));
     const QString target = QString::fromUtf8(relationship.attribute("Target").value());
-    EXPECT_TRUE(target.endsWith(QLatin1Char('.') + QLatin1String(c.storedAs))) << target.toStdString();
+    EXPECT_TRUE(target.endsWith(QLatin1Char('.') + QLatin1String(c.storedAs)))
+        << target.toStdString();
     const QByteArray stored = zipPart(outputPath_, QStringLiteral("word/") + target);
     EXPECT_TRUE(QImage::fromData(stored).size() == QSize(40, 20));
     if (std::string_view(c.format) != "PPM") {
       EXPECT_EQ(stored, bytes) << "stored as it came";
     }
-    EXPECT_TRUE(contentTypes.document_element().find_child_by_attribute("Default", "Extension", c.storedAs));
-    EXPECT_EQ(document.select_nodes("//w:drawing").size(), 1u) << "bytes that are no picture are passed over";
+    EXPECT_TRUE(contentTypes.document_element().find_child_by_attribute("Default", "Extension",
+                                                                        c.storedAs));
+    EXPECT_EQ(document.select_nodes("//w:drawing").size(), 1u)
+        << "bytes that are no picture are passed over";
   }
 }
 
@@ -190,14 +209,18 @@ TEST_F(WordTemplateFill, PutsTheRecordsOneAfterAnotherEachOnNewPages) {
   EXPECT_EQ(textAfterBookmark(document, "姓名"), QStringLiteral("张三 "));
   EXPECT_TRUE(document.select_node("//w:t[.='李四 ']"));
   EXPECT_EQ(document.select_nodes("//w:bookmarkStart[@w:name='姓名']").size(), 1u);
-  EXPECT_EQ(document.select_nodes("//w:p/w:pPr/w:sectPr").size(), 1u) << "one section break between two records";
-  EXPECT_TRUE(document.select_node("//w:p[w:pPr/w:sectPr]/following-sibling::w:p[1][w:r/w:t='李四 ']"))
+  EXPECT_EQ(document.select_nodes("//w:p/w:pPr/w:sectPr").size(), 1u)
+      << "one section break between two records";
+  EXPECT_TRUE(
+      document.select_node("//w:p[w:pPr/w:sectPr]/following-sibling::w:p[1][w:r/w:t='李四 ']"))
       << "the second record follows the break";
-  EXPECT_EQ(document.select_nodes("/w:document/w:body/w:p").size(), 10u) << "the break adds no empty paragraph";
+  EXPECT_EQ(document.select_nodes("/w:document/w:body/w:p").size(), 10u)
+      << "the break adds no empty paragraph";
   EXPECT_TRUE(document.select_node("/w:document/w:body/*[last()][self::w:sectPr]"));
   const pugi::xpath_node_set drawings = document.select_nodes("//*[local-name()='docPr']");
   ASSERT_EQ(drawings.size(), 2u);
-  EXPECT_NE(drawings[0].node().attribute("id").as_uint(), drawings[1].node().attribute("id").as_uint());
+  EXPECT_NE(drawings[0].node().attribute("id").as_uint(),
+            drawings[1].node().attribute("id").as_uint());
 }
 
 TEST_F(WordTemplateFill, LibreOfficeReadsTheFilledDocument) {
@@ -206,8 +229,9 @@ TEST_F(WordTemplateFill, LibreOfficeReadsTheFilledDocument) {
                       {QStringLiteral("编号"), number},
                       {QStringLiteral("照片"), {}, picture(), BookmarkValue::Kind::Picture}};
   };
-  fillWordTemplate(templatePath_, {values(QStringLiteral("张三\n北京"), QStringLiteral("BG-0001")),
-                                   values(QStringLiteral("李四"), QStringLiteral("BG-0002"))},
+  fillWordTemplate(templatePath_,
+                   {values(QStringLiteral("张三\n北京"), QStringLiteral("BG-0001")),
+                    values(QStringLiteral("李四"), QStringLiteral("BG-0002"))},
                    WordFillMode::FormFields, outputPath_);
   EXPECT_EQ(textThroughLibreOffice(outputPath_, dir_),
             QStringLiteral("姓名：张三\n北京 \n日期：[日期]。\n\nBG-0001 \n\n"
@@ -232,7 +256,8 @@ TEST_F(WordTemplateFill, TemplatesThatCannotBeFilledAreNamedInTheMessage) {
   for (const auto& [path, message] : cases) {
     SCOPED_TRACE(path.toStdString());
     try {
-      fillWordTemplate(path, {record(QStringLiteral("张三"))}, WordFillMode::Bookmarks, outputPath_);
+      fillWordTemplate(path, {record(QStringLiteral("张三"))}, WordFillMode::Bookmarks,
+                       outputPath_);
       ADD_FAILURE() << "filled";
     } catch (const TemplateError& error) {
       EXPECT_TRUE(error.message().contains(message)) << error.message().toStdString();

@@ -1,3 +1,4 @@
+#include <mdbtools.h>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <mdbtools.h>
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
@@ -47,21 +47,36 @@ MdbColumn& columnOf(MdbTableDef& table, unsigned int i) {
 
 QString declaredType(const MdbColumn& column) {
   switch (column.col_type) {
-    case MDB_BOOL: return QStringLiteral("bit");
-    case MDB_BYTE: return QStringLiteral("tinyint");
-    case MDB_INT: return QStringLiteral("smallint");
-    case MDB_LONGINT: return column.is_long_auto ? QStringLiteral("counter") : QStringLiteral("integer");
-    case MDB_MONEY: return QStringLiteral("currency");
-    case MDB_FLOAT: return QStringLiteral("real");
-    case MDB_DOUBLE: return QStringLiteral("double");
-    case MDB_DATETIME: return QStringLiteral("datetime");
-    case MDB_BINARY: return QStringLiteral("varbinary(%1)").arg(column.col_size);
-    case MDB_TEXT: return QStringLiteral("varchar(%1)").arg(column.col_size);
-    case MDB_OLE: return QStringLiteral("longbinary");
-    case MDB_MEMO: return QStringLiteral("memo");
-    case MDB_REPID: return QStringLiteral("varchar(38)");
-    case MDB_NUMERIC: return QStringLiteral("numeric(%1,%2)").arg(column.col_prec).arg(column.col_scale);
-    default: return QStringLiteral("varchar(255)");
+    case MDB_BOOL:
+      return QStringLiteral("bit");
+    case MDB_BYTE:
+      return QStringLiteral("tinyint");
+    case MDB_INT:
+      return QStringLiteral("smallint");
+    case MDB_LONGINT:
+      return column.is_long_auto ? QStringLiteral("counter") : QStringLiteral("integer");
+    case MDB_MONEY:
+      return QStringLiteral("currency");
+    case MDB_FLOAT:
+      return QStringLiteral("real");
+    case MDB_DOUBLE:
+      return QStringLiteral("double");
+    case MDB_DATETIME:
+      return QStringLiteral("datetime");
+    case MDB_BINARY:
+      return QStringLiteral("varbinary(%1)").arg(column.col_size);
+    case MDB_TEXT:
+      return QStringLiteral("varchar(%1)").arg(column.col_size);
+    case MDB_OLE:
+      return QStringLiteral("longbinary");
+    case MDB_MEMO:
+      return QStringLiteral("memo");
+    case MDB_REPID:
+      return QStringLiteral("varchar(38)");
+    case MDB_NUMERIC:
+      return QStringLiteral("numeric(%1,%2)").arg(column.col_prec).arg(column.col_scale);
+    default:
+      return QStringLiteral("varchar(255)");
   }
 }
 
@@ -80,10 +95,14 @@ QDateTime jetDateTime(double serial) {
 // mdbtools hands the other values over as text; bytes of binary columns stay bytes.
 QVariant typedValue(int columnType, QByteArrayView text) {
   switch (columnType) {
-    case MDB_BOOL: return text.toInt() != 0;
-    case MDB_NUMERIC: return text.toDouble();
-    case MDB_BINARY: return text.toByteArray();
-    default: return QString::fromUtf8(text);
+    case MDB_BOOL:
+      return text.toInt() != 0;
+    case MDB_NUMERIC:
+      return text.toDouble();
+    case MDB_BINARY:
+      return text.toByteArray();
+    default:
+      return QString::fromUtf8(text);
   }
 }
 
@@ -93,8 +112,14 @@ QVariant typedValue(int columnType, QByteArrayView text) {
 // mdbtools' text of them stops at its bind size.
 bool isReadAsStored(int columnType) {
   switch (columnType) {
-    case MDB_BYTE: case MDB_INT: case MDB_LONGINT: case MDB_MONEY: case MDB_FLOAT: case MDB_DOUBLE:
-    case MDB_DATETIME: case MDB_MEMO:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+    case MDB_MEMO:
       return true;
     default:
       return false;
@@ -104,14 +129,21 @@ bool isReadAsStored(int columnType) {
 QVariant storedValue(const MdbColumn& column, const unsigned char* page) {
   const unsigned char* at = page + column.cur_value_start;
   switch (column.col_type) {
-    case MDB_BYTE: return qlonglong(at[0]);
-    case MDB_INT: return qlonglong(qFromLittleEndian<qint16>(at));
-    case MDB_LONGINT: return qlonglong(qFromLittleEndian<qint32>(at));
+    case MDB_BYTE:
+      return qlonglong(at[0]);
+    case MDB_INT:
+      return qlonglong(qFromLittleEndian<qint16>(at));
+    case MDB_LONGINT:
+      return qlonglong(qFromLittleEndian<qint32>(at));
     // Currency is a count of ten-thousandths.
-    case MDB_MONEY: return double(qFromLittleEndian<qint64>(at)) / 10000.0;
-    case MDB_FLOAT: return double(std::bit_cast<float>(qFromLittleEndian<quint32>(at)));
-    case MDB_DOUBLE: return std::bit_cast<double>(qFromLittleEndian<quint64>(at));
-    default: return jetDateTime(std::bit_cast<double>(qFromLittleEndian<quint64>(at)));
+    case MDB_MONEY:
+      return double(qFromLittleEndian<qint64>(at)) / 10000.0;
+    case MDB_FLOAT:
+      return double(std::bit_cast<float>(qFromLittleEndian<quint32>(at)));
+    case MDB_DOUBLE:
+      return std::bit_cast<double>(qFromLittleEndian<quint64>(at));
+    default:
+      return jetDateTime(std::bit_cast<double>(qFromLittleEndian<quint64>(at)));
   }
 }
 
@@ -120,7 +152,9 @@ class AccessCursor final : public ForeignCursor {
   AccessCursor(MdbHandle* database, const QString& table) : handle_(mdb_clone_handle(database)) {
     QByteArray name = table.toUtf8();
     table_.reset(mdb_read_table_by_name(handle_.get(), name.data(), MDB_TABLE));
-    if (!table_) throw DataError(QStringLiteral("Access 数据库中没有表: ") + table, DataErrorKind::MissingTable);
+    if (!table_)
+      throw DataError(QStringLiteral("Access 数据库中没有表: ") + table,
+                      DataErrorKind::MissingTable);
     mdb_read_columns(table_.get());
     mdb_rewind_table(table_.get());
     values_.resize(table_->num_cols);
@@ -139,7 +173,8 @@ class AccessCursor final : public ForeignCursor {
 
   QVariant value(int i) const override {
     MdbColumn& column = columnOf(*table_, unsigned(i));
-    if (column.col_type == MDB_MEMO) return column.cur_value_len == 0 ? emptyOrNull(i) : memoText(column);
+    if (column.col_type == MDB_MEMO)
+      return column.cur_value_len == 0 ? emptyOrNull(i) : memoText(column);
     if (isReadAsStored(column.col_type))
       return column.cur_value_len == 0 ? QVariant() : storedValue(column, handle_->pg_buf);
     if (lengths_[size_t(i)] == 0) return column.col_type == MDB_TEXT ? emptyOrNull(i) : QVariant();
@@ -150,7 +185,8 @@ class AccessCursor final : public ForeignCursor {
       g_free(bytes);
       return value;
     }
-    return typedValue(column.col_type, QByteArrayView(values_[size_t(i)].constData(), lengths_[size_t(i)]));
+    return typedValue(column.col_type,
+                      QByteArrayView(values_[size_t(i)].constData(), lengths_[size_t(i)]));
   }
 
   // Text columns go on as the UTF-8 mdbtools wrote, without a QString between; an empty
@@ -194,7 +230,8 @@ class AccessCursor final : public ForeignCursor {
     size_t read = mdb_ole_read(handle_.get(), &column, reference, link_.size());
     while (read > 0) {
       stored_.append(link_.constData(), qsizetype(read));
-      read = (header & kSinglePageLongValue) ? 0 : mdb_ole_read_next(handle_.get(), &column, reference);
+      read = (header & kSinglePageLongValue) ? 0
+                                             : mdb_ole_read_next(handle_.get(), &column, reference);
     }
     column.bind_ptr = nullptr;
     const size_t length = header & ~(kInlineLongValue | kSinglePageLongValue);
@@ -205,7 +242,8 @@ class AccessCursor final : public ForeignCursor {
   QString decodedText(const char* stored, size_t size) const {
     if (size == 0) return QStringLiteral("");
     text_.resize(qsizetype(size * 3 + 1));
-    const int length = mdb_unicode2ascii(handle_.get(), stored, size, text_.data(), size_t(text_.size()));
+    const int length =
+        mdb_unicode2ascii(handle_.get(), stored, size, text_.data(), size_t(text_.size()));
     return QString::fromUtf8(text_.constData(), length);
   }
 
@@ -224,7 +262,8 @@ class AccessCursor final : public ForeignCursor {
 
 class AccessSource final : public ForeignSource {
  public:
-  explicit AccessSource(const QString& path) : handle_(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS)) {
+  explicit AccessSource(const QString& path)
+      : handle_(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS)) {
     if (!handle_ || !mdb_read_catalog(handle_.get(), MDB_TABLE) || !isWhole(path))
       throw DataError(QStringLiteral("无法读取 Access 数据库，它已损坏或不是 Access 文件: ") + path,
                       DataErrorKind::CannotOpen);
@@ -273,7 +312,8 @@ class AccessSource final : public ForeignSource {
 // is not encrypted.
 bool isEncryptedAccessFile(QFile& file) {
   static const QByteArray kCompoundFile = QByteArray::fromHex("d0cf11e0a1b11ae1");
-  static const QByteArray kStreamName = QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32);
+  static const QByteArray kStreamName =
+      QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32);
   if (file.peek(kCompoundFile.size()) != kCompoundFile) return false;
   const uchar* bytes = file.map(0, file.size());
   const bool encrypted = bytes && QByteArrayView(bytes, file.size()).indexOf(kStreamName) >= 0;
@@ -290,7 +330,8 @@ std::unique_ptr<ForeignSource> openAccessSource(const ConnectionString& source) 
   if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
     throw DataError(QStringLiteral("无法打开文件 ") + path, DataErrorKind::CannotOpen);
   if (isEncryptedAccessFile(file))
-    throw DataError(QStringLiteral("Access 数据库已用密码加密，无法读取: ") + path, DataErrorKind::CannotOpen);
+    throw DataError(QStringLiteral("Access 数据库已用密码加密，无法读取: ") + path,
+                    DataErrorKind::CannotOpen);
   // mdbtools reads a protected file without its password: the password is checked here.
   const QString password = jetDatabasePassword(file.read(kHeaderBytes));
   if (!password.isEmpty() && password != source.password())

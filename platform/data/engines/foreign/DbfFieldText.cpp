@@ -15,12 +15,15 @@ namespace {
   throw DataError(QStringLiteral("字段“%1”%2").arg(field.name, why), DataErrorKind::BadInput);
 }
 
-QByteArray textBytes(const DbfField& field, const QString& text, const text::CodePageEncoder& encoder) {
+QByteArray textBytes(const DbfField& field, const QString& text,
+                     const text::CodePageEncoder& encoder) {
   const std::optional<QByteArray> bytes = encoder.encode(text);
   if (!bytes) refuse(field, QStringLiteral("不能保存“%1”：其中有表的代码页没有的字符。").arg(text));
   if (bytes->size() > field.width)
     refuse(field, QStringLiteral("最多能存 %1 个字节，“%2”有 %3 个字节。")
-                      .arg(field.width).arg(text).arg(bytes->size()));
+                      .arg(field.width)
+                      .arg(text)
+                      .arg(bytes->size()));
   return *bytes;
 }
 
@@ -41,10 +44,13 @@ QByteArray numberBytes(const DbfField& field, const QVariant& value) {
   const bool whole = field.decimals == 0 && value.typeId() == QMetaType::LongLong;
   const QByteArray text = whole ? QByteArray::number(value.toLongLong())
                                 : QByteArray::number(number, 'f', field.decimals);
-  const bool exact = whole || std::abs(text.toDouble() - number) <= 1e-9 * std::max(1.0, std::abs(number));
+  const bool exact =
+      whole || std::abs(text.toDouble() - number) <= 1e-9 * std::max(1.0, std::abs(number));
   if (!exact || text.size() > field.width)
     refuse(field, QStringLiteral("放不下 %1：它宽 %2 位，有 %3 位小数。")
-                      .arg(value.toString()).arg(field.width).arg(field.decimals));
+                      .arg(value.toString())
+                      .arg(field.width)
+                      .arg(field.decimals));
   return text.rightJustified(field.width, ' ');
 }
 
@@ -57,7 +63,8 @@ QByteArray flagBytes(const DbfField& field, const QVariant& value) {
 }
 
 QDate dateOf(const QVariant& value) {
-  if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) return value.toDate();
+  if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
+    return value.toDate();
   const QString text = value.toString().trimmed();
   const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
   return date.isValid() ? date : QDate::fromString(text, QStringLiteral("yyyyMMdd"));
@@ -75,10 +82,15 @@ QByteArray dateBytes(const DbfField& field, const QVariant& value) {
 QByteArray dbfFieldText(const DbfField& field, const QVariant& value,
                         const text::CodePageEncoder& encoder) {
   switch (field.nativeType) {
-    case 'C': return textBytes(field, value.toString(), encoder);
-    case 'L': return flagBytes(field, value);
-    case 'D': return dateBytes(field, value);
-    case 'N': case 'F': return numberBytes(field, value);
+    case 'C':
+      return textBytes(field, value.toString(), encoder);
+    case 'L':
+      return flagBytes(field, value);
+    case 'D':
+      return dateBytes(field, value);
+    case 'N':
+    case 'F':
+      return numberBytes(field, value);
     default:
       throw DataError(QStringLiteral("备注字段“%1”只能读取，不能修改。").arg(field.name),
                       DataErrorKind::NotSupported);

@@ -13,7 +13,7 @@ namespace qor::data {
 // A column of a table file as it is written.
 struct DbfField {
   QString name;
-  int field;       // position in the file's record
+  int field;        // position in the file's record
   char nativeType;  // 'C', 'N', 'F', 'L', 'D' or 'M'
   int width;
   int decimals;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <shapefil.h>
 #include <QByteArray>
 #include <QString>
 #include <memory>
-#include <shapefil.h>
 #include <vector>
 
 namespace qor::data {

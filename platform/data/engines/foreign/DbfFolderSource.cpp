@@ -21,19 +21,26 @@ namespace {
 // file is there. Other columns (general, the binary types of Visual FoxPro) are left out.
 QString declaredType(char nativeType, int width, int decimals, bool hasMemoFile) {
   switch (nativeType) {
-    case 'C': return QStringLiteral("varchar(%1)").arg(width);
-    case 'M': return hasMemoFile ? QStringLiteral("memo") : QString();
-    case 'L': return QStringLiteral("bit");
-    case 'D': return QStringLiteral("date");
+    case 'C':
+      return QStringLiteral("varchar(%1)").arg(width);
+    case 'M':
+      return hasMemoFile ? QStringLiteral("memo") : QString();
+    case 'L':
+      return QStringLiteral("bit");
+    case 'D':
+      return QStringLiteral("date");
     case 'F':
       if (decimals > 0) return QStringLiteral("float");
       break;
-    case 'N': break;
-    default: return {};
+    case 'N':
+      break;
+    default:
+      return {};
   }
   if (decimals > 0) return QStringLiteral("numeric(%1,%2)").arg(width).arg(decimals);
-  return width <= 4 ? QStringLiteral("smallint") : width <= 9 ? QStringLiteral("integer")
-                                                             : QStringLiteral("bigint");
+  return width <= 4   ? QStringLiteral("smallint")
+         : width <= 9 ? QStringLiteral("integer")
+                      : QStringLiteral("bigint");
 }
 
 // "YYYYMMDD"; read by hand, as Qt's format parser costs more than the rest of the record.
@@ -53,7 +60,8 @@ QVariant readValue(DBFInfo* handle, int record, const DbfColumn& column,
   if (DBFIsAttributeNULL(handle, record, column.field)) return {};
   const QByteArray raw = QByteArray(DBFReadStringAttribute(handle, record, column.field)).trimmed();
   switch (column.nativeType) {
-    case 'C': return decoder.decode(raw);
+    case 'C':
+      return decoder.decode(raw);
     case 'M': {
       const QByteArray memo = memos.read(raw.toLongLong());
       return memo.isEmpty() ? QVariant() : QVariant(decoder.decode(memo));
@@ -80,8 +88,11 @@ QVariant readValue(DBFInfo* handle, int record, const DbfColumn& column,
 class DbfCursor final : public ForeignCursor {
  public:
   explicit DbfCursor(const DbfTable& table)
-      : table_(table), handle_(openDbf(table.path)), decoder_(table.codePage),
-        memos_(table.memoPath), recordCount_(DBFGetRecordCount(handle_.get())) {}
+      : table_(table),
+        handle_(openDbf(table.path)),
+        decoder_(table.codePage),
+        memos_(table.memoPath),
+        recordCount_(DBFGetRecordCount(handle_.get())) {}
 
   bool next() override {
     do ++record_;
@@ -120,8 +131,9 @@ class DbfFolderSource final : public ForeignSource {
   }
   std::unique_ptr<ForeignTableWriter> openWriter(int table) const override {
     if (!canWrite(table))
-      throw DataError(QStringLiteral("dBase 表是只读的, 不能写入: ") + files_.at(size_t(table)).path,
-                      DataErrorKind::ReadOnly);
+      throw DataError(
+          QStringLiteral("dBase 表是只读的, 不能写入: ") + files_.at(size_t(table)).path,
+          DataErrorKind::ReadOnly);
     QStringList names;
     for (const ForeignColumn& column : tables_.at(size_t(table)).columns) names << column.name;
     return openDbfTableWriter(files_.at(size_t(table)), names);
@@ -133,8 +145,10 @@ class DbfFolderSource final : public ForeignSource {
     for (const ForeignTable& table : tables_)
       if (table.name.compare(file.completeBaseName(), Qt::CaseInsensitive) == 0) return;
     const DbfHandle handle = openDbf(file.filePath());
-    DbfTable dbf{file.filePath(), DbfMemoFile::pathFor(file.filePath()),
-                 dbfCodePage(DBFGetCodePage(handle.get())), {}};
+    DbfTable dbf{file.filePath(),
+                 DbfMemoFile::pathFor(file.filePath()),
+                 dbfCodePage(DBFGetCodePage(handle.get())),
+                 {}};
     const text::CodePageDecoder decoder(dbf.codePage);
     ForeignTable table{file.completeBaseName(), {}};
     for (int i = 0; i < DBFGetFieldCount(handle.get()); ++i) {
@@ -160,7 +174,8 @@ class DbfFolderSource final : public ForeignSource {
 
 // The folder's .dbf files, or the one file when the source names a table file itself.
 std::unique_ptr<ForeignSource> openDbfFolderSource(const ConnectionString& source) {
-  return std::make_unique<DbfFolderSource>(tableFilesOf(source, QStringLiteral("*.dbf"), QStringLiteral(" dBase 表")));
+  return std::make_unique<DbfFolderSource>(
+      tableFilesOf(source, QStringLiteral("*.dbf"), QStringLiteral(" dBase 表")));
 }
 
 }  // namespace qor::data

@@ -22,9 +22,10 @@ quint32 littleEndian32(const QByteArray& bytes, int at) {
 
 QString DbfMemoFile::pathFor(const QString& tablePath) {
   const QFileInfo table(tablePath);
-  const QStringList names = table.dir().entryList(
-      {table.completeBaseName() + QStringLiteral(".dbt"), table.completeBaseName() + QStringLiteral(".fpt")},
-      QDir::Files);
+  const QStringList names =
+      table.dir().entryList({table.completeBaseName() + QStringLiteral(".dbt"),
+                             table.completeBaseName() + QStringLiteral(".fpt")},
+                            QDir::Files);
   return names.isEmpty() ? QString() : table.dir().filePath(names.first());
 }
 
@@ -40,7 +41,8 @@ DbfMemoFile::DbfMemoFile(const QString& path) : file_(path) {
     blockSize_ = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(header.constData()) + 6);
   } else {
     // dBase IV gives its block size in the header and starts each memo with FF FF 08 00.
-    const quint16 size = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(header.constData()) + 20);
+    const quint16 size =
+        qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(header.constData()) + 20);
     layout_ = size > 0 ? Layout::DBase4 : Layout::DBase3;
     if (size > 0) blockSize_ = size;
   }
@@ -54,7 +56,8 @@ QByteArray DbfMemoFile::read(qint64 block) {
   if (layout_ == Layout::DBase3) return readDBase3(offset);
   const QByteArray head = file_.read(8);
   if (head.size() < 8) return {};
-  if (layout_ == Layout::FoxPro) return file_.read(std::min<qint64>(bigEndian32(head, 4), kLargestMemo));
+  if (layout_ == Layout::FoxPro)
+    return file_.read(std::min<qint64>(bigEndian32(head, 4), kLargestMemo));
   if (head.startsWith(QByteArray("\xFF\xFF\x08\x00", 4)))
     return file_.read(std::min<qint64>(qint64(littleEndian32(head, 4)) - 8, kLargestMemo));
   return readDBase3(offset);  // a dBase III memo in a file that gives a block size

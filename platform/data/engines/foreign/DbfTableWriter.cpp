@@ -60,8 +60,10 @@ class DbfTableWriter final : public ForeignTableWriter {
     DBFUpdateHeader(handle_.get());
     while (log_.size() > mark) {
       const Overwritten& last = log_.back();
-      if (last.record.isEmpty()) handle_->nRecords = last.number;
-      else DBFWriteTuple(handle_.get(), last.number, const_cast<char*>(last.record.constData()));
+      if (last.record.isEmpty())
+        handle_->nRecords = last.number;
+      else
+        DBFWriteTuple(handle_.get(), last.number, const_cast<char*>(last.record.constData()));
       log_.pop_back();
     }
     DBFUpdateHeader(handle_.get());
@@ -109,7 +111,8 @@ class DbfTableWriter final : public ForeignTableWriter {
   [[noreturn]] void failWriting() const { fail(QStringLiteral("写入记录失败")); }
 
   void requireBegun() const {
-    if (!handle_) throw DataError(QStringLiteral("dBase 表只能在事务中修改"), DataErrorKind::Statement);
+    if (!handle_)
+      throw DataError(QStringLiteral("dBase 表只能在事务中修改"), DataErrorKind::Statement);
   }
 
   qint64 recordsEnd() const {
@@ -143,7 +146,8 @@ class DbfTableWriter final : public ForeignTableWriter {
     QByteArray record(dbf.nRecordLength, ' ');
     for (int i = 0; i < dbf.nFields; ++i)
       if (!QByteArrayView("CNFLDMG").contains(dbf.pachFieldType[i]))
-        record.replace(dbf.panFieldOffset[i], dbf.panFieldSize[i], QByteArray(dbf.panFieldSize[i], '\0'));
+        record.replace(dbf.panFieldOffset[i], dbf.panFieldSize[i],
+                       QByteArray(dbf.panFieldSize[i], '\0'));
     return record;
   }
 

@@ -34,13 +34,20 @@ sqlite3* openMemoryDatabase() {
 // else: SQLite asks before compiling each action, so a statement that would create, drop
 // or (on a read-only source) write or begin a transaction fails to compile with SQLITE_AUTH
 // and the flag says why. PRAGMAs stay allowed for table_info and its kin.
-int allowWhatTheSourceDoes(void* guard, int action, const char*, const char*, const char*, const char*) {
+int allowWhatTheSourceDoes(void* guard, int action, const char*, const char*, const char*,
+                           const char*) {
   auto& allowed = *static_cast<ForeignConnection::Guard*>(guard);
   switch (action) {
-    case SQLITE_SELECT: case SQLITE_READ: case SQLITE_FUNCTION: case SQLITE_PRAGMA:
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_PRAGMA:
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
-    case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE: case SQLITE_TRANSACTION:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+    case SQLITE_TRANSACTION:
     case SQLITE_SAVEPOINT:
       if (allowed.writesRows) return SQLITE_OK;
       break;
@@ -112,12 +119,14 @@ std::unique_ptr<SqliteStatement> ForeignConnection::prepareAllowed(const QString
 
 void ForeignConnection::refuseChange() const {
   if (source_->writesRows())
-    throw DataError(source_->formatName() +
-                        QStringLiteral("只能修改其中的记录，不能新建、改变或删除数据表。"),
-                    DataErrorKind::NotSupported);
-  throw DataError(source_->formatName() +
-                      QStringLiteral("只能读取，不能修改。要修改其中的数据，请先用“导入数据表”把它导入资源库。"),
-                  DataErrorKind::NotSupported);
+    throw DataError(
+        source_->formatName() + QStringLiteral("只能修改其中的记录，不能新建、改变或删除数据表。"),
+        DataErrorKind::NotSupported);
+  throw DataError(
+      source_->formatName() +
+          QStringLiteral(
+              "只能读取，不能修改。要修改其中的数据，请先用“导入数据表”把它导入资源库。"),
+      DataErrorKind::NotSupported);
 }
 
 template <class Run>
@@ -134,7 +143,8 @@ auto ForeignConnection::reportingWriters(Run run) {
 int ForeignConnection::exec(const QString& sql, const Params& params) {
   const auto statement = prepareAllowed(sql, params);
   return reportingWriters([&] {
-    while (statement->step()) {}
+    while (statement->step()) {
+    }
     return sqlite3_changes(db_);
   });
 }
@@ -142,7 +152,8 @@ int ForeignConnection::exec(const QString& sql, const Params& params) {
 // The rows of an import into a table of a source that writes rows.
 class ForeignPreparedStatement final : public PreparedStatement {
  public:
-  ForeignPreparedStatement(ForeignConnection& connection, std::unique_ptr<SqliteStatement> statement)
+  ForeignPreparedStatement(ForeignConnection& connection,
+                           std::unique_ptr<SqliteStatement> statement)
       : connection_(connection), statement_(std::move(statement)) {}
 
   int execute(const std::vector<QVariant>& values) override {
@@ -187,12 +198,13 @@ class ForeignRowStream final : public RowStream {
 };
 
 std::unique_ptr<RowStream> ForeignConnection::openRowStream(const QString& sql,
-                                                           const Params& params) {
+                                                            const Params& params) {
   // Rows to read only: a change would go through the stream's copy of the source.
   if (!sqlite3_stmt_readonly(prepareAllowed(sql, params)->handle()))
     throw DataError(source_->formatName() + QStringLiteral("的行只能在这个连接上修改。"),
                     DataErrorKind::NotSupported);
-  return std::make_unique<ForeignRowStream>(std::make_unique<ForeignConnection>(open_), sql, params);
+  return std::make_unique<ForeignRowStream>(std::make_unique<ForeignConnection>(open_), sql,
+                                            params);
 }
 
 // A whole table read from the source's cursor without SQL in between.

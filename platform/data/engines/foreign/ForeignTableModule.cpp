@@ -1,7 +1,7 @@
 #include "platform/data/engines/foreign/ForeignTableModule.h"
 
-#include <map>
 #include <sqlite3.h>
+#include <map>
 
 #include "platform/data/DataError.h"
 #include "platform/data/Dialect.h"
@@ -29,7 +29,7 @@ struct ForeignVtab {
   ModuleContext* context = nullptr;
   int table = 0;
   std::unique_ptr<ForeignTableWriter> writer;  // from the first change on
-  std::map<int, size_t> savepoints;             // SQLite's savepoint levels, as writer marks
+  std::map<int, size_t> savepoints;            // SQLite's savepoint levels, as writer marks
 };
 
 struct ForeignVtabCursor {
@@ -39,9 +39,7 @@ struct ForeignVtabCursor {
   sqlite3_int64 rowNumber = 0;
 };
 
-QString quoted(const QString& identifier) {
-  return dialectOf(Engine::SQLite).quote(identifier);
-}
+QString quoted(const QString& identifier) { return dialectOf(Engine::SQLite).quote(identifier); }
 
 // The table's columns as SQLite is told them: their declared types become the field kinds.
 QByteArray tableDeclaration(const ForeignTable& table) {
@@ -67,7 +65,8 @@ int connect(sqlite3* db, void* aux, int argc, const char* const* argv, sqlite3_v
     *error = sqlite3_mprintf("no such foreign table");
     return SQLITE_ERROR;
   }
-  const int rc = sqlite3_declare_vtab(db, tableDeclaration(context->source.tables()[table]).constData());
+  const int rc =
+      sqlite3_declare_vtab(db, tableDeclaration(context->source.tables()[table]).constData());
   if (rc != SQLITE_OK) return rc;
   auto* vtab = new ForeignVtab;
   vtab->context = context;
@@ -176,14 +175,18 @@ int writing(sqlite3_vtab* table, Change change) {
 
 QVariant valueOf(sqlite3_value* value) {
   switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(value));
-    case SQLITE_FLOAT: return sqlite3_value_double(value);
+    case SQLITE_INTEGER:
+      return qlonglong(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+      return sqlite3_value_double(value);
     case SQLITE_TEXT:
       return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
                                sqlite3_value_bytes(value));
     case SQLITE_BLOB:
-      return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)), sqlite3_value_bytes(value));
-    default: return {};
+      return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                        sqlite3_value_bytes(value));
+    default:
+      return {};
   }
 }
 
@@ -191,8 +194,10 @@ QVariant valueOf(sqlite3_value* value) {
 ForeignTableWriter::Values valuesOf(int count, sqlite3_value** values) {
   ForeignTableWriter::Values row;
   for (int i = 0; i < count; ++i)
-    if (sqlite3_value_nochange(values[i])) row.emplace_back();
-    else row.emplace_back(valueOf(values[i]));
+    if (sqlite3_value_nochange(values[i]))
+      row.emplace_back();
+    else
+      row.emplace_back(valueOf(values[i]));
   return row;
 }
 
@@ -210,11 +215,12 @@ int update(sqlite3_vtab* table, int argc, sqlite3_value** argv, sqlite3_int64* n
     const bool keepsRowId = sqlite3_value_type(argv[1]) == SQLITE_NULL ||
                             (sqlite3_value_type(argv[0]) != SQLITE_NULL &&
                              sqlite3_value_int64(argv[0]) == sqlite3_value_int64(argv[1]));
-    if (!keepsRowId)
-      throw DataError(QStringLiteral("记录号不能修改"), DataErrorKind::NotSupported);
+    if (!keepsRowId) throw DataError(QStringLiteral("记录号不能修改"), DataErrorKind::NotSupported);
     const ForeignTableWriter::Values values = valuesOf(argc - 2, argv + 2);
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) *newRowId = writer.insert(values);
-    else writer.update(sqlite3_value_int64(argv[0]), values);
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+      *newRowId = writer.insert(values);
+    else
+      writer.update(sqlite3_value_int64(argv[0]), values);
   });
 }
 

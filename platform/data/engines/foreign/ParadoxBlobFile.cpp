@@ -8,7 +8,7 @@ namespace qor::data {
 
 namespace {
 
-constexpr int kPlacement = 10;       // offset and index, length, modification number
+constexpr int kPlacement = 10;                      // offset and index, length, modification number
 constexpr quint32 kLargestBlob = 64 * 1024 * 1024;  // a damaged length reads no further
 constexpr int kGraphicPrefix = 8;
 // A block of one value: type 2, block count, length, modification number, then the value.
@@ -41,7 +41,8 @@ QByteArray ParadoxBlobFile::read(const char* cell, int length, Kind kind) {
   const quint32 place = littleEndian32(cell + leader);
   const quint32 size = littleEndian32(cell + leader + 4);
   if (size == 0 || size > kLargestBlob) return {};
-  const QByteArray value = size <= quint32(leader) ? QByteArray(cell, qsizetype(size)) : readFromFile(place, size);
+  const QByteArray value =
+      size <= quint32(leader) ? QByteArray(cell, qsizetype(size)) : readFromFile(place, size);
   return kind == Kind::Graphic ? value.mid(kGraphicPrefix) : value;
 }
 

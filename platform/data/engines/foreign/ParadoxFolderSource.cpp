@@ -12,8 +12,8 @@ extern "C" {
 #include "platform/data/DataError.h"
 #include "platform/data/engines/foreign/FileSources.h"
 #include "platform/data/engines/foreign/ForeignSource.h"
-#include "platform/data/engines/foreign/TableFiles.h"
 #include "platform/data/engines/foreign/ParadoxBlobFile.h"
+#include "platform/data/engines/foreign/TableFiles.h"
 #include "platform/text/Encoding.h"
 
 namespace qor::data {
@@ -64,7 +64,8 @@ class ParadoxFile {
       fieldsLength += h.px_fields[i].px_flen;
     }
     const qint64 blockSize = qint64(h.px_maxtablesize) * 0x400;
-    return h.px_recordsize > 0 && fieldsLength == h.px_recordsize && h.px_headersize >= kFixedHeaderLength &&
+    return h.px_recordsize > 0 && fieldsLength == h.px_recordsize &&
+           h.px_headersize >= kFixedHeaderLength &&
            QFileInfo(path).size() >= h.px_headersize + qint64(h.px_fileblocks) * blockSize;
   }
 
@@ -75,24 +76,42 @@ class ParadoxFile {
 // The type word of a column kind; the field kinds are read from it (FieldKind.h).
 QString declaredType(const pxfield_t& field) {
   switch (field.px_ftype) {
-    case pxfAlpha: return QStringLiteral("varchar(%1)").arg(field.px_flen);
-    case pxfDate: return QStringLiteral("date");
-    case pxfShort: return QStringLiteral("smallint");
-    case pxfLong: return QStringLiteral("integer");
-    case pxfCurrency: return QStringLiteral("currency");
-    case pxfNumber: return QStringLiteral("double");
-    case pxfLogical: return QStringLiteral("bit");
+    case pxfAlpha:
+      return QStringLiteral("varchar(%1)").arg(field.px_flen);
+    case pxfDate:
+      return QStringLiteral("date");
+    case pxfShort:
+      return QStringLiteral("smallint");
+    case pxfLong:
+      return QStringLiteral("integer");
+    case pxfCurrency:
+      return QStringLiteral("currency");
+    case pxfNumber:
+      return QStringLiteral("double");
+    case pxfLogical:
+      return QStringLiteral("bit");
     // A formatted memo is read as the text it holds.
-    case pxfMemoBLOb: case pxfFmtMemoBLOb: return QStringLiteral("memo");
-    case pxfBLOb: return QStringLiteral("longbinary");
-    case pxfGraphic: return QStringLiteral("graphic");
-    case pxfOLE: return QStringLiteral("ole");
-    case pxfTime: return QStringLiteral("time");
-    case pxfTimestamp: return QStringLiteral("datetime");
-    case pxfAutoInc: return QStringLiteral("autoinc");
-    case pxfBCD: return QStringLiteral("numeric(32,%1)").arg(field.px_fdc);
-    case pxfBytes: return QStringLiteral("binary(%1)").arg(field.px_flen);
-    default: return {};
+    case pxfMemoBLOb:
+    case pxfFmtMemoBLOb:
+      return QStringLiteral("memo");
+    case pxfBLOb:
+      return QStringLiteral("longbinary");
+    case pxfGraphic:
+      return QStringLiteral("graphic");
+    case pxfOLE:
+      return QStringLiteral("ole");
+    case pxfTime:
+      return QStringLiteral("time");
+    case pxfTimestamp:
+      return QStringLiteral("datetime");
+    case pxfAutoInc:
+      return QStringLiteral("autoinc");
+    case pxfBCD:
+      return QStringLiteral("numeric(32,%1)").arg(field.px_fdc);
+    case pxfBytes:
+      return QStringLiteral("binary(%1)").arg(field.px_flen);
+    default:
+      return {};
   }
 }
 
@@ -101,7 +120,8 @@ QString declaredType(const pxfield_t& field) {
 // pxlib's own conversion writes into a buffer the size of the cell, too small for GBK text
 // as UTF-8.
 QByteArray codePageOf(const pxhead_t& head) {
-  return head.px_doscodepage > 0 ? "CP" + QByteArray::number(head.px_doscodepage) : QByteArray("GBK");
+  return head.px_doscodepage > 0 ? "CP" + QByteArray::number(head.px_doscodepage)
+                                 : QByteArray("GBK");
 }
 
 // One column of a table file: where its cell is in the record and how it is read.
@@ -123,13 +143,15 @@ QDate paradoxDate(qint64 days) { return QDate::fromJulianDay(days + kJulianDayOf
 
 QDateTime paradoxTimestamp(double msecs) {
   const qint64 whole = qint64(msecs);
-  return QDateTime(paradoxDate(whole / kMsecsPerDay), QTime::fromMSecsSinceStartOfDay(int(whole % kMsecsPerDay)));
+  return QDateTime(paradoxDate(whole / kMsecsPerDay),
+                   QTime::fromMSecsSinceStartOfDay(int(whole % kMsecsPerDay)));
 }
 
 // pxlib writes BCD numbers with the locale's decimal point, always `decimals` digits after it.
 QVariant bcdNumber(pxdoc_t* doc, char* cell, int decimals) {
   char* text = nullptr;
-  if (PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(cell), decimals, &text) <= 0 || !text) return {};
+  if (PX_get_data_bcd(doc, reinterpret_cast<unsigned char*>(cell), decimals, &text) <= 0 || !text)
+    return {};
   QByteArray number(text);
   doc->free(doc, text);
   const qsizetype point = number.size() - decimals - 1;
@@ -142,7 +164,10 @@ QVariant bcdNumber(pxdoc_t* doc, char* cell, int decimals) {
 class ParadoxCursor final : public ForeignCursor {
  public:
   explicit ParadoxCursor(const ParadoxTable& table)
-      : table_(table), file_(table.path), decoder_(table.codePage), blobs_(table.blobPath),
+      : table_(table),
+        file_(table.path),
+        decoder_(table.codePage),
+        blobs_(table.blobPath),
         record_(qsizetype(file_.head().px_recordsize), '\0') {}
 
   // Records past the used part of each data block are deleted ones; pxlib reads only the
@@ -161,7 +186,8 @@ class ParadoxCursor final : public ForeignCursor {
     if (std::all_of(cell, cell + c.length, [](char byte) { return byte == 0; })) return {};
     pxdoc_t* doc = file_.doc();
     switch (c.type) {
-      case pxfAlpha: return decoder_.decode(QByteArray(cell, qstrnlen(cell, uint(c.length))));
+      case pxfAlpha:
+        return decoder_.decode(QByteArray(cell, qstrnlen(cell, uint(c.length))));
       case pxfShort: {
         short int number = 0;
         PX_get_data_short(doc, cell, c.length, &number);
@@ -172,27 +198,36 @@ class ParadoxCursor final : public ForeignCursor {
         PX_get_data_byte(doc, cell, c.length, &yes);
         return yes != 0;
       }
-      case pxfLong: case pxfAutoInc: case pxfDate: case pxfTime: {
+      case pxfLong:
+      case pxfAutoInc:
+      case pxfDate:
+      case pxfTime: {
         long number = 0;
         PX_get_data_long(doc, cell, c.length, &number);
         if (c.type == pxfDate) return paradoxDate(number);
         if (c.type == pxfTime) return QTime::fromMSecsSinceStartOfDay(int(number));
         return qlonglong(number);
       }
-      case pxfNumber: case pxfCurrency: case pxfTimestamp: {
+      case pxfNumber:
+      case pxfCurrency:
+      case pxfTimestamp: {
         double number = 0;
         PX_get_data_double(doc, cell, c.length, &number);
         return c.type == pxfTimestamp ? QVariant(paradoxTimestamp(number)) : QVariant(number);
       }
-      case pxfBCD: return bcdNumber(doc, cell, c.decimals);
-      case pxfBytes: return QByteArray(cell, c.length);
-      case pxfMemoBLOb: case pxfFmtMemoBLOb: {
+      case pxfBCD:
+        return bcdNumber(doc, cell, c.decimals);
+      case pxfBytes:
+        return QByteArray(cell, c.length);
+      case pxfMemoBLOb:
+      case pxfFmtMemoBLOb: {
         const QByteArray text = blobs_.read(cell, c.length, ParadoxBlobFile::Kind::Plain);
         return text.isEmpty() ? QVariant() : QVariant(decoder_.decode(text));
       }
       default: {
         const QByteArray bytes = blobs_.read(
-            cell, c.length, c.type == pxfGraphic ? ParadoxBlobFile::Kind::Graphic : ParadoxBlobFile::Kind::Plain);
+            cell, c.length,
+            c.type == pxfGraphic ? ParadoxBlobFile::Kind::Graphic : ParadoxBlobFile::Kind::Plain);
         return bytes.isEmpty() ? QVariant() : QVariant(bytes);
       }
     }
@@ -226,7 +261,8 @@ class ParadoxFolderSource final : public ForeignSource {
       if (table.name.compare(file.completeBaseName(), Qt::CaseInsensitive) == 0) return;
     const ParadoxFile opened(file.filePath());
     const pxhead_t& head = opened.head();
-    ParadoxTable paradox{file.filePath(), ParadoxBlobFile::pathFor(file.filePath()), codePageOf(head), {}};
+    ParadoxTable paradox{
+        file.filePath(), ParadoxBlobFile::pathFor(file.filePath()), codePageOf(head), {}};
     const text::CodePageDecoder decoder(paradox.codePage);
     ForeignTable table{file.completeBaseName(), {}};
     int offset = 0;

@@ -16,16 +16,26 @@ enum class CellType { Empty, Boolean, Integer, Number, Date, Time, DateTime, Tex
 
 CellType typeOf(const QVariant& cell) {
   switch (cell.typeId()) {
-    case QMetaType::UnknownType: return CellType::Empty;
-    case QMetaType::Bool: return CellType::Boolean;
-    case QMetaType::LongLong: case QMetaType::Int: return CellType::Integer;
+    case QMetaType::UnknownType:
+      return CellType::Empty;
+    case QMetaType::Bool:
+      return CellType::Boolean;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+      return CellType::Integer;
     case QMetaType::Double:
-      return std::trunc(cell.toDouble()) == cell.toDouble() && std::abs(cell.toDouble()) < 2147483648.0
-                 ? CellType::Integer : CellType::Number;
-    case QMetaType::QDate: return CellType::Date;
-    case QMetaType::QTime: return CellType::Time;
-    case QMetaType::QDateTime: return CellType::DateTime;
-    default: return cell.isNull() ? CellType::Empty : CellType::Text;
+      return std::trunc(cell.toDouble()) == cell.toDouble() &&
+                     std::abs(cell.toDouble()) < 2147483648.0
+                 ? CellType::Integer
+                 : CellType::Number;
+    case QMetaType::QDate:
+      return CellType::Date;
+    case QMetaType::QTime:
+      return CellType::Time;
+    case QMetaType::QDateTime:
+      return CellType::DateTime;
+    default:
+      return cell.isNull() ? CellType::Empty : CellType::Text;
   }
 }
 
@@ -42,22 +52,33 @@ CellType widened(CellType column, CellType cell) {
 
 QString cellText(const QVariant& cell) {
   switch (cell.typeId()) {
-    case QMetaType::Double: return QString::number(cell.toDouble(), 'g', 15);
-    case QMetaType::QDate: return cell.toDate().toString(Qt::ISODate);
-    case QMetaType::QTime: return cell.toTime().toString(Qt::ISODate);
-    case QMetaType::QDateTime: return cell.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    default: return cell.toString();
+    case QMetaType::Double:
+      return QString::number(cell.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+      return cell.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+      return cell.toTime().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+      return cell.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    default:
+      return cell.toString();
   }
 }
 
 QString declaredTypeOf(CellType type, qsizetype longestText) {
   switch (type) {
-    case CellType::Boolean: return QStringLiteral("bit");
-    case CellType::Integer: return QStringLiteral("integer");
-    case CellType::Number: return QStringLiteral("float");
-    case CellType::Date: return QStringLiteral("date");
-    case CellType::Time: return QStringLiteral("time");
-    case CellType::DateTime: return QStringLiteral("datetime");
+    case CellType::Boolean:
+      return QStringLiteral("bit");
+    case CellType::Integer:
+      return QStringLiteral("integer");
+    case CellType::Number:
+      return QStringLiteral("float");
+    case CellType::Date:
+      return QStringLiteral("date");
+    case CellType::Time:
+      return QStringLiteral("time");
+    case CellType::DateTime:
+      return QStringLiteral("datetime");
     default:
       return longestText > kLongestVarchar ? QStringLiteral("memo")
                                            : QStringLiteral("varchar(%1)").arg(kLongestVarchar);
@@ -84,7 +105,8 @@ QStringList columnNames(const std::vector<QVariant>& header, size_t width) {
 ForeignTable tableOf(const SheetCells& sheet) {
   size_t width = 1;  // a table needs a column, even on an empty sheet
   for (const auto& row : sheet.rows) width = std::max(width, row.size());
-  const QStringList names = columnNames(sheet.rows.empty() ? std::vector<QVariant>{} : sheet.rows.front(), width);
+  const QStringList names =
+      columnNames(sheet.rows.empty() ? std::vector<QVariant>{} : sheet.rows.front(), width);
   ForeignTable table{sheet.name + u'$', {}};
   for (size_t column = 0; column < width; ++column) {
     CellType type = CellType::Empty;
@@ -92,7 +114,8 @@ ForeignTable tableOf(const SheetCells& sheet) {
     for (size_t r = 1; r < sheet.rows.size(); ++r) {
       const QVariant cell = cellAt(sheet.rows[r], column);
       type = widened(type, typeOf(cell));
-      if (cell.typeId() == QMetaType::QString) longestText = std::max(longestText, cell.toString().size());
+      if (cell.typeId() == QMetaType::QString)
+        longestText = std::max(longestText, cell.toString().size());
     }
     table.columns.push_back({names.at(int(column)), declaredTypeOf(type, longestText)});
   }

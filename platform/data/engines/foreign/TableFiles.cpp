@@ -7,11 +7,13 @@
 
 namespace qor::data {
 
-QFileInfoList tableFilesOf(const ConnectionString& source, const QString& pattern, const QString& tables) {
+QFileInfoList tableFilesOf(const ConnectionString& source, const QString& pattern,
+                           const QString& tables) {
   const QFileInfo place(source.path());
   if (place.isFile()) return {place};
   if (!place.isDir())
-    throw DataError(QStringLiteral("找不到%1所在的文件夹: %2").arg(tables, source.path()), DataErrorKind::CannotOpen);
+    throw DataError(QStringLiteral("找不到%1所在的文件夹: %2").arg(tables, source.path()),
+                    DataErrorKind::CannotOpen);
   return QDir(place.filePath()).entryInfoList({pattern}, QDir::Files, QDir::Name);
 }
 

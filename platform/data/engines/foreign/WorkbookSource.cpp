@@ -15,7 +15,8 @@ std::unique_ptr<ForeignSource> openWorkbookSource(const ConnectionString& source
     throw DataError(QStringLiteral("无法打开文件 ") + path, DataErrorKind::CannotOpen);
   const QByteArray magic = file.read(4);
   if (magic == QByteArray("PK\x03\x04", 4))
-    return std::make_unique<SheetSource>(QStringLiteral("Excel 工作簿(*.xlsx)"), readXlsxSheets(path));
+    return std::make_unique<SheetSource>(QStringLiteral("Excel 工作簿(*.xlsx)"),
+                                         readXlsxSheets(path));
   if (magic == QByteArray("\xD0\xCF\x11\xE0", 4))
     return std::make_unique<SheetSource>(QStringLiteral("Excel 97-2003 工作簿(*.xls)"),
                                          readXlsSheets(path));

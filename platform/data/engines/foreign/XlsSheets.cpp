@@ -1,7 +1,7 @@
 #include "platform/data/engines/foreign/XlsSheets.h"
 
-#include <QDateTime>
 #include <freexl.h>
+#include <QDateTime>
 #include <memory>
 
 #include "platform/data/DataError.h"
@@ -64,9 +64,12 @@ class FreeXlWorkbook {
     FreeXL_CellValue value;
     if (freexl_get_cell_value(handle_.get(), row, column, &value) != FREEXL_OK) return {};
     switch (value.type) {
-      case FREEXL_CELL_INT: return qlonglong(value.value.int_value);
-      case FREEXL_CELL_DOUBLE: return value.value.double_value;
-      case FREEXL_CELL_TEXT: case FREEXL_CELL_SST_TEXT:
+      case FREEXL_CELL_INT:
+        return qlonglong(value.value.int_value);
+      case FREEXL_CELL_DOUBLE:
+        return value.value.double_value;
+      case FREEXL_CELL_TEXT:
+      case FREEXL_CELL_SST_TEXT:
         return QString::fromUtf8(value.value.text_value);
       case FREEXL_CELL_DATE:
         return QDate::fromString(QString::fromLatin1(value.value.text_value), Qt::ISODate);
@@ -75,7 +78,8 @@ class FreeXlWorkbook {
                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
       case FREEXL_CELL_TIME:
         return QTime::fromString(QString::fromLatin1(value.value.text_value), Qt::ISODate);
-      default: return {};
+      default:
+        return {};
     }
   }
 

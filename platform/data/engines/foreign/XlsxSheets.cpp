@@ -1,12 +1,12 @@
 #include "platform/data/engines/foreign/XlsxSheets.h"
 
+#include <zip.h>
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include "platform/data/DataError.h"
 
@@ -15,8 +15,9 @@ namespace qor::data {
 namespace {
 
 [[noreturn]] void notAWorkbook(const QString& path) {
-  throw DataError(QStringLiteral("无法读取 Excel 文件，它已损坏或不是 Excel 工作簿(*.xlsx): ") + path,
-                  DataErrorKind::CannotOpen);
+  throw DataError(
+      QStringLiteral("无法读取 Excel 文件，它已损坏或不是 Excel 工作簿(*.xlsx): ") + path,
+      DataErrorKind::CannotOpen);
 }
 
 // Element names compared without their namespace prefix ("x:row" is "row").
@@ -82,8 +83,10 @@ class XlsxArchive {
 QString itemText(const pugi::xml_node& item) {
   QString text;
   for (pugi::xml_node c : item.children()) {
-    if (is(c, "t")) text += QString::fromUtf8(c.text().get());
-    else if (is(c, "r")) text += QString::fromUtf8(child(c, "t").text().get());
+    if (is(c, "t"))
+      text += QString::fromUtf8(c.text().get());
+    else if (is(c, "r"))
+      text += QString::fromUtf8(child(c, "t").text().get());
   }
   return text;
 }
@@ -117,8 +120,9 @@ std::vector<bool> dateStyles(const XlsxArchive& archive) {
   const pugi::xml_node root = document.document_element();
   QHash<int, bool> customIsDate;
   for (pugi::xml_node format : child(root, "numFmts").children())
-    customIsDate.insert(format.attribute("numFmtId").as_int(),
-                        isDateFormatCode(QString::fromUtf8(format.attribute("formatCode").value())));
+    customIsDate.insert(
+        format.attribute("numFmtId").as_int(),
+        isDateFormatCode(QString::fromUtf8(format.attribute("formatCode").value())));
   std::vector<bool> styles;
   for (pugi::xml_node xf : child(root, "cellXfs").children()) {
     const int id = xf.attribute("numFmtId").as_int();
@@ -138,8 +142,8 @@ QVariant serialDate(double serial, DateSystem system) {
   const qint64 msecs = std::llround((serial - days) * 86400000.0);
   if (system == DateSystem::From1900 && serial < 1) return QTime(0, 0).addMSecs(int(msecs));
   const QDate dayZero = system == DateSystem::From1904 ? QDate(1904, 1, 1)
-                        : days < 61                     ? QDate(1899, 12, 31)
-                                                        : QDate(1899, 12, 30);
+                        : days < 61                    ? QDate(1899, 12, 31)
+                                                       : QDate(1899, 12, 30);
   const QDate date = dayZero.addDays(qint64(days));
   if (msecs == 0) return date;
   return QDateTime(date, QTime(0, 0)).addMSecs(msecs);
@@ -148,7 +152,8 @@ QVariant serialDate(double serial, DateSystem system) {
 // "BC12" -> 54 (columns from 0).
 int columnOfReference(const char* reference) {
   int column = 0;
-  for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p) column = column * 26 + (*p - 'A' + 1);
+  for (const char* p = reference; *p >= 'A' && *p <= 'Z'; ++p)
+    column = column * 26 + (*p - 'A' + 1);
   return column - 1;
 }
 
@@ -175,7 +180,8 @@ QVariant cellValue(const pugi::xml_node& cell, const WorkbookStyles& styles) {
   const double number = text.toDouble(&isNumber);
   if (!isNumber) return text;
   const size_t style = cell.attribute("s").as_uint();
-  if (style < styles.dateStyles.size() && styles.dateStyles[style]) return serialDate(number, styles.dates);
+  if (style < styles.dateStyles.size() && styles.dateStyles[style])
+    return serialDate(number, styles.dates);
   return number;
 }
 
@@ -191,8 +197,8 @@ SheetCells readSheet(const QString& name, const pugi::xml_document& document,
     for (pugi::xml_node cell : row.children()) {
       if (!is(cell, "c")) continue;
       const pugi::xml_attribute reference = cell.attribute("r");
-      const size_t column = reference ? size_t(std::max(0, columnOfReference(reference.value())))
-                                      : cells.size();
+      const size_t column =
+          reference ? size_t(std::max(0, columnOfReference(reference.value()))) : cells.size();
       const QVariant value = cellValue(cell, styles);
       if (value.isNull()) continue;
       if (column >= cells.size()) cells.resize(column + 1);
@@ -214,11 +220,13 @@ std::vector<SheetCells> readXlsxSheets(const QString& path) {
   const pugi::xml_document workbook = archive.part(QStringLiteral("xl/workbook.xml"));
   if (!workbook.document_element()) notAWorkbook(path);
   QHash<QString, QString> targets;
-  const pugi::xml_document relationships = archive.part(QStringLiteral("xl/_rels/workbook.xml.rels"));
+  const pugi::xml_document relationships =
+      archive.part(QStringLiteral("xl/_rels/workbook.xml.rels"));
   for (pugi::xml_node r : relationships.document_element().children())
     targets.insert(QString::fromUtf8(r.attribute("Id").value()),
                    partName(QString::fromUtf8(r.attribute("Target").value())));
-  const bool from1904 = child(workbook.document_element(), "workbookPr").attribute("date1904").as_bool();
+  const bool from1904 =
+      child(workbook.document_element(), "workbookPr").attribute("date1904").as_bool();
   const WorkbookStyles styles{sharedStrings(archive), dateStyles(archive),
                               from1904 ? DateSystem::From1904 : DateSystem::From1900};
   std::vector<SheetCells> sheets;

@@ -1,8 +1,8 @@
 #include "platform/data/engines/odbc/OdbcConnection.h"
 
-#include <QSqlField>
 #include <sql.h>
 #include <sqlext.h>
+#include <QSqlField>
 
 #include "platform/data/DataError.h"
 #include "platform/data/engines/odbc/OdbcSource.h"
@@ -29,14 +29,33 @@ FieldRefinement OdbcConnection::fieldRefinement() const {
   return [](const QSqlField& column, Field& field) {
     while (field.name.endsWith(QChar(0))) field.name.chop(1);
     switch (column.typeID()) {
-      case SQL_SMALLINT: case SQL_TINYINT: field.kind = FieldKind::Smallint; break;
-      case SQL_BIT: field.kind = FieldKind::Boolean; break;
-      case SQL_CHAR: case SQL_WCHAR: field.kind = FieldKind::FixedChar; break;
-      case SQL_LONGVARCHAR: case SQL_WLONGVARCHAR: field.kind = FieldKind::Memo; break;
-      case SQL_DECIMAL: case SQL_NUMERIC: field.kind = FieldKind::BCD; break;
-      case SQL_BINARY: field.kind = FieldKind::Bytes; break;
-      case SQL_VARBINARY: field.kind = FieldKind::VarBytes; break;
-      default: break;
+      case SQL_SMALLINT:
+      case SQL_TINYINT:
+        field.kind = FieldKind::Smallint;
+        break;
+      case SQL_BIT:
+        field.kind = FieldKind::Boolean;
+        break;
+      case SQL_CHAR:
+      case SQL_WCHAR:
+        field.kind = FieldKind::FixedChar;
+        break;
+      case SQL_LONGVARCHAR:
+      case SQL_WLONGVARCHAR:
+        field.kind = FieldKind::Memo;
+        break;
+      case SQL_DECIMAL:
+      case SQL_NUMERIC:
+        field.kind = FieldKind::BCD;
+        break;
+      case SQL_BINARY:
+        field.kind = FieldKind::Bytes;
+        break;
+      case SQL_VARBINARY:
+        field.kind = FieldKind::VarBytes;
+        break;
+      default:
+        break;
     }
   };
 }

@@ -27,7 +27,9 @@ QString firstOf(const ConnectionPairs& pairs, std::initializer_list<const char*>
 }
 
 QString withoutBraces(const QString& value) {
-  return value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}')) ? value.mid(1, value.size() - 2) : value;
+  return value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}'))
+             ? value.mid(1, value.size() - 2)
+             : value;
 }
 
 // The [ODBC] section of a file DSN.
@@ -53,7 +55,8 @@ QString driverText(const QString& driver, const ConnectionPairs& pairs) {
       continue;
     written << key;
     const bool braced = value.startsWith(QLatin1Char('{')) && value.endsWith(QLatin1Char('}'));
-    text += QLatin1Char(';') + key + QLatin1Char('=') + (braced ? value : odbcAttributeValue(value));
+    text +=
+        QLatin1Char(';') + key + QLatin1Char('=') + (braced ? value : odbcAttributeValue(value));
   }
   return text;
 }
@@ -77,9 +80,8 @@ OdbcSource odbcSource(const ConnectionString& connection) {
   }
   const QString dsn = firstOf(pairs, {"DSN", "Data Source"});
   if (dsn.isEmpty())
-    throw DataError(
-        QStringLiteral("数据链接文件 %1 既未指定驱动程序也未指定数据源").arg(filePath),
-        DataErrorKind::CannotOpen);
+    throw DataError(QStringLiteral("数据链接文件 %1 既未指定驱动程序也未指定数据源").arg(filePath),
+                    DataErrorKind::CannotOpen);
   source.name = filePath.isEmpty() ? dsn : filePath;
   source.databaseName = dsn;
   return source;

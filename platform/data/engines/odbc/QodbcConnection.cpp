@@ -1,11 +1,11 @@
 #include "platform/data/engines/odbc/QodbcConnection.h"
 
+#include <sql.h>
+#include <sqlext.h>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlResult>
-#include <sql.h>
-#include <sqlext.h>
 
 #include "platform/data/engines/odbc/OdbcError.h"
 

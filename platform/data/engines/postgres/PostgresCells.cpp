@@ -17,9 +17,24 @@ namespace {
 
 // The server's type numbers (pg_type.oid) of the types read here.
 enum TypeOid : Oid {
-  kBool = 16, kBytea = 17, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26,
-  kJson = 114, kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082,
-  kTime = 1083, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700,
+  kBool = 16,
+  kBytea = 17,
+  kName = 19,
+  kInt8 = 20,
+  kInt2 = 21,
+  kInt4 = 23,
+  kText = 25,
+  kOid = 26,
+  kJson = 114,
+  kFloat4 = 700,
+  kFloat8 = 701,
+  kBpchar = 1042,
+  kVarchar = 1043,
+  kDate = 1082,
+  kTime = 1083,
+  kTimestamp = 1114,
+  kTimestampTz = 1184,
+  kNumeric = 1700,
 };
 
 // A varlena type's modifier counts its four-byte header.
@@ -31,9 +46,24 @@ constexpr qint64 kMsFromEpochTo2000 = 946684800000;
 
 bool isReadAsStored(Oid type) {
   switch (type) {
-    case kBool: case kBytea: case kName: case kInt8: case kInt2: case kInt4: case kText: case kOid:
-    case kJson: case kFloat4: case kFloat8: case kBpchar: case kVarchar: case kDate: case kTime:
-    case kTimestamp: case kTimestampTz: case kNumeric:
+    case kBool:
+    case kBytea:
+    case kName:
+    case kInt8:
+    case kInt2:
+    case kInt4:
+    case kText:
+    case kOid:
+    case kJson:
+    case kFloat4:
+    case kFloat8:
+    case kBpchar:
+    case kVarchar:
+    case kDate:
+    case kTime:
+    case kTimestamp:
+    case kTimestampTz:
+    case kNumeric:
       return true;
     default:
       return false;
@@ -56,7 +86,9 @@ double numericValue(const char* at) {
   if (sign == 0xC000) return std::numeric_limits<double>::quiet_NaN();
   if (sign == 0xD000) return std::numeric_limits<double>::infinity();
   if (sign == 0xF000) return -std::numeric_limits<double>::infinity();
-  const auto digit = [&](int i) { return i >= 0 && i < count ? bigEndian<quint16>(at + 8 + 2 * i) : 0; };
+  const auto digit = [&](int i) {
+    return i >= 0 && i < count ? bigEndian<quint16>(at + 8 + 2 * i) : 0;
+  };
   std::string text;
   if (sign == 0x4000) text += '-';
   const auto put = [&](int group, bool padded) {
@@ -85,12 +117,14 @@ void addLocalMoment(const QDateTime& moment, RowBatch& batch) {
 void addZonedText(const char* text, int length, RowBatch& batch) {
   const QString moment = QString::fromLatin1(text, length);
   const qsizetype sign = std::max(moment.lastIndexOf(u'+'), moment.lastIndexOf(u'-'));
-  const QDateTime stated = QDateTime::fromString(moment.left(sign).replace(u' ', u'T'), Qt::ISODateWithMs);
+  const QDateTime stated =
+      QDateTime::fromString(moment.left(sign).replace(u' ', u'T'), Qt::ISODateWithMs);
   if (sign < 10 || !stated.isValid()) return batch.addText(text, length);
   const QStringList offset = moment.mid(sign + 1).split(u':');
   constexpr int kSecondsPer[] = {3600, 60, 1};  // of an offset's hours, minutes and seconds
   int seconds = 0;
-  for (qsizetype i = 0; i < std::min<qsizetype>(offset.size(), 3); ++i) seconds += offset[i].toInt() * kSecondsPer[i];
+  for (qsizetype i = 0; i < std::min<qsizetype>(offset.size(), 3); ++i)
+    seconds += offset[i].toInt() * kSecondsPer[i];
   if (moment[sign] == u'-') seconds = -seconds;
   addLocalMoment(QDateTime(stated.date(), stated.time(), QTimeZone(seconds)), batch);
 }
@@ -106,24 +140,37 @@ void addMoment(qint64 micros, Oid type, RowBatch& batch) {
 
 void addBinaryCell(Oid type, const char* at, int length, RowBatch& batch) {
   switch (type) {
-    case kBool: return batch.addInteger(at[0] != 0);
-    case kInt2: return batch.addInteger(bigEndian<qint16>(at));
-    case kInt4: return batch.addInteger(bigEndian<qint32>(at));
-    case kOid: return batch.addInteger(bigEndian<quint32>(at));
-    case kInt8: return batch.addInteger(bigEndian<qint64>(at));
-    case kFloat4: return batch.addReal(std::bit_cast<float>(bigEndian<quint32>(at)));
-    case kFloat8: return batch.addReal(std::bit_cast<double>(bigEndian<quint64>(at)));
-    case kNumeric: return batch.addReal(numericValue(at));
+    case kBool:
+      return batch.addInteger(at[0] != 0);
+    case kInt2:
+      return batch.addInteger(bigEndian<qint16>(at));
+    case kInt4:
+      return batch.addInteger(bigEndian<qint32>(at));
+    case kOid:
+      return batch.addInteger(bigEndian<quint32>(at));
+    case kInt8:
+      return batch.addInteger(bigEndian<qint64>(at));
+    case kFloat4:
+      return batch.addReal(std::bit_cast<float>(bigEndian<quint32>(at)));
+    case kFloat8:
+      return batch.addReal(std::bit_cast<double>(bigEndian<quint64>(at)));
+    case kNumeric:
+      return batch.addReal(numericValue(at));
     case kDate: {
       const qint32 days = bigEndian<qint32>(at);
       if (days == std::numeric_limits<qint32>::max() || days == std::numeric_limits<qint32>::min())
         return batch.addNull();  // infinity
       return batch.addDate(kJulianDayOf2000 + days);
     }
-    case kTime: return batch.addTime(bigEndian<qint64>(at) / 1000);
-    case kTimestamp: case kTimestampTz: return addMoment(bigEndian<qint64>(at), type, batch);
-    case kBytea: return batch.addBytes(at, length);
-    default: return batch.addText(at, length);  // the text types, as stored
+    case kTime:
+      return batch.addTime(bigEndian<qint64>(at) / 1000);
+    case kTimestamp:
+    case kTimestampTz:
+      return addMoment(bigEndian<qint64>(at), type, batch);
+    case kBytea:
+      return batch.addBytes(at, length);
+    default:
+      return batch.addText(at, length);  // the text types, as stored
   }
 }
 
@@ -131,14 +178,20 @@ void addBinaryCell(Oid type, const char* at, int length, RowBatch& batch) {
 // and times and the rest handed on as text (ColumnValues reads ISO dates and times).
 void addTextCell(Oid type, const char* text, int length, RowBatch& batch) {
   switch (type) {
-    case kBool: return batch.addInteger(text[0] == 't');
-    case kInt2: case kInt4: case kInt8: case kOid: {
+    case kBool:
+      return batch.addInteger(text[0] == 't');
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: {
       qint64 value = 0;
       const auto [end, error] = std::from_chars(text, text + length, value);
       if (error == std::errc() && end == text + length) return batch.addInteger(value);
       return batch.addText(text, length);
     }
-    case kFloat4: case kFloat8: case kNumeric: {
+    case kFloat4:
+    case kFloat8:
+    case kNumeric: {
       double value = 0;
       const auto [end, error] = std::from_chars(text, text + length, value);
       if (error == std::errc() && end == text + length) return batch.addReal(value);
@@ -150,8 +203,10 @@ void addTextCell(Oid type, const char* text, int length, RowBatch& batch) {
       batch.addBytes(bytes, int(size));
       return PQfreemem(bytes);
     }
-    case kTimestampTz: return addZonedText(text, length, batch);
-    default: return batch.addText(text, length);
+    case kTimestampTz:
+      return addZonedText(text, length, batch);
+    default:
+      return batch.addText(text, length);
   }
 }
 
@@ -168,11 +223,23 @@ Field postgresField(const PGresult* description, int column) {
   field.name = QString::fromUtf8(PQfname(description, column));
   const int modifier = PQfmod(description, column);
   switch (PQftype(description, column)) {
-    case kBool: field.kind = FieldKind::Boolean; break;
-    case kInt2: field.kind = FieldKind::Smallint; break;
-    case kInt4: case kOid: field.kind = FieldKind::Integer; break;
-    case kInt8: field.kind = FieldKind::Largeint; break;
-    case kFloat4: case kFloat8: field.kind = FieldKind::Float; break;
+    case kBool:
+      field.kind = FieldKind::Boolean;
+      break;
+    case kInt2:
+      field.kind = FieldKind::Smallint;
+      break;
+    case kInt4:
+    case kOid:
+      field.kind = FieldKind::Integer;
+      break;
+    case kInt8:
+      field.kind = FieldKind::Largeint;
+      break;
+    case kFloat4:
+    case kFloat8:
+      field.kind = FieldKind::Float;
+      break;
     // NUMERIC(p, s) keeps its scale in the modifier's low half.
     case kNumeric: {
       const int scale = modifier >= kHeader ? (modifier - kHeader) & 0xffff : 0;
@@ -180,17 +247,26 @@ Field postgresField(const PGresult* description, int column) {
       field.scale = scale;
       break;
     }
-    case kDate: field.kind = FieldKind::Date; break;
-    case kTime: field.kind = FieldKind::Time; break;
-    case kTimestamp: case kTimestampTz: field.kind = FieldKind::DateTime; break;
-    case kBytea: field.kind = FieldKind::Blob; break;
+    case kDate:
+      field.kind = FieldKind::Date;
+      break;
+    case kTime:
+      field.kind = FieldKind::Time;
+      break;
+    case kTimestamp:
+    case kTimestampTz:
+      field.kind = FieldKind::DateTime;
+      break;
+    case kBytea:
+      field.kind = FieldKind::Blob;
+      break;
     default: {
       // Texts: the declared length of varchar(n) and char(n), a fixed size, or a memo.
       int size = PQfsize(description, column);
       if (size < 0 && modifier >= kHeader) size = modifier - kHeader;
       field.kind = PQftype(description, column) == kBpchar ? FieldKind::FixedChar
-                   : size > 0                                ? FieldKind::String
-                                                             : FieldKind::Memo;
+                   : size > 0                              ? FieldKind::String
+                                                           : FieldKind::Memo;
       field.size = std::max(size, 0);
       break;
     }
@@ -198,13 +274,16 @@ Field postgresField(const PGresult* description, int column) {
   return field;
 }
 
-void addPostgresCell(const PGresult* result, int row, int column, CellFormat format, RowBatch& batch) {
+void addPostgresCell(const PGresult* result, int row, int column, CellFormat format,
+                     RowBatch& batch) {
   if (PQgetisnull(result, row, column)) return batch.addNull();
   const char* at = PQgetvalue(result, row, column);
   const int length = PQgetlength(result, row, column);
   const Oid type = PQftype(result, column);
-  if (format == CellFormat::Binary) addBinaryCell(type, at, length, batch);
-  else addTextCell(type, at, length, batch);
+  if (format == CellFormat::Binary)
+    addBinaryCell(type, at, length, batch);
+  else
+    addTextCell(type, at, length, batch);
 }
 
 }  // namespace qor::data

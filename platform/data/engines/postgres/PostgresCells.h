@@ -19,6 +19,7 @@ CellFormat cellFormatFor(const PGresult* description);
 Field postgresField(const PGresult* description, int column);
 
 // Adds the cell of a result row to the batch in the form the Recordset keeps it.
-void addPostgresCell(const PGresult* result, int row, int column, CellFormat format, RowBatch& batch);
+void addPostgresCell(const PGresult* result, int row, int column, CellFormat format,
+                     RowBatch& batch);
 
 }  // namespace qor::data

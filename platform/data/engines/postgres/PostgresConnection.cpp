@@ -49,7 +49,8 @@ bool PostgresConnection::isLost() const {
 // The driver's handle is named after the type behind libpq's typedef.
 PGconn* PostgresConnection::driverConnection() const {
   const QVariant handle = database().driver()->handle();
-  if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+  if (!handle.isValid() ||
+      (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
     return nullptr;
   return *static_cast<PGconn* const*>(handle.constData());
 }
@@ -65,17 +66,22 @@ LoadedRows PostgresConnection::load(const QString& sql, const Params& params) {
 
 // A connection of the stream's own, made as the driver's was and in its time zone, so the
 // rows read the same as through load().
-std::unique_ptr<RowStream> PostgresConnection::openRowStream(const QString& sql, const Params& params) {
+std::unique_ptr<RowStream> PostgresConnection::openRowStream(const QString& sql,
+                                                             const Params& params) {
   PGconn* driver = driverConnection();
   if (!driver) return nullptr;
   const QByteArray host = source_.server().toUtf8(), database = source_.database().toUtf8(),
                    user = source_.user().toUtf8(), password = source_.password().toUtf8(),
                    port = source_.port() > 0 ? QByteArray::number(source_.port()) : QByteArray();
   const char* zone = PQparameterStatus(driver, "TimeZone");
-  const QByteArray options = "-c DateStyle=ISO" + (zone ? " -c TimeZone=" + QByteArray(zone) : QByteArray());
-  const char* keys[] = {"host", "port", "dbname", "user", "password", "client_encoding", "options", nullptr};
-  const char* values[] = {host.constData(), port.isEmpty() ? nullptr : port.constData(), database.constData(),
-                          user.constData(), password.constData(), "UTF8", options.constData(), nullptr};
+  const QByteArray options =
+      "-c DateStyle=ISO" + (zone ? " -c TimeZone=" + QByteArray(zone) : QByteArray());
+  const char* keys[] = {"host",    "port", "dbname", "user", "password", "client_encoding",
+                        "options", nullptr};
+  const char* values[] = {host.constData(),     port.isEmpty() ? nullptr : port.constData(),
+                          database.constData(), user.constData(),
+                          password.constData(), "UTF8",
+                          options.constData(),  nullptr};
   PGconn* own = PQconnectdbParams(keys, values, 0);
   if (PQstatus(own) != CONNECTION_OK) {
     const DataError failure = postgresFailure(own, nullptr);
@@ -93,7 +99,8 @@ DataError PostgresConnection::errorOf(const QSqlError& error) const {
 DataError PostgresConnection::statementError(const QSqlQuery& query) const {
   const QSqlError error = query.lastError();
   if (isLost()) return errorOf(error);
-  const QString column = failedColumn(driverConnection(), error.nativeErrorCode(), diagnosticsOf(query));
+  const QString column =
+      failedColumn(driverConnection(), error.nativeErrorCode(), diagnosticsOf(query));
   return postgresError(error.nativeErrorCode(), engineText(error), PostgresLink::Up, column);
 }
 
@@ -119,33 +126,39 @@ QStringList PostgresConnection::firstColumn(const QString& sql, const QString& t
 }
 
 QStringList PostgresConnection::tables() const {
-  return firstColumn(QStringLiteral(
-      "select table_name from information_schema.tables where table_schema = current_schema() "
-      "and table_type = 'BASE TABLE' order by table_name"), {});
+  return firstColumn(
+      QStringLiteral(
+          "select table_name from information_schema.tables where table_schema = current_schema() "
+          "and table_type = 'BASE TABLE' order by table_name"),
+      {});
 }
 
 // The system folds the names of its tables to lower case (Dialect::quote); others are
 // found without case too.
 QStringList PostgresConnection::columns(const QString& table) const {
-  return firstColumn(QStringLiteral(
-      "select column_name from information_schema.columns where table_schema = current_schema() "
-      "and lower(table_name) = lower(:table) order by ordinal_position"), table);
+  return firstColumn(
+      QStringLiteral("select column_name from information_schema.columns where table_schema = "
+                     "current_schema() "
+                     "and lower(table_name) = lower(:table) order by ordinal_position"),
+      table);
 }
 
 // One look at pg_catalog: every Recordset over a table asks this when it opens, and the
 // information_schema views take milliseconds a question where this takes a fraction of one.
 TableKeys PostgresConnection::tableKeys(const QString& table) const {
-  QSqlQuery query = run(QStringLiteral(
-      "select a.attname, array_position(k.indkey::int2[], a.attnum), "
-      "a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid) like 'nextval(%', false), "
-      "a.attnotnull "
-      "from pg_attribute a join pg_class c on c.oid = a.attrelid "
-      "join pg_namespace n on n.oid = c.relnamespace "
-      "left join pg_index k on k.indrelid = c.oid and k.indisprimary "
-      "left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum "
-      "where n.nspname = current_schema() and c.relname = :table "
-      "and c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped "
-      "order by a.attnum"), {{QStringLiteral("table"), table.toLower()}});
+  QSqlQuery query =
+      run(QStringLiteral("select a.attname, array_position(k.indkey::int2[], a.attnum), "
+                         "a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid) like "
+                         "'nextval(%', false), "
+                         "a.attnotnull "
+                         "from pg_attribute a join pg_class c on c.oid = a.attrelid "
+                         "join pg_namespace n on n.oid = c.relnamespace "
+                         "left join pg_index k on k.indrelid = c.oid and k.indisprimary "
+                         "left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum "
+                         "where n.nspname = current_schema() and c.relname = :table "
+                         "and c.relkind in ('r', 'p') and a.attnum > 0 and not a.attisdropped "
+                         "order by a.attnum"),
+          {{QStringLiteral("table"), table.toLower()}});
   TableKeys keys;
   std::vector<std::pair<int, QString>> primary;
   while (query.next()) {

@@ -1,8 +1,8 @@
 #include "platform/data/engines/postgres/PostgresDiagnostics.h"
 
+#include <libpq-fe.h>
 #include <QSqlQuery>
 #include <QSqlResult>
-#include <libpq-fe.h>
 #include <memory>
 
 namespace qor::data {
@@ -45,7 +45,8 @@ PostgresDiagnostics diagnosticsOf(const QSqlQuery& failed) {
   return diagnosticsOf(*static_cast<PGresult* const*>(handle.constData()));
 }
 
-QString failedColumn(PGconn* connection, const QString& sqlState, const PostgresDiagnostics& diagnostics) {
+QString failedColumn(PGconn* connection, const QString& sqlState,
+                     const PostgresDiagnostics& diagnostics) {
   if (!diagnostics.column.isEmpty() || diagnostics.constraint.isEmpty() ||
       sqlState != QLatin1String("23505") || !connection)
     return diagnostics.column;

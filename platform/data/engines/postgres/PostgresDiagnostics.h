@@ -23,6 +23,7 @@ PostgresDiagnostics diagnosticsOf(const QSqlQuery& failed);
 // The column a failure is about: the one the server names, or for a unique clash the first
 // column of its index, read on the idle connection. Inside a transaction the failure has
 // aborted it and the catalogue cannot be read: the failure then names no column.
-QString failedColumn(PGconn* connection, const QString& sqlState, const PostgresDiagnostics& diagnostics);
+QString failedColumn(PGconn* connection, const QString& sqlState,
+                     const PostgresDiagnostics& diagnostics);
 
 }  // namespace qor::data

@@ -12,14 +12,18 @@ QString extract(const char* part, const QString& expr) {
 
 }  // namespace
 
-QString PostgresDialect::booleanLiteral(bool value) const { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString PostgresDialect::booleanLiteral(bool value) const {
+  return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 QString PostgresDialect::dateLiteral(const QDate& date) const {
-  return QStringLiteral("DATE '") + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("'");
+  return QStringLiteral("DATE '") + date.toString(QStringLiteral("yyyy-MM-dd")) +
+         QStringLiteral("'");
 }
 
 QString PostgresDialect::dateTimeLiteral(const QDateTime& dateTime) const {
-  return QStringLiteral("TIMESTAMP '") + dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral("'");
+  return QStringLiteral("TIMESTAMP '") + dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+         QStringLiteral("'");
 }
 
 // Timestamps and times keep microseconds but reach the program rounded to milliseconds, so
@@ -39,7 +43,8 @@ QString PostgresDialect::dayOf(const QString& expr) const { return extract("day"
 QString PostgresDialect::now() const { return QStringLiteral("localtimestamp(0)"); }
 
 QString PostgresDialect::quoteIdentifier(const QString& identifier) const {
-  return QLatin1Char('"') + identifier.toLower().replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+  return QLatin1Char('"') + identifier.toLower().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+         QLatin1Char('"');
 }
 
 QString PostgresDialect::identityPrimaryKeyType() const {
@@ -48,12 +53,24 @@ QString PostgresDialect::identityPrimaryKeyType() const {
 
 const QHash<QString, QString>& PostgresDialect::typeRenames() const {
   static const QHash<QString, QString> renames = {
-      {QStringLiteral("bit"), QStringLiteral("boolean")},          {QStringLiteral("datetime"), QStringLiteral("timestamp")},   {QStringLiteral("smalldatetime"), QStringLiteral("timestamp")},
-      {QStringLiteral("datetime2"), QStringLiteral("timestamp")},  {QStringLiteral("image"), QStringLiteral("bytea")},          {QStringLiteral("blob"), QStringLiteral("bytea")},
-      {QStringLiteral("longbinary"), QStringLiteral("bytea")},     {QStringLiteral("varbinary"), QStringLiteral("bytea")},      {QStringLiteral("binary"), QStringLiteral("bytea")},
-      {QStringLiteral("ntext"), QStringLiteral("text")},           {QStringLiteral("memo"), QStringLiteral("text")},            {QStringLiteral("money"), QStringLiteral("numeric(19,4)")},
-      {QStringLiteral("smallmoney"), QStringLiteral("numeric(10,4)")}, {QStringLiteral("currency"), QStringLiteral("numeric(19,4)")}, {QStringLiteral("tinyint"), QStringLiteral("smallint")},
-      {QStringLiteral("nvarchar"), QStringLiteral("varchar%1")},   {QStringLiteral("nchar"), QStringLiteral("char%1")},         {QStringLiteral("uniqueidentifier"), QStringLiteral("uuid")},
+      {QStringLiteral("bit"), QStringLiteral("boolean")},
+      {QStringLiteral("datetime"), QStringLiteral("timestamp")},
+      {QStringLiteral("smalldatetime"), QStringLiteral("timestamp")},
+      {QStringLiteral("datetime2"), QStringLiteral("timestamp")},
+      {QStringLiteral("image"), QStringLiteral("bytea")},
+      {QStringLiteral("blob"), QStringLiteral("bytea")},
+      {QStringLiteral("longbinary"), QStringLiteral("bytea")},
+      {QStringLiteral("varbinary"), QStringLiteral("bytea")},
+      {QStringLiteral("binary"), QStringLiteral("bytea")},
+      {QStringLiteral("ntext"), QStringLiteral("text")},
+      {QStringLiteral("memo"), QStringLiteral("text")},
+      {QStringLiteral("money"), QStringLiteral("numeric(19,4)")},
+      {QStringLiteral("smallmoney"), QStringLiteral("numeric(10,4)")},
+      {QStringLiteral("currency"), QStringLiteral("numeric(19,4)")},
+      {QStringLiteral("tinyint"), QStringLiteral("smallint")},
+      {QStringLiteral("nvarchar"), QStringLiteral("varchar%1")},
+      {QStringLiteral("nchar"), QStringLiteral("char%1")},
+      {QStringLiteral("uniqueidentifier"), QStringLiteral("uuid")},
   };
   return renames;
 }

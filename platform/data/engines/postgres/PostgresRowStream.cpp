@@ -30,7 +30,9 @@ class ParameterValues {
       const QVariant& value = params[i].second;
       const bool asBytes = value.typeId() == QMetaType::QByteArray && PQnparams(description) > i &&
                            PQparamtype(description, int(i)) == kByteaType;
-      texts_.push_back(value.isNull() ? QByteArray() : asBytes ? value.toByteArray() : textOf(value));
+      texts_.push_back(value.isNull() ? QByteArray()
+                       : asBytes      ? value.toByteArray()
+                                      : textOf(value));
       formats_.push_back(asBytes ? 1 : 0);
     }
     for (size_t i = 0; i < texts_.size(); ++i) {
@@ -47,15 +49,20 @@ class ParameterValues {
  private:
   static QByteArray textOf(const QVariant& value) {
     switch (value.typeId()) {
-      case QMetaType::Bool: return value.toBool() ? "true" : "false";
-      case QMetaType::Double: case QMetaType::Float:
+      case QMetaType::Bool:
+        return value.toBool() ? "true" : "false";
+      case QMetaType::Double:
+      case QMetaType::Float:
         return QByteArray::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-      case QMetaType::QDate: return value.toDate().toString(Qt::ISODate).toLatin1();
-      case QMetaType::QTime: return value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+      case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate).toLatin1();
+      case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
       // A moment goes as the local time it is, without a zone.
       case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
-      default: return value.toString().toUtf8();
+      default:
+        return value.toString().toUtf8();
     }
   }
 
@@ -68,17 +75,20 @@ class ParameterValues {
 // The statement's result, or its failure thrown.
 Result succeeded(PGconn* connection, PGresult* result, ExecStatusType expected) {
   Result owned(result);
-  if (!owned || PQresultStatus(owned.get()) != expected) throw postgresFailure(connection, owned.get());
+  if (!owned || PQresultStatus(owned.get()) != expected)
+    throw postgresFailure(connection, owned.get());
   return owned;
 }
 
 }  // namespace
 
 DataError postgresFailure(PGconn* connection, const PGresult* result) {
-  const QString state = QString::fromLatin1(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
+  const QString state =
+      QString::fromLatin1(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
   const char* text = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
   const bool lost = PQstatus(connection) == CONNECTION_BAD;
-  return postgresError(state, QString::fromUtf8(text).trimmed(), lost ? PostgresLink::Gone : PostgresLink::Up,
+  return postgresError(state, QString::fromUtf8(text).trimmed(),
+                       lost ? PostgresLink::Gone : PostgresLink::Up,
                        lost ? QString() : failedColumn(connection, state, diagnosticsOf(result)));
 }
 
@@ -96,12 +106,14 @@ PostgresRowStream::PostgresRowStream(PGconn* connection, Handle handle, const QS
 // The statement is prepared and described first, so the fields and the cell format are
 // known before it runs; then its rows come one result at a time.
 void PostgresRowStream::start(const QString& sql, const Params& params) {
-  const PortableStatement numbered = withPortableParameterNames(sql, params, ParameterStyle::Numbered);
+  const PortableStatement numbered =
+      withPortableParameterNames(sql, params, ParameterStyle::Numbered);
   succeeded(connection_, PQprepare(connection_, "", numbered.sql.toUtf8().constData(), 0, nullptr),
             PGRES_COMMAND_OK);
   const Result description =
       succeeded(connection_, PQdescribePrepared(connection_, ""), PGRES_COMMAND_OK);
-  for (int i = 0; i < PQnfields(description.get()); ++i) fields_.push_back(postgresField(description.get(), i));
+  for (int i = 0; i < PQnfields(description.get()); ++i)
+    fields_.push_back(postgresField(description.get(), i));
   format_ = cellFormatFor(description.get());
   const ParameterValues values(numbered.params, description.get());
   if (!PQsendQueryPrepared(connection_, "", values.count(), values.values(), values.lengths(),

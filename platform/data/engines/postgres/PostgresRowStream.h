@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <libpq-fe.h>
+#include <QString>
 
 #include "platform/data/DataError.h"
 #include "platform/data/Params.h"

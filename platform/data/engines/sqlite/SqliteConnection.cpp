@@ -1,9 +1,9 @@
 #include "platform/data/engines/sqlite/SqliteConnection.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QMap>
 #include <QUrl>
-#include <sqlite3.h>
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/Dialect.h"
@@ -41,11 +41,12 @@ QString tableInfo(const QString& table) {
 sqlite3* openHandle(const QString& path, SqliteFileAccess access, bool makeFile) {
   sqlite3* db = nullptr;
   const int create = makeFile ? SQLITE_OPEN_CREATE : 0;
-  const int rc = access != SqliteFileAccess::ReadWrite
-      ? sqlite3_open_v2(fileUri(path, access).constData(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
-      : sqlite3_open_v2(path.toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc =
+      access != SqliteFileAccess::ReadWrite
+          ? sqlite3_open_v2(fileUri(path, access).constData(), &db,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+          : sqlite3_open_v2(path.toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE | create | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     if (!db) throw sqliteError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
     const DataError error = sqliteError(db);
@@ -92,7 +93,8 @@ std::unique_ptr<SqliteConnection> SqliteConnection::create(const ConnectionStrin
 void SqliteConnection::openFile(const QString& path, Creation creation) {
   const bool inMemory = path == QLatin1String(":memory:");
   if (creation == Creation::Refused && !inMemory && !QFileInfo::exists(path))
-    throw DataError(missingFileText(path), DataErrorKind::CannotOpen, QString::number(SQLITE_CANTOPEN));
+    throw DataError(missingFileText(path), DataErrorKind::CannotOpen,
+                    QString::number(SQLITE_CANTOPEN));
   // An empty file would silently become an empty database on the first write.
   if (QFileInfo(path).exists() && QFileInfo(path).size() == 0)
     throw sqliteError(SQLITE_NOTADB, QStringLiteral("文件是空的: ") + path);
@@ -112,13 +114,15 @@ void SqliteConnection::checkIsDatabase(const QString& path) {
     scalar(QStringLiteral("select count(*) from sqlite_master"), {});
   } catch (const DataError& error) {
     if (error.is(DataErrorKind::CannotOpen) || error.is(DataErrorKind::Busy)) throw;
-    throw DataError(error.message() + QStringLiteral(": ") + path, DataErrorKind::CannotOpen, error.nativeCode());
+    throw DataError(error.message() + QStringLiteral(": ") + path, DataErrorKind::CannotOpen,
+                    error.nativeCode());
   }
 }
 
 QStringList SqliteConnection::tables() const {
-  SqliteStatement statement(db_, QStringLiteral(
-      "select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'"));
+  SqliteStatement statement(db_,
+                            QStringLiteral("select name from sqlite_master where type = 'table' "
+                                           "and name not like 'sqlite\\_%' escape '\\'"));
   QStringList names;
   while (statement.step()) names << statement.value(0).toString();
   return names;
@@ -149,7 +153,8 @@ int SqliteConnection::exec(const QString& sql, const Params& params) {
   SqliteStatement& statement = statements_->prepared(sql);
   try {
     statement.bind(params);
-    while (statement.step()) {}
+    while (statement.step()) {
+    }
   } catch (...) {
     statement.reset();
     throw;
@@ -204,10 +209,12 @@ void SqliteConnection::rollback() { exec(QStringLiteral("ROLLBACK"), {}); }
 
 void SqliteConnection::verifyTables(const QStringList& tables) const {
   for (const QString& table : tables) {
-    SqliteStatement check(db_, QStringLiteral("PRAGMA quick_check(%1)").arg(dialectOf(Engine::SQLite).quote(table)));
+    SqliteStatement check(
+        db_, QStringLiteral("PRAGMA quick_check(%1)").arg(dialectOf(Engine::SQLite).quote(table)));
     QStringList problems;
     while (check.step())
-      if (const QString line = check.value(0).toString(); line != QLatin1String("ok")) problems << line;
+      if (const QString line = check.value(0).toString(); line != QLatin1String("ok"))
+        problems << line;
     if (!problems.isEmpty())
       throw sqliteError(SQLITE_CORRUPT, table + u' ' + problems.join(QStringLiteral("; ")));
   }

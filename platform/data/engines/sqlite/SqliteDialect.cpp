@@ -20,7 +20,8 @@ QString SqliteDialect::sameMoment(const QString& quotedColumn, const QString& pl
 // Backticks, not double quotes: SQLite reads a double-quoted name that matches no column as a
 // text, so a statement naming a missing field would run instead of failing.
 QString SqliteDialect::quoteIdentifier(const QString& identifier) const {
-  return QLatin1Char('`') + QString(identifier).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+  return QLatin1Char('`') + QString(identifier).replace(QLatin1Char('`'), QStringLiteral("``")) +
+         QLatin1Char('`');
 }
 
 QString SqliteDialect::identityPrimaryKeyType() const {

@@ -38,7 +38,8 @@ Cause causeOf(int extendedCode, const QString& engineText) {
       break;
   }
   // SQLite has no code of its own for a statement naming something the library lacks.
-  if (engineText.startsWith(QLatin1String("no such table"))) return {DataErrorKind::MissingTable, {}};
+  if (engineText.startsWith(QLatin1String("no such table")))
+    return {DataErrorKind::MissingTable, {}};
   if (engineText.startsWith(QLatin1String("no such column")) ||
       engineText.contains(QLatin1String(" has no column named ")))  // an insert's column list
     return {DataErrorKind::MissingObject, {}};
@@ -74,12 +75,13 @@ DataError sqliteError(int extendedCode, const QString& engineText) {
   const QString code = QString::number(extendedCode);
   if ((extendedCode & 0xff) == SQLITE_CONSTRAINT) {
     const ConstraintRule rule = ruleOf(extendedCode);
-    return DataError(engineText,
-                     {rule, rule == ConstraintRule::Other ? QString() : firstFailedColumn(engineText)},
-                     code);
+    return DataError(
+        engineText,
+        {rule, rule == ConstraintRule::Other ? QString() : firstFailedColumn(engineText)}, code);
   }
   const Cause cause = causeOf(extendedCode, engineText);
-  const QString message = cause.words.isEmpty() ? engineText : cause.words + QStringLiteral(": ") + engineText;
+  const QString message =
+      cause.words.isEmpty() ? engineText : cause.words + QStringLiteral(": ") + engineText;
   return DataError(message, cause.kind, code);
 }
 

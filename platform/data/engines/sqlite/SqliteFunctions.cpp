@@ -1,9 +1,9 @@
 #include "platform/data/engines/sqlite/SqliteFunctions.h"
 
+#include <sqlite3.h>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
-#include <sqlite3.h>
 
 namespace qor::data {
 
@@ -48,9 +48,14 @@ void str(sqlite3_context* context, int argc, sqlite3_value** argv) {
   if (anyNull(argc, argv)) return sqlite3_result_null(context);
   QString number;
   switch (sqlite3_value_numeric_type(argv[0])) {
-    case SQLITE_INTEGER: number = QString::number(sqlite3_value_int64(argv[0])); break;
-    case SQLITE_FLOAT: number = QString::number(sqlite3_value_double(argv[0]), 'g', 15); break;
-    default: return resultText(context, textOf(argv[0]));
+    case SQLITE_INTEGER:
+      number = QString::number(sqlite3_value_int64(argv[0]));
+      break;
+    case SQLITE_FLOAT:
+      number = QString::number(sqlite3_value_double(argv[0]), 'g', 15);
+      break;
+    default:
+      return resultText(context, textOf(argv[0]));
   }
   resultText(context, number.startsWith(QLatin1Char('-')) ? number : QLatin1Char(' ') + number);
 }
@@ -108,12 +113,18 @@ struct Registration {
 
 bool registerSqliteFunctions(sqlite3* db) {
   static const Registration registrations[] = {
-      {"year", 1, datePart, 1},          {"month", 1, datePart, 2},
-      {"day", 1, datePart, 3},           {"now", 0, currentDateTime, 0, false},
-      {"getdate", 0, currentDateTime, 0, false}, {"str", 1, str},
-      {"len", 1, len},                   {"left", 2, left},
-      {"right", 2, right},               {"mid", 2, mid},
-      {"mid", 3, mid},                   {"ucase", 1, ucase},
+      {"year", 1, datePart, 1},
+      {"month", 1, datePart, 2},
+      {"day", 1, datePart, 3},
+      {"now", 0, currentDateTime, 0, false},
+      {"getdate", 0, currentDateTime, 0, false},
+      {"str", 1, str},
+      {"len", 1, len},
+      {"left", 2, left},
+      {"right", 2, right},
+      {"mid", 2, mid},
+      {"mid", 3, mid},
+      {"ucase", 1, ucase},
       {"lcase", 1, lcase},
   };
   for (const Registration& r : registrations) {

@@ -18,7 +18,8 @@ struct Binder {
   void integer(qint64 value) { result = sqlite3_bind_int64(statement, index, value); }
   void real(double value) { result = sqlite3_bind_double(statement, index, value); }
   void text(const char* utf8, qsizetype length) {
-    result = sqlite3_bind_text64(statement, index, utf8, sqlite3_uint64(length), SQLITE_TRANSIENT, SQLITE_UTF8);
+    result = sqlite3_bind_text64(statement, index, utf8, sqlite3_uint64(length), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
   }
   void bytes(const char* data, qsizetype length) {
     result = sqlite3_bind_blob64(statement, index, data, sqlite3_uint64(length), SQLITE_TRANSIENT);
@@ -53,7 +54,8 @@ void SqliteStatement::bindAt(int index, const QVariant& value) {
 int SqliteStatement::runWith(const std::vector<QVariant>& values) {
   try {
     for (size_t i = 0; i < values.size(); ++i) bindAt(int(i) + 1, values[i]);
-    while (step()) {}
+    while (step()) {
+    }
   } catch (...) {
     reset();
     throw;
@@ -69,9 +71,12 @@ void SqliteStatement::reset() {
 
 bool SqliteStatement::step() {
   switch (sqlite3_step(statement_)) {
-    case SQLITE_ROW: return true;
-    case SQLITE_DONE: return false;
-    default: throw sqliteError(db_);
+    case SQLITE_ROW:
+      return true;
+    case SQLITE_DONE:
+      return false;
+    default:
+      throw sqliteError(db_);
   }
 }
 
@@ -84,8 +89,9 @@ QVariant SqliteStatement::value(int column) const {
     case SQLITE_FLOAT:
       return sqlite3_column_double(statement_, column);
     case SQLITE_TEXT:
-      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
-                               sqlite3_column_bytes(statement_, column));
+      return QString::fromUtf8(
+          reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+          sqlite3_column_bytes(statement_, column));
     case SQLITE_BLOB:
       return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
                         sqlite3_column_bytes(statement_, column));

@@ -47,7 +47,8 @@ int sqliteDateText(const QVariant& value, char* out) {
   switch (value.typeId()) {
     case QMetaType::QDate: {
       const QDate date = value.toDate();
-      if (!hasFourDigitYear(date)) return fallbackText(date.toString(QStringLiteral("yyyy-MM-dd")), out);
+      if (!hasFourDigitYear(date))
+        return fallbackText(date.toString(QStringLiteral("yyyy-MM-dd")), out);
       return int(putDate(out, date) - out);
     }
     case QMetaType::QTime: {
@@ -66,7 +67,8 @@ int sqliteDateText(const QVariant& value, char* out) {
       *end++ = ' ';
       return int(putTime(end, moment.time()) - out);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

@@ -18,17 +18,26 @@ template <class Sink>
 void storeForSqlite(const QVariant& value, Sink& sink) {
   if (value.isNull()) return sink.null();
   switch (value.typeId()) {
-    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-    case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
       return sink.integer(value.toLongLong());
-    case QMetaType::Double: case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::Float:
       return sink.real(value.toDouble());
     case QMetaType::QByteArray: {
       const QByteArray bytes = value.toByteArray();
       return sink.bytes(bytes.constData(), bytes.size());
     }
-    case QMetaType::QDate: case QMetaType::QTime: case QMetaType::QDateTime: {
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QDateTime: {
       char text[20];
       return sink.text(text, sqliteDateText(value, text));
     }

@@ -6,11 +6,13 @@
 namespace qor::data {
 
 QString freeTdsConnectionText(const ConnectionString& connection) {
-  QString text = QStringLiteral("DRIVER={FreeTDS};SERVER=") + odbcAttributeValue(connection.server());
+  QString text =
+      QStringLiteral("DRIVER={FreeTDS};SERVER=") + odbcAttributeValue(connection.server());
   if (connection.port() > 0) text += QStringLiteral(";PORT=") + QString::number(connection.port());
   text += QStringLiteral(";DATABASE=") + odbcAttributeValue(connection.database()) +
           QStringLiteral(";UID=") + odbcAttributeValue(connection.user()) +
-          QStringLiteral(";PWD=") + odbcAttributeValue(connection.password()) + QStringLiteral(";TDS_Version=7.4");
+          QStringLiteral(";PWD=") + odbcAttributeValue(connection.password()) +
+          QStringLiteral(";TDS_Version=7.4");
   return text;
 }
 

@@ -10,24 +10,30 @@ QString SqlServerDialect::dateLiteral(const QDate& date) const {
 }
 
 QString SqlServerDialect::dateTimeLiteral(const QDateTime& dateTime) const {
-  return QStringLiteral("'") + dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("'");
+  return QStringLiteral("'") + dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+         QStringLiteral("'");
 }
 
 // SQL Server's ALTER TABLE takes no COLUMN word.
 QString SqlServerDialect::addColumn(const QString& quotedTable,
-                                   const QString& columnDefinition) const {
+                                    const QString& columnDefinition) const {
   return QStringLiteral("ALTER TABLE ") + quotedTable + QStringLiteral(" ADD ") + columnDefinition;
 }
 
 // SQL Server renames through sp_rename, which takes the names as text.
 QString SqlServerDialect::renameColumn(const QString& table, const QString& column,
                                        const QString& newName) const {
-  const auto text = [](QString name) { return QStringLiteral("N'") + name.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("'"); };
-  return QStringLiteral("EXEC sp_rename ") + text(quote(table) + QLatin1Char('.') + quote(column)) + QStringLiteral(", ") + text(newName) + QStringLiteral(", N'COLUMN'");
+  const auto text = [](QString name) {
+    return QStringLiteral("N'") + name.replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QStringLiteral("'");
+  };
+  return QStringLiteral("EXEC sp_rename ") + text(quote(table) + QLatin1Char('.') + quote(column)) +
+         QStringLiteral(", ") + text(newName) + QStringLiteral(", N'COLUMN'");
 }
 
 QString SqlServerDialect::limitQuery(const QString& selectWithoutSelectWord, int rows) const {
-  return QStringLiteral("select TOP ") + QString::number(rows) + QStringLiteral(" ") + selectWithoutSelectWord;
+  return QStringLiteral("select TOP ") + QString::number(rows) + QStringLiteral(" ") +
+         selectWithoutSelectWord;
 }
 
 QString SqlServerDialect::concat(const QString& a, const QString& b) const {
@@ -35,17 +41,26 @@ QString SqlServerDialect::concat(const QString& a, const QString& b) const {
 }
 
 QString SqlServerDialect::quoteIdentifier(const QString& identifier) const {
-  return QLatin1Char('[') + QString(identifier).replace(QLatin1Char(']'), QStringLiteral("]]")) + QLatin1Char(']');
+  return QLatin1Char('[') + QString(identifier).replace(QLatin1Char(']'), QStringLiteral("]]")) +
+         QLatin1Char(']');
 }
 
-QString SqlServerDialect::identityPrimaryKeyType() const { return QStringLiteral("int IDENTITY(1,1) PRIMARY KEY"); }
+QString SqlServerDialect::identityPrimaryKeyType() const {
+  return QStringLiteral("int IDENTITY(1,1) PRIMARY KEY");
+}
 
 // "timestamp" is a row version on SQL Server, not a date.
 const QHash<QString, QString>& SqlServerDialect::typeRenames() const {
   static const QHash<QString, QString> renames = {
-      {QStringLiteral("boolean"), QStringLiteral("bit")},  {QStringLiteral("bool"), QStringLiteral("bit")},        {QStringLiteral("timestamp"), QStringLiteral("datetime")},
-      {QStringLiteral("blob"), QStringLiteral("image")},   {QStringLiteral("longbinary"), QStringLiteral("image")}, {QStringLiteral("bytea"), QStringLiteral("image")},
-      {QStringLiteral("memo"), QStringLiteral("ntext")},   {QStringLiteral("currency"), QStringLiteral("money")},   {QStringLiteral("double"), QStringLiteral("float")},
+      {QStringLiteral("boolean"), QStringLiteral("bit")},
+      {QStringLiteral("bool"), QStringLiteral("bit")},
+      {QStringLiteral("timestamp"), QStringLiteral("datetime")},
+      {QStringLiteral("blob"), QStringLiteral("image")},
+      {QStringLiteral("longbinary"), QStringLiteral("image")},
+      {QStringLiteral("bytea"), QStringLiteral("image")},
+      {QStringLiteral("memo"), QStringLiteral("ntext")},
+      {QStringLiteral("currency"), QStringLiteral("money")},
+      {QStringLiteral("double"), QStringLiteral("float")},
   };
   return renames;
 }

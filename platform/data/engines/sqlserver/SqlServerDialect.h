@@ -10,7 +10,8 @@ class SqlServerDialect : public Dialect {
   QString dateLiteral(const QDate& date) const override;
   QString dateTimeLiteral(const QDateTime& dateTime) const override;
   QString addColumn(const QString& quotedTable, const QString& columnDefinition) const override;
-  QString renameColumn(const QString& table, const QString& column, const QString& newName) const override;
+  QString renameColumn(const QString& table, const QString& column,
+                       const QString& newName) const override;
   QString limitQuery(const QString& selectWithoutSelectWord, int rows) const override;
   QString concat(const QString& a, const QString& b) const override;
 
