@@ -24,25 +24,22 @@ function(qor_include_root target)
   endif()
 endfunction()
 
-# qor_add_subsystem(<target> [CASTS_FROM_ASCII] [PUBLIC <libs>...] [PRIVATE <libs>...])
+# qor_add_subsystem(<target> [PUBLIC <libs>...] [PRIVATE <libs>...])
 # One library per subsystem folder, static unless BUILD_SHARED_LIBS is on. Its sources are
 # every .cpp/.h below the folder, so adding a file needs no edit here; its include root
 # holds that folder alone. PUBLIC names what the folder's headers include; everything else
 # the library uses is PRIVATE, so a folder that includes a header of a library it does not
 # list fails to compile, and one that calls into it fails to link (shared build).
-# Text literals become QStrings only as QStringLiteral/QLatin1String/u""_s, unless the
-# folder still converts plain char literals (CASTS_FROM_ASCII).
+# Text literals become QStrings only as QStringLiteral/QLatin1String/u""_s.
 function(qor_add_subsystem target)
-  cmake_parse_arguments(ARG "CASTS_FROM_ASCII" "" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} ${sources})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   qor_include_root(${target} ${folder})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
-  if(NOT ARG_CASTS_FROM_ASCII)
-    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
-  endif()
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
 endfunction()
 
 # qor_add_test_suite(<name> DEPENDS <libs>...)

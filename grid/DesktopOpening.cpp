@@ -29,15 +29,21 @@ bool isPlainExtension(const QString& extension) {
 }
 
 bool isExecutableType(const QString& extension) {
-  static const QSet<QString> types{
-      // scripts
-      "sh", "bash", "zsh", "ksh", "csh", "fish", "command", "tool", "py", "pyc", "pyw", "pl", "rb",
-      "php", "js", "jse", "vbs", "vbe", "wsf", "wsh", "ps1", "psm1", "bat", "cmd", "hta", "jar",
-      // desktop entries and shortcuts
-      "desktop", "lnk", "url", "scf", "reg", "inf", "service",
-      // programs, libraries and installers
-      "exe", "com", "scr", "pif", "cpl", "msi", "msp", "bin", "run", "elf", "out", "so", "ko",
-      "dll", "appimage", "deb", "rpm", "apk", "flatpakref", "snap", "app"};
+  static const QSet<QString> types = [] {
+    QSet<QString> set;
+    for (const char* type :
+         {// scripts
+          "sh", "bash", "zsh", "ksh", "csh", "fish", "command", "tool", "py", "pyc", "pyw", "pl",
+          "rb", "php", "js", "jse", "vbs", "vbe", "wsf", "wsh", "ps1", "psm1", "bat", "cmd", "hta",
+          "jar",
+          // desktop entries and shortcuts
+          "desktop", "lnk", "url", "scf", "reg", "inf", "service",
+          // programs, libraries and installers
+          "exe", "com", "scr", "pif", "cpl", "msi", "msp", "bin", "run", "elf", "out", "so", "ko",
+          "dll", "appimage", "deb", "rpm", "apk", "flatpakref", "snap", "app"})
+      set.insert(QLatin1String(type));
+    return set;
+  }();
   QString type = extension.trimmed().toLower();
   if (type.startsWith(u'.')) type.remove(0, 1);
   return types.contains(type);

@@ -89,7 +89,8 @@ QString rtfPlainText(const QByteArray& rtf) {
           uniSkip = uniStandIns;
         }
       } else {
-        if (!skip && (next == '\\' || next == '{' || next == '}')) text.add(QString(QChar(next)));
+        if (!skip && (next == '\\' || next == '{' || next == '}'))
+          text.add(QString(QLatin1Char(next)));
         i += 1;
       }
     } else if (c != '\r' && c != '\n' && !skip) {
@@ -98,7 +99,7 @@ QString rtfPlainText(const QByteArray& rtf) {
       else if (static_cast<unsigned char>(c) >= 0x80)
         text.addByte(c);
       else
-        text.add(QString(QChar(c)));
+        text.add(QString(QLatin1Char(c)));
     }
   }
   return text.finish();

@@ -75,5 +75,10 @@ inline GridCommand gridCommand(const QString& name, const QString& caption,
   command.enabled = inOrdinaryGrid();
   return command;
 }
+// The same with the name as a plain ASCII literal (object names are ASCII).
+inline GridCommand gridCommand(const char* name, const QString& caption,
+                               std::function<void()> run = {}) {
+  return gridCommand(QLatin1String(name), caption, std::move(run));
+}
 
 }  // namespace qor::grid

@@ -197,7 +197,7 @@ bool GroupTree::build() {
     tree_->topLevelItem(0)->setExpanded(true);
     return true;
   } catch (const data::DataError& error) {
-    if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+    ui::showDataFailure(prompter_, kTreeTitle, error);
     return false;
   }
 }
@@ -250,7 +250,7 @@ void GroupTree::TreeView1Click(QTreeWidgetItem* item) {
     source_.records->setFilter(groupNodeFilter(groupFields_, values, source_.windowFilter));
     source_.records->setFiltered(true);
   } catch (const data::DataError& error) {
-    if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+    ui::showDataFailure(prompter_, kTreeTitle, error);
     return;
   }
   emit nodeChosen(values);

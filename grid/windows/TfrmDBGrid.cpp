@@ -399,7 +399,10 @@ void TfrmDBGrid::titleClicked(int column) {
     header->setSortIndicatorShown(true);
     header->setSortIndicator(column, order);
   } catch (const data::DataError& error) {
-    if (error.is(data::DataErrorKind::ConnectionLost)) throw;
+    // A sort the records cannot make is ignored; a failure of the data itself (the row in
+    // editing refused when the sort posts it, a lost connection) is shown.
+    if (!error.is(data::DataErrorKind::Statement) && !error.is(data::DataErrorKind::MissingObject))
+      ui::showDataFailure(*d_->context.prompter, windowTitle(), error);
   }
 }
 

@@ -54,8 +54,8 @@ void TfrmPicture::buildWidgets() {
 
   zoomBox_ = ui::named(new QComboBox(this), "cbZoom");
   zoomBox_->setEditable(true);
-  zoomBox_->addItems({"5", "10", "20", "25", "30", "40", "50", "60", "75", "80", "90", "100", "125",
-                      "150", "200", "300", "400"});
+  for (int zoom : {5, 10, 20, 25, 30, 40, 50, 60, 75, 80, 90, 100, 125, 150, 200, 300, 400})
+    zoomBox_->addItem(QString::number(zoom));
   zoomBox_->setCurrentText(QStringLiteral("100"));
   auto* zoomInButton = button(this, QStringLiteral("放大"), "btnZoomIn");
   auto* zoomOutButton = button(this, QStringLiteral("缩小"), "btnZoomOut");

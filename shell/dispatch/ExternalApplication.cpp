@@ -22,20 +22,25 @@ QString extensionOf(const QString& target) {
 }
 
 bool isMusic(const QString& extension) {
-  static const QStringList music{".mid", ".wav", ".mp3", ".rmi"};
+  static const QStringList music{QStringLiteral(".mid"), QStringLiteral(".wav"),
+                                 QStringLiteral(".mp3"), QStringLiteral(".rmi")};
   return music.contains(extension);
 }
 
 // What the browser page can show.
 bool isBrowserTarget(const QString& target, const QString& extension) {
-  static const QStringList pages{".html", ".htm", ".gif", ".bmp", ".doc",
-                                 ".xls",  ".pdf", ".php", ".jsp", ".asp"};
+  static const QStringList pages{QStringLiteral(".html"), QStringLiteral(".htm"),
+                                 QStringLiteral(".gif"),  QStringLiteral(".bmp"),
+                                 QStringLiteral(".doc"),  QStringLiteral(".xls"),
+                                 QStringLiteral(".pdf"),  QStringLiteral(".php"),
+                                 QStringLiteral(".jsp"),  QStringLiteral(".asp")};
   return startsAsWebAddress(target) || pages.contains(extension);
 }
 
 // The nodes the tree shows as web pages.
 bool isWebPage(const QString& target, const QString& extension) {
-  static const QStringList pages{".htm", ".html", ".mht"};
+  static const QStringList pages{QStringLiteral(".htm"), QStringLiteral(".html"),
+                                 QStringLiteral(".mht")};
   return startsAsWebAddress(target) || pages.contains(extension);
 }
 

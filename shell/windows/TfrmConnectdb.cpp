@@ -61,30 +61,31 @@ TfrmConnectdb::TfrmConnectdb(core::AppContext& context, Mode mode, QWidget* pare
       dataLinkPrompt_(
           [&context](QWidget* owner) { return TfrmDataLink::choose(*context.prompter, owner); }) {
   setObjectName("frmConnectdb");
-  setWindowTitle("用户登录");
-  auto* group = named(new QGroupBox("选择数据源", this), "GroupBox1");
+  setWindowTitle(QStringLiteral("用户登录"));
+  auto* group = named(new QGroupBox(QStringLiteral("选择数据源"), this), "GroupBox1");
   driverBox_ = named(new QComboBox(group), "Driver");
   serverEdit_ = named(new QLineEdit(group), "edtServer");
   databaseEdit_ = named(new QLineEdit(group), "edtdatabase");
   userEdit_ = named(new QLineEdit(group), "edtUsername");
   passwordEdit_ = named(new QLineEdit(group), "edtPassword");
   passwordEdit_->setEchoMode(QLineEdit::Password);
-  fileButton_ = named(new QPushButton("...", group), "btnFile");
-  createLibraryBox_ = named(new QCheckBox("建立数据库应用", group), "chkDB");
+  fileButton_ = named(new QPushButton(QStringLiteral("..."), group), "btnFile");
+  createLibraryBox_ = named(new QCheckBox(QStringLiteral("建立数据库应用"), group), "chkDB");
   auto* buttons = new QDialogButtonBox(this);
-  auto* okButton = named(buttons->addButton("确定(&O)", QDialogButtonBox::AcceptRole), "btnOk");
-  named(buttons->addButton("取消(&C)", QDialogButtonBox::RejectRole), "btnCancel");
+  auto* okButton =
+      named(buttons->addButton(QStringLiteral("确定(&O)"), QDialogButtonBox::AcceptRole), "btnOk");
+  named(buttons->addButton(QStringLiteral("取消(&C)"), QDialogButtonBox::RejectRole), "btnCancel");
   okButton->setDefault(true);
 
   auto* databaseRow = new QHBoxLayout;
   databaseRow->addWidget(databaseEdit_);
   databaseRow->addWidget(fileButton_);
   auto* form = new QFormLayout(group);
-  form->addRow("驱动程序:", driverBox_);
-  form->addRow("服务器:", serverEdit_);
-  form->addRow("数据库:", databaseRow);
-  form->addRow("用户名:", userEdit_);
-  form->addRow("密码:", passwordEdit_);
+  form->addRow(QStringLiteral("驱动程序:"), driverBox_);
+  form->addRow(QStringLiteral("服务器:"), serverEdit_);
+  form->addRow(QStringLiteral("数据库:"), databaseRow);
+  form->addRow(QStringLiteral("用户名:"), userEdit_);
+  form->addRow(QStringLiteral("密码:"), passwordEdit_);
   form->addRow(createLibraryBox_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(group);
@@ -115,7 +116,9 @@ bool TfrmConnectdb::connectDatabase(core::AppContext& context, Mode mode, QWidge
 // The list keeps every driver at its stored index; a server library can only be on a
 // server driver, so the others are greyed out there.
 void TfrmConnectdb::offerDrivers(int remembered) {
-  driverBox_->addItems({"SQL Server", "MS Access", "Dbase 文件", "其他数据源...", "PostgreSQL"});
+  driverBox_->addItems({QStringLiteral("SQL Server"), QStringLiteral("MS Access"),
+                        QStringLiteral("Dbase 文件"), QStringLiteral("其他数据源..."),
+                        QStringLiteral("PostgreSQL")});
   const bool valid = remembered >= 0 && remembered < driverBox_->count();
   if (mode_ == Mode::AnySource) {
     driverBox_->setCurrentIndex(valid ? remembered : 0);
@@ -166,7 +169,8 @@ void TfrmConnectdb::btnFileClick() {
   if (!core::isFileDriver(driver())) return;
   const bool access = driver() == ConnectDriver::Access;
   const auto file = context_.prompter->openFile(
-      "选择数据文件", {}, "MS Access(*.mdb)|*.mdb|Dbase(*.dbf)|*.dbf", access ? 1 : 2);
+      QStringLiteral("选择数据文件"), {},
+      QStringLiteral("MS Access(*.mdb)|*.mdb|Dbase(*.dbf)|*.dbf"), access ? 1 : 2);
   if (!file) return;
   databaseEdit_->setText(access ? file->path
                                 : QDir::toNativeSeparators(QFileInfo(file->path).absolutePath()));

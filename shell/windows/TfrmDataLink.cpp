@@ -19,13 +19,14 @@ using ui::named;
 TfrmDataLink::TfrmDataLink(ui::Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
   setObjectName("frmDataLink");
-  setWindowTitle("数据链接属性");
+  setWindowTitle(QStringLiteral("数据链接属性"));
   kindBox_ = named(new QComboBox(this), "cboKind");
-  kindBox_->addItems({"SQLite 数据库文件", "PostgreSQL", "SQL Server", "ODBC 数据源"});
+  kindBox_->addItems({QStringLiteral("SQLite 数据库文件"), QStringLiteral("PostgreSQL"),
+                      QStringLiteral("SQL Server"), QStringLiteral("ODBC 数据源")});
   fileEdit_ = named(new QLineEdit(this), "edtFile");
-  browseButton_ = named(new QPushButton("...", this), "btnBrowse");
+  browseButton_ = named(new QPushButton(QStringLiteral("..."), this), "btnBrowse");
   serverEdit_ = named(new QLineEdit(this), "edtServer");
-  serverEdit_->setPlaceholderText("主机 或 主机:端口");
+  serverEdit_->setPlaceholderText(QStringLiteral("主机 或 主机:端口"));
   databaseEdit_ = named(new QLineEdit(this), "edtDatabase");
   userEdit_ = named(new QLineEdit(this), "edtUser");
   passwordEdit_ = named(new QLineEdit(this), "edtPassword");
@@ -36,16 +37,17 @@ TfrmDataLink::TfrmDataLink(ui::Prompter& prompter, QWidget* parent)
   fileRow->addWidget(fileEdit_);
   fileRow->addWidget(browseButton_);
   auto* form = new QFormLayout;
-  form->addRow("数据源类型:", kindBox_);
-  form->addRow("数据库文件:", fileRow);
-  form->addRow("服务器:", serverEdit_);
-  form->addRow("数据库:", databaseEdit_);
-  form->addRow("数据源名称:", dsnEdit_);
-  form->addRow("用户名:", userEdit_);
-  form->addRow("密码:", passwordEdit_);
+  form->addRow(QStringLiteral("数据源类型:"), kindBox_);
+  form->addRow(QStringLiteral("数据库文件:"), fileRow);
+  form->addRow(QStringLiteral("服务器:"), serverEdit_);
+  form->addRow(QStringLiteral("数据库:"), databaseEdit_);
+  form->addRow(QStringLiteral("数据源名称:"), dsnEdit_);
+  form->addRow(QStringLiteral("用户名:"), userEdit_);
+  form->addRow(QStringLiteral("密码:"), passwordEdit_);
   auto* buttons = new QDialogButtonBox(this);
-  auto* okButton = named(buttons->addButton("确定", QDialogButtonBox::AcceptRole), "btnOk");
-  named(buttons->addButton("取消", QDialogButtonBox::RejectRole), "btnCancel");
+  auto* okButton =
+      named(buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole), "btnOk");
+  named(buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole), "btnCancel");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
@@ -89,8 +91,8 @@ void TfrmDataLink::cboKindChange() {
 
 void TfrmDataLink::btnBrowseClick() {
   const auto choice = prompter_.openFile(
-      "选择数据文件", {},
-      "SQLite 数据库(*.qor;*.db;*.sqlite)|*.qor;*.db;*.sqlite|所有文件(*.*)|*.*");
+      QStringLiteral("选择数据文件"), {},
+      QStringLiteral("SQLite 数据库(*.qor;*.db;*.sqlite)|*.qor;*.db;*.sqlite|所有文件(*.*)|*.*"));
   if (choice) fileEdit_->setText(choice->path);
 }
 
@@ -98,7 +100,7 @@ void TfrmDataLink::btnBrowseClick() {
 void TfrmDataLink::btnOkClick() {
   const QString problem = core::dataLinkProblem(fields());
   if (!problem.isEmpty()) {
-    prompter_.error("系统提示", problem);
+    prompter_.error(QStringLiteral("系统提示"), problem);
     fileEdit_->setFocus();
     return;
   }

@@ -160,6 +160,22 @@ TEST_P(GridFinding, GroupTreeFromTheSettingsFiltersByTheClickedNode) {
       QString::fromUtf8(saved.readAll()).startsWith("全部(3)\r\n\t后勤科(1)\r\n\t\t电脑(1)\r\n"));
 }
 
+TEST_P(GridFinding, GroupTreeThatCannotBeBuiltSaysWhyAndLeavesTheWindowOpen) {
+  // A number field: the tree reads it from the table, not from the loaded records.
+  library->settings().writeString("设备管理", "ClassField", "数量");
+  library->settings().writeBool("设备管理", "ClassDisplay", true);
+  auto window = open();
+  auto* tree = test::child<QTreeWidget>(*window, "TreeView1");
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  // Another program takes the grouped column away while the window is open.
+  library->connection().exec("ALTER TABLE 设备 DROP COLUMN 数量");
+  library->prompter().expectMessage("分组显示", "操作未能完成：数据库报告了错误。",
+                                    ui::Icon::Error);
+  window->findChild<QAction*>("mnuRefresh")->trigger();
+  EXPECT_TRUE(library->prompter().done());
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_P(GridFinding, RecordAddedUnderAGroupNodeTakesTheNodesValuesWithOrWithoutABaseFilter) {
   library->settings().writeString("设备管理", "ClassField", "部门");
   library->settings().writeString("设备管理", "ClassField1", "名称");
