@@ -94,16 +94,13 @@ void StatisticChart::show(const QString& title, const QList<ChartPoint>& points,
     });
     auto* series = new QBarSeries(chart);
     series->append(set);
-    series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     chart->addSeries(series);
-    // Bars carry the style's text per bar; the axis names the groups.
-    QList<QString> texts;
-    for (const ChartPoint& point : points) texts << pointLabel(look.labels, point, total);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    if (look.labels != LabelStyle::Value) {
-      series->setLabelsVisible(false);
-      for (int i = 0; i < labels.size(); ++i) labels[i] = texts[i];
+    // The value style stands over each bar; the other styles name the bars on their axis.
+    if (look.labels == LabelStyle::Value) {
+      series->setLabelsVisible(true);
+      series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    } else {
+      for (int i = 0; i < labels.size(); ++i) labels[i] = pointLabel(look.labels, points[i], total);
     }
     auto* categories = new QBarCategoryAxis(chart);
     categories->append(labels);

@@ -24,6 +24,7 @@
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
 #include "platform/office/RecordsetTable.h"
+#include "platform/settings/IniFile.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/TDBExpress.h"
@@ -35,6 +36,8 @@ namespace qor::stats {
 namespace {
 
 const QString kCaption = QStringLiteral("系统提示");
+const QString kTreeWidths = QStringLiteral("统计列表宽度");
+constexpr int kTreeWidth = 161;
 
 template <typename Widget>
 Widget* named(Widget* widget, const QString& name) {
@@ -75,6 +78,7 @@ void TfrmTJWizard::buildWidgets() {
   layout->addLayout(options);
 
   auto* splitter = new QSplitter(this);
+  splitter_ = splitter;
   tree_ = named(new QTreeWidget(splitter), QStringLiteral("TreeView1"));
   tree_->setHeaderHidden(true);
   pages_ = named(new QTabWidget(splitter), QStringLiteral("PageControl1"));
@@ -177,8 +181,16 @@ bool TfrmTJWizard::prepare() {
     statList_->addItem(statisticName(index));
   }
   tree_->setVisible(setup_.statistics.size() > 1);
+  const int width = context_.settings->readInteger(kTreeWidths, target_.title, kTreeWidth);
+  splitter_->setSizes({width < 10 ? kTreeWidth : width, this->width()});
   if (!setup_.statistics.isEmpty()) runStatistic(0);
   return true;
+}
+
+void TfrmTJWizard::done(int result) {
+  if (tree_->isVisible())
+    context_.settings->writeInteger(kTreeWidths, target_.title, tree_->width());
+  QDialog::done(result);
 }
 
 QString TfrmTJWizard::statisticName(int index) const {

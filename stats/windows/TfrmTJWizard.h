@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 
@@ -51,6 +52,10 @@ class TfrmTJWizard : public QDialog {
   data::Recordset* result() const { return result_.get(); }
   StatisticChart* chart() const { return chart_; }
 
+ protected:
+  // Keeps the width of the statistics tree for the title.
+  void done(int result) override;
+
  private slots:
   void btnPrintClick();
   void btnExcelClick();
@@ -79,6 +84,7 @@ class TfrmTJWizard : public QDialog {
   std::shared_ptr<data::Recordset> result_;
   std::shared_ptr<data::Recordset> table_;
 
+  QSplitter* splitter_ = nullptr;
   QTreeWidget* tree_ = nullptr;
   QComboBox* statList_ = nullptr;
   QGroupBox* groupPanel_ = nullptr;
