@@ -1,14 +1,20 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "StatsFixture.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/TfrmPreviewDbGrid.h"
 #include "stats/windows/TfrmTJWizard.h"
+#include "support/ModalDialog.h"
 #include "support/TempDir.h"
 #include "support/XlsReadBack.h"
 
@@ -102,6 +108,39 @@ TEST_P(StatisticsWindow, ExportsTheResultToAWorkbook) {
   const XlsSheet sheet = readXlsWithLibreOffice(folder.file("统计.xlsx"));
   EXPECT_EQ(sheet.rows, (QList<QStringList>{
                             {"设备分类", "计数"}, {"打印机", "1"}, {"电脑", "3"}, {"电话", "1"}}));
+}
+
+// Pressed, 查询 counts only the rows the query dialog finds; released, every row again.
+TEST_P(StatisticsWindow, QueryToggleNarrowsTheCountedRows) {
+  auto window = open();
+  auto* query = window->findChild<QPushButton*>("btnQuery");
+  whenModalShown([this](QWidget& dialog) {
+    auto* fields = dialog.findChild<QListWidget*>("lstFields");
+    fields->setCurrentItem(fields->findItems("部门", Qt::MatchExactly).value(0));
+    type(dialog.findChild<QLineEdit*>("edtValue"), "技术部");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+  });
+  QTest::mouseClick(query, Qt::LeftButton);
+  EXPECT_TRUE(query->isChecked());
+  EXPECT_EQ(resultRows(*window), (QStringList{"打印机|1", "电脑|2"}));
+  window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
+  QTRY_COMPARE(window->findChild<QTableView*>("grdData")->model()->rowCount(), 3);
+
+  QTest::mouseClick(query, Qt::LeftButton);
+  EXPECT_FALSE(query->isChecked());
+  EXPECT_EQ(resultRows(*window), (QStringList{"打印机|1", "电脑|3", "电话|1"}));
+  QTRY_COMPARE(window->findChild<QTableView*>("grdData")->model()->rowCount(), 5);
+}
+
+TEST_P(StatisticsWindow, PrintsTheResultThroughTheReportPreview) {
+  auto window = open();
+  window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+  whenModalShown([](QWidget& modal) {
+    auto& preview = dynamic_cast<ui::TfrmPreviewDbGrid&>(modal);
+    QTRY_VERIFY(preview.pageCount() > 0);
+    QTest::mouseClick(preview.findChild<QToolButton*>("CloseBtn"), Qt::LeftButton);
+  });
+  QTest::mouseClick(window->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
 }
 
 TEST_P(StatisticsWindow, CountsAgeBandsOfADateField) {
