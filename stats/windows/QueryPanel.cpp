@@ -9,6 +9,7 @@
 
 #include "grid/windows/TfrmBrowseFieldList.h"
 #include "platform/ui/Prompter.h"
+#include "stats/windows/DatePicker.h"
 
 namespace qor::stats {
 namespace {
@@ -63,9 +64,12 @@ QueryPanel::QueryPanel(data::Connection& connection, ui::Prompter& prompter, QSt
       grid->addWidget(boxes.from, row, 1);
       grid->addWidget(new QLabel(second, this), row, 3);
       grid->addWidget(boxes.to, row, 4);
-      if (isNumberField(field.kind))
-        for (QLineEdit* box : {boxes.from, boxes.to})
+      for (QLineEdit* box : {boxes.from, boxes.to}) {
+        if (isNumberField(field.kind))
           connect(box, &QLineEdit::textChanged, this, [this, box] { checkNumber(box); });
+        else if (field.kind == data::FieldKind::Date || field.kind == data::FieldKind::DateTime)
+          new DatePicker(box);
+      }
       ++row;
     }
     boxes_.append(boxes);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,6 +130,34 @@ TEST_P(GridQuery, PanelFindsADepartmentAndAYear) {
   type(box("QueryEditTo", "购置日期"), "2016-12-31");
   click(*panel, "btnPanelQuery");
   EXPECT_EQ(shown(*window), QStringList{"0001"});
+}
+
+TEST_P(GridQuery, DateBoxesShowACalendarWhileFocusedThatWritesTheDay) {
+  auto window = open();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  window->findChild<QAction*>("btnQuery")->trigger();
+  QLineEdit* bought = nullptr;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>())
+    if (box->toolTip() == "购置日期" && !box->objectName().startsWith("QueryEditTo")) bought = box;
+  ASSERT_NE(bought, nullptr);
+  bought->setFocus();
+  auto* calendar = window->findChild<QCalendarWidget*>("DatePicker");
+  ASSERT_NE(calendar, nullptr);
+  QTRY_VERIFY(calendar->isVisible());
+  // The 15th of the month shown, clicked where the calendar draws it.
+  auto* days = calendar->findChild<QTableView*>();
+  QModelIndex fifteenth;
+  for (int row = 1; row < days->model()->rowCount() && !fifteenth.isValid(); ++row)
+    for (int column = 1; column < days->model()->columnCount(); ++column)
+      if (days->model()->index(row, column).data().toInt() == 15)
+        fifteenth = days->model()->index(row, column);
+  ASSERT_TRUE(fifteenth.isValid());
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(fifteenth).center());
+  const QDate shown(calendar->yearShown(), calendar->monthShown(), 15);
+  EXPECT_EQ(bought->text(), shown.toString("yyyy-MM-dd"));
+  EXPECT_FALSE(calendar->isVisible());
+  EXPECT_TRUE(bought->hasFocus());
 }
 
 TEST_P(GridQuery, StatisticsOpenOnTheWindowsRows) {
