@@ -175,9 +175,7 @@ bool TfrmTJWizard::prepare() {
   for (const StatisticField& field : setup_.textFields)
     secondGroup_->addItem(field.caption, field.name);
   for (int index = 0; index < setup_.statistics.size(); ++index) {
-    const StatisticField& field = setup_.statistics[index];
-    auto* item = new QTreeWidgetItem(tree_, {statisticName(index)});
-    item->setData(0, Qt::UserRole, field.isNumeric() ? 1 : 0);
+    new QTreeWidgetItem(tree_, {statisticName(index)});
     statList_->addItem(statisticName(index));
   }
   tree_->setVisible(setup_.statistics.size() > 1);
@@ -201,6 +199,11 @@ grid::BoundCondition TfrmTJWizard::condition() const {
   return grid::bothConditions(target_.windowCondition, queryCondition_);
 }
 
+bool TfrmTJWizard::isDateField(const QString& field) const {
+  return std::any_of(setup_.dateFields.begin(), setup_.dateFields.end(),
+                     [&](const StatisticField& date) { return date.name == field; });
+}
+
 void TfrmTJWizard::rerun() {
   if (current_ >= 0) runStatistic(current_);
 }
@@ -213,9 +216,7 @@ grid::GridStatement TfrmTJWizard::statement(int index) const {
   statistic.caption = field.caption;
   const QString group = groupField_->currentData().toString();
   if (field.isNumeric() && !group.isEmpty()) {
-    const bool byDate = std::any_of(setup_.dateFields.begin(), setup_.dateFields.end(),
-                                    [&](const StatisticField& date) { return date.name == group; });
-    if (byDate) {
+    if (isDateField(group)) {
       statistic.kind = datePart_->currentIndex() == 0 ? StatisticKind::SumPerYear
                                                       : StatisticKind::SumPerYearMonth;
       statistic.dateField = group;
@@ -254,11 +255,7 @@ void TfrmTJWizard::runStatistic(int index) {
   current_ = index;
   const StatisticField& field = setup_.statistics[index];
   groupPanel_->setVisible(field.isNumeric());
-  const QString group = groupField_->currentData().toString();
-  datePanel_->setVisible(
-      field.isNumeric() &&
-      std::any_of(setup_.dateFields.begin(), setup_.dateFields.end(),
-                  [&](const StatisticField& date) { return date.name == group; }));
+  datePanel_->setVisible(field.isNumeric() && isDateField(groupField_->currentData().toString()));
   try {
     showResult(statement(index));
   } catch (const data::DataError& error) {

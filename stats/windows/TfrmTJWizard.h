@@ -67,6 +67,7 @@ class TfrmTJWizard : public QDialog {
   QWidget* buildChartPage();
   void rerun();
   grid::BoundCondition condition() const;
+  bool isDateField(const QString& field) const;
   // The statement of the statistic at `index` with the grouping the panels show.
   grid::GridStatement statement(int index) const;
   grid::GridStatement bandStatement(const StatisticField& field) const;
