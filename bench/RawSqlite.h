@@ -56,6 +56,8 @@ class RawDatabase {
     return checksum;
   }
 
+  sqlite3* handle() const { return db_; }
+
  private:
   sqlite3* db_ = nullptr;
 };

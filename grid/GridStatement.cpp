@@ -17,6 +17,14 @@ QString restrictionClause(const data::Connection& connection,
 
 }  // namespace
 
+BoundCondition bothConditions(const BoundCondition& first, const BoundCondition& second) {
+  if (first.text.isEmpty()) return second;
+  if (second.text.isEmpty()) return first;
+  return {
+      QLatin1Char('(') + first.text + QStringLiteral(") and (") + second.text + QLatin1Char(')'),
+      first.params + second.params};
+}
+
 GridStatement gridStatement(const data::Connection& connection, const QString& table,
                             const QString& fieldList, const DepartmentRestriction& restriction,
                             const BoundCondition& condition) {

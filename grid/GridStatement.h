@@ -19,6 +19,9 @@ struct BoundCondition {
   data::Params params;
 };
 
+// Both conditions joined by " and " (either may be empty).
+BoundCondition bothConditions(const BoundCondition& first, const BoundCondition& second);
+
 // The statement of a grid window: "select <field list> from <table>" (every column when the
 // list is empty) restricted to the user's department (bound, so a group name with quotes
 // restricts exactly to that group) and to the window's own condition (the birthdays of the

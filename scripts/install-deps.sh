@@ -8,7 +8,9 @@ packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config git clang-format
   # Qt 6: widgets, sql drivers, printing, charts, network, multimedia
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev qt6-multimedia-dev
+  # Qt Charts needs the OpenGL module's CMake files, which Debian ships apart
+  libqt6opengl6-dev
   # Qt's own texts (dialog buttons, file and print dialogs, edit menus) in Chinese
   qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc libgl-dev

@@ -14,6 +14,7 @@
 #include "platform/ui/WindowsFonts.h"
 #include "shell/SingleInstance.h"
 #include "shell/windows/TfrmMain.h"
+#include "stats/commands/StatisticsCommands.h"
 
 namespace qor::shell {
 
@@ -43,6 +44,7 @@ int runDesk(int argc, char** argv) {
   context.user.programFolder = programFolder;
   context.arguments = QApplication::arguments().mid(1);
 
+  stats::installStatistics();
   TfrmMain window(context);
   QObject::connect(&window, &TfrmMain::programEndRequested, &application,
                    [] { QCoreApplication::exit(0); });

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "grid/GridStatement.h"
 #include "grid/SearchableFields.h"
 
 class QUrl;
@@ -59,6 +60,15 @@ class GridSurface {
   virtual const ui::GridPrintTexts& printTexts() const = 0;
   // The rules of the commands are applied anew (a contribution's own state changed).
   virtual void commandsChanged() = 0;
+
+  // The window's full filter and the user's department restriction as the condition of a
+  // statement on its table: what every statistic and query on the window keeps.
+  virtual BoundCondition windowCondition() const = 0;
+  // Shows the rows of a query: the window's own statement narrowed by `condition` and
+  // ordered by `order` (quoted columns, "a, b desc"); both empty show the window's rows again.
+  virtual void showQueryRows(const BoundCondition& condition, const QString& order) = 0;
+  // Puts a contribution's panel above the grid; the window owns it from then on.
+  virtual void placePanel(QWidget* panel) = 0;
 };
 
 }  // namespace qor::grid

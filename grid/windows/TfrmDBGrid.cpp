@@ -165,6 +165,8 @@ void TfrmDBGrid::resetApplicationState() {
   d_->mode = GridMode::Ordinary;
   d_->birthdayColumn.clear();
   d_->modeCondition = {};
+  d_->queryCondition = {};
+  d_->queryOrder.clear();
   delete d_->birthdayPanel;
   d_->birthdayPanel = nullptr;
   delete d_->roster;
@@ -221,8 +223,10 @@ void TfrmDBGrid::readPrintHeader() {
 }
 
 bool TfrmDBGrid::openRecords() {
-  const GridStatement statement = gridStatement(
-      *d_->context.connection, d_->table, d_->app.fieldList, d_->restriction, d_->modeCondition);
+  GridStatement statement =
+      gridStatement(*d_->context.connection, d_->table, d_->app.fieldList, d_->restriction,
+                    bothConditions(d_->modeCondition, d_->queryCondition));
+  if (!d_->queryOrder.isEmpty()) statement.sql += QStringLiteral(" order by ") + d_->queryOrder;
   auto records = std::make_shared<data::Recordset>(*d_->context.connection);
   records->setSql(statement.sql, statement.params);
   // The first rows show at once; the counter and footers follow when the rest are read.

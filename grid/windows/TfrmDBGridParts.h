@@ -48,6 +48,9 @@ struct TfrmDBGrid::Parts {
   QString birthdayColumn;
   // What the window's statement adds to its where clause (the birthdays of the span shown).
   BoundCondition modeCondition;
+  // The query the user narrowed the rows to (查询), and its order; empty shows every row.
+  BoundCondition queryCondition;
+  QString queryOrder;
   DepartmentRestriction restriction;
   // The user may change the application's records (system user, owner or update right),
   // and the rights on them (all of them where they do not apply).

@@ -1,5 +1,7 @@
 #include "grid/windows/TfrmDBGridSurface.h"
 
+#include <QVBoxLayout>
+
 #include "grid/windows/TfrmDBGridParts.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -32,6 +34,21 @@ void TfrmDBGrid::Surface::runOnRecords(const std::function<void(data::Recordset&
 void TfrmDBGrid::Surface::showAgain() {
   const Parts& shown = *window_.d_;
   window_.showApplication(shown.table, shown.app.title, shown.fullFilter);
+}
+
+BoundCondition TfrmDBGrid::Surface::windowCondition() const {
+  return groupTreeCondition(*context().connection, window_.d_->fullFilter, window_.d_->restriction);
+}
+
+void TfrmDBGrid::Surface::showQueryRows(const BoundCondition& condition, const QString& order) {
+  window_.d_->queryCondition = condition;
+  window_.d_->queryOrder = order;
+  window_.openData();
+}
+
+void TfrmDBGrid::Surface::placePanel(QWidget* panel) {
+  panel->setParent(&window_);
+  window_.d_->gridArea->insertWidget(0, panel);
 }
 
 void TfrmDBGrid::Surface::showRow(int row) { window_.showCell(row, window_.firstShownColumn()); }

@@ -28,6 +28,9 @@ class TfrmDBGrid::Surface : public GridSurface {
   void openUrl(const QUrl& url) override;
   const ui::GridPrintTexts& printTexts() const override { return window_.printTexts(); }
   void commandsChanged() override { window_.updateCommands(); }
+  BoundCondition windowCondition() const override;
+  void showQueryRows(const BoundCondition& condition, const QString& order) override;
+  void placePanel(QWidget* panel) override;
 
   // A column the engine reported, as the window's messages name it: the field's spelling
   // and its dictionary caption.

@@ -109,7 +109,7 @@ void addApplicationNodes(data::Connection& connection) {
 }
 
 // Captions of every column; value lists and statistics for the classifying ones, a sum
-// footer for the price.
+// footer and a statistic (summed per group or per month bought) for the price.
 void addDictionary(data::Connection& connection) {
   const QHash<QString, QStringList> valueLists = {{"分类", equipmentCategories()},
                                                   {"部门", equipmentDepartments()},
@@ -127,7 +127,7 @@ void addDictionary(data::Connection& connection) {
          {"title", kTable},
          {"source", listed ? QVariant(1) : QVariant()},
          {"range", listed ? QVariant(valueLists[name].join(QStringLiteral("\r\n"))) : QVariant()},
-         {"count", listed},
+         {"count", listed || name == QStringLiteral("单价")},
          {"sum", name == QStringLiteral("单价")}});
   }
 }

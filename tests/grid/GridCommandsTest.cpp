@@ -45,6 +45,9 @@ class EmptySurface : public grid::GridSurface {
   void showRow(int) override {}
   void openUrl(const QUrl&) override {}
   void commandsChanged() override {}
+  grid::BoundCondition windowCondition() const override { return {}; }
+  void showQueryRows(const grid::BoundCondition&, const QString&) override {}
+  void placePanel(QWidget*) override {}
   const ui::GridPrintTexts& printTexts() const override { return printTexts_; }
 
   QMainWindow window_;

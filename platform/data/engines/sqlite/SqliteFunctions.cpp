@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QString>
 
 namespace qor::data {
@@ -29,14 +28,32 @@ bool anyNull(int argc, sqlite3_value** argv) {
   return false;
 }
 
-// year/month/day: the user data says which part of "yyyy-MM-dd..." (1, 2 or 3).
+// Reads the digits at `at` (at least `least`, at most `most`) as a number; -1 when fewer.
+int digitsAt(const unsigned char*& at, const unsigned char* end, int least, int most) {
+  int number = 0;
+  int count = 0;
+  while (at < end && count < most && *at >= '0' && *at <= '9') {
+    number = number * 10 + (*at++ - '0');
+    ++count;
+  }
+  return count >= least ? number : -1;
+}
+
+// year/month/day: the user data says which part of "yyyy-MM-dd..." (1, 2 or 3), after any
+// leading blanks. Read from the stored bytes: a statistic calls it for every row.
 void datePart(sqlite3_context* context, int argc, sqlite3_value** argv) {
-  static const QRegularExpression isoDate(QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2}))"));
   if (anyNull(argc, argv)) return sqlite3_result_null(context);
-  const QRegularExpressionMatch match = isoDate.match(textOf(argv[0]));
-  if (!match.hasMatch()) return sqlite3_result_null(context);
+  const unsigned char* at = sqlite3_value_text(argv[0]);
+  const unsigned char* end = at + sqlite3_value_bytes(argv[0]);
+  while (at < end && (*at == ' ' || (*at >= '\t' && *at <= '\r'))) ++at;
+  int parts[3] = {digitsAt(at, end, 4, 4), -1, -1};
+  for (int part = 1; part < 3 && parts[part - 1] >= 0; ++part) {
+    if (at == end || *at++ != '-') break;
+    parts[part] = digitsAt(at, end, 1, 2);
+  }
+  if (parts[2] < 0) return sqlite3_result_null(context);
   const auto part = static_cast<int>(reinterpret_cast<quintptr>(sqlite3_user_data(context)));
-  sqlite3_result_int(context, match.captured(part).toInt());
+  sqlite3_result_int(context, parts[part - 1]);
 }
 
 void currentDateTime(sqlite3_context* context, int, sqlite3_value**) {
