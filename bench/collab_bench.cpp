@@ -63,9 +63,13 @@ class RawFirstRow {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-void exec(sqlite3* db, const char* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db); }
+void exec(sqlite3* db, const char* sql) {
+  check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db);
+}
 
-QString userName(int number) { return QStringLiteral("用户%1").arg(number, 4, 10, QLatin1Char('0')); }
+QString userName(int number) {
+  return QStringLiteral("用户%1").arg(number, 4, 10, QLatin1Char('0'));
+}
 
 // Every notice is read except the last one of user 0001's.
 void fillNotices(const QString& path) {
@@ -79,9 +83,10 @@ void fillNotices(const QString& path) {
                            -1, &notice, nullptr),
         db);
   sqlite3_stmt* flag = nullptr;
-  check(sqlite3_prepare_v2(db, "insert into usys_inform1 (ID, UserName, AlreadyRead) values (?,?,?)",
-                           -1, &flag, nullptr),
-        db);
+  check(
+      sqlite3_prepare_v2(db, "insert into usys_inform1 (ID, UserName, AlreadyRead) values (?,?,?)",
+                         -1, &flag, nullptr),
+      db);
   QRandomGenerator random(7);
   for (int id = 1; id <= kNotices; ++id) {
     sqlite3_reset(notice);
@@ -97,8 +102,9 @@ void fillNotices(const QString& path) {
       check(sqlite3_step(flag), db);
     }
   }
-  exec(db, "update usys_inform1 set AlreadyRead=0 where rowid=(select max(rowid) from "
-           "usys_inform1 where UserName='用户0001')");
+  exec(db,
+       "update usys_inform1 set AlreadyRead=0 where rowid=(select max(rowid) from "
+       "usys_inform1 where UserName='用户0001')");
   sqlite3_finalize(notice);
   sqlite3_finalize(flag);
   exec(db, "commit");
@@ -108,8 +114,9 @@ void fillNotices(const QString& path) {
 void fillPrefixes(const QString& path) {
   sqlite3* db = nullptr;
   check(sqlite3_open(path.toUtf8().constData(), &db), db);
-  exec(db, "create table 手机归属地 (start integer not null primary key, \"end\" integer not null, "
-           "city varchar(20), url varchar(60))");
+  exec(db,
+       "create table 手机归属地 (start integer not null primary key, \"end\" integer not null, "
+       "city varchar(20), url varchar(60))");
   exec(db, "begin");
   sqlite3_stmt* insert = nullptr;
   check(sqlite3_prepare_v2(db, "insert into 手机归属地 values (?, ?, '北京', '10086 中国移动')", -1,
@@ -128,8 +135,8 @@ void fillPrefixes(const QString& path) {
 }
 
 void report(const char* what, const bench::Spread& ours, const bench::Spread& raw) {
-  std::printf("%-34s median %8.3f ms  worst %8.3f ms | raw median %8.3f ms  worst %8.3f ms\n",
-              what, ours.median * 1e3, ours.worst * 1e3, raw.median * 1e3, raw.worst * 1e3);
+  std::printf("%-34s median %8.3f ms  worst %8.3f ms | raw median %8.3f ms  worst %8.3f ms\n", what,
+              ours.median * 1e3, ours.worst * 1e3, raw.median * 1e3, raw.worst * 1e3);
 }
 
 void benchNotices(const QTemporaryDir& folder) {
@@ -170,8 +177,9 @@ void benchPhoneLookUp(const QTemporaryDir& folder) {
 
   sqlite3* raw = nullptr;
   check(sqlite3_open(path.toUtf8().constData(), &raw), raw);
-  RawFirstRow rawLookUp(raw, "select \"end\", city, url from 手机归属地 where start<=? order by "
-                             "start desc limit 1");
+  RawFirstRow rawLookUp(raw,
+                        "select \"end\", city, url from 手机归属地 where start<=? order by "
+                        "start desc limit 1");
   QRandomGenerator random(11);
   std::vector<double> ours;
   std::vector<double> rawTimes;

@@ -32,10 +32,12 @@ const QList<Network>& networks() {
 
 const QStringList& cities() {
   static const QStringList list{
-      QStringLiteral("北京"), QStringLiteral("上海"), QStringLiteral("天津"), QStringLiteral("重庆"),
-      QStringLiteral("广州"), QStringLiteral("深圳"), QStringLiteral("杭州"), QStringLiteral("南京"),
-      QStringLiteral("武汉"), QStringLiteral("成都"), QStringLiteral("西安"), QStringLiteral("沈阳"),
-      QStringLiteral("济南"), QStringLiteral("郑州"), QStringLiteral("长沙"), QStringLiteral("福州")};
+      QStringLiteral("北京"), QStringLiteral("上海"), QStringLiteral("天津"),
+      QStringLiteral("重庆"), QStringLiteral("广州"), QStringLiteral("深圳"),
+      QStringLiteral("杭州"), QStringLiteral("南京"), QStringLiteral("武汉"),
+      QStringLiteral("成都"), QStringLiteral("西安"), QStringLiteral("沈阳"),
+      QStringLiteral("济南"), QStringLiteral("郑州"), QStringLiteral("长沙"),
+      QStringLiteral("福州")};
   return list;
 }
 
@@ -58,7 +60,8 @@ void addPhonePrefixes(data::Connection& connection) {
                            columnType(connection, QStringLiteral("integer")),
                            columnType(connection, QStringLiteral("varchar(20)")),
                            columnType(connection, QStringLiteral("varchar(60)"))));
-  const QString insert = QStringLiteral("insert into %1 values (:start,:end,:city,:url)").arg(table);
+  const QString insert =
+      QStringLiteral("insert into %1 values (:start,:end,:city,:url)").arg(table);
   int city = 0;
   for (const Network& network : networks())
     for (int head : network.heads)
@@ -97,10 +100,10 @@ void addWeekPlan(data::Connection& connection, const QDate& today) {
 }
 
 void addModuleNodes(data::Connection& connection) {
-  const QString insert =
-      QStringLiteral("insert into usys_system(parent,child,AppTitle,Flag,OrderID,dispID,Owner,"
-                     "CreatePerson,ShareFlag) values (:parent,:child,:title,:flag,0,:disp,:owner,"
-                     ":owner,:shared)");
+  const QString insert = QStringLiteral(
+      "insert into usys_system(parent,child,AppTitle,Flag,OrderID,dispID,Owner,"
+      "CreatePerson,ShareFlag) values (:parent,:child,:title,:flag,0,:disp,:owner,"
+      ":owner,:shared)");
   const struct {
     const char* parent;
     const char* child;

@@ -67,7 +67,7 @@ TEST_P(NoticeWindows, EditorSendsToAUserChosenDirectlyAndThroughTheGroupOnce) {
   prompter().expectMessage("系统提示", "标题不能为空", Icon::Information);
   QTest::mouseClick(child<QPushButton>(editor, "btnSend"), Qt::LeftButton);
 
-  QTest::keyClicks(child<QLineEdit>(editor, "title"), "周会");
+  QTest::keyClicks(child<QLineEdit>(editor, "title"), "meeting");
   prompter().expectMessage("系统提示", "内容不能为空", Icon::Information);
   QTest::mouseClick(child<QPushButton>(editor, "btnSend"), Qt::LeftButton);
 
@@ -91,11 +91,11 @@ TEST_P(NoticeWindows, EditorSendsToAUserChosenDirectlyAndThroughTheGroupOnce) {
   EXPECT_EQ(editor.result(), QDialog::Accepted);
   const auto notice = data::openRecordset(db(), "select * from usys_inform");
   ASSERT_EQ(notice->recordCount(), 1);
-  EXPECT_EQ(notice->value("Title").toString(), "周会");
+  EXPECT_EQ(notice->value("Title").toString(), "meeting");
   EXPECT_EQ(notice->value("Content").toString(), "three o'clock");
-  EXPECT_EQ(notice->value("ShareMemo").toString(),
-            QString("张三").leftJustified(16, ' ') + "\r\n" +
-                QString("李四").leftJustified(16, ' ') + "\r\n");
+  EXPECT_EQ(notice->value("ShareMemo").toString(), QString("张三").leftJustified(16, ' ') + "\r\n" +
+                                                       QString("李四").leftJustified(16, ' ') +
+                                                       "\r\n");
   EXPECT_EQ(db().scalar("select count(*) from usys_inform1").toInt(), 2);
 }
 
@@ -155,8 +155,8 @@ TEST_P(NoticeWindows, HistoryFiltersByTitleAndTheSystemUserDeletesANotice) {
   const QString deleted = child<QLineEdit>(window, "edtTitle")->text();
   QTest::mouseClick(child<QToolButton>(window, "btnDelete"), Qt::LeftButton);
   EXPECT_EQ(child<QLabel>(window, "lblCount")->text(), "历史信息1条");
-  EXPECT_EQ(db().scalar("select count(*) from usys_inform where Title=:t", {{"t", deleted}}).toInt(),
-            0);
+  EXPECT_EQ(
+      db().scalar("select count(*) from usys_inform where Title=:t", {{"t", deleted}}).toInt(), 0);
   EXPECT_EQ(
       db().scalar("select count(*) from usys_inform1 where ID not in (select ID from usys_inform)")
           .toInt(),

@@ -18,12 +18,12 @@ class PhoneLookUp : public test::DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("手机归属地",
-                      {{"start", "integer"}, {"end", "integer"}, {"city", "varchar(20)"},
-                       {"url", "varchar(40)"}},
-                      {{1380000, 1380099, "北京", "10086 中国移动"},
-                       {1380100, 1380199, "上海", "10086   中国移动 GSM"},
-                       {1890500, 1890599, "广州", "电信"}});
+    dict->createTable(
+        "手机归属地",
+        {{"start", "integer"}, {"end", "integer"}, {"city", "varchar(20)"}, {"url", "varchar(40)"}},
+        {{1380000, 1380099, "北京", "10086 中国移动"},
+         {1380100, 1380199, "上海", "10086   中国移动 GSM"},
+         {1890500, 1890599, "广州", "电信"}});
   }
   QString lookUp(qint64 prefix) {
     return collab::phoneRegionLines(collab::findPhoneRegion(db(), prefix)).join('|');
@@ -39,8 +39,8 @@ TEST_P(PhoneLookUp, FindsTheRangeHoldingThePrefix) {
       {1380099, "省份:北京|城市:北京|网络:中国移动"},
       {1380100, "省份:上海|城市:上海|网络:中国移动 GSM"},
       {1890550, "省份:广州|城市:广州|网络:电信"},  // no blank: the whole url
-      {1380200, "手机地区:未知!!!"},              // past the end of the last range below it
-      {1379999, "手机地区:未知!!!"},              // below every range
+      {1380200, "手机地区:未知!!!"},               // past the end of the last range below it
+      {1379999, "手机地区:未知!!!"},               // below every range
   };
   for (const auto& c : cases) EXPECT_EQ(lookUp(c.prefix), QString(c.lines)) << c.prefix;
 }
@@ -52,7 +52,7 @@ TEST_P(PhoneLookUp, SeventhDigitLooksUpAtOnceAndLongerNumbersOnConfirm) {
   auto* result = child<QPlainTextEdit>(window, "Memo1");
   EXPECT_EQ(number->text(), "13");
 
-  QTest::keyClicks(number, "8x010");  // letters are refused
+  QTest::keyClicks(number, "138x010");  // typing replaces the selected "13"; letters are refused
   EXPECT_EQ(number->text(), "138010");
   EXPECT_EQ(result->toPlainText(), "");
   QTest::keyClicks(number, "0");

@@ -137,8 +137,8 @@ class ReminderWindow : public test::DictionaryTest {
 
 TEST_P(ReminderWindow, OneTabPerReminderWithItsCountFollowingThePeriod) {
   dict->addApplication("设备管理", "设备");
-  dict->addField("设备管理", "购置日期", {{"Cfield", "购置日期"}, {"Event", true},
-                                          {"EventName", "购置(设备)"}});
+  dict->addField("设备管理", "购置日期",
+                 {{"Cfield", "购置日期"}, {"Event", true}, {"EventName", "购置(设备)"}});
   dict->addField("设备管理", "编号", {{"Cfield", "设备编号"}});
   dict->addApplication("人员档案", "人员");
   dict->addField("人员档案", "生日", {{"Cfield", "出生日期"}, {"Event", true}});

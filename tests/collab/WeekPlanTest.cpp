@@ -146,10 +146,10 @@ TEST_P(WeekPlanWindow, ShowsTheCurrentWeekAndSavesWhatIsTypedIntoTheCells) {
   clickCell(1, 3);  // Wednesday morning
   ASSERT_TRUE(editor->isVisible());
   EXPECT_EQ(editor->geometry(), grid->visualItemRect(grid->item(0, 3)));
-  QTest::keyClicks(editor, "采购会");
+  QTest::keyClicks(editor, "purchase");
   EXPECT_TRUE(save->isEnabled());
   clickCell(1, 1);  // the typed text stays in its cell
-  EXPECT_EQ(cellText(1, 3), "采购会");
+  EXPECT_EQ(cellText(1, 3), "purchase");
   QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(editor, Qt::Key_Delete);
   clickCell(2, 1);
@@ -160,7 +160,7 @@ TEST_P(WeekPlanWindow, ShowsTheCurrentWeekAndSavesWhatIsTypedIntoTheCells) {
   EXPECT_FALSE(save->isEnabled());
   EXPECT_FALSE(editor->isVisible());
   // Monday emptied, Wednesday added, Sunday (not shown) kept.
-  EXPECT_EQ(storedDays(), (QStringList{"15:培训/", "16:采购会/", "20:/值班"}));
+  EXPECT_EQ(storedDays(), (QStringList{"15:培训/", "16:purchase/", "20:/值班"}));
 
   QTest::mouseClick(child<QRadioButton>(*window, "rbDays7"), Qt::LeftButton);
   EXPECT_EQ(window->titleText(), "2026年第51周一周工作安排(12月14日-12月20日)");
@@ -172,7 +172,7 @@ TEST_P(WeekPlanWindow, ShowsTheCurrentWeekAndSavesWhatIsTypedIntoTheCells) {
 TEST_P(WeekPlanWindow, ChangingTheWeekWithUnsavedNotesAsksFirst) {
   auto* weeks = child<QComboBox>(*window, "cbWeek");
   clickCell(1, 4);
-  QTest::keyClicks(editor, "未保存");
+  QTest::keyClicks(editor, "unsaved");
 
   prompter()
       .expectMessage("系统提示", "本周工作安排已修改，是否保存？", Icon::Question, Button::Cancel)
