@@ -6,6 +6,7 @@
 #include "core/sql/LibrarySql.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/TransactionGuard.h"
 
@@ -38,11 +39,14 @@ QStringList textLines(const QString& text) {
 
 bool hasUnreadNotices(data::Connection& connection, const QString& userName) {
   try {
+    // One row answers the question, however many notices wait.
     return core::hasRow(
         connection,
-        core::librarySql(connection,
-                         QStringLiteral("Select {ID} from {usys_inform1} T where {UserName} "
-                                        "=:hostName and {AlreadyRead} =:Ready ")),
+        connection.dialect().limitQuery(
+            core::librarySql(connection, QStringLiteral("{ID} from {usys_inform1} T where "
+                                                        "{UserName} =:hostName and "
+                                                        "{AlreadyRead} =:Ready ")),
+            1),
         {{QStringLiteral("hostName"), userName}, {QStringLiteral("Ready"), false}});
   } catch (const data::DataError& error) {
     if (!error.is(data::DataErrorKind::MissingTable)) throw;
@@ -52,6 +56,9 @@ bool hasUnreadNotices(data::Connection& connection, const QString& userName) {
 }
 
 void ensureNoticeIndexes(data::Connection& connection) {
+  // "if not exists" is the library engines' own; other sources keep their tables as they are.
+  const data::Engine engine = connection.engine();
+  if (engine != data::Engine::SQLite && engine != data::Engine::PostgreSQL) return;
   if (connection.isReadOnly() || !connection.tableExists(kReadFlags)) return;
   connection.exec(core::librarySql(
       connection, QStringLiteral("create index if not exists {usys_inform1_reader} on "

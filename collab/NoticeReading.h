@@ -15,8 +15,8 @@ namespace qor::collab {
 // rebuilt and the answer is false; any other failure reaches the caller.
 bool hasUnreadNotices(data::Connection& connection, const QString& userName);
 
-// The read flags are looked up by user and by notice: indexes on both, made once in a
-// library that can be written.
+// The read flags are looked up by user and by notice: indexes on both, made once in an
+// SQLite or PostgreSQL library that can be written.
 void ensureNoticeIndexes(data::Connection& connection);
 
 // The statement of the message window and its values.
