@@ -136,7 +136,8 @@ TfrmWorkPlan::TfrmWorkPlan(core::AppContext& context,
   layout->addWidget(title_);
   layout->addWidget(grid_, 1);
   layout->addLayout(buttons);
-  resize(860, 460);
+  // Wide enough for the notes, narrow enough for the days to fit a portrait page in print.
+  resize(720, 460);
 
   connect(weekList_, &QComboBox::activated, this, &TfrmWorkPlan::weekChosen);
   connect(showDates_, &QCheckBox::toggled, this, &TfrmWorkPlan::labelDays);
@@ -224,11 +225,24 @@ bool TfrmWorkPlan::unsavedEditsSettled() {
 void TfrmWorkPlan::dayCountChosen(int choice) {
   const int columns = choice + 6;
   for (int column = 1; column <= kDays; ++column) grid_->setColumnHidden(column, column >= columns);
-  const int width = (grid_->width() - 30) / (columns - 1);
-  grid_->setColumnWidth(0, kLabelColumnWidth);
-  for (int column = 1; column < columns; ++column) grid_->setColumnWidth(column, width);
+  sizeColumns();
   showTitle();
   hideCellEditor();
+}
+
+// The shown days share the grid's width; the label column keeps its narrow width.
+void TfrmWorkPlan::sizeColumns() {
+  const int width = (grid_->width() - 30) / shownDays();
+  grid_->setColumnWidth(0, kLabelColumnWidth);
+  for (int column = 1; column <= kDays; ++column) grid_->setColumnWidth(column, width);
+}
+
+void TfrmWorkPlan::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  sizeColumns();
+  if (editedCell_)
+    cellEditor_->setGeometry(
+        grid_->visualItemRect(grid_->item(editedCell_->row, editedCell_->column)));
 }
 
 void TfrmWorkPlan::cellClicked(int row, int column) {

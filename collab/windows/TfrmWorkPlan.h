@@ -38,6 +38,7 @@ class TfrmWorkPlan : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private slots:
@@ -57,6 +58,7 @@ class TfrmWorkPlan : public QDialog {
   void labelDays();
   void showTitle();
   void hideCellEditor();
+  void sizeColumns();
   void keepEditorText();
   bool saveWeek();
   bool unsavedEditsSettled();

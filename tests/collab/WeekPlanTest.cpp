@@ -5,18 +5,23 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "collab/WeekDays.h"
 #include "collab/WeekPlan.h"
 #include "collab/windows/TfrmWorkPlan.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/TfrmPreviewDbGrid.h"
 #include "support/Child.h"
 #include "support/DictionaryFixture.h"
+#include "support/ModalDialog.h"
+#include "support/TempDir.h"
 #include "support/XlsReadBack.h"
 
 using namespace qor;
@@ -189,6 +194,27 @@ TEST_P(WeekPlanWindow, ChangingTheWeekWithUnsavedNotesAsksFirst) {
   EXPECT_EQ(window->titleText(), "2026年第52周一周工作安排(12月21日-12月25日)");
   EXPECT_EQ(cellText(1, 1), "");
   EXPECT_EQ(storedDays().size(), 3);
+}
+
+TEST_P(WeekPlanWindow, PrintsThePlanThroughTheReportPreview) {
+  test::TempDir dir;
+  const QString file = dir.path() + "/plan.pdf";
+  test::whenModalShown([&](QWidget& preview) {
+    EXPECT_EQ(preview.windowTitle(), "打印预览");
+    QTRY_VERIFY(dynamic_cast<ui::TfrmPreviewDbGrid&>(preview).pageCount() > 0);
+    prompter().expectSaveFile("没有安装打印机，打印到PDF文件", ui::FileChoice{file, 1});
+    QTest::mouseClick(child<QToolButton>(preview, "PrintBtn"), Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(preview, "CloseBtn"), Qt::LeftButton);
+  });
+  QTest::mouseClick(child<QPushButton>(*window, "btnPrint"), Qt::LeftButton);
+  QProcess text;
+  text.start("pdftotext", {"-layout", file, "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  const QString printed =
+      QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+  for (const char* expected : {"2026年第51周一周工作安排", "星期一", "星期五", "例会", "巡检"})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(expected))) << expected;
+  EXPECT_FALSE(printed.contains("星期六")) << "five days are shown";
 }
 
 TEST_P(WeekPlanWindow, ExportsAWorkbookWithTheTitleMergedOverTheShownDays) {
