@@ -203,7 +203,9 @@ void TfrmWorkPlan::weekChosen(int index) {
     weekList_->setCurrentIndex(week_ - 1);
     return;
   }
+  // The editor's text belonged to the week left behind.
   hideCellEditor();
+  editedCell_.reset();
   save_->setEnabled(false);
 }
 

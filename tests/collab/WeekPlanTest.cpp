@@ -193,6 +193,8 @@ TEST_P(WeekPlanWindow, ChangingTheWeekWithUnsavedNotesAsksFirst) {
   EXPECT_EQ(weeks->currentText(), "第52周");
   EXPECT_EQ(window->titleText(), "2026年第52周一周工作安排(12月21日-12月25日)");
   EXPECT_EQ(cellText(1, 1), "");
+  clickCell(1, 1);
+  EXPECT_EQ(cellText(1, 4), "") << "the dropped note stays out of the new week";
   EXPECT_EQ(storedDays().size(), 3);
 }
 
