@@ -48,7 +48,9 @@ TEST(WeekDays, WeeksRunMondayToSundayWithoutGapsThroughTheYear) {
       ASSERT_EQ(days.size(), 7);
       EXPECT_EQ(days.first().dayOfWeek(), 1);
       EXPECT_EQ(days.first().daysTo(days.last()), 6);
-      if (week > 1) EXPECT_EQ(collab::weekDays(y.year, week - 1).last().addDays(1), days.first());
+      if (week > 1) {
+        EXPECT_EQ(collab::weekDays(y.year, week - 1).last().addDays(1), days.first());
+      }
     }
   }
 }
