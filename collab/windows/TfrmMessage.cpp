@@ -183,12 +183,24 @@ void TfrmMessage::load() {
   records_ = records;
   model_ = new data::RecordsetModel(records_, this);
   grid_->setModel(model_);
+  showColumnsInOrder();
   navigator_->setRecordset(records_.get());
   connect(records_.get(), &data::Recordset::afterScroll, this, &TfrmMessage::showCurrentNotice);
   placeNavigator();
   showCount();
   fillTitleTree();
   showCurrentNotice();
+}
+
+void TfrmMessage::showColumnsInOrder() {
+  QHeaderView* header = grid_->horizontalHeader();
+  int place = 0;
+  for (const GridColumn& shown : kGridColumns) {
+    const int field = records_->fieldIndex(QLatin1String(shown.field));
+    for (int column = 0; column < model_->columnCount(); ++column)
+      if (model_->fieldIndexOfColumn(column) == field)
+        header->moveSection(header->visualIndex(column), place++);
+  }
 }
 
 void TfrmMessage::placeNavigator() {

@@ -57,7 +57,8 @@ class TfrmMessage : public QWidget {
   QWidget* makeCardPage();
   QWidget* makeBottomBar();
   void load();
-  void markShownNoticesRead();
+  // The table page shows 标题, 内容, 发送日期 and 发送人, in that order.
+  void showColumnsInOrder();
   void fillTitleTree();
   void showCount();
   void placeNavigator();

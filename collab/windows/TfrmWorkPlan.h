@@ -20,8 +20,6 @@ struct AppContext;
 
 namespace qor::collab {
 
-struct DayPlan;
-
 // The weekly plan ("一周工作安排"): Monday to Sunday of the chosen week of this year, a
 // morning and an afternoon note per day. A click on a note cell opens the cell editor over
 // it; "保存" stores the whole week.

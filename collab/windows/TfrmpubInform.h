@@ -24,9 +24,6 @@ class TfrmpubInform : public QDialog {
  public:
   TfrmpubInform(data::Connection& connection, ui::Prompter& prompter, QWidget* parent = nullptr);
 
-  // The picker's list of the chosen recipients (users, empty line, groups).
-  QStringList pickerList() const { return pickerList_; }
-
  private slots:
   void chooseRecipients();
   void btnSendClick();
@@ -36,6 +33,7 @@ class TfrmpubInform : public QDialog {
 
   data::Connection& connection_;
   ui::Prompter& prompter_;
+  // The picker's list of the chosen recipients (users, empty line, groups).
   QStringList pickerList_;
   QLineEdit* title_;
   QPlainTextEdit* content_;

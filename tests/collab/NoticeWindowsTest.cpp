@@ -1,10 +1,12 @@
 #include <QCheckBox>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -136,6 +138,13 @@ TEST_P(NoticeWindows, HistoryFiltersByTitleAndTheSystemUserDeletesANotice) {
   collab::TfrmMessage window(db(), prompter(), dict->context().user, MessageMode::History);
   window.show();
   EXPECT_EQ(child<QLabel>(window, "lblCount")->text(), "历史信息2条");
+  auto* table = child<QTableView>(window, "DBGridEh1");
+  QStringList titles;
+  for (int place = 0; place < table->model()->columnCount(); ++place)
+    titles << table->model()
+                  ->headerData(table->horizontalHeader()->logicalIndex(place), Qt::Horizontal)
+                  .toString();
+  EXPECT_EQ(titles, (QStringList{"标题", "内容", "发送日期", "发送人"}));
 
   auto* tree = child<QTreeWidget>(window, "TreeView1");
   const QTreeWidgetItem* second = tree->topLevelItem(0)->child(1);
