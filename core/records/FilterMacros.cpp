@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "core/library/UserState.h"
 #include "core/util/PaddingAndQuoting.h"
 
 namespace qor::core {
@@ -21,6 +22,13 @@ QString ExpandFilterMacros(const QString& userName, const QString& text) {
     result.replace(at, dateMacro.size(), today);
   }
   return result;
+}
+
+QString ApplicationFilter(const QString& filter, const UserState& user) {
+  const QString trimmed = filter.trimmed();
+  if (trimmed.isEmpty()) return {};
+  if (user.level <= 2 && trimmed.toUpper() == QLatin1String("USERID=USERNAME")) return {};
+  return ExpandFilterMacros(user.userName, trimmed);
 }
 
 }  // namespace qor::core

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "CollaborationSamples.h"
 #include "EquipmentRegister.h"
 #include "core/library/LibraryTitle.h"
 #include "core/library/ProgramSettings.h"
@@ -152,6 +153,7 @@ void buildDemoLibrary(data::Connection& connection, const QList<Equipment>& item
   insertRows(connection, items);
   addApplicationNodes(connection);
   addDictionary(connection);
+  addCollaborationSamples(connection, QDate::currentDate());
   transaction.commit();
 }
 

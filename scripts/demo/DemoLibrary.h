@@ -20,10 +20,10 @@ inline const QString kLibraryFileName = QStringLiteral("办公设备.qor");
 
 // Builds the demo library at `path`: the metadata tables, the register table 设备管理 with
 // `rows` generated items, a directory with the grid application "设备管理" and the
-// dictionary captions and value lists of its columns. The library is built under a
-// temporary name in the same folder and renamed to `path` only when complete, so a failed
-// or interrupted run leaves no library there; an existing file at `path` is never
-// replaced. Throws the data layer's error.
+// dictionary captions and value lists of its columns, and the samples of the built-in
+// modules (CollaborationSamples.h). The library is built under a temporary name in the same
+// folder and renamed to `path` only when complete, so a failed or interrupted run leaves no
+// library there; an existing file at `path` is never replaced. Throws the data layer's error.
 void createDemoLibrary(const QString& path, const QString& password, int rows);
 // The same with the given register items.
 void createDemoLibrary(const QString& path, const QString& password, const QList<Equipment>& items);

@@ -9,13 +9,6 @@
 
 namespace qor::shell {
 
-QString applicationBaseFilter(const QString& filter, const core::UserState& user) {
-  const QString trimmed = filter.trimmed();
-  if (trimmed.isEmpty()) return {};
-  if (user.level <= 2 && trimmed.toUpper() == QLatin1String("USERID=USERNAME")) return {};
-  return core::ExpandFilterMacros(user.userName, trimmed);
-}
-
 QString departmentCondition(data::Connection& connection, const core::UserState& user,
                             const QString& mainTable, const QString& deptField) {
   const core::DepartmentRestriction restriction =
@@ -51,7 +44,7 @@ void takeApplication(core::CurrentApp& app, const ApplicationRow& row, data::Con
   app.postMessage = row.postMessage;
   app.queryFields = row.queryFields;
   app.deptField = row.deptField;
-  app.baseFilter = applicationBaseFilter(row.filter, user);
+  app.baseFilter = core::ApplicationFilter(row.filter, user);
   const QString department = departmentCondition(connection, user, row.mainTable, row.deptField);
   app.statFilter = (app.baseFilter.isEmpty() || department.isEmpty()
                         ? app.baseFilter + department

@@ -18,10 +18,6 @@ namespace qor::shell {
 
 struct ApplicationRow;
 
-// The application's record filter: sFilter with its macros expanded. "USERID=UserName"
-// restricts ordinary users (level 3) to their own records and nobody else.
-QString applicationBaseFilter(const QString& filter, const core::UserState& user);
-
 // field='group' for department users (levels 2 and 3) when the main table has the
 // department column, else empty. The group is quoted as a text literal with its quotes
 // doubled, which both SQL and the record filter language read back as written.

@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 
+#include "core/dictionary/ApplicationChecks.h"
 #include "platform/ui/OutlookBar.h"
 #include "shell/navigation/ApplicationIcons.h"
 
@@ -16,8 +17,8 @@ struct SystemButton {
   int icon;
 };
 
-// "事件提醒" (icon 18) would lead the group when reminders exist; the platform has no
-// reminders yet, so the group starts with the user commands.
+// "事件提醒" leads the group when some application has a reminder field.
+constexpr SystemButton kReminderButton = {u"事件提醒", 18};
 constexpr SystemButton kSystemButtons[] = {
     {u"用户管理", 30}, {u"更改口令", 31}, {u"在线用户", 22}, {u"操作日志", 17},
     {u"信息发布", 8},  {u"历史消息", 9},  {u"背景音乐", 25}, {u"设置音乐", 14},
@@ -56,7 +57,7 @@ void ApplicationBar::fill(data::Connection& connection, const Navigation& naviga
     entries_.last().append(entry);
   }
   if (bar_.style() == ui::OutlookBar::Style::Outlook && bar_.groupCount() > 0) bar_.openGroup(0);
-  addSystemGroup();
+  addSystemGroup(core::HasReminderFields(connection));
 }
 
 int ApplicationBar::addGroup(data::Connection& connection, const QString& caption) {
@@ -67,16 +68,18 @@ int ApplicationBar::addGroup(data::Connection& connection, const QString& captio
   return number;
 }
 
-void ApplicationBar::addSystemGroup() {
+void ApplicationBar::addSystemGroup(bool withReminders) {
   const int group = bar_.addGroup(QStringLiteral("系统管理"), 1);
   entries_.append(QList<NavigationEntry>());
-  for (const SystemButton& button : kSystemButtons) {
+  const auto add = [&](const SystemButton& button) {
     NavigationEntry entry;
     entry.source = NavigationEntry::Source::BarButton;
     entry.caption = QString::fromUtf16(button.caption);
     bar_.addButton(group, entry.caption, button.icon, 0, ui::OutlookBar::Wrap::WordWrap);
     entries_.last().append(entry);
-  }
+  };
+  if (withReminders) add(kReminderButton);
+  for (const SystemButton& button : kSystemButtons) add(button);
 }
 
 void ApplicationBar::buttonClicked(int group, int button) {

@@ -34,7 +34,7 @@ class ApplicationBar : public QObject {
 
  private:
   int addGroup(data::Connection& connection, const QString& caption);
-  void addSystemGroup();
+  void addSystemGroup(bool withReminders);
   void buttonClicked(int group, int button);
 
   ui::OutlookBar& bar_;

@@ -121,6 +121,8 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   void applySkin(int skin) override;
   // Plugs the windows of the subsystems below the shell into the dispatch.
   void plugApplicationTargets();
+  // Plugs in the notices, reminders, weekly plan and phone look-up (TfrmMainCollab.cpp).
+  void plugCollaboration();
   // "主子表": the relation window of the application in the grid window opened last.
   void openRecentGridRelations();
   void showDateAndTime();

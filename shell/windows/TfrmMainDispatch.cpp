@@ -66,6 +66,7 @@ void TfrmMain::plugApplicationTargets() {
     users::showUserManagement(*context_.connection, context_.user.userName, *context_.prompter,
                               this);
   });
+  plugCollaboration();
 }
 
 void TfrmMain::watchRecentGrid() {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "collab/NoticeReading.h"
 #include "core/library/AppContext.h"
 #include "core/library/DataSourceOpener.h"
 #include "core/library/DatabaseSettings.h"
@@ -97,6 +98,7 @@ void TfrmMain::loggedIn() {
   showWaitPanel(QStringLiteral("正在装入资源，请稍等..."));
   context_.state.libraryOpen = true;
   clockTimer_->start(1);
+  runGuarded(context_, [this] { collab::ensureNoticeIndexes(*context_.connection); });
   noticeTimer_->start();
   writeLog(context_, QStringLiteral("进入"));
   markOnline(context_);

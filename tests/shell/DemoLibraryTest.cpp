@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -7,6 +8,9 @@
 #include "DemoLibrary.h"
 #include "EquipmentRegister.h"
 #include "ShellFixture.h"
+#include "collab/PhonePrefixes.h"
+#include "collab/Reminders.h"
+#include "collab/WeekPlan.h"
 #include "core/library/AppContext.h"
 #include "core/library/DatabaseSettings.h"
 #include "core/library/LibraryFile.h"
@@ -28,6 +32,26 @@ namespace {
 
 QStringList filesIn(const qor::test::TempDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST(DemoLibrary, HoldsTheTablesOfTheBuiltInModulesAndAReminder) {
+  qor::test::TempDir dir;
+  const QString path = dir.file(qor::demo::kLibraryFileName);
+  qor::demo::createDemoLibrary(path, QString(), 20);
+  qor::data::Connection connection;
+  qor::core::connectLibraryFile(connection, path, QString());
+
+  EXPECT_EQ(qor::collab::phoneRegionLines(qor::collab::findPhoneRegion(connection, 1390123)),
+            (QStringList{"省份:深圳", "城市:深圳", "网络:中国移动"}));
+  EXPECT_GT(connection.scalar("select count(*) from 手机归属地").toInt(), 2000);
+  const QDate today = QDate::currentDate();
+  EXPECT_EQ(qor::collab::readDayPlan(connection, today.addDays(1 - today.dayOfWeek())).morning,
+            QString("部门例会"));
+  const auto reminders = qor::collab::readReminderDefinitions(connection);
+  ASSERT_EQ(reminders.size(), 1);
+  EXPECT_EQ(reminders[0].field, QString("购置日期"));
+  EXPECT_EQ(reminders[0].eventName, QString("设备购置"));
+  EXPECT_EQ(connection.scalar("select count(*) from usys_system where Flag='3'").toInt(), 2);
 }
 
 TEST(DemoLibrary, HoldsTheRegisterAndItsGridApplication) {

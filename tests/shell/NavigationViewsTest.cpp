@@ -92,6 +92,17 @@ class NavigationViews : public ::testing::Test {
   QList<NavigationEntry> entries;
 };
 
+TEST_F(NavigationViews, ReminderFieldsPutTheirButtonFirstInTheSystemGroup) {
+  addRow("设备台账", "0", "1");
+  dict.addField("设备台账", "购置日期", {{"Event", true}});
+  TfrmMain window(f.context);
+  logIn(window);
+  const OutlookBar& bar = *window.navigation()->bar();
+  const int systemGroup = bar.groupCount() - 1;
+  EXPECT_EQ(buttonsOf(bar, systemGroup).first(), "事件提醒:18");
+  EXPECT_EQ(buttonsOf(bar, systemGroup).size(), 12);
+}
+
 TEST_F(NavigationViews, BarMenuAndTitlesFollowTheRegistryAndCloseWithTheLibrary) {
   for (const char* code : {"1", "2", "3", "4"}) addDirectory(QString("目录") + code, "0", code);
   addRow("设备台账", "2", "5", {{"Flag", "0"}});
