@@ -13,6 +13,7 @@
 #include "forms/FormLayout.h"
 #include "forms/FormWindowGeometry.h"
 #include "forms/TextMeasure.h"
+#include "forms/windows/FieldBehaviours.h"
 #include "forms/windows/FormControlFactory.h"
 #include "forms/windows/FormFields.h"
 #include "forms/windows/FormRecords.h"
@@ -226,6 +227,10 @@ void TfrmMdiChildNew::buildPages(const FormWindowOptions& options, const FormLay
   binder_ = new ui::RecordBinder(*records_, *context_.prompter);
   controls_ =
       buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_, *context_.prompter);
+  attachFieldBehaviours(plan, controls_,
+                        {*context_.connection, *context_.prompter, *records_, windowTitle(),
+                         !context_.state.bareLibrary, context_.user.programFolder},
+                        *pageControl_);
   binder_->refresh();
 }
 
