@@ -88,13 +88,12 @@ void PickListBox::takeText(const QString& text) {
     return;
   }
   if (!records_.isOpen() || (records_.isEmpty() && !data::isEditing(records_.state()))) return;
+  // What is stored is a code, an item's or typed: "03|后勤科" stores "03".
   const QString code = pickCode(text);
   const bool isItem = !code.isEmpty() && !pickItemOf(items(), code).isEmpty();
   change([&] {
-    records_.setValue(field_, isItem                     ? QVariant(code)
-                              : text.trimmed().isEmpty() ? QVariant()
-                                                         : QVariant(text));
-    const auto coded = openCodedRecords(connection_, source_, isItem ? code : text);
+    records_.setValue(field_, code.isEmpty() ? QVariant() : QVariant(code));
+    const auto coded = openCodedRecords(connection_, source_, code);
     if (!isItem)
       clearSameNamedFields(*coded, records_, field_);
     else if (!coded->isEmpty())

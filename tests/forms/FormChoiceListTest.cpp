@@ -24,8 +24,9 @@ namespace {
 const QString kTitle = "设备卡片";
 
 // The equipment form 设备卡片 over 设备, whose 部门编号, 部门, 负责人 and 电话 can come from
-// the look-up table 部门表; 人员表 lists who works in which department.
-class FormPickList : public test::DictionaryTest {
+// the look-up table 部门表 (each test describes its own choice lists); 人员表 lists who works
+// in which department.
+class FormChoiceLists : public test::DictionaryTest {
  protected:
   void SetUp() override {
     DictionaryTest::SetUp();
@@ -88,7 +89,7 @@ class FormPickList : public test::DictionaryTest {
   }
 };
 
-TEST_P(FormPickList, ATypedItemFillsTheFieldsOfItsRecordAndOtherTextEmptiesThem) {
+TEST_P(FormChoiceLists, ATypedItemFillsTheFieldsOfItsRecordAndOtherTextEmptiesThem) {
   pickDepartmentByName();
   auto window = open();
   auto* department = formControl<QComboBox>(*window, "DBComboBox0");
@@ -108,7 +109,7 @@ TEST_P(FormPickList, ATypedItemFillsTheFieldsOfItsRecordAndOtherTextEmptiesThem)
   EXPECT_TRUE(stored("负责人").isNull()) << "emptied, not an empty text";
 }
 
-TEST_P(FormPickList, ACodedListStoresTheCodeAndShowsTheName) {
+TEST_P(FormChoiceLists, ACodedListStoresTheCodeAndShowsTheName) {
   dict->addField(kTitle, "部门编号",
                  {{"IsDefine", 0},
                   {"FromTable", "部门表"},
@@ -130,9 +131,13 @@ TEST_P(FormPickList, ACodedListStoresTheCodeAndShowsTheName) {
   test::clickButton(*window, "btnNext");
   EXPECT_EQ(code->currentText(), "信息科");
   EXPECT_EQ(code->toolTip(), "部门编号:02");
+
+  test::typeOver(code->lineEdit(), "03|后勤科");
+  test::clickButton(*window, "btnSave");
+  expectStored({"03", "", "", ""}, "0002");
 }
 
-TEST_P(FormPickList, TheRecordChooserFillsTheFieldsFromTheChosenRecordOnly) {
+TEST_P(FormChoiceLists, TheRecordChooserFillsTheFieldsFromTheChosenRecordOnly) {
   struct Case {
     QString fromTableSql;
     int offered;
@@ -177,7 +182,18 @@ TEST_P(FormPickList, TheRecordChooserFillsTheFieldsFromTheChosenRecordOnly) {
   }
 }
 
-TEST_P(FormPickList, AParentValueOffersItsChildrenAndKeepsASingleOne) {
+TEST_P(FormChoiceLists, LeavingAValueListBoxHidesTheItemsListedWhileTyping) {
+  dict->addField(kTitle, "部门", {{"IsDefine", 1}, {"Range", "财务科\r\n信息科\r\n后勤科"}});
+  auto window = open();
+  auto* department = formControl<QComboBox>(*window, "DBComboBox0");
+  auto* list = formControl<QListWidget>(*window, "SearchList");
+  test::typeOver(department->lineEdit(), "科");
+  EXPECT_TRUE(list->isVisible());
+  formControl<QLineEdit>(*window, "DBEdit0")->setFocus();
+  EXPECT_FALSE(list->isVisible());
+}
+
+TEST_P(FormChoiceLists, AParentValueOffersItsChildrenAndKeepsASingleOne) {
   struct Case {
     const char* targetRange;  // a value list makes 负责人 a combo box, none an edit
     const char* targetControl;
@@ -223,6 +239,6 @@ TEST_P(FormPickList, AParentValueOffersItsChildrenAndKeepsASingleOne) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, FormPickList, test::kLibraryKinds, test::libraryKindName);
+INSTANTIATE_TEST_SUITE_P(Engines, FormChoiceLists, test::kLibraryKinds, test::libraryKindName);
 
 }  // namespace
