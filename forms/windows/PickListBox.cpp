@@ -93,6 +93,7 @@ void PickListBox::takeText(const QString& text) {
   const bool isItem = !code.isEmpty() && !pickItemOf(items(), code).isEmpty();
   change([&] {
     records_.setValue(field_, code.isEmpty() ? QVariant() : QVariant(code));
+    if (source_.fromTable.isEmpty()) return;
     const auto coded = openCodedRecords(connection_, source_, code);
     if (!isItem)
       clearSameNamedFields(*coded, records_, field_);
@@ -107,8 +108,10 @@ void PickListBox::chooseFromRecords() {
   if (box_.isEditable()) box_.setEditText(QString());
   showing_ = false;
   std::shared_ptr<data::Recordset> records;
-  if (!ui::runCommand(prompter_, box_.window()->windowTitle(),
-                      [&] { records = openPickRecords(connection_, source_); })) {
+  // A list written out in the dictionary has no records behind it.
+  if (source_.fromTable.isEmpty() || !ui::runCommand(prompter_, box_.window()->windowTitle(), [&] {
+        records = openPickRecords(connection_, source_);
+      })) {
     showValue();
     return;
   }

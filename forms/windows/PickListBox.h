@@ -22,9 +22,9 @@ namespace qor::forms {
 // A data form's pick-list box: its field stores the code of the item chosen or the text
 // typed (what stands before the first "|"); the look-up table's record of an item's code
 // fills the form's fields of the same names, and a text that is no item's empties them.
-// "列表选择..." opens the look-up table's records in the record chooser, whose chosen record fills
-// the fields. While a record is shown, a coded item shows its name and the hint names field and
-// code.
+// "列表选择..." opens the look-up table's records in the record chooser, whose chosen record
+// fills the fields. While a record is shown, a coded item shows its name and the hint names
+// field and code. A list without a look-up table only stores its codes.
 class PickListBox : public QObject {
   Q_OBJECT
 

@@ -137,6 +137,15 @@ TEST_P(FormChoiceLists, ACodedListStoresTheCodeAndShowsTheName) {
   expectStored({"03", "", "", ""}, "0002");
 }
 
+TEST_P(FormChoiceLists, AListWrittenOutInTheDictionaryOnlyStoresItsCodes) {
+  dict->addPublicField("部门",
+                       {{"IsDefine", 1}, {"Range", "列表选择...\r\n01|财务科\r\n02|信息科"}});
+  auto window = open();
+  test::typeOver(formControl<QComboBox>(*window, "DBComboBox0")->lineEdit(), "02");
+  test::clickButton(*window, "btnSave");
+  expectStored({"01", "02", "王五", "8801"});
+}
+
 TEST_P(FormChoiceLists, TheRecordChooserFillsTheFieldsFromTheChosenRecordOnly) {
   struct Case {
     QString fromTableSql;
