@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include "forms/windows/AttachmentField.h"
 #include "forms/windows/DateEntry.h"
 #include "forms/windows/PictureLabel.h"
 #include "forms/windows/RadioGroupBox.h"
@@ -46,7 +47,8 @@ QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder&
       box->addItems(plan.items);
       box->setCurrentIndex(-1);
       if (box->isEditable()) new TypeAheadList(*box);
-      if (bound) binder.bind(box, plan.fieldName);
+      // A pick list stores codes of its own (PickListBox), not the text it shows.
+      if (bound && !plan.pickList) binder.bind(box, plan.fieldName);
       return box;
     }
     case ControlKind::RadioGroup: {
@@ -66,8 +68,9 @@ QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder&
       return memo;
     }
     case ControlKind::AttachmentEdit: {
+      // A readable one is kept from being typed into by its AttachmentField.
       auto* edit = new QLineEdit(plan.text, page);
-      edit->setReadOnly(true);
+      edit->setReadOnly(!bound);
       return edit;
     }
     case ControlKind::Image:
@@ -156,6 +159,8 @@ QList<QWidget*> buildFormPages(QTabWidget& pageControl, const FormPlan& plan, co
 }
 
 void makeReadOnly(QWidget& control) {
+  if (auto* attachment = control.findChild<AttachmentField*>(QString(), Qt::FindDirectChildrenOnly))
+    attachment->lock();
   if (auto* edit = qobject_cast<QLineEdit*>(&control))
     edit->setReadOnly(true);
   else if (auto* memo = qobject_cast<QPlainTextEdit*>(&control))

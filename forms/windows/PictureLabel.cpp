@@ -12,6 +12,9 @@ PictureLabel::PictureLabel(data::Recordset& records, QString field, QWidget* par
   for (auto signal :
        {&data::Recordset::afterScroll, &data::Recordset::rowsReset, &data::Recordset::stateChanged})
     connect(&records_, signal, this, &PictureLabel::showPicture);
+  connect(&records_, &data::Recordset::fieldChanged, this, [this](int field) {
+    if (field == records_.fieldIndex(field_)) showPicture();
+  });
   showPicture();
 }
 

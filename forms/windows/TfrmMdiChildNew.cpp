@@ -9,14 +9,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/dictionary/CaptionServices.h"
 #include "core/library/AppContext.h"
 #include "forms/FormLayout.h"
 #include "forms/FormWindowGeometry.h"
 #include "forms/TextMeasure.h"
+#include "forms/windows/FieldBehaviours.h"
 #include "forms/windows/FormControlFactory.h"
 #include "forms/windows/FormFields.h"
 #include "forms/windows/FormRecords.h"
 #include "forms/windows/FormWindowOptions.h"
+#include "forms/windows/QueryPanel.h"
 #include "grid/RecordRules.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -196,6 +199,7 @@ QWidget* TfrmMdiChildNew::buildToolBar() {
             onRecords(&data::Recordset::last));
   addButton(bar, QStringLiteral("btnRefresh"), QStringLiteral("刷新"),
             onRecords(&data::Recordset::requery));
+  addButton(bar, QStringLiteral("ToolButton7"), QStringLiteral("查询"), [this] { queryClick(); });
   addButton(bar, QStringLiteral("btnClose"), QStringLiteral("关闭"), [this] { close(); });
   row->addStretch();
   return bar;
@@ -226,6 +230,10 @@ void TfrmMdiChildNew::buildPages(const FormWindowOptions& options, const FormLay
   binder_ = new ui::RecordBinder(*records_, *context_.prompter);
   controls_ =
       buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_, *context_.prompter);
+  attachFieldBehaviours(plan, controls_,
+                        {*context_.connection, *context_.prompter, *records_, windowTitle(),
+                         !context_.state.bareLibrary, context_.user.programFolder},
+                        *pageControl_);
   binder_->refresh();
 }
 
@@ -328,6 +336,27 @@ void TfrmMdiChildNew::focusFirstControl() {
 
 void TfrmMdiChildNew::run(const std::function<void(data::Recordset&)>& command) {
   ui::runCommand(*context_.prompter, windowTitle(), [this, &command] { command(*records_); });
+}
+
+void TfrmMdiChildNew::queryClick() {
+  if (queryPanel_) {
+    queryPanel_->setVisible(queryPanel_->isHidden());
+    return;
+  }
+  const bool dictionary = !context_.state.bareLibrary;
+  const auto captionOf = [this, dictionary](const QString& field) {
+    return dictionary ? core::GetFieldCaption(*context_.connection, context_.state.libraryKind(),
+                                              windowTitle(), field)
+                      : field;
+  };
+  ui::runCommand(*context_.prompter, windowTitle(), [&] {
+    queryPanel_ = new QueryPanel({*context_.connection, *context_.prompter, *records_, table_,
+                                  restriction_, context_.app.queryFields},
+                                 captionOf, this);
+  });
+  if (!queryPanel_) return;
+  layout_->insertWidget(layout_->indexOf(toolBar_) == 0 ? 1 : 0, queryPanel_);
+  queryPanel_->show();
 }
 
 void TfrmMdiChildNew::addClick() {

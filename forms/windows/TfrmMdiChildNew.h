@@ -83,6 +83,8 @@ class TfrmMdiChildNew : public QDialog {
   // Runs a command on the records; a database failure is shown, not thrown.
   void run(const std::function<void(data::Recordset&)>& command);
 
+  // 查询: shows the query panel, made on first use, or hides it.
+  void queryClick();
   void addClick();
   void editClick();
   void deleteClick();
@@ -114,6 +116,7 @@ class TfrmMdiChildNew : public QDialog {
   QToolButton* btnDelete_ = nullptr;
   QToolButton* btnCancel_ = nullptr;
   QToolButton* btnSave_ = nullptr;
+  QWidget* queryPanel_ = nullptr;
 };
 
 }  // namespace qor::forms

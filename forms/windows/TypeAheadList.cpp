@@ -24,7 +24,9 @@ TypeAheadList::TypeAheadList(QComboBox& box)
     box_.setEditText(item->text());
     list_->hide();
   });
-  box_.lineEdit()->installEventFilter(this);
+  // The box is its edit's focus proxy and hands it the focus events directly: only the box's
+  // own filter hears of the focus leaving.
+  box_.installEventFilter(this);
 }
 
 bool TypeAheadList::eventFilter(QObject* watched, QEvent* event) {

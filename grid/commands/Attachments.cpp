@@ -1,7 +1,6 @@
 #include "grid/commands/Attachments.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -9,10 +8,10 @@
 
 #include "core/dictionary/FieldDescriptionServices.h"
 #include "core/library/AppContext.h"
-#include "grid/DesktopOpening.h"
+#include "grid/AttachmentColumns.h"
 #include "grid/GridRecordsModel.h"
 #include "grid/LinkTarget.h"
-#include "grid/PictureFiles.h"
+#include "grid/commands/DesktopPrompts.h"
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridSurface.h"
 #include "grid/windows/TfrmPicture.h"
@@ -23,60 +22,14 @@
 namespace qor::grid {
 namespace {
 
-const QString kCaption = QStringLiteral("系统提示");
 const QString kAttachmentMenu = QStringLiteral("AttachmentMenu");
 const QString kFileMenu = QStringLiteral("编辑/文件操作");
 const QString kAttachmentFilter = QStringLiteral(
     "Word文档(*.DOC)|*.DOC|Excel文档(*.xls)|*.xls|视频文件(*.AVI)|*.AVI|其他类型(*.*)|*.*");
 const QString kPictureFilter = QStringLiteral("All Picture Files|*.bmp;*.jpg;*.jpge");
-const QString kNoExtension = QStringLiteral(".doc");
-
-// The columns that hold files or pictures.
-bool holdsFiles(data::FieldKind kind) {
-  return kind == data::FieldKind::Blob || kind == data::FieldKind::Graphic ||
-         kind == data::FieldKind::TypedBinary;
-}
-
-// The companion column that holds the extension of the file in `field`, or -1.
-int companionOf(const data::Recordset& records, int field) {
-  return records.fieldIndex(records.field(field).name + QStringLiteral("kzm"));
-}
-
-QString extensionOf(const data::Recordset& records, int field) {
-  const int companion = companionOf(records, field);
-  const QString extension =
-      companion < 0 ? QString() : records.value(companion).toString().trimmed();
-  return extension.isEmpty() ? kNoExtension : extension;
-}
-
-// False, after saying why, when the attachment could run once the desktop had it.
-bool attachmentMayOpen(ui::Prompter& prompter, const QString& fileName, const QString& extension,
-                       const QByteArray& contents) {
-  if (attachmentOpening(extension, contents) == Opening::Open) return true;
-  prompter.warn(
-      kCaption,
-      QStringLiteral("附件“%1”可能是可以运行的程序或脚本，为安全起见不能打开。").arg(fileName));
-  return false;
-}
 
 void editCurrent(data::Recordset& records) {
   if (!data::isEditing(records.state())) records.edit();
-}
-
-// Writes the extension companion of `field`, also where its column is read-only.
-void setCompanion(data::Recordset& records, int field, const QVariant& extension) {
-  const int companion = companionOf(records, field);
-  if (companion < 0) return;
-  data::Field& description = records.field(companion);
-  const bool readOnly = description.readOnly;
-  description.readOnly = false;
-  try {
-    records.setValue(companion, extension);
-  } catch (...) {
-    description.readOnly = readOnly;
-    throw;
-  }
-  description.readOnly = readOnly;
 }
 
 }  // namespace
@@ -156,22 +109,8 @@ void Attachments::openLink(int row, int column) {
   const QVariant value =
       surface_.records()->valueAt(row, surface_.model()->fieldIndexOfColumn(column));
   const QUrl target = linkTarget(value.toString(), surface_.context().user.programFolder);
-  if (target.isEmpty()) return;
-  ui::Prompter& prompter = *surface_.context().prompter;
-  const QString shown = target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile())
-                                             : target.toDisplayString();
-  switch (linkOpening(target)) {
-    case Opening::Refuse:
-      prompter.warn(kCaption,
-                    QStringLiteral("“%1”是可以运行的程序或脚本，为安全起见不能打开。").arg(shown));
-      return;
-    case Opening::Ask:
-      if (!prompter.confirm(kCaption, QStringLiteral("确定要打开“%1”吗？").arg(shown))) return;
-      break;
-    case Opening::Open:
-      break;
-  }
-  surface_.openUrl(target);
+  if (!target.isEmpty() && linkMayOpen(*surface_.context().prompter, target))
+    surface_.openUrl(target);
 }
 
 void Attachments::cellClicked(const QModelIndex& index) {
@@ -198,15 +137,13 @@ bool Attachments::showPicture(int field) {
   const data::Recordset& records = *surface_.records();
   const QImage picture = QImage::fromData(records.value(field).toByteArray());
   if (picture.isNull()) return false;
-  PictureSources sources;
-  sources.captureFile = capturedPictureFile();
-  TfrmPicture dialog(picture, records.field(field).displayLabel, *surface_.context().prompter,
-                     sources, &surface_.window());
-  if (dialog.exec() == TfrmPicture::kExported) {
-    const QString chosen = dialog.pictureFilePath();
-    loadFileIntoField(field, chosen.isEmpty() ? sources.captureFile : chosen);
-    QFile::remove(sources.captureFile);
-  }
+  const std::optional<QByteArray> exported = exportedPicture(
+      picture, records.field(field).displayLabel, *surface_.context().prompter, &surface_.window());
+  if (exported)
+    surface_.runOnRecords([&](data::Recordset& rows) {
+      editCurrent(rows);
+      rows.setValue(field, *exported);
+    });
   return true;
 }
 
@@ -226,15 +163,10 @@ void Attachments::openAttachmentAs(int field, const QString& baseName, const QSt
   const data::Recordset& records = *surface_.records();
   const QByteArray contents = records.value(field).toByteArray();
   if (contents.isEmpty()) return;
-  const QString extension = extensionOf(records, field);
-  const QString fileName = baseName + extension;
-  ui::Prompter& prompter = *surface_.context().prompter;
-  if (!attachmentMayOpen(prompter, fileName, extension, contents)) return;
-  const std::optional<QString> written = writePrivateFile(fileName, contents);
-  if (!written) {
-    prompter.message(kCaption, busyMessage.arg(fileName), ui::Icon::Warning);
-    return;
-  }
+  const std::optional<QString> written =
+      attachmentFileToOpen(*surface_.context().prompter, contents,
+                           attachmentExtension(records, field), baseName, busyMessage);
+  if (!written) return;
   surface_.openUrl(QUrl::fromLocalFile(*written));
 }
 

@@ -1,6 +1,7 @@
 #include "grid/windows/TfrmPicture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "grid/PictureFiles.h"
 #include "platform/ui/ButtonRow.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
@@ -169,6 +171,21 @@ void TfrmPicture::stopCamera() {
 void TfrmPicture::done(int result) {
   stopCamera();
   QDialog::done(result);
+}
+
+std::optional<QByteArray> exportedPicture(const QImage& picture, const QString& caption,
+                                          ui::Prompter& prompter, QWidget* parent,
+                                          const FrameSourceOpener& openCamera) {
+  PictureSources sources{capturedPictureFile(), openCamera};
+  TfrmPicture dialog(picture, caption, prompter, sources, parent);
+  if (dialog.exec() != TfrmPicture::kExported) return std::nullopt;
+  const QString chosen = dialog.pictureFilePath();
+  QFile file(chosen.isEmpty() ? sources.captureFile : chosen);
+  std::optional<QByteArray> contents;
+  if (file.open(QIODevice::ReadOnly)) contents = file.readAll();
+  file.close();
+  QFile::remove(sources.captureFile);
+  return contents;
 }
 
 }  // namespace qor::grid

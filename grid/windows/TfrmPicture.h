@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "grid/windows/FrameSource.h"
 
@@ -70,5 +72,12 @@ class TfrmPicture : public QDialog {
   QPushButton* cameraButton_ = nullptr;
   QPushButton* exportButton_ = nullptr;
 };
+
+// Shows `picture` in the dialog and answers the bytes of the picture it exports: the imported
+// file's, or the camera frame's (the capture file, "tmp.bmp" in the private folder, is
+// removed afterwards); nothing when the dialog was left otherwise or the file is unreadable.
+std::optional<QByteArray> exportedPicture(const QImage& picture, const QString& caption,
+                                          ui::Prompter& prompter, QWidget* parent,
+                                          const FrameSourceOpener& openCamera = openDefaultCamera);
 
 }  // namespace qor::grid

@@ -1,0 +1,208 @@
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "FormInput.h"
+#include "forms/windows/PictureFieldMenu.h"
+#include "forms/windows/TfrmMdiChildNew.h"
+#include "platform/data/Dialect.h"
+#include "support/DictionaryFixture.h"
+#include "support/FileContents.h"
+#include "support/ModalDialog.h"
+#include "support/TempDir.h"
+
+using namespace qor;
+using forms::TfrmMdiChildNew;
+using test::formControl;
+
+namespace {
+
+const QString kTitle = "文档卡片";
+const QByteArray kReport("报告正文");
+
+QImage filled(const QSize& size, Qt::GlobalColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+QByteArray png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// A camera that shows one frame as soon as it starts.
+class OneFrameCamera final : public grid::FrameSource {
+ public:
+  explicit OneFrameCamera(QImage frame) : frame_(std::move(frame)) {}
+  void start() override { emit frameArrived(frame_); }
+  void stop() override {}
+
+ private:
+  QImage frame_;
+};
+
+// The form 文档卡片 over 文档: 名称 (a document field when the test says so), the
+// attachment 文件 with its extension in 文件kzm, and the picture 照片.
+class FormFiles : public test::DictionaryTest {
+ protected:
+  void SetUp() override {
+    DictionaryTest::SetUp();
+    if (IsSkipped()) return;
+    dict->createTable("文档",
+                      {{"编号", "varchar(10) PRIMARY KEY"},
+                       {"名称", "varchar(40)"},
+                       {"文件", "image"},
+                       {"文件kzm", "varchar(10)"},
+                       {"照片", "image"}},
+                      {{"0001", "说明.doc", kReport, ".txt", png(filled({4, 3}, Qt::red))},
+                       {"0002", "张三@example.com", QVariant(), QVariant(), QVariant()}});
+    const int appId = dict->addApplication(kTitle, "文档", {{"Flag", "0"}});
+    dict->logIn("管理员", 0, "");
+    dict->openApplication(kTitle);
+    dict->context().app.number = appId;
+    dict->context().user.programFolder = files.path();
+  }
+
+  std::unique_ptr<TfrmMdiChildNew> open() {
+    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "文档", kTitle, QString(),
+                                                    QString(), nullptr);
+    EXPECT_TRUE(window->isReady());
+    window->show();
+    return window;
+  }
+
+  QVariant stored(const QString& column, const QString& number = "0001") {
+    const data::Dialect& dialect = db().dialect();
+    return db().scalar(
+        QStringLiteral("select %1 from %2 where %3 = :number")
+            .arg(dialect.quote(column), dialect.quote("文档"), dialect.quote("编号")),
+        {{"number", number}});
+  }
+  QImage storedPicture(const QString& number = "0001") {
+    return QImage::fromData(stored("照片", number).toByteArray());
+  }
+
+  static void pictureCommand(const QWidget& window, const QString& item) {
+    test::clickMenuItem(test::openContextMenu(formControl(window, "DBImage0"), "PictureMenu"),
+                        item);
+  }
+
+  test::TempDir files;
+  test::DesktopCatcher desktop;
+};
+
+TEST_P(FormFiles, PicturesComeFromAFileOrTheCameraAndAreSavedAndCleared) {
+  auto window = open();
+  auto* picture = formControl<QLabel>(*window, "DBImage0");
+  EXPECT_EQ(picture->pixmap().size(), QSize(4, 3));
+
+  const QString file = files.file("设备.png");
+  ASSERT_TRUE(filled({6, 5}, Qt::blue).save(file));
+  prompter().expectOpenFile("插入图像", ui::FileChoice{file, 1});
+  pictureCommand(*window, "mnuInsertPicture");
+  EXPECT_EQ(prompter().asked().last().text, "All Picture Files|*.bmp;*.jpg;*.jpge");
+  EXPECT_EQ(picture->pixmap().size(), QSize(6, 5)) << "shown before it is saved";
+  test::clickButton(*window, "btnSave");
+  EXPECT_EQ(stored("照片").toByteArray(), test::readFile(file));
+
+  window->findChild<forms::PictureFieldMenu*>()->setCameraOpener([] {
+    return std::make_unique<OneFrameCamera>(filled({32, 24}, Qt::green));
+  });
+  test::whenModalShown([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "照片");
+    test::clickButton(dialog, "btnCamera");
+    test::clickButton(dialog, "btnExport");
+  });
+  pictureCommand(*window, "mnuShowPicture");
+  test::clickButton(*window, "btnSave");
+  ASSERT_EQ(storedPicture().size(), QSize(32, 24));
+  EXPECT_EQ(storedPicture().pixelColor(1, 1), QColor(Qt::green));
+
+  const QString saved = files.file("导出");
+  prompter().expectSaveFile("保存图像", ui::FileChoice{saved, 1});
+  pictureCommand(*window, "mnuSavePicture");
+  EXPECT_EQ(QImage(saved + ".bmp", "BMP").size(), QSize(32, 24));
+
+  pictureCommand(*window, "mnuClearPicture");
+  EXPECT_TRUE(picture->pixmap().isNull());
+  test::clickButton(*window, "btnSave");
+  EXPECT_TRUE(stored("照片").toByteArray().isEmpty());
+}
+
+TEST_P(FormFiles, AttachmentsAreInsertedOpenedPrivatelyAndDeleted) {
+  auto window = open();
+  auto* attachment = formControl<QLineEdit>(*window, "Edit0");
+  EXPECT_EQ(attachment->text(), "包含附件(.txt)|双击打开");
+  QTest::mouseDClick(attachment, Qt::LeftButton);
+  ASSERT_EQ(desktop.opened.size(), 1);
+  const QFileInfo opened(desktop.opened[0].toLocalFile());
+  EXPECT_EQ(opened.fileName(), "tmp.txt");
+  EXPECT_EQ(test::readFile(opened.filePath()), kReport);
+  EXPECT_NE(opened.absolutePath(), files.path()) << "never the shared program folder";
+  EXPECT_EQ(opened.permissions() & (QFile::ExeOwner | QFile::ExeUser | QFile::ReadOther),
+            QFile::Permissions());
+
+  test::clickButton(*window, "btnNext");
+  EXPECT_EQ(attachment->text(), "无附件,鼠标右键编辑");
+  const QString sheet = files.file("预算.xls");
+  ASSERT_TRUE(test::writeFile(sheet, "预算表"));
+  prompter().expectOpenFile("插入文件", ui::FileChoice{sheet, 2});
+  test::clickMenuItem(test::openContextMenu(attachment, "AttachmentMenu"), "mnuInsertFile");
+  EXPECT_EQ(attachment->text(), "包含附件(.xls)|双击打开");
+  test::clickButton(*window, "btnSave");
+  EXPECT_EQ(stored("文件", "0002").toByteArray(), QByteArray("预算表"));
+  EXPECT_EQ(stored("文件kzm", "0002").toString(), ".xls");
+
+  test::clickMenuItem(test::openContextMenu(attachment, "AttachmentMenu"), "mnuDeleteFile");
+  test::clickButton(*window, "btnSave");
+  EXPECT_TRUE(stored("文件", "0002").toByteArray().isEmpty());
+  EXPECT_TRUE(stored("文件kzm", "0002").isNull());
+  EXPECT_EQ(attachment->text(), "无附件,鼠标右键编辑");
+}
+
+TEST_P(FormFiles, AnAttachmentThatCouldRunIsNeverHandedToTheDesktop) {
+  for (const char* extension : {".sh", ".desktop", "/../../x"}) {
+    // Every record holds it, whichever the form shows first.
+    db().exec("update 文档 set 文件=:c, 文件kzm=:e",
+              {{"c", kReport}, {"e", QString::fromUtf8(extension)}});
+    auto window = open();
+    prompter().expectMessage("系统提示",
+                             "附件“tmp" + QString::fromUtf8(extension) +
+                                 "”可能是可以运行的程序或脚本，为安全起见不能打开。",
+                             ui::Icon::Warning);
+    QTest::mouseDClick(formControl(*window, "Edit0"), Qt::LeftButton);
+    EXPECT_TRUE(desktop.opened.isEmpty()) << extension;
+  }
+}
+
+TEST_P(FormFiles, ADocumentFieldOpensItsAddressOrAsksForItsFile) {
+  dict->addField(kTitle, "名称", {{"DocFile", true}});
+  auto window = open();
+  auto* name = formControl<QLineEdit>(*window, "DBEdit1");
+  const QString question =
+      "确定要打开“" + QDir::toNativeSeparators(files.file("说明.doc")) + "”吗？";
+  prompter()
+      .expectMessage("系统提示", question, ui::Icon::Question, ui::Button::No)
+      .offering(ui::Button::Yes | ui::Button::No)
+      .expectMessage("系统提示", question, ui::Icon::Question, ui::Button::Yes);
+  QTest::mouseDClick(name, Qt::LeftButton);
+  QTest::mouseDClick(name, Qt::LeftButton);
+  test::clickButton(*window, "btnNext");
+  QTest::mouseDClick(name, Qt::LeftButton);
+  EXPECT_EQ(desktop.opened, (QList<QUrl>{QUrl::fromLocalFile(files.file("说明.doc")),
+                                         QUrl("mailto:张三@example.com")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FormFiles, test::kLibraryKinds, test::libraryKindName);
+
+}  // namespace
