@@ -114,7 +114,7 @@ void TfrmMdiChildNew::attachRecordRules(const QString& filter) {
   setup.restriction = restriction_;
   setup.postStatement = context_.app.postStatement;
   setup.postMessage = context_.app.postMessage;
-  setup.baseFilter = grid::recordFilter(filter.trimmed());
+  setup.baseFilter = filter.trimmed();
   rules_->attach(*ownRecords_, setup,
                  context_.state.bareLibrary ? grid::RecordRules::Dictionary::None
                                             : grid::RecordRules::Dictionary::Read);

@@ -455,11 +455,24 @@ TEST_P(FormWindow, DepartmentUsersSeeOnlyTheirDepartmentsRecords) {
   }
 }
 
+// IS NULL and IS NOT NULL are the filter's own; an " is " inside a value stays what it is.
 TEST_P(FormWindow, TheFilterNarrowsTheRecords) {
-  auto window = open({}, "状态 is '报废'");
-  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
-  click(*window, "btnLast");
-  EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), "记录数:1");
+  db().exec("update " + db().dialect().quote("设备") + " set " + db().dialect().quote("名称") +
+            " = 'HP is 好' where " + db().dialect().quote("编号") + " = '0003'");
+  const struct {
+    QString filter;
+    QString first;
+    QString count;
+  } cases[] = {{"状态 = '报废'", "电脑", "记录数:1"},
+               {"备注 IS NULL", "电脑", "记录数:2"},
+               {"备注 is not null", "打印机", "记录数:1"},
+               {"名称 = 'HP is 好'", "HP is 好", "记录数:1"}};
+  for (const auto& c : cases) {
+    auto window = open({}, c.filter);
+    EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), c.first) << c.filter.toStdString();
+    click(*window, "btnLast");
+    EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), c.count) << c.filter.toStdString();
+  }
 }
 
 TEST_P(FormWindow, DisplayModeOnlyShows) {
