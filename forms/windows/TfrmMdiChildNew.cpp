@@ -115,6 +115,7 @@ void TfrmMdiChildNew::attachRecordRules(const QString& filter) {
   setup.postStatement = context_.app.postStatement;
   setup.postMessage = context_.app.postMessage;
   setup.baseFilter = filter.trimmed();
+  setup.window = grid::RulesWindow::DataForm;
   rules_->attach(*ownRecords_, setup,
                  context_.state.bareLibrary ? grid::RecordRules::Dictionary::None
                                             : grid::RecordRules::Dictionary::Read);
