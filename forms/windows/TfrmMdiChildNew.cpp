@@ -10,9 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/library/AppContext.h"
+#include "forms/CalculatedFieldPlan.h"
 #include "forms/FormLayout.h"
 #include "forms/FormWindowGeometry.h"
 #include "forms/TextMeasure.h"
+#include "forms/windows/FormCalculatedFields.h"
 #include "forms/windows/FormControlFactory.h"
 #include "forms/windows/FormFields.h"
 #include "forms/windows/FormRecords.h"
@@ -227,6 +229,8 @@ void TfrmMdiChildNew::buildPages(const FormWindowOptions& options, const FormLay
   binder_ = new ui::RecordBinder(*records_, *context_.prompter);
   controls_ =
       buildFormPages(*pageControl_, plan, measure.font(), *binder_, *records_, *context_.prompter);
+  new FormCalculatedFields(planCalculatedFields(layout, options.form), *pageControl_,
+                           measure.font(), *records_);
   binder_->refresh();
 }
 
