@@ -40,7 +40,8 @@ void printSpread(const char* what, const Spread& spread, const QString& note) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::RegisterGrid register_(argc, argv, argc > 1 ? std::atoi(argv[1]) : 1000000);
+  const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
+  bench::RegisterGrid register_(argc, argv, rows);
   const QString& path = register_.path();
   register_.window();  // connects and logs admin in
   core::AppContext& context = register_.context();
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
     posts.push_back(secondsOf([&] { click(*form, "btnSave"); }));
   }
 
-  std::printf("%d rows, %d rounds of opening in turns\n", records.loadedRecordCount(), kRounds);
+  std::printf("%d register rows (%d read behind the form when measured), %d rounds of opening\n",
+              rows, records.loadedRecordCount(), kRounds);
   printSpread("(a) raw sqlite3: prepare, step to row 1", spreadOf(rawFirst),
               QStringLiteral("(checksum %1)").arg(checksum));
   printSpread("(b) grid window, open to first screen", spreadOf(gridFirst),
