@@ -132,28 +132,18 @@ class FormMonkey : public test::DictionaryTest {
     ASSERT_TRUE(window.isReady());
     window.show();
     data::Recordset& records = *window.records();
+    // Esc may close the form, once its questions are answered; it is shown again.
+    const auto stillThere = [&](const std::string& where) {
+      if (window.isVisible()) return;
+      ASSERT_FALSE(data::isEditing(records.state())) << where << ": closed while editing";
+      window.show();
+    };
+    test::runRandomEvents(
+        seed, steps, random,
+        {[&](std::mt19937& r) { return act(window, r); }, [&] { return currentStoredRow(records); },
+         [this] { return storedRows(); }, [&] { return formRows(records); }, stillThere});
+    if (HasFatalFailure()) return;
     QStringList stored = storedRows();
-    for (int step = 0; step < steps; ++step) {
-      const QString mayGo = currentStoredRow(records);
-      const QString event = act(window, random);
-      QApplication::processEvents();
-      const auto where = [&] {
-        return QStringLiteral("seed %1 step %2 after %3")
-            .arg(seed)
-            .arg(step)
-            .arg(event)
-            .toStdString();
-      };
-      if (!window.isVisible()) {
-        ASSERT_FALSE(data::isEditing(records.state())) << where() << ": closed while editing";
-        window.show();
-      }
-      const QStringList now = storedRows();
-      if (now == stored) continue;
-      test::expectOnlyTheCurrentRecordChanged(stored, now, mayGo, formRows(records), where());
-      if (HasFatalFailure()) return;
-      stored = now;
-    }
     records.cancel();
     stored.sort();
     EXPECT_EQ(formRows(records), stored) << "seed " << seed << ": the form and the table differ";

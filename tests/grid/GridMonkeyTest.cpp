@@ -96,26 +96,14 @@ class GridMonkey : public TypingTest {
     const auto restore = qScopeGuard([this] { library->context().prompter = &prompter(); });
     auto window = open();
     QPointer<grid::TfrmDBGrid> alive(window.get());
+    test::runRandomEvents(
+        seed, steps, random,
+        {[&](std::mt19937& r) { return act(*window, r); },
+         [&] { return currentStoredRow(*window); }, [this] { return storedRows(); },
+         [&] { return windowRows(*window); },
+         [&](const std::string& where) { ASSERT_TRUE(alive && window->isVisible()) << where; }});
+    if (HasFatalFailure()) return;
     QStringList stored = storedRows();
-    for (int step = 0; step < steps; ++step) {
-      const QString mayGo = currentStoredRow(*window);
-      const QString event = act(*window, random);
-      if (qEnvironmentVariableIsSet("QOR_MONKEY_TRACE")) qInfo("%d %s", step, qPrintable(event));
-      QApplication::processEvents();
-      const auto where = [&] {
-        return QStringLiteral("seed %1 step %2 after %3")
-            .arg(seed)
-            .arg(step)
-            .arg(event)
-            .toStdString();
-      };
-      ASSERT_TRUE(alive && window->isVisible()) << where();
-      const QStringList now = storedRows();
-      if (now == stored) continue;
-      test::expectOnlyTheCurrentRecordChanged(stored, now, mayGo, windowRows(*window), where());
-      if (HasFatalFailure()) return;
-      stored = now;
-    }
     window->records()->cancel();
     // The table's rows come in its own order of 编号 ("9" before "98"); the grid's are sorted.
     stored.sort();

@@ -4,8 +4,10 @@
 // and clicks and check after every event that only the record being edited changed.
 #include <gtest/gtest.h>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -82,6 +84,38 @@ inline void expectOnlyTheCurrentRecordChanged(const QStringList& before, const Q
   if (!came.isEmpty()) {
     ASSERT_TRUE(shown.contains(came.first()))
         << where << ": the saved row " << came.first().toStdString() << " is not shown";
+  }
+}
+
+// What a random-input run drives and watches of its window.
+struct RandomRun {
+  std::function<QString(std::mt19937& random)> act;  // makes one event and names it
+  std::function<QString()> currentStoredRow;  // the stored record current; empty for a new one
+  std::function<QStringList()> storedRows;    // the table's rows as stored
+  std::function<QStringList()> shownRows;     // the window's rows
+  // Checks the window after each event (ASSERT_...), given where the run is.
+  std::function<void(const std::string& where)> checkWindow;
+};
+
+// Makes `steps` events from `random` (of `seed`), each followed by a turn of the event loop,
+// and checks after each that only the current record changed in the table. Stops at the first
+// fatal failure, which names the seed, the step and the event. QOR_MONKEY_TRACE prints each.
+inline void runRandomEvents(unsigned seed, int steps, std::mt19937& random, const RandomRun& run) {
+  QStringList stored = run.storedRows();
+  for (int step = 0; step < steps; ++step) {
+    const QString mayGo = run.currentStoredRow();
+    const QString event = run.act(random);
+    if (qEnvironmentVariableIsSet("QOR_MONKEY_TRACE")) qInfo("%d %s", step, qPrintable(event));
+    QCoreApplication::processEvents();
+    const std::string where =
+        QStringLiteral("seed %1 step %2 after %3").arg(seed).arg(step).arg(event).toStdString();
+    run.checkWindow(where);
+    if (::testing::Test::HasFatalFailure()) return;
+    const QStringList now = run.storedRows();
+    if (now == stored) continue;
+    expectOnlyTheCurrentRecordChanged(stored, now, mayGo, run.shownRows(), where);
+    if (::testing::Test::HasFatalFailure()) return;
+    stored = now;
   }
 }
 
