@@ -19,6 +19,7 @@
 #include "forms/windows/FormFields.h"
 #include "forms/windows/FormRecords.h"
 #include "forms/windows/FormWindowOptions.h"
+#include "forms/windows/TypingShortcuts.h"
 #include "grid/RecordRules.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -72,6 +73,7 @@ TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table
     applyRights();
   });
   if (!ready_) return;
+  addTypingShortcuts(*this, context_.user.userName);
   watchRecords();
   applyMode();
 }
