@@ -33,7 +33,7 @@ void openOnGrid(grid::GridSurface& surface, const QString& mode) {
     const core::CurrentApp gridApp = surface.app();
     const GridApplicationCurrent current(surface.context(), gridApp);
     openDataForm(surface.context(), surface.table(), gridApp.title, &records, mode,
-                 records.filter());
+                 records.filter(), &surface.window());
   });
 }
 

@@ -88,6 +88,7 @@ TEST_P(GridDataForm, TheGridsButtonsOpenItsCurrentRecordInTheForm) {
       shown = true;
       EXPECT_EQ(form.objectName(), "frmMdiChildNew");
       EXPECT_EQ(form.windowTitle(), "设备管理");
+      EXPECT_EQ(form.parentWidget(), window.get()) << "kept above the grid window";
       auto* name = test::formControl<QLineEdit>(form, "DBEdit1");
       EXPECT_EQ(name->text(), c.shownName);
       EXPECT_EQ(name->isReadOnly(), !c.editable);
