@@ -1,3 +1,6 @@
+#include <QLineEdit>
+#include <QToolButton>
+
 #include "forms/FormLayout.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Recordset.h"
@@ -41,6 +44,25 @@ TEST_P(FormOpening, OpeningAndClosingAFormWritesNothingToItsApplication) {
     window.close();
   }
   EXPECT_EQ(applicationRow(appId), before);
+}
+
+// Dates show as they are typed, not in the storage's own form.
+TEST_P(FormOpening, DatesShowAsTheyAreTyped) {
+  dict->createTable("设备", {{"编号", "varchar(10)"}, {"购置日期", "DateTime"}},
+                    {{"0001", QDateTime(QDate(2016, 2, 5), QTime(0, 0))},
+                     {"0002", QDateTime(QDate(2016, 2, 6), QTime(8, 30))}});
+  const int appId = dict->addApplication("设备卡片", "设备", {{"Flag", "0"}});
+  dict->logIn("admin", 0, QString());
+  dict->openApplication("设备卡片");
+  library->context().app.number = appId;
+  forms::TfrmMdiChildNew window(library->context(), "设备", "设备卡片", {}, {}, nullptr);
+  ASSERT_TRUE(window.isReady());
+  window.show();
+  auto* date = window.findChild<QLineEdit*>("DBEdit1");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->text(), "2016-02-05");
+  window.findChild<QToolButton*>("btnNext")->click();
+  EXPECT_EQ(date->text(), "2016-02-06 08:30:00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FormOpening, test::kLibraryKinds, test::libraryKindName);
