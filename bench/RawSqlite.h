@@ -26,6 +26,21 @@ class RawDatabase {
   RawDatabase(const RawDatabase&) = delete;
   RawDatabase& operator=(const RawDatabase&) = delete;
 
+  // Prepares the statement and steps to its first row, reading its cells: what showing
+  // the first record costs the engine itself. Answers a checksum of what it read.
+  qint64 firstRow(const QString& sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &statement, nullptr), db_);
+    qint64 checksum = 0;
+    const int rc = sqlite3_step(statement);
+    check(rc, db_);
+    if (rc == SQLITE_ROW)
+      for (int i = 0; i < sqlite3_column_count(statement); ++i)
+        checksum += sqlite3_column_bytes(statement, i);
+    sqlite3_finalize(statement);
+    return checksum;
+  }
+
   // Steps through the statement reading every cell the cheapest way; answers a checksum of
   // what it read, so that nothing can be left out. Runs writes the same way.
   qint64 scan(const QString& sql) {

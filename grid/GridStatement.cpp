@@ -1,6 +1,5 @@
 #include "grid/GridStatement.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include "core/sql/LibrarySql.h"
@@ -56,13 +55,6 @@ BoundCondition groupTreeCondition(const data::Connection& connection, const QStr
                        ? clause
                        : QLatin1Char('(') + condition.text + QStringLiteral(") and ") + clause;
   return condition;
-}
-
-QString recordFilter(const QString& fullFilter) {
-  // "is not null" is left as it is: read as "= not null" it would no longer parse.
-  static const QRegularExpression is(QStringLiteral(" IS (?!NOT )"),
-                                     QRegularExpression::CaseInsensitiveOption);
-  return QString(fullFilter).replace(is, QStringLiteral(" = "));
 }
 
 }  // namespace qor::grid

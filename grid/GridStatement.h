@@ -40,8 +40,4 @@ GridStatement gridStatement(const data::Connection& connection, const QString& t
 BoundCondition groupTreeCondition(const data::Connection& connection, const QString& fullFilter,
                                   const DepartmentRestriction& restriction);
 
-// The record filter the grid applies: the filter with every " IS " (any case) read as " = ",
-// which the filter language compares with null as well; " IS NOT " stays.
-QString recordFilter(const QString& fullFilter);
-
 }  // namespace qor::grid

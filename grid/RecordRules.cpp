@@ -1,19 +1,24 @@
 #include "grid/RecordRules.h"
 
 #include <QDateTime>
+#include <QTimer>
+#include <utility>
 
 #include "core/dictionary/DefaultValues.h"
 #include "core/library/UserState.h"
 #include "core/records/AutoFieldValue.h"
 #include "core/records/ConditionAssignment.h"
 #include "core/records/MaxValue.h"
+#include "core/records/NextCode.h"
 #include "core/records/RecordQueries.h"
 #include "core/records/StatementParams.h"
 #include "core/sql/LibrarySql.h"
 #include "grid/FindConditions.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
+#include "platform/ui/CommandErrors.h"
 #include "platform/ui/FieldCheckMessages.h"
 #include "platform/ui/Prompter.h"
 
@@ -83,6 +88,12 @@ void RecordRules::attach(data::Recordset& records, const RecordRulesSetup& setup
   records.setOnNewRecord([this] { newRecord(); });
   records.setBeforeEdit([this] { return beforeEdit(); });
   records.setBeforePost([this] { return beforePost(); });
+  QObject::disconnect(afterPostConnection_);
+  QObject::disconnect(stateConnection_);
+  afterPostConnection_ =
+      QObject::connect(&records, &data::Recordset::afterPost, &events_, [this] { afterPost(); });
+  stateConnection_ = QObject::connect(&records, &data::Recordset::stateChanged, &events_,
+                                      [this] { stateChanged(); });
 }
 
 bool RecordRules::beforeInsert() {
@@ -153,28 +164,76 @@ bool RecordRules::beforeEdit() {
   oldUniqueValues_.clear();
   for (const QString& field : uniqueFields_)
     oldUniqueValues_.insert(field, records_->value(field).toString());
+  editStarting_ = setup_.window == RulesWindow::DataForm && mode_ == RulesMode::Active;
   return true;
 }
 
+void RecordRules::stateChanged() {
+  if (!editStarting_ || records_->state() != data::RecordState::Edit) return;
+  editStarting_ = false;
+  fillEmptyDefaults();
+}
+
+void RecordRules::fillEmptyDefaults() {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const auto& [field, value] : defaults_)
+    skippingFieldFailure([&] {
+      if (isEmptyValue(field)) records_->setValue(field, core::newRecordDefault(value, now));
+    });
+}
+
 bool RecordRules::beforePost() {
+  postStatementDue_ = false;
+  numbering_.reset();  // left by a save whose write failed
   if (mode_ != RulesMode::Active) return true;
   if (skipNextSave_) {
     skipNextSave_ = false;
     return false;
   }
-  if (records_->state() == data::RecordState::Insert) renumberStringFields();
-  if (!requiredFieldsFilled() || !uniqueValuesFree()) return false;
-  runPostStatement();
+  if (records_->state() == data::RecordState::Insert) numberAtSave();
+  if (!requiredFieldsFilled() || !uniqueValuesFree()) {
+    numbering_.reset();
+    return false;
+  }
+  postStatementDue_ = true;
   return true;
 }
 
-void RecordRules::renumberStringFields() {
+void RecordRules::afterPost() {
+  if (numbering_) {
+    numbering_->commit();
+    numbering_.reset();
+  }
+  if (std::exchange(postStatementDue_, false)) runPostStatement();
+}
+
+void RecordRules::holdTableForNumbering() {
+  numbering_.emplace(connection_);
+  QTimer::singleShot(0, &events_, [this] { numbering_.reset(); });
+  const QString lock =
+      connection_.dialect().lockTableForWriting(core::quotedName(connection_, setup_.table));
+  if (!lock.isEmpty()) connection_.exec(lock);
+}
+
+void RecordRules::numberAtSave() {
+  QStringList textFields;
   for (const QString& field : numberingFields_) {
+    const int index = records_->fieldIndex(field);
+    if (index >= 0 && data::isTextKind(records_->field(index).kind)) textFields << field;
+  }
+  const bool renumber = setup_.window == RulesWindow::DataForm;
+  if (renumber && !textFields.isEmpty()) holdTableForNumbering();
+  // The form numbers in the category of the record current when the new one was started,
+  // as it did then; the grid in the category the new record holds now.
+  const QVariant category =
+      renumber || categoryField_.isEmpty() ? categoryValue_ : records_->value(categoryField_);
+  for (const QString& field : textFields) {
     skippingFieldFailure([&] {
-      if (!data::isTextKind(records_->field(records_->fieldIndex(field)).kind)) return;
-      const QVariant category =
-          categoryField_.isEmpty() ? QVariant() : records_->value(categoryField_);
-      if (numberingMaximum(field, category).isEmpty() && isEmptyValue(field))
+      const QString maximum = numberingMaximum(field, category);
+      const QString code = renumber && !maximum.isEmpty() ? core::NextCode(maximum) : QString();
+      if (!code.isEmpty())
+        records_->setValue(field, code);
+      else if (maximum.isEmpty() && isEmptyValue(field))
         records_->setValue(field, QStringLiteral("1"));
     });
   }
@@ -213,8 +272,11 @@ void RecordRules::runPostStatement() {
   QStringList values;
   for (const QString& name : names)
     values << (records_->fieldIndex(name) < 0 ? QString() : records_->value(name).toString());
-  if (core::ExecWithParams(connection_, setup_.postStatement, names, values))
+  QString refusal;
+  if (core::ExecWithParams(connection_, setup_.postStatement, names, values, &refusal))
     prompter_.inform(kCaption, setup_.postMessage);
+  else
+    ui::showDataFailure(prompter_, setup_.appTitle, refusal);
 }
 
 }  // namespace qor::grid

@@ -17,7 +17,7 @@ void GetParamNames(const QString& statement, QStringList& names) {
 }
 
 bool ExecWithParams(data::Connection& connection, const QString& statement,
-                    const QStringList& names, const QStringList& values) {
+                    const QStringList& names, const QStringList& values, QString* refusal) {
   const int count = int(qMin(names.size(), values.size()));
   data::Params params;
   for (int i = 0; i < count; ++i) params.append({names[i], values[i]});
@@ -26,6 +26,7 @@ bool ExecWithParams(data::Connection& connection, const QString& statement,
     return true;
   } catch (const data::DataError& error) {
     if (!core::refusedStatement(error)) throw;
+    if (refusal) *refusal = error.message();
     return false;
   }
 }

@@ -15,9 +15,10 @@ namespace qor::core {
 void GetParamNames(const QString& statement, QStringList& names);
 
 // Runs the statement with each named parameter set to the value at the same position;
-// false when the engine refuses the statement (the users' own text). A lost connection or
-// a locked file reaches the caller.
+// false when the engine refuses the statement (the users' own text), its words then in
+// `refusal` when given. A lost connection or a locked file reaches the caller.
 bool ExecWithParams(data::Connection& connection, const QString& statement,
-                    const QStringList& names, const QStringList& values);
+                    const QStringList& names, const QStringList& values,
+                    QString* refusal = nullptr);
 
 }  // namespace qor::core

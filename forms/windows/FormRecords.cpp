@@ -15,7 +15,7 @@ std::unique_ptr<data::Recordset> openFormRecords(data::Connection& connection, c
   records->setSql(statement.sql, statement.params);
   records->setLoadInBackground(true);
   records->open();
-  const QString recordFilter = grid::recordFilter(filter.trimmed());
+  const QString recordFilter = filter.trimmed();
   if (!recordFilter.isEmpty()) {
     records->setFilter(recordFilter);
     records->setFiltered(true);

@@ -5,8 +5,9 @@
 namespace qor::forms {
 
 void openDataForm(core::AppContext& context, const QString& table, const QString& caption,
-                  data::Recordset* sourceRecords, const QString& mode, const QString& filter) {
-  TfrmMdiChildNew window(context, table, caption, mode, filter, sourceRecords);
+                  data::Recordset* sourceRecords, const QString& mode, const QString& filter,
+                  QWidget* parent) {
+  TfrmMdiChildNew window(context, table, caption, mode, filter, sourceRecords, parent);
   if (window.isReady()) window.exec();
 }
 

@@ -11,15 +11,18 @@
 
 #include "core/dictionary/CaptionServices.h"
 #include "core/library/AppContext.h"
+#include "forms/CalculatedFieldPlan.h"
 #include "forms/FormLayout.h"
 #include "forms/FormWindowGeometry.h"
 #include "forms/TextMeasure.h"
 #include "forms/windows/FieldBehaviours.h"
+#include "forms/windows/FormCalculatedFields.h"
 #include "forms/windows/FormControlFactory.h"
 #include "forms/windows/FormFields.h"
 #include "forms/windows/FormRecords.h"
 #include "forms/windows/FormWindowOptions.h"
 #include "forms/windows/QueryPanel.h"
+#include "forms/windows/TypingShortcuts.h"
 #include "grid/RecordRules.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
@@ -73,6 +76,7 @@ TfrmMdiChildNew::TfrmMdiChildNew(core::AppContext& context, const QString& table
     applyRights();
   });
   if (!ready_) return;
+  addTypingShortcuts(*this, context_.user.userName);
   watchRecords();
   applyMode();
 }
@@ -117,7 +121,8 @@ void TfrmMdiChildNew::attachRecordRules(const QString& filter) {
   setup.restriction = restriction_;
   setup.postStatement = context_.app.postStatement;
   setup.postMessage = context_.app.postMessage;
-  setup.baseFilter = grid::recordFilter(filter.trimmed());
+  setup.baseFilter = filter.trimmed();
+  setup.window = grid::RulesWindow::DataForm;
   rules_->attach(*ownRecords_, setup,
                  context_.state.bareLibrary ? grid::RecordRules::Dictionary::None
                                             : grid::RecordRules::Dictionary::Read);
@@ -234,6 +239,8 @@ void TfrmMdiChildNew::buildPages(const FormWindowOptions& options, const FormLay
                         {*context_.connection, *context_.prompter, *records_, windowTitle(),
                          !context_.state.bareLibrary, context_.user.programFolder},
                         *pageControl_);
+  new FormCalculatedFields(planCalculatedFields(layout, options.form), *pageControl_,
+                           measure.font(), *records_);
   binder_->refresh();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/library/AppContext.h"
+#include "grid/commands/DataFormCommands.h"
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridContribution.h"
 #include "grid/commands/GridSurface.h"
@@ -40,12 +41,6 @@ std::unique_ptr<GridContribution> contributePlaceholders(GridSurface& surface,
     return place;
   };
   const QList<Placeholder> placeholders{
-      {"btnDetail",
-       QStringLiteral("详细"),
-       10,
-       {},
-       {hasRecords},
-       [](const GridCommandState& state) { return state.formAttached; }},
       {"btnPrint", QStringLiteral("打印"), 70, {}, {hasRecords, everyRowRead}, mayPrint},
       {"btnQuery", QStringLiteral("查询"), 80, {}, {}},
       {"btnStat",
@@ -59,16 +54,17 @@ std::unique_ptr<GridContribution> contributePlaceholders(GridSurface& surface,
       {"printview", QStringLiteral("打印预览"), {}, at(print, 20), {mayPrint, everyRowRead}},
       {"printview2", QStringLiteral("打印预览"), {}, at(popup, 20), {mayPrint, everyRowRead}},
       {"DataExport2", QStringLiteral("数据导出"), {}, at(popup, 30), {mayExport, everyRowRead}},
-      // Run by 添加 and 修改 of an application whose records are shown in a data form.
-      {"dataForm", QStringLiteral("数据窗体"), {}, {}, {}},
+      // Run by 添加, 修改 and 详细 of an application whose records are shown in a data form.
+      {kDataFormAddCommand, QStringLiteral("数据窗体"), {}, {}, {}},
+      {kDataFormEditCommand, QStringLiteral("数据窗体"), {}, {}, {}},
+      {kDataFormDisplayCommand, QStringLiteral("数据窗体"), {}, {}, {}},
   };
   for (const Placeholder& placeholder : placeholders) {
-    GridCommand command = gridCommand(QLatin1String(placeholder.name), placeholder.caption,
-                                      [&surface, caption = placeholder.caption] {
-                                        surface.context().prompter->inform(
-                                            QStringLiteral("系统提示"),
-                                            QStringLiteral("该功能模块尚未提供：") + caption);
-                                      });
+    GridCommand command = gridCommand(
+        placeholder.name, placeholder.caption, [&surface, caption = placeholder.caption] {
+          surface.context().prompter->inform(QStringLiteral("系统提示"),
+                                             QStringLiteral("该功能模块尚未提供：") + caption);
+        });
     command.toolBarOrder = placeholder.toolBarOrder;
     command.menu = placeholder.menu;
     command.enabled =

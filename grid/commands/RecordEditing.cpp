@@ -8,6 +8,7 @@
 
 #include "core/library/AppContext.h"
 #include "core/sql/ExpectedErrors.h"
+#include "grid/commands/DataFormCommands.h"
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridSurface.h"
 #include "platform/data/DataError.h"
@@ -142,6 +143,13 @@ RecordEditing::RecordEditing(GridSurface& surface, GridCommands& commands)
 void RecordEditing::registerCommands() {
   const CommandRule withRecords =
       inOrdinaryGrid([](const GridCommandState& state) { return state.hasRecords; });
+  GridCommand detail = gridCommand("btnDetail", QStringLiteral("详细"), [this] {
+    commands_.run(QLatin1String(kDataFormDisplayCommand));
+  });
+  detail.toolBarOrder = 10;
+  detail.visible = [](const GridCommandState& state) { return state.formAttached; };
+  detail.enabled = withRecords;
+  commands_.add(detail);
   GridCommand addButton = gridCommand("btnAdd", QStringLiteral("添加"), [this] { add(); });
   addButton.toolBarOrder = 20;
   addButton.visible = shownWith(&users::AppRights::add);
@@ -252,7 +260,7 @@ void RecordEditing::recordsOpened() {
 
 void RecordEditing::add() {
   if (surface_.app().formOrGrid) {
-    commands_.run(QStringLiteral("dataForm"));
+    commands_.run(QLatin1String(kDataFormAddCommand));
     return;
   }
   startNewRecord(NewRecordPlace::Append);
@@ -260,7 +268,7 @@ void RecordEditing::add() {
 
 void RecordEditing::modify() {
   if (surface_.app().formOrGrid) {
-    commands_.run(QStringLiteral("dataForm"));
+    commands_.run(QLatin1String(kDataFormEditCommand));
     return;
   }
   setEditable(true);

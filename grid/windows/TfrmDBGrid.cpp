@@ -239,7 +239,7 @@ bool TfrmDBGrid::openRecords() {
       if (error.is(data::DataErrorKind::ConnectionLost)) throw;
       records->open();  // once more, as a busy library may have refused the first time
     }
-    const QString filter = recordFilter(d_->fullFilter);
+    const QString filter = d_->fullFilter;
     if (!filter.isEmpty()) {
       records->setFilter(filter);
       records->setFiltered(true);

@@ -35,7 +35,7 @@ void TfrmDBGrid::buildFinding() {
 
 void TfrmDBGrid::attachFinding() {
   const QList<OfferedField> fields = offeredFields(*d_->records, d_->surface->fieldCaption());
-  const QString windowFilter = recordFilter(d_->fullFilter);
+  const QString windowFilter = d_->fullFilter;
   d_->findBar->attach(d_->records, d_->table, fields, windowFilter);
   const BoundCondition treeCondition =
       groupTreeCondition(*d_->context.connection, d_->fullFilter, d_->restriction);

@@ -16,7 +16,7 @@ void TfrmDBGrid::applyRecordRules() {
   setup.restriction = d_->restriction;
   setup.postStatement = d_->app.postStatement;
   setup.postMessage = d_->app.postMessage;
-  setup.baseFilter = recordFilter(d_->fullFilter);
+  setup.baseFilter = d_->fullFilter;
   d_->recordRules->attach(*d_->records, setup,
                           d_->context.state.bareLibrary ? RecordRules::Dictionary::None
                                                         : RecordRules::Dictionary::Read);

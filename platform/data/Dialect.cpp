@@ -91,6 +91,8 @@ QString Dialect::concat(const QString& a, const QString& b) const {
   return QStringLiteral("(") + a + QStringLiteral(" || ") + b + QStringLiteral(")");
 }
 
+QString Dialect::lockTableForWriting(const QString&) const { return {}; }
+
 const QHash<QString, QString>& Dialect::typeRenames() const {
   static const QHash<QString, QString> none;
   return none;

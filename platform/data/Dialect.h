@@ -44,6 +44,9 @@ class Dialect {
   virtual QString dayOf(const QString& expr) const;
   virtual QString now() const;
   virtual QString concat(const QString& a, const QString& b) const;
+  // Run first in a transaction: other writers of the table wait until it ends while readers
+  // go on. Empty where beginning the transaction already holds every writer back (SQLite).
+  virtual QString lockTableForWriting(const QString& quotedTable) const;
 
  protected:
   virtual QString quoteIdentifier(const QString& identifier) const = 0;

@@ -42,8 +42,11 @@ bool RecordBinder::add(QObject* control, QWidget* widget, const QString& field,
 }
 
 bool RecordBinder::bind(QLineEdit* edit, const QString& field) {
-  if (!add(edit, edit, field, [edit](const QVariant& v) { edit->setText(v.toString()); }))
-    return false;
+  // Shown as it is typed: a date as "yyyy-MM-dd" (with the time when it has one).
+  const auto show = [this, edit, field](const QVariant& v) {
+    edit->setText(data::formatFieldValue(records_.field(records_.fieldIndex(field)), v, true));
+  };
+  if (!add(edit, edit, field, show)) return false;
   // A number is not one while it is typed ("-", "1."): what the field refuses is reported
   // when the box is left.
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {

@@ -207,6 +207,8 @@ const QList<Column>& equipmentColumns() {
       {"供应商", "varchar(40)", "字符", "供应商"},
       {"保修期至", "DateTime", "日期时间", "保修期至"},
       {"备注", "varchar(100)", "字符", "备注"},
+      {"卡片编号", "varchar(12)", "字符", "卡片编号"},
+      {"照片", "image", "图片", "设备照片"},
   };
   return columns;
 }
@@ -217,6 +219,15 @@ QStringList equipmentCategories() {
     if (!names.contains(QString::fromUtf8(kind.category)))
       names << QString::fromUtf8(kind.category);
   return names;
+}
+
+QList<EquipmentModel> equipmentModels() {
+  QList<EquipmentModel> models;
+  for (const Kind& kind : kinds())
+    for (const Model& model : kind.models)
+      models.append({QString::fromUtf8(model.model), QString::fromUtf8(kind.name),
+                     QString::fromUtf8(model.brand), QString::fromUtf8(kind.category)});
+  return models;
 }
 
 QStringList equipmentDepartments() { return departments(); }
@@ -235,11 +246,16 @@ QList<Equipment> generateEquipment(int count, quint32 seed) {
   for (int i = 0; i < count; ++i) items << makeItem(random, staff);
   std::stable_sort(items.begin(), items.end(),
                    [](const Equipment& a, const Equipment& b) { return a.bought < b.bought; });
+  const QStringList categories = equipmentCategories();
   QHash<int, int> numberInYear;
+  QHash<QString, int> numberInCategory;
   for (Equipment& item : items) {
     const int year = item.bought.year();
     const int number = ++numberInYear[year];
     item.code = QStringLiteral("BG%1-%2").arg(year).arg(number, 4, 10, QLatin1Char('0'));
+    item.cardNumber = QStringLiteral("K%1-%2")
+                          .arg(categories.indexOf(item.category) + 1, 2, 10, QLatin1Char('0'))
+                          .arg(++numberInCategory[item.category], 5, 10, QLatin1Char('0'));
   }
   return items;
 }

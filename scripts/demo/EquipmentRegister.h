@@ -10,6 +10,8 @@ namespace qor::demo {
 // One row of the office-equipment register 设备管理.
 struct Equipment {
   QString code;  // 设备编号 "BG2019-0001": purchase year and running number within the year
+  // 卡片编号 "K01-00001": the category's number and a running number within the category
+  QString cardNumber;
   QString name;
   QString model;
   QString brand;
@@ -39,6 +41,16 @@ const QList<Column>& equipmentColumns();
 QStringList equipmentCategories();
 QStringList equipmentDepartments();
 QStringList equipmentStates();
+
+// The models the register's items are of, each with the name, brand and category of its
+// items: the look-up table of the equipment card's pick list.
+struct EquipmentModel {
+  QString model;
+  QString name;
+  QString brand;
+  QString category;
+};
+QList<EquipmentModel> equipmentModels();
 
 // A realistic register of `count` items; the same seed always gives the same rows, sorted
 // by code.

@@ -56,7 +56,8 @@ void takeApplication(core::CurrentApp& app, const ApplicationRow& row, data::Con
       row.groupCoding && (app.groupFields.size() == 1 || app.groupFields.size() == 2)
           ? app.groupFields.first()
           : QString();
-  app.formOrGrid = row.flag < QLatin1String("0");
+  // The records of a data form's node (its grid view too) are added and changed in the form.
+  app.formOrGrid = row.flag == QLatin1String("0");
 }
 
 }  // namespace qor::shell

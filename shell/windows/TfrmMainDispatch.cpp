@@ -11,6 +11,7 @@
 #include "definition/windows/TfrmCode1.h"
 #include "definition/windows/TfrmDict.h"
 #include "definition/windows/TfrmRelation.h"
+#include "forms/windows/GridDataForms.h"
 #include "forms/windows/OpenDataForm.h"
 #include "grid/windows/GridWindows.h"
 #include "grid/windows/RecentGridWindow.h"
@@ -46,6 +47,7 @@ void TfrmMain::plugApplicationTargets() {
          watchRecentGrid();
        },
        [] { return grid::recentGridTitle(); }});
+  forms::plugDataFormsIntoGrids();
   opener_->targets().setDataForm([this](const WindowRequest& request) {
     forms::openDataForm(context_, request.mainTable, request.title, nullptr, QString(),
                         request.baseFilter);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "FormTyping.h"
 #include "forms/FormLayout.h"
 #include "forms/windows/OpenDataForm.h"
 #include "forms/windows/TfrmMdiChildNew.h"
@@ -24,6 +25,7 @@
 
 using namespace qor;
 using forms::TfrmMdiChildNew;
+using test::typeText;
 
 namespace {
 
@@ -72,26 +74,13 @@ class FormWindow : public test::DictionaryTest {
 
   template <typename W = QWidget>
   static W* control(const QWidget& window, const QString& name) {
-    auto* widget = window.findChild<W*>(name);
-    EXPECT_NE(widget, nullptr) << name.toStdString();
-    return widget;
+    return test::formControl<W>(window, name);
   }
-
   static void click(const QWidget& window, const QString& button) {
-    QTest::mouseClick(control<QToolButton>(window, button), Qt::LeftButton);
+    test::clickFormButton(window, button);
   }
-
-  // Types each character as a key press of its own (QTest::keyClicks knows ASCII only).
-  static void typeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text)
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
-
-  // Selects the edit's text and types over it.
   static void typeInto(const QWidget& window, const QString& edit, const QString& text) {
-    QLineEdit* box = control<QLineEdit>(window, edit);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    typeText(box, text);
+    test::typeIntoEdit(window, edit, text);
   }
 
   // A column of the stored row with this 编号; null when there is none.
@@ -247,13 +236,17 @@ TEST_P(FormWindow, DeleteAsksFirst) {
 
 TEST_P(FormWindow, SaveChecksRequiredAndUniqueFields) {
   dict->addField(kTitle, "名称", {{"Cfield", "设备名称"}, {"isNull", true}});
+  dict->addField(kTitle, "部门", {{"isNull", true}});
   dict->addField(kTitle, "编号", {{"ISUnique", true}});
   auto window = open();
   click(*window, "btnAdd");
   typeInto(*window, "DBEdit0", "0009");
+  // Two required fields are empty: only the first is named.
   prompter().expectMessage("系统提示", "名称(设备名称)字段不能为空,请检查!", ui::Icon::Warning);
   click(*window, "btnSave");
+  EXPECT_TRUE(prompter().done());
   EXPECT_EQ(window->records()->state(), data::RecordState::Insert) << "the record stays in edit";
+  typeInto(*window, "DBEdit2", "财务科");
 
   typeInto(*window, "DBEdit0", "0001");
   typeInto(*window, "DBEdit1", "传真机");
@@ -455,11 +448,24 @@ TEST_P(FormWindow, DepartmentUsersSeeOnlyTheirDepartmentsRecords) {
   }
 }
 
+// IS NULL and IS NOT NULL are the filter's own; an " is " inside a value stays what it is.
 TEST_P(FormWindow, TheFilterNarrowsTheRecords) {
-  auto window = open({}, "状态 is '报废'");
-  EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), "电脑");
-  click(*window, "btnLast");
-  EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), "记录数:1");
+  db().exec("update " + db().dialect().quote("设备") + " set " + db().dialect().quote("名称") +
+            " = 'HP is 好' where " + db().dialect().quote("编号") + " = '0003'");
+  const struct {
+    QString filter;
+    QString first;
+    QString count;
+  } cases[] = {{"状态 = '报废'", "电脑", "记录数:1"},
+               {"备注 IS NULL", "电脑", "记录数:2"},
+               {"备注 is not null", "打印机", "记录数:1"},
+               {"名称 = 'HP is 好'", "HP is 好", "记录数:1"}};
+  for (const auto& c : cases) {
+    auto window = open({}, c.filter);
+    EXPECT_EQ(control<QLineEdit>(*window, "DBEdit1")->text(), c.first) << c.filter.toStdString();
+    click(*window, "btnLast");
+    EXPECT_EQ(control<QLabel>(*window, "StatusPanel1")->text(), c.count) << c.filter.toStdString();
+  }
 }
 
 TEST_P(FormWindow, DisplayModeOnlyShows) {

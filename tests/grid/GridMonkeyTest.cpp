@@ -7,53 +7,13 @@
 #include <random>
 
 #include "GridTyping.h"
-#include "support/ModalLoop.h"
+#include "support/RandomRuns.h"
 
 using namespace qor;
+using test::RandomAnswers;
 using test::TypingTest;
 
 namespace {
-
-// Answers every question with one of the buttons it offers, picked by the run's random
-// numbers, from an event loop of its own as a real message box does.
-class RandomAnswers final : public ui::Prompter {
- public:
-  explicit RandomAnswers(std::mt19937& random) : random_(random) {}
-
-  ui::Button message(const QString&, const QString&, ui::Icon, ui::Buttons buttons,
-                     const QString&) override {
-    test::runModalLoopOnce();
-    QList<ui::Button> offered;
-    for (const ui::Button button :
-         {ui::Button::Ok, ui::Button::Cancel, ui::Button::Yes, ui::Button::No})
-      if (buttons.testFlag(button)) offered.append(button);
-    return offered.isEmpty() ? ui::Button::Ok : offered[int(random_() % offered.size())];
-  }
-  std::optional<QString> inputText(const QString&, const QString&, const QString&,
-                                   ui::Echo) override {
-    return std::nullopt;
-  }
-  std::optional<ui::FileChoice> openFile(const QString&, const QString&, const QString&,
-                                         int) override {
-    return std::nullopt;
-  }
-  std::optional<ui::FileChoice> saveFile(const QString&, const QString&, const QString&, int,
-                                         const QString&, ui::ExistingFile) override {
-    return std::nullopt;
-  }
-  std::optional<QString> chooseFolder(const QString&, const QString&) override {
-    return std::nullopt;
-  }
-
- private:
-  std::mt19937& random_;
-};
-
-// The rows of `from` that `other` does not hold, counting repeats.
-QStringList missingFrom(QStringList from, const QStringList& other) {
-  for (const QString& row : other) from.removeOne(row);
-  return from;
-}
 
 class GridMonkey : public TypingTest {
  protected:
@@ -136,35 +96,14 @@ class GridMonkey : public TypingTest {
     const auto restore = qScopeGuard([this] { library->context().prompter = &prompter(); });
     auto window = open();
     QPointer<grid::TfrmDBGrid> alive(window.get());
+    test::runRandomEvents(
+        seed, steps, random,
+        {[&](std::mt19937& r) { return act(*window, r); },
+         [&] { return currentStoredRow(*window); }, [this] { return storedRows(); },
+         [&] { return windowRows(*window); },
+         [&](const std::string& where) { ASSERT_TRUE(alive && window->isVisible()) << where; }});
+    if (HasFatalFailure()) return;
     QStringList stored = storedRows();
-    for (int step = 0; step < steps; ++step) {
-      const QString mayGo = currentStoredRow(*window);
-      const QString event = act(*window, random);
-      if (qEnvironmentVariableIsSet("QOR_MONKEY_TRACE")) qInfo("%d %s", step, qPrintable(event));
-      QApplication::processEvents();
-      const auto where = [&] {
-        return QStringLiteral("seed %1 step %2 after %3")
-            .arg(seed)
-            .arg(step)
-            .arg(event)
-            .toStdString();
-      };
-      ASSERT_TRUE(alive && window->isVisible()) << where();
-      const QStringList now = storedRows();
-      if (now == stored) continue;
-      const QStringList gone = missingFrom(stored, now);
-      const QStringList came = missingFrom(now, stored);
-      ASSERT_LE(gone.size(), 1) << where() << ": rows gone " << gone.join(", ").toStdString();
-      ASSERT_LE(came.size(), 1) << where() << ": rows come " << came.join(", ").toStdString();
-      if (!gone.isEmpty()) {
-        ASSERT_EQ(gone.first(), mayGo) << where() << ": a row other than the current one changed";
-      }
-      if (!came.isEmpty()) {
-        ASSERT_TRUE(windowRows(*window).contains(came.first()))
-            << where() << ": the saved row " << came.first().toStdString() << " is not in the grid";
-      }
-      stored = now;
-    }
     window->records()->cancel();
     // The table's rows come in its own order of 编号 ("9" before "98"); the grid's are sorted.
     stored.sort();
@@ -177,10 +116,7 @@ const unsigned kSeeds[] = {20240513u, 1u, 2u, 3286572563u};
 constexpr int kStepsPerSeed = 10000;
 
 TEST_P(GridMonkey, RandomKeysAndClicksChangeOnlyTheRecordBeingEdited) {
-  std::vector<unsigned> seeds(std::begin(kSeeds), std::end(kSeeds));
-  const QByteArray given = qgetenv("QOR_MONKEY_SEED");
-  if (!given.isEmpty()) seeds.push_back(given.toUInt());
-  for (const unsigned seed : seeds) {
+  for (const unsigned seed : test::randomRunSeeds(kSeeds)) {
     SCOPED_TRACE("seed " + std::to_string(seed) + " (QOR_MONKEY_SEED repeats a run)");
     run(seed, kStepsPerSeed);
     if (HasFatalFailure()) return;

@@ -135,13 +135,16 @@ TEST_P(RecordRules, PostStatementRunsWithTheSavedRecordsValuesAndShowsTheMessage
   }
 }
 
-TEST_P(RecordRules, FailingPostStatementShowsNothingAndTheSaveGoesOn) {
+TEST_P(RecordRules, AFailingPostStatementIsReportedAndTheRecordStaysSaved) {
   context().app.postStatement = "update 没有的表 set 内容=:名称";
   auto window = open();
   data::Recordset& records = *window->records();
   records.edit();
   records.setValue("名称", "传真机");
+  prompter().expectMessage("设备管理", "操作未能完成：数据库报告了错误。", ui::Icon::Error);
   records.post();
+  EXPECT_TRUE(prompter().done());
+  EXPECT_FALSE(data::isEditing(records.state()));
   EXPECT_EQ(db().scalar("select count(*) from 设备 where 名称='传真机'").toInt(), 1);
 }
 

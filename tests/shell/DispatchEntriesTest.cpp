@@ -39,6 +39,17 @@ TEST_F(DispatchEntries, GridViewChildOpensTheGridAndTheFormNodeTheForm) {
   EXPECT_EQ(f.count("select count(*) from usys_log where 类型='进入' and 应用名称='人员档案'"), 1);
 }
 
+// A data form's grid view adds, changes and shows its records in the form; a grid
+// application's grid edits them itself.
+TEST_F(DispatchEntries, OnlyADataFormsGridViewEditsThroughTheForm) {
+  plugTargets();
+  openEntry(Source::TreeDoubleClick, "人员档案", 3, 1);
+  EXPECT_TRUE(f.context.app.formOrGrid);
+  openEntry(Source::TreeDoubleClick, "设备管理", 3, 0);
+  EXPECT_FALSE(f.context.app.formOrGrid);
+  EXPECT_EQ(targetsOpened(), QStringList({"grid:人员档案", "grid:设备管理"}));
+}
+
 TEST_F(DispatchEntries, TreeReusesTheRecentGridWindowBarAndMenuOpenNewOnes) {
   plugTargets();
   openEntry(Source::TreeDoubleClick, "设备管理", 3, 0);

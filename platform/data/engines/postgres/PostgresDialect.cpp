@@ -42,6 +42,12 @@ QString PostgresDialect::monthOf(const QString& expr) const { return extract("mo
 QString PostgresDialect::dayOf(const QString& expr) const { return extract("day", expr); }
 QString PostgresDialect::now() const { return QStringLiteral("localtimestamp(0)"); }
 
+// The weakest mode that conflicts with itself: one writer at a time, readers unhindered.
+QString PostgresDialect::lockTableForWriting(const QString& quotedTable) const {
+  return QStringLiteral("lock table ") + quotedTable +
+         QStringLiteral(" in share row exclusive mode");
+}
+
 QString PostgresDialect::quoteIdentifier(const QString& identifier) const {
   return QLatin1Char('"') + identifier.toLower().replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
          QLatin1Char('"');

@@ -16,6 +16,7 @@ class PostgresDialect : public Dialect {
   QString monthOf(const QString& expr) const override;
   QString dayOf(const QString& expr) const override;
   QString now() const override;
+  QString lockTableForWriting(const QString& quotedTable) const override;
 
  protected:
   // Lower-cased: unquoted names in statements fold to lower case, and the system compares

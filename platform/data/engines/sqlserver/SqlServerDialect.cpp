@@ -40,6 +40,12 @@ QString SqlServerDialect::concat(const QString& a, const QString& b) const {
   return QStringLiteral("(") + a + QStringLiteral(" + ") + b + QStringLiteral(")");
 }
 
+// An exclusive table lock held to the end of the transaction.
+QString SqlServerDialect::lockTableForWriting(const QString& quotedTable) const {
+  return QStringLiteral("select count(*) from ") + quotedTable +
+         QStringLiteral(" with (tablockx, holdlock)");
+}
+
 QString SqlServerDialect::quoteIdentifier(const QString& identifier) const {
   return QLatin1Char('[') + QString(identifier).replace(QLatin1Char(']'), QStringLiteral("]]")) +
          QLatin1Char(']');

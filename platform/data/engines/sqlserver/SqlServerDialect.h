@@ -14,6 +14,7 @@ class SqlServerDialect : public Dialect {
                        const QString& newName) const override;
   QString limitQuery(const QString& selectWithoutSelectWord, int rows) const override;
   QString concat(const QString& a, const QString& b) const override;
+  QString lockTableForWriting(const QString& quotedTable) const override;
 
  protected:
   QString quoteIdentifier(const QString& identifier) const override;
