@@ -1,4 +1,3 @@
-#include <mdbtools.h>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +6,9 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+
+// mdbtools.h wraps glib in extern "C"; it must follow the C++ headers.
+#include <mdbtools.h>
 
 #include "platform/data/ConnectionString.h"
 #include "platform/data/DataError.h"
