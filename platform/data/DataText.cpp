@@ -20,6 +20,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 const QChar kSeparator = u',';
 const QChar kMemoLineBreak = u'#';
 constexpr int kMaxColumns = 1023;
+constexpr qsizetype kWriteOutSize = 1 << 16;  // characters
 
 // Opens the dataset for the time of a transfer when it was closed, and holds its bound
 // controls; both are undone on leaving, also when the transfer fails.
@@ -106,23 +107,36 @@ void appendRecord(Recordset& dataset, const QList<int>& columns, const DataTextR
 
 }  // namespace
 
-bool ExportDataText(Recordset& dataset, const QString& fileName) {
+bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringList& leftOutFields) {
   TransferScope scope(dataset);
   if (dataset.isEmpty()) return false;
-  QStringList names;
+  QList<int> fields;
   for (int i = 0; i < dataset.fieldCount(); ++i)
-    names.append(dataTextField(displayName(dataset.field(i)), false));
-  QString text = names.join(kSeparator) + kLineEnd;
-  for (dataset.first(); !dataset.eof(); dataset.next()) {
-    QStringList values;
-    for (int i = 0; i < dataset.fieldCount(); ++i)
-      values.append(exportedValue(dataset.field(i), dataset.value(i)));
-    text += values.join(kSeparator) + kLineEnd;
-  }
+    if (!leftOutFields.contains(dataset.field(i).name, Qt::CaseInsensitive)) fields.append(i);
   QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(text::toGb18030(text)) < 0 || !file.flush())
-    throw DataError(QStringLiteral("无法创建文件 %1").arg(fileName), DataErrorKind::CannotOpen);
+  const auto cannotWrite = [&fileName] {
+    return DataError(QStringLiteral("无法创建文件 %1").arg(fileName), DataErrorKind::CannotOpen);
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw cannotWrite();
+  // The text goes out in pieces, so a large table never stands in memory twice over.
+  QString text;
+  const auto writeOut = [&] {
+    if (file.write(text::toGb18030(text)) < 0) throw cannotWrite();
+    text.clear();
+  };
+  QStringList values;
+  for (int i : fields) values.append(dataTextField(displayName(dataset.field(i)), false));
+  text = values.join(kSeparator) + kLineEnd;
+  // Read by row, so the dataset's current record stays where it is.
+  const int count = dataset.recordCount();
+  for (int row = 0; row < count; ++row) {
+    values.clear();
+    for (int i : fields) values.append(exportedValue(dataset.field(i), dataset.valueAt(row, i)));
+    text += values.join(kSeparator) + kLineEnd;
+    if (text.size() >= kWriteOutSize) writeOut();
+  }
+  writeOut();
+  if (!file.flush()) throw cannotWrite();
   return true;
 }
 
