@@ -10,6 +10,7 @@
 #include "core/dictionary/ApplicationChecks.h"
 #include "core/sql/LibrarySql.h"
 #include "definition/ProgramFolderPath.h"
+#include "grid/LegacyTemplates.h"
 #include "grid/RtfText.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
@@ -90,7 +91,8 @@ bool fillWordTemplateRecords(data::Connection& connection, int tableId, const QS
   if (mapped.isEmpty()) return false;
   std::vector<office::WordRecord> filled;
   for (int row : records.rows) filled.push_back(wordRecord(records, row, mapped));
-  office::fillWordTemplate(templatePath, filled, mode, outputPath);
+  office::fillWordTemplate(fillableTemplate(templatePath, QStringLiteral("docx")), filled, mode,
+                           outputPath);
   return true;
 }
 
@@ -122,9 +124,10 @@ int fillExcelTemplateRecords(data::Connection& connection, const QString& appTit
       cells.push_back(office::excelCellValue(spec, valueOf));
     rows.push_back(std::move(cells));
   }
-  const office::ExcelTemplateSheet sheet{
-      definition::resolvedProgramPath(found.fileName.trimmed(), programFolder), found.sheetName,
-      found.firstRow};
+  const QString templatePath =
+      definition::resolvedProgramPath(found.fileName.trimmed(), programFolder);
+  const office::ExcelTemplateSheet sheet{fillableTemplate(templatePath, QStringLiteral("xlsx")),
+                                         found.sheetName, found.firstRow};
   office::fillExcelTemplate(sheet, columns, rows, outputPath);
   return int(rows.size());
 }

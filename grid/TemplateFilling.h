@@ -24,8 +24,9 @@ struct TemplateRecords {
 // Fills the Word template `tableId` (its usys_dotab1 mappings) at templatePath once per
 // row and writes the document to outputPath. A mapping with no bookmark, or whose field
 // the record set lacks or the user may not read, writes nothing; memo fields give their
-// plain text, pictures and other large objects their picture. False, with nothing
-// written, when the template has no mappings. Throws TemplateError for a template that
+// plain text, pictures and other large objects their picture. An Office 97-2003 template
+// is converted first (fillableTemplate). False, with nothing written, when the template
+// has no mappings. Throws TemplateError for a template that
 // cannot be filled and DataError when the mappings cannot be read.
 bool fillWordTemplateRecords(data::Connection& connection, int tableId, const QString& templatePath,
                              const TemplateRecords& records, office::WordFillMode mode,
@@ -34,7 +35,8 @@ bool fillWordTemplateRecords(data::Connection& connection, int tableId, const QS
 // Fills the Excel template `tableId` of the application (its usys_xlstab row and
 // usys_xlstab1 mappings) with the rows and writes the workbook to outputPath; returns the
 // number of rows written. A mapping keeps only the fields the user may read; a product
-// loses its cell when either field is unreadable. Throws TemplateError with the user's
+// loses its cell when either field is unreadable; an Office 97-2003 workbook is converted
+// first (fillableTemplate). Throws TemplateError with the user's
 // message: "没定义数据库表字段与Excel模板之间对应关系!" without mappings, "未指定模板文件或
 // 模板文件没找到!" without a template file, the sheet's message when it is missing.
 int fillExcelTemplateRecords(data::Connection& connection, const QString& appTitle, int tableId,

@@ -46,12 +46,18 @@ QString displayName(const Field& field) {
   return field.displayLabel.isEmpty() ? field.name : field.displayLabel;
 }
 
-QString exportedValue(const Field& field, const QVariant& value) {
-  if (field.kind == FieldKind::Memo) return dataTextField(value.toString(), true);
-  if (isBlobKind(field.kind) || field.kind == FieldKind::FmtMemo) return {};
+// A field as the file writes it: its values without the display and edit masks.
+Field plainField(const Field& field) {
   Field plain = field;
   plain.displayFormat.clear();
   plain.editFormat.clear();
+  return plain;
+}
+
+// The value of a plain field as the file holds it.
+QString exportedValue(const Field& plain, const QVariant& value) {
+  if (plain.kind == FieldKind::Memo) return dataTextField(value.toString(), true);
+  if (isBlobKind(plain.kind) || plain.kind == FieldKind::FmtMemo) return {};
   return dataTextField(formatFieldValue(plain, value, true), false);
 }
 
@@ -111,8 +117,12 @@ bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringLi
   TransferScope scope(dataset);
   if (dataset.isEmpty()) return false;
   QList<int> fields;
+  QList<Field> written;
   for (int i = 0; i < dataset.fieldCount(); ++i)
-    if (!leftOutFields.contains(dataset.field(i).name, Qt::CaseInsensitive)) fields.append(i);
+    if (!leftOutFields.contains(dataset.field(i).name, Qt::CaseInsensitive)) {
+      fields.append(i);
+      written.append(plainField(dataset.field(i)));
+    }
   QFile file(fileName);
   const auto cannotWrite = [&fileName] {
     return DataError(QStringLiteral("无法创建文件 %1").arg(fileName), DataErrorKind::CannotOpen);
@@ -124,15 +134,17 @@ bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringLi
     if (file.write(text::toGb18030(text)) < 0) throw cannotWrite();
     text.clear();
   };
-  QStringList values;
-  for (int i : fields) values.append(dataTextField(displayName(dataset.field(i)), false));
-  text = values.join(kSeparator) + kLineEnd;
+  QStringList names;
+  for (int i : fields) names.append(dataTextField(displayName(dataset.field(i)), false));
+  text = names.join(kSeparator) + kLineEnd;
   // Read by row, so the dataset's current record stays where it is.
   const int count = dataset.recordCount();
   for (int row = 0; row < count; ++row) {
-    values.clear();
-    for (int i : fields) values.append(exportedValue(dataset.field(i), dataset.valueAt(row, i)));
-    text += values.join(kSeparator) + kLineEnd;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+      if (k > 0) text += kSeparator;
+      text += exportedValue(written[k], dataset.valueAt(row, fields[k]));
+    }
+    text += kLineEnd;
     if (text.size() >= kWriteOutSize) writeOut();
   }
   writeOut();

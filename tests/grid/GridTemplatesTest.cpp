@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -8,6 +9,7 @@
 
 #include "../platform/office/OfficeZip.h"
 #include "GridFixture.h"
+#include "grid/LegacyTemplates.h"
 #include "platform/data/Connection.h"
 #include "platform/office/RecordsetTable.h"
 #include "support/ModalDialog.h"
@@ -210,6 +212,31 @@ TEST_P(GridTemplates, FieldTheUserMayNotReadIsNeverWritten) {
                                 {"0001", "", "3002", "0001"},
                                 {"0002", "", "0", "0002"},
                                 {"0003", "", "80", "0003"}}));
+}
+
+// An Office 97-2003 template is converted by LibreOffice once and then filled like any.
+TEST_P(GridTemplates, WordTemplateOfWord97IsConvertedOnceAndFilled) {
+  QProcess convert;
+  convert.start(QStandardPaths::findExecutable("soffice"),
+                {"-env:UserInstallation=file://" + files.file("profile"), "--headless",
+                 "--convert-to", "doc", "--outdir", files.path(), files.file("设备卡片.docx")});
+  ASSERT_TRUE(convert.waitForFinished(180000) && convert.exitCode() == 0);
+  addWordTemplate(1, "设备管理", files.file("设备卡片.doc"));
+  mapBookmark(1, "编号", "编号");
+  auto window = open();
+  for (int fill = 0; fill < 2; ++fill) {
+    test::whenModalShown([](QWidget& dialog) { dialog.findChild<QPushButton*>("btnOK")->click(); });
+    templateMenu(*window, "WordTemplates")->actions().first()->trigger();
+  }
+  ASSERT_EQ(openedUrls.size(), 2);
+  for (const QUrl& filled : openedUrls)
+    EXPECT_TRUE(paragraphs(filled.toLocalFile()).contains("编号:0001 "));
+  const QString converted = grid::fillableTemplate(files.file("设备卡片.doc"), "docx");
+  EXPECT_TRUE(converted.endsWith("设备卡片.docx"));
+  EXPECT_NE(converted, files.file("设备卡片.docx"));
+  EXPECT_LT(QFileInfo(converted).lastModified(),
+            QFileInfo(openedUrls.last().toLocalFile()).lastModified())
+      << "converted for the first fill, not again";
 }
 
 TEST_P(GridTemplates, TemplatesThatCannotBeFilledAreReported) {
