@@ -12,9 +12,9 @@
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
+#include "platform/office/RecordsetTable.h"
 #include "platform/ui/CommandErrors.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/GridXlsExport.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/RecordGrid.h"
@@ -133,21 +133,26 @@ void TfrmCode::btnPrintClick() {
   report.preview();
 }
 
+// The navigator's data source as a workbook: the field names over the records, every value
+// a text cell so the spreadsheet program keeps codes such as "01" as they are.
 void TfrmCode::btnExcelClick() {
   const int index = pages_->currentIndex();
   if (index < 0) return;
   if (!prompter_.confirm(kCaption, QStringLiteral("确定要保存数据到Excel吗?"))) return;
   const auto file =
       prompter_.saveFile(QStringLiteral("保存"), QString(),
-                         QStringLiteral("Excel文件(*.xls)|*.xls"), 1, QStringLiteral("xls"));
+                         QStringLiteral("Excel文件(*.xlsx)|*.xlsx"), 1, QStringLiteral("xlsx"));
   if (!file) return;
-  QString error;
   QString warning;
-  if (!ui::exportGridToXls(*pageData_[index]->grid, file->path, &error, &warning))
+  try {
+    warning = office::writeRecordsetWorkbook(*pageData_[index]->records, file->path,
+                                             office::XlsxCells::TextOnly);
+  } catch (const data::DataError& error) {
     prompter_.message(kCaption, QStringLiteral("保存Excel文件失败!"), ui::Icon::Error,
-                      ui::Button::Ok, error);
-  else if (!warning.isEmpty())
-    prompter_.warn(kCaption, warning);
+                      ui::Button::Ok, error.message());
+    return;
+  }
+  if (!warning.isEmpty()) prompter_.warn(kCaption, warning);
 }
 
 void showCodeTableEditor(data::Connection& connection, ui::Prompter& prompter,

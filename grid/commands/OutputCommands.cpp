@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "core/library/AppContext.h"
+#include "grid/ReadableFields.h"
 #include "grid/RtfText.h"
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridContribution.h"
@@ -32,10 +33,13 @@ void previewPrint(GridSurface& surface) {
 void exportRecords(GridSurface& surface) {
   data::Recordset* records = surface.records();
   if (!records) return;
-  ui::exportGrid(
-      {surface.grid(), *records, [](const QByteArray& rtf) { return rtfPlainText(rtf); }},
-      *surface.context().prompter,
-      [&surface](const QString& path) { surface.openUrl(QUrl::fromLocalFile(path)); });
+  const core::AppContext& context = surface.context();
+  const FieldReadable readable =
+      readableFields(*context.connection, context.user, surface.app(), context.state);
+  ui::exportGrid({surface.grid(), *records, [](const QByteArray& rtf) { return rtfPlainText(rtf); },
+                  unreadableFields(*records, readable)},
+                 *surface.context().prompter,
+                 [&surface](const QString& path) { surface.openUrl(QUrl::fromLocalFile(path)); });
 }
 
 }  // namespace

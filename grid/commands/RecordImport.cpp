@@ -12,6 +12,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/DataText.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/RowsetXml.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -20,10 +21,12 @@ namespace {
 
 const QString kCaption = QStringLiteral("系统提示");
 const QString kImportMenu = QStringLiteral("数据/导入数据");
-// Workbooks of Excel 2007 and later (.xlsx) are offered beside the older .xls ones.
+// Workbooks of Excel 2007 and later (.xlsx) are offered beside the older .xls ones, and the
+// XML files the grid's export writes.
 const QString kImportFilter = QStringLiteral(
-    "All (*.db;*.dbf;*.xls;*.xlsx;*.csv)|*.db;*.dbf;*.xls;*.xlsx;*.csv|Paradox db (*.db)|*.db|"
-    "XBase dbf (*.dbf)|*.dbf|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|CSV(逗号分隔)|*.csv");
+    "All (*.db;*.dbf;*.xls;*.xlsx;*.csv;*.xml)|*.db;*.dbf;*.xls;*.xlsx;*.csv;*.xml|"
+    "Paradox db (*.db)|*.db|XBase dbf (*.dbf)|*.dbf|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|"
+    "CSV(逗号分隔)|*.csv|XML文档(*.xml)|*.xml");
 const QString kDifferentFields =
     QStringLiteral("导入的表和当前表数据结构不同，要继续使用导入功能吗？");
 const QString kConfirmImport = QStringLiteral("确定要导入数据吗？");
@@ -105,10 +108,23 @@ void RecordImport::importFile(NewRecordPlace place) {
       surface_.context().prompter->openFile(QStringLiteral("选择库文件"), QString(), kImportFilter);
   if (!chosen) return;
   const QString extension = u'.' + QFileInfo(chosen->path).suffix().toUpper();
-  if (extension == QLatin1String(".CSV"))
-    importDataText(chosen->path);  // text files are always appended
-  else
-    importTableFile(chosen->path, place);
+  const QString& path = chosen->path;
+  // Text and XML files are always appended.
+  if (extension == QLatin1String(".CSV")) {
+    appendFromFile([this, &path](data::Recordset& rows) {
+      const ImportColumns names = importColumns(surface_, rows);
+      const data::DataTextImport imported = data::ImportDataText(
+          path, rows, [&names](const QString& header) { return names.fieldOf(header); });
+      return AppendedRecords{imported.records, imported.leftOutColumns};
+    });
+  } else if (extension == QLatin1String(".XML")) {
+    appendFromFile([&path](data::Recordset& rows) {
+      const data::RowsetXmlImport imported = data::loadRowsetXml(path, rows);
+      return AppendedRecords{imported.records, imported.leftOutColumns};
+    });
+  } else {
+    importTableFile(path, place);
+  }
 }
 
 void RecordImport::importTableFile(const QString& fileName, NewRecordPlace place) {
@@ -140,15 +156,14 @@ void RecordImport::importTableFile(const QString& fileName, NewRecordPlace place
   });
 }
 
-void RecordImport::importDataText(const QString& fileName) {
+void RecordImport::appendFromFile(
+    const std::function<AppendedRecords(data::Recordset& rows)>& read) {
   ui::Prompter& prompter = *surface_.context().prompter;
   surface_.runOnRecords([&](data::Recordset& rows) {
-    data::DataTextImport imported;
+    AppendedRecords imported;
     try {
       const ui::WaitCursor wait;
-      const ImportColumns names = importColumns(surface_, rows);
-      imported = data::ImportDataText(
-          fileName, rows, [&names](const QString& header) { return names.fieldOf(header); });
+      imported = read(rows);
     } catch (const data::DataError& error) {
       // A file that cannot be read or names no column of the grid.
       if (!isFileFailure(error)) throw;

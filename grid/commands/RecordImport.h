@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "grid/NewRecordPlace.h"
 #include "grid/commands/GridContribution.h"
+
+namespace qor::data {
+class Recordset;
+}
 
 namespace qor::grid {
 
@@ -17,7 +23,14 @@ class RecordImport : public GridContribution {
 
  private:
   void importFile(NewRecordPlace place);
-  void importDataText(const QString& fileName);
+  // What a file appended: its records and the columns no field took.
+  struct AppendedRecords {
+    int records = 0;
+    QStringList leftOutColumns;
+  };
+  // Appends the records `read` takes from a file and says how many; a file that cannot be
+  // read or matches no field is shown and imports nothing.
+  void appendFromFile(const std::function<AppendedRecords(data::Recordset& rows)>& read);
   void importTableFile(const QString& fileName, NewRecordPlace place);
 
   GridSurface& surface_;

@@ -51,6 +51,10 @@ TfrmDBGrid::TfrmDBGrid(core::AppContext& context, GridHost host, QWidget* parent
   setObjectName(QStringLiteral("frmDBGrid"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("应用表格"));
+  // Pages are numbered at their foot until the print settings say otherwise.
+  d_->printTexts.footer.centre = QStringLiteral("第&[page]页");
+  d_->printTexts.footerFont = QFont(QStringLiteral("MS Sans Serif"));
+  d_->printTexts.footerFont.setPixelSize(11);
   buildWidgets();
   buildCommands();
   setRecentGridWindow(this);

@@ -9,6 +9,7 @@
 #include "grid/commands/RecordEditing.h"
 #include "grid/commands/RecordImport.h"
 #include "grid/commands/TableViewCommands.h"
+#include "grid/commands/TemplateCommands.h"
 #include "grid/windows/TfrmDBGridParts.h"
 #include "grid/windows/TfrmDBGridSurface.h"
 #include "platform/data/Recordset.h"
@@ -71,6 +72,7 @@ void TfrmDBGrid::addContributions() {
   keep(RecordImport::contribute(surface, commands));
   keep(Attachments::contribute(surface, commands));
   keep(contributeOutput(surface, commands));
+  keep(TemplateCommands::contribute(surface, commands));
   keep(contributeTableView(surface, commands));
   keep(std::make_unique<FindingCommands>(surface, commands, *d_->findBar, *d_->groupTree));
   for (const GridContributor& contributor : gridContributors())

@@ -20,6 +20,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 const QChar kSeparator = u',';
 const QChar kMemoLineBreak = u'#';
 constexpr int kMaxColumns = 1023;
+constexpr qsizetype kWriteOutSize = 1 << 16;  // characters
 
 // Opens the dataset for the time of a transfer when it was closed, and holds its bound
 // controls; both are undone on leaving, also when the transfer fails.
@@ -45,12 +46,18 @@ QString displayName(const Field& field) {
   return field.displayLabel.isEmpty() ? field.name : field.displayLabel;
 }
 
-QString exportedValue(const Field& field, const QVariant& value) {
-  if (field.kind == FieldKind::Memo) return dataTextField(value.toString(), true);
-  if (isBlobKind(field.kind) || field.kind == FieldKind::FmtMemo) return {};
+// A field as the file writes it: its values without the display and edit masks.
+Field plainField(const Field& field) {
   Field plain = field;
   plain.displayFormat.clear();
   plain.editFormat.clear();
+  return plain;
+}
+
+// The value of a plain field as the file holds it.
+QString exportedValue(const Field& plain, const QVariant& value) {
+  if (plain.kind == FieldKind::Memo) return dataTextField(value.toString(), true);
+  if (isBlobKind(plain.kind) || plain.kind == FieldKind::FmtMemo) return {};
   return dataTextField(formatFieldValue(plain, value, true), false);
 }
 
@@ -106,23 +113,42 @@ void appendRecord(Recordset& dataset, const QList<int>& columns, const DataTextR
 
 }  // namespace
 
-bool ExportDataText(Recordset& dataset, const QString& fileName) {
+bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringList& leftOutFields) {
   TransferScope scope(dataset);
   if (dataset.isEmpty()) return false;
-  QStringList names;
+  QList<int> fields;
+  QList<Field> written;
   for (int i = 0; i < dataset.fieldCount(); ++i)
-    names.append(dataTextField(displayName(dataset.field(i)), false));
-  QString text = names.join(kSeparator) + kLineEnd;
-  for (dataset.first(); !dataset.eof(); dataset.next()) {
-    QStringList values;
-    for (int i = 0; i < dataset.fieldCount(); ++i)
-      values.append(exportedValue(dataset.field(i), dataset.value(i)));
-    text += values.join(kSeparator) + kLineEnd;
-  }
+    if (!leftOutFields.contains(dataset.field(i).name, Qt::CaseInsensitive)) {
+      fields.append(i);
+      written.append(plainField(dataset.field(i)));
+    }
   QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(text::toGb18030(text)) < 0 || !file.flush())
-    throw DataError(QStringLiteral("无法创建文件 %1").arg(fileName), DataErrorKind::CannotOpen);
+  const auto cannotWrite = [&fileName] {
+    return DataError(QStringLiteral("无法创建文件 %1").arg(fileName), DataErrorKind::CannotOpen);
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw cannotWrite();
+  // The text goes out in pieces, so a large table never stands in memory twice over.
+  QString text;
+  const auto writeOut = [&] {
+    if (file.write(text::toGb18030(text)) < 0) throw cannotWrite();
+    text.clear();
+  };
+  QStringList names;
+  for (int i : fields) names.append(dataTextField(displayName(dataset.field(i)), false));
+  text = names.join(kSeparator) + kLineEnd;
+  // Read by row, so the dataset's current record stays where it is.
+  const int count = dataset.recordCount();
+  for (int row = 0; row < count; ++row) {
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+      if (k > 0) text += kSeparator;
+      text += exportedValue(written[k], dataset.valueAt(row, fields[k]));
+    }
+    text += kLineEnd;
+    if (text.size() >= kWriteOutSize) writeOut();
+  }
+  writeOut();
+  if (!file.flush()) throw cannotWrite();
   return true;
 }
 

@@ -15,9 +15,11 @@ class Recordset;
 // objects are written as empty values.
 
 // Writes every record from the first, opening the dataset when needed and restoring its
-// open state; bound controls are held meanwhile. A dataset without records writes no file
-// (returns false). Throws DataError when the file cannot be written.
-bool ExportDataText(Recordset& dataset, const QString& fileName);
+// open state; bound controls are held meanwhile and the current record stays. The fields
+// named in leftOutFields (any case) are not written. A dataset without records writes no
+// file (returns false). Throws DataError when the file cannot be written.
+bool ExportDataText(Recordset& dataset, const QString& fileName,
+                    const QStringList& leftOutFields = {});
 
 // The field a header name stands for, -1 for none.
 using DataTextColumnLookup = std::function<int(const QString& headerName)>;

@@ -45,17 +45,19 @@ QString dateText(const Field& field, const QVariant& value, bool forEdit) {
   // A date's display mask applies to the display only; editing shows the plain form.
   if (!forEdit && !field.displayFormat.isEmpty())
     return formatDateTime(field.displayFormat, dateTime);
+  // "yyyy-MM-dd" and "hh:mm:ss" are the ISO forms, which Qt writes without parsing a format
+  // for every value (exports write millions).
+  const QString date = dateTime.date().toString(Qt::ISODate);
   switch (field.kind) {
     case FieldKind::Date:
-      return dateTime.toString(QStringLiteral("yyyy-MM-dd"));
+      return date;
     case FieldKind::Time:
-      return dateTime.toString(QStringLiteral("hh:mm:ss"));
+      return dateTime.time().toString(Qt::ISODate);
     default:
       // As a date and time shows everywhere in the program: a value at midnight exactly is
       // shown as its date alone.
-      return dateTime.time() == QTime(0, 0)
-                 ? dateTime.toString(QStringLiteral("yyyy-MM-dd"))
-                 : dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+      return dateTime.time() == QTime(0, 0) ? date
+                                            : date + u' ' + dateTime.time().toString(Qt::ISODate);
   }
 }
 

@@ -14,9 +14,11 @@ class Recordset;
 // field that is not null. UTF-8. A field whose name is no XML name goes by an alias
 // ("c" + its number) with its real name in rs:name.
 
-// Writes every visible record of an open recordset, all fields, in the order shown.
-// Throws DataError (CannotOpen) when the file cannot be written.
-void saveRowsetXml(const Recordset& records, const QString& path);
+// Writes every visible record of an open recordset, all fields but those named in
+// leftOutFields (any case), in the order shown. Throws DataError (CannotOpen) when the file
+// cannot be written.
+void saveRowsetXml(const Recordset& records, const QString& path,
+                   const QStringList& leftOutFields = {});
 
 struct RowsetXmlImport {
   int records = 0;

@@ -22,18 +22,20 @@ bool isXmlName(const QString& name) {
 }
 
 struct Column {
+  int field = 0;
   QString attribute;  // the name used in z:row
   QString fieldName;
   rowset::ColumnType type;
   bool nullable = true;
 };
 
-QList<Column> columnsOf(const Recordset& records) {
+QList<Column> columnsOf(const Recordset& records, const QStringList& leftOutFields) {
   QSet<QString> taken;
   for (int i = 0; i < records.fieldCount(); ++i) taken.insert(records.field(i).name.toLower());
   QList<Column> columns;
   for (int i = 0; i < records.fieldCount(); ++i) {
     const Field& field = records.field(i);
+    if (leftOutFields.contains(field.name, Qt::CaseInsensitive)) continue;
     QString attribute = field.name;
     if (!isXmlName(attribute)) {
       attribute = QStringLiteral("c%1").arg(i + 1);
@@ -41,7 +43,7 @@ QList<Column> columnsOf(const Recordset& records) {
       taken.insert(attribute.toLower());
     }
     columns.append(
-        {attribute, field.name, rowset::columnType(field.kind, field.size), !field.required});
+        {i, attribute, field.name, rowset::columnType(field.kind, field.size), !field.required});
   }
   return columns;
 }
@@ -79,7 +81,7 @@ void writeRows(QXmlStreamWriter& xml, const Recordset& records, const QList<Colu
   for (int row = 0; row < records.recordCount(); ++row) {
     xml.writeEmptyElement(QStringLiteral("z:row"));
     for (qsizetype i = 0; i < columns.size(); ++i) {
-      const QVariant value = records.valueAt(row, int(i));
+      const QVariant value = records.valueAt(row, columns[i].field);
       if (!value.isNull())
         xml.writeAttribute(columns[i].attribute, rowset::valueText(columns[i].type, value));
     }
@@ -89,8 +91,9 @@ void writeRows(QXmlStreamWriter& xml, const Recordset& records, const QList<Colu
 
 }  // namespace
 
-void saveRowsetXml(const Recordset& records, const QString& path) {
-  const QList<Column> columns = columnsOf(records);
+void saveRowsetXml(const Recordset& records, const QString& path,
+                   const QStringList& leftOutFields) {
+  const QList<Column> columns = columnsOf(records, leftOutFields);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     throw DataError(QStringLiteral("无法创建文件 %1").arg(path), DataErrorKind::CannotOpen);

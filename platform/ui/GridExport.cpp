@@ -42,12 +42,12 @@ Written writeExport(ExportFormat format, const GridExportSource& source, const Q
     case ExportFormat::Xlsx:
       return {true, office::writeXlsxTable(shown, path)};
     case ExportFormat::Csv:
-      return {data::ExportDataText(source.records, path), {}};
+      return {data::ExportDataText(source.records, path, source.unreadableFields), {}};
     case ExportFormat::Word:
       office::writeDocxTable(GridExportTable(source.grid, GridPart::Whole, source.richText), path);
       return {};
     case ExportFormat::Xml:
-      data::saveRowsetXml(source.records, path);
+      data::saveRowsetXml(source.records, path, source.unreadableFields);
       return {};
   }
   return {};

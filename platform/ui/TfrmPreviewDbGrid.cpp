@@ -24,6 +24,10 @@
 namespace qor::ui {
 namespace {
 
+// The layout moves the gauge and lets "取消" be pressed once per this many records rather
+// than after each, so a long table is laid out in chunks, not one event-loop turn a row.
+constexpr int kRecordsPerTurn = 200;
+
 QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint,
                         QStyle::StandardPixmap icon) {
   auto* button = named(new QToolButton(parent), name);
@@ -151,6 +155,7 @@ void TfrmPreviewDbGrid::layOut() {
   progressPanel_->show();
   gauge_->setRange(0, report_.recordCount());
   lines_.emplace(report_.layOut([this](int record) {
+    if (record % kRecordsPerTurn != 0) return true;
     gauge_->setValue(record);
     QApplication::processEvents();
     return !cancelled_;

@@ -99,6 +99,12 @@ void registerSystemCommands(MainCommands& commands) {
                 .menu = kSystem,
                 .menuPlace = {1, 0},
                 .enabledWhen = systemUser});
+  commands.add({.objectName = QStringLiteral("actTemplates"),
+                .caption = QStringLiteral("模板定义(&M)..."),
+                .hint = QStringLiteral("定义各应用的Word模板和Excel模板"),
+                .menu = kSystem,
+                .menuPlace = {1, 3},
+                .enabledWhen = systemUser});
   // For the grid window opened last; only system users see it.
   commands.add({.objectName = QStringLiteral("actRelation"),
                 .caption = QStringLiteral("主子表"),

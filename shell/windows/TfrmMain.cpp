@@ -19,6 +19,7 @@
 #include "core/library/RegistryFile.h"
 #include "core/library/StartupSelection.h"
 #include "definition/windows/TfrmTableDesign.h"
+#include "definition/windows/TfrmTemplate.h"
 #include "platform/data/Connection.h"
 #include "platform/data/DataError.h"
 #include "platform/settings/LoginSettings.h"
@@ -138,6 +139,7 @@ void TfrmMain::connectCommands() {
   on("actDictionary", [this] { opener_->openByTitle(QStringLiteral("数据字典"), QString()); });
   on("actRelation", &TfrmMain::openRecentGridRelations);
   on("actNewTable", [this] { definition::designNewTable(context_, this); });
+  on("actTemplates", [this] { definition::showTemplateDefinition(context_, {}, this); });
   on("actExit", &QWidget::close);
   on("actHideMain", &QWidget::hide);
   on("actShowMain", [this] {

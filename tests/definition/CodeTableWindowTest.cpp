@@ -12,6 +12,7 @@
 #include "support/Child.h"
 #include "support/DictionaryFixture.h"
 #include "support/ModalDialog.h"
+#include "support/XlsReadBack.h"
 
 using namespace qor;
 using definition::TfrmCode;
@@ -88,15 +89,17 @@ TEST_P(CodeTableWindow, ATableThatCannotBeOpenedStopsTheBuildingAndIsShown) {
   EXPECT_EQ(child<QTabWidget>(*window, "PageControl1")->count(), 1);
 }
 
-TEST_P(CodeTableWindow, ExcelSavesThePageInFrontAfterAsking) {
+TEST_P(CodeTableWindow, ExcelSavesThePageInFrontAsAWorkbookOfTextCells) {
   auto window = open();
-  const QString path = library->folder() + "/部门.xls";
+  const QString path = library->folder() + "/部门.xlsx";
   prompter()
       .expectMessage(kPrompt, "确定要保存数据到Excel吗?", Icon::Question, Button::Yes)
       .offering(Button::Yes | Button::No);
   prompter().expectSaveFile("", ui::FileChoice{path, 1});
   window->findChild<QAction*>("btnExcel")->trigger();
-  EXPECT_GT(QFileInfo(path).size(), 0);
+  // Field names, not captions, over the records; the codes stay texts with their zeros.
+  EXPECT_EQ(test::readXlsWithLibreOffice(path).rows,
+            (QList<QStringList>{{"编码", "名称"}, {"01", "财务科"}, {"02", "后勤科"}}));
 }
 
 TEST_P(CodeTableWindow, PrintPreviewsThePageInFrontAsAReport) {

@@ -42,6 +42,23 @@ class GridTest : public DictionaryTest {
     context().app.deptField = "部门";
   }
 
+  // Logs in 李四 (level 1), who may browse, print and export 设备管理 but not read the
+  // fields given.
+  void logInWithoutReading(const QStringList& hiddenFields) {
+    logIn("李四", 1, "后勤科");
+    dict->insertRow("usys_displist", {{"Appid", appId},
+                                      {"UserID", "李四"},
+                                      {"browseRight", true},
+                                      {"printRight", true},
+                                      {"exportRight", true}});
+    for (const QString& field : hiddenFields)
+      dict->insertRow("usys_dispfield", {{"Uid", "李四"},
+                                         {"TableID", appId},
+                                         {"FieldName", field},
+                                         {"WriteRight", true},
+                                         {"ReadRight", false}});
+  }
+
   core::AppContext& context() { return library->context(); }
 
   // A grid window showing 设备管理 with the base filter.

@@ -49,9 +49,9 @@ TEST_P(GridImport, CsvRecordsAreAppendedByTheGridTitlesOfTheirColumns) {
     trigger(*window, command);
     EXPECT_TRUE(prompter().done());
     EXPECT_EQ(prompter().asked().first().text,
-              "All (*.db;*.dbf;*.xls;*.xlsx;*.csv)|*.db;*.dbf;*.xls;*.xlsx;*.csv|"
+              "All (*.db;*.dbf;*.xls;*.xlsx;*.csv;*.xml)|*.db;*.dbf;*.xls;*.xlsx;*.csv;*.xml|"
               "Paradox db (*.db)|*.db|XBase dbf (*.dbf)|*.dbf|Excel(*.xls;*.xlsx)|*.xls;*.xlsx|"
-              "CSV(逗号分隔)|*.csv");
+              "CSV(逗号分隔)|*.csv|XML文档(*.xml)|*.xml");
     window->refreshClick();
     EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号='0004'").toString(), "扫描仪,A4");
     EXPECT_EQ(db().scalar("select 数量 from 设备 where 编号='0004'").toInt(), 3);
@@ -250,6 +250,42 @@ TEST_P(GridImport, RecordBeingEditedIsSavedBeforeTheFileIsChosen) {
   trigger(*window, "dataAppend");
   EXPECT_TRUE(prompter().done());
   EXPECT_EQ(db().scalar("select 名称 from 设备 where 编号='0001'").toString(), "激光打印机");
+}
+
+// The XML file of 导出数据... brings the same records back: quotes, empty cells and numbers
+// as they were.
+TEST_P(GridImport, XmlExportedByTheGridIsAppendedBackAsItWas) {
+  auto window = open();
+  const QString path = files.file("设备.xml");
+  const auto rows = [this] {
+    QStringList shown;
+    const auto records =
+        data::openRecordset(db(), "select 编号,名称,部门,数量,价格,备注 from 设备 order by 编号");
+    for (records->first(); !records->eof(); records->next()) {
+      QStringList cells;
+      for (int field = 0; field < records->fieldCount(); ++field)
+        cells << (records->value(field).isNull() ? "<null>" : records->value(field).toString());
+      shown << cells.join('|');
+    }
+    return shown;
+  };
+  const QStringList before = rows();
+  prompter().expectSaveFile("", ui::FileChoice{path, 7});
+  prompter().expectMessage("系统提示", path + "文件已生成!打开吗？", ui::Icon::Information,
+                           ui::Button::No);
+  trigger(*window, "DataExport");
+  db().exec("delete from 设备");
+  window->refreshClick();
+  ASSERT_EQ(window->records()->recordCount(), 0);
+
+  prompter()
+      .expectOpenFile("选择库文件", ui::FileChoice{path, 7})
+      .expectMessage("系统提示", "共导入3条数据", ui::Icon::Information);
+  trigger(*window, "dataAppend");
+  EXPECT_TRUE(prompter().done());
+  EXPECT_EQ(rows(), before);
+  window->refreshClick();
+  EXPECT_EQ(window->records()->recordCount(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GridImport, test::kLibraryKinds, test::libraryKindName);

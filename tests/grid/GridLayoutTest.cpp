@@ -121,18 +121,19 @@ TEST_P(GridLayout, FontCommandsWriteTheChosenFontAndApplyIt) {
   EXPECT_EQ(window->grid()->font().pointSize(), 8);
 }
 
-TEST_P(GridLayout, PrintHeaderStartsAsTheCaptionInTheEnlargedTitleFontAndIsEditable) {
+TEST_P(GridLayout, PrintTextsStartAsTheCaptionAboveAndThePageNumberBelowAndAreEditable) {
   library->settings().writeInteger("设备管理Grid", "TitleFontSize", 10);
   auto window = open();
   EXPECT_EQ(window->printTexts().header.centre, "设备管理");
   EXPECT_EQ(window->printTexts().headerFont.pointSize(), 14);
+  EXPECT_EQ(window->printTexts().footer.centre, "第&[page]页");
 
   library->settings().writeString("Grid", "HCenterText", "设备清单");
   window = open();
   EXPECT_EQ(window->printTexts().header.centre, "设备清单");
-  answerNextDialog({{"memFooterCentre", "第&[page]页"}}, "btnOK");
+  answerNextDialog({{"memFooterCentre", "-&[page]-"}}, "btnOK");
   window->findChild<QAction*>("PrintSet")->trigger();
-  EXPECT_EQ(window->printTexts().footer.centre, "第&[page]页");
+  EXPECT_EQ(window->printTexts().footer.centre, "-&[page]-");
   EXPECT_EQ(window->printTexts().header.centre, "设备清单");
 }
 

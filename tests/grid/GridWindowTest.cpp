@@ -9,6 +9,7 @@
 
 #include "GridFixture.h"
 #include "platform/data/Connection.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/DataGrid.h"
 #include "support/ModalDialog.h"
 
@@ -251,6 +252,27 @@ TEST_P(GridWindow, PrintPreviewsTheGridAndExportWritesTheChosenFile) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains("0002")) << "the register's rows are in the file";
   EXPECT_TRUE(openedUrls.isEmpty()) << "No opens nothing";
+}
+
+// The CSV and XML files are written from the data set, which also holds the fields the
+// grid leaves out: a field the user may not read stays out of them as well.
+TEST_P(GridWindow, ExportsNeverWriteAFieldTheUserMayNotRead) {
+  logInWithoutReading({"备注"});
+  auto window = open();
+  for (const auto& [name, format] : {std::pair{"设备.csv", 5}, std::pair{"设备.xml", 7}}) {
+    SCOPED_TRACE(name);
+    const QString path = library->folder() + "/" + name;
+    prompter().expectSaveFile("", ui::FileChoice{path, format});
+    prompter().expectMessage("系统提示", path + "文件已生成!打开吗？", ui::Icon::Information,
+                             ui::Button::No);
+    window->findChild<QAction*>("DataExport")->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = text::decodeUtf8OrGb18030(file.readAll());
+    EXPECT_TRUE(written.contains("0002"));
+    EXPECT_FALSE(written.contains("备注")) << "no column of the hidden field";
+    EXPECT_FALSE(written.contains("旧")) << "no value of it";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GridWindow, test::kLibraryKinds, test::libraryKindName);

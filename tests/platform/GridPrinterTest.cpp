@@ -2,7 +2,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -14,13 +13,6 @@
 using namespace qor;
 
 namespace {
-
-QString pdfPageText(const QString& pdf, int page) {
-  QProcess text;
-  text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-  text.waitForFinished();
-  return QString::fromUtf8(text.readAllStandardOutput());
-}
 
 class GridPrinting : public ::testing::Test {
  protected:
@@ -60,16 +52,15 @@ TEST_F(GridPrinting, PagesCarryTheirHeaderFooterTitlesAndTheTextsAroundTheGrid) 
 
   const int pages = test::pdfPageCount(pdf);
   ASSERT_GE(pages, 2);
-  const QString first = pdfPageText(pdf, 1), last = pdfPageText(pdf, pages);
+  const QString first = test::pdfPageText(pdf, 1), last = test::pdfPageText(pdf, pages);
   EXPECT_TRUE(first.contains("开始说明"));
   EXPECT_TRUE(first.contains("w30")) << "a long cell wraps inside its column, nothing cut";
   EXPECT_TRUE(last.contains("结束说明"));
   EXPECT_TRUE(last.contains("BG0080"));
   for (int page = 1; page <= pages; ++page) {
-    const QString text = pdfPageText(pdf, page);
+    const QString text = test::pdfPageText(pdf, page);
     EXPECT_TRUE(text.contains("设备清单")) << page;
-    // pdftotext reads the glyph of 页 back as a look-alike radical: the number is checked.
-    EXPECT_TRUE(text.contains(QString("第%1").arg(page))) << page;
+    EXPECT_TRUE(text.contains(QString("第%1页").arg(page))) << page;
     EXPECT_TRUE(text.contains("编号")) << "titles on page " << page;
   }
 }

@@ -24,7 +24,8 @@ struct StateCase {
 const QStringList kAlways{"actConnectDb", "actOpenNetApp", "actExit", "actHideMain", "actShowMain"};
 const QStringList kLoggedIn{"actClose", "actReLogin", "actLock", "actChangePassword"};
 // Only system users see "主子表" (a hidden action is disabled too).
-const QStringList kSystemUser = kLoggedIn + QStringList{"actDictionary", "actRelation"};
+const QStringList kSystemUser =
+    kLoggedIn + QStringList{"actDictionary", "actTemplates", "actRelation"};
 
 const StateCase kCases[] = {
     {"nothing open", {}, {"actOpen"}, false},

@@ -9,6 +9,7 @@
 
 #include "ShellFixture.h"
 #include "definition/windows/TfrmDict.h"
+#include "definition/windows/TfrmTemplate.h"
 #include "shell/NoticeTimer.h"
 #include "shell/windows/MainStatusBar.h"
 #include "shell/windows/TfrmLogin.h"
@@ -87,6 +88,15 @@ TEST_F(MainWindow, CommandLineLibraryOpensLocksRelogsAndCloses) {
   ASSERT_TRUE(window.action("actDictionary")->isEnabled());
   window.action("actDictionary")->trigger();
   EXPECT_EQ(f.count("select count(*) from usys_log where 类型='进入' and 应用名称='数据字典'"), 1);
+
+  QString templatesCaption;
+  qor::test::whenModal<qor::definition::TfrmTemplate>([&](qor::definition::TfrmTemplate* dialog) {
+    templatesCaption = dialog->windowTitle();
+    dialog->reject();
+  });
+  ASSERT_TRUE(window.action("actTemplates")->isEnabled());
+  window.action("actTemplates")->trigger();
+  EXPECT_EQ(templatesCaption, QString("模板定义--WORD模板"));
 
   bool lockedWhileShown = false;
   qor::test::whenModal<TfrmLogin>([&](TfrmLogin* dialog) {

@@ -37,6 +37,15 @@ int pdfPageCount(const QString& pdfPath) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QString pdfPageText(const QString& pdfPath, int page) {
+  // 页 comes back as the radical ⻚ (U+2EDA), which has no compatibility form to undo.
+  return run(QStringLiteral("pdftotext"),
+             {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+              QString::number(page), pdfPath, QStringLiteral("-")})
+      .normalized(QString::NormalizationForm_KC)
+      .replace(QChar(0x2EDA), QChar(0x9875));
+}
+
 QStringList pdfBarcodes(const QString& pdfPath) {
   QTemporaryDir pages;
   run(QStringLiteral("pdftoppm"),

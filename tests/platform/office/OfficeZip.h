@@ -40,6 +40,26 @@ inline QByteArray zipPart(const QString& path, const QString& name) {
   return bytes;
 }
 
+// A Word template (.dotx) of one document part and no relationships of its own.
+inline void writeWordTemplate(const QString& path, const QByteArray& document) {
+  writeZip(path, {{QStringLiteral("[Content_Types].xml"),
+                   R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
+<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
+<Default Extension="xml" ContentType="application/xml"/>
+<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"/>
+</Types>)"},
+                  {QStringLiteral("_rels/.rels"),
+                   R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
+<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>
+</Relationships>)"},
+                  {QStringLiteral("word/document.xml"), document},
+                  {QStringLiteral("word/_rels/document.xml.rels"),
+                   R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)"}});
+}
+
 inline void loadPart(pugi::xml_document& document, const QString& path, const QString& name) {
   const QByteArray bytes = zipPart(path, name);
   ASSERT_TRUE(document.load_buffer(bytes.constData(), size_t(bytes.size())))

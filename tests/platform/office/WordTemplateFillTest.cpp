@@ -16,20 +16,6 @@ using qor::test::zipPart;
 
 namespace {
 
-const QByteArray kContentTypes =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">
-<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>
-<Default Extension="xml" ContentType="application/xml"/>
-<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"/>
-</Types>)";
-
-const QByteArray kPackageRelationships =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
-<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>
-</Relationships>)";
-
 // 姓名 after a bold label; 日期 spanning an italic placeholder; 年份 empty; 编号 a text
 // form field with an underlined result; 照片 for a picture.
 const QByteArray kDocument = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
@@ -41,10 +27,6 @@ const QByteArray kDocument = R"(<?xml version="1.0" encoding="UTF-8" standalone=
 <w:p><w:bookmarkStart w:id="4" w:name="照片"/><w:bookmarkEnd w:id="4"/></w:p>
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>
 </w:body></w:document>)";
-
-const QByteArray kDocumentRelationships =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)";
 
 QByteArray picture(const char* format = "PNG") {
   QImage image(40, 20, QImage::Format_RGB32);
@@ -93,13 +75,7 @@ QString textThroughLibreOffice(const QString& path, const qor::test::TempDir& di
 
 class WordTemplateFill : public ::testing::Test {
  protected:
-  void SetUp() override {
-    qor::test::writeZip(templatePath_,
-                        {{QStringLiteral("[Content_Types].xml"), kContentTypes},
-                         {QStringLiteral("_rels/.rels"), kPackageRelationships},
-                         {QStringLiteral("word/document.xml"), kDocument},
-                         {QStringLiteral("word/_rels/document.xml.rels"), kDocumentRelationships}});
-  }
+  void SetUp() override { qor::test::writeWordTemplate(templatePath_, kDocument); }
 
   WordRecord record(const QString& name) const {
     return {{QStringLiteral("姓名"), name},

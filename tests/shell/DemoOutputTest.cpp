@@ -1,0 +1,163 @@
+// The grid window's printing and export on the demo library's register, each file read back
+// by programs nobody here wrote: LibreOffice for the exports, poppler for the PDF.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "DemoLibrary.h"
+#include "core/library/AppContext.h"
+#include "core/library/LibraryFile.h"
+#include "grid/windows/GridHost.h"
+#include "grid/windows/TfrmDBGrid.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Recordset.h"
+#include "platform/settings/IniFile.h"
+#include "platform/settings/LibraryPassword.h"
+#include "shell/dispatch/ApplicationRow.h"
+#include "shell/dispatch/ApplicationValues.h"
+#include "support/ModalDialog.h"
+#include "support/PdfTools.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+#include "support/XlsReadBack.h"
+
+using namespace qor;
+
+namespace {
+
+const QString kRegister = "设备管理";
+
+// The demo library and admin's grid window over its register (360 items).
+class DemoOutput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings::IniFile ini(dir.file("qor2000.ini"));
+    const QString path = dir.file(demo::kLibraryFileName);
+    demo::createDemoLibrary(path, settings::libraryPassword(ini), 360);
+    core::connectLibraryFile(connection, path, settings::libraryPassword(ini));
+    settingsFile = std::make_unique<settings::IniFile>(dir.file("qor2000.ini"));
+    context.connection = &connection;
+    context.settings = settingsFile.get();
+    context.prompter = &prompter;
+    context.user.userName = "admin";
+    context.user.level = 0;
+    const auto row = shell::findApplication(connection, kRegister);
+    ASSERT_TRUE(row);
+    shell::takeApplication(context.app, *row, connection, context.user, *settingsFile);
+    grid::GridHost host;
+    host.openUrl = [](const QUrl&) {};
+    window = std::make_unique<grid::TfrmDBGrid>(context, host);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    window->showApplication(row->mainTable, row->title, QString());
+    ASSERT_EQ(window->records()->recordCount(), 360);
+  }
+
+  // The register's 设备编号 in the grid's order.
+  QStringList numbers() const {
+    QStringList shown;
+    const data::Recordset& records = *window->records();
+    const int field = records.fieldIndex("设备编号");
+    for (int row = 0; row < records.recordCount(); ++row)
+      shown << records.valueAt(row, field).toString();
+    return shown;
+  }
+
+  test::TempDir dir;
+  data::Connection connection;
+  std::unique_ptr<settings::IniFile> settingsFile;
+  test::ScriptedPrompter prompter;
+  core::AppContext context;
+  std::unique_ptr<grid::TfrmDBGrid> window;
+};
+
+// 打印 previews the grid headed with the window's caption and numbered at the foot; printed
+// from the preview to a PDF, every page is there.
+TEST_F(DemoOutput, PrintPreviewsThePagesAndPrintsEveryOneToPdf) {
+  const QString pdf = dir.file("设备管理.pdf");
+  int previewPages = 0;
+  test::whenModalShown([&](QWidget& modal) {
+    auto& dialog = dynamic_cast<QPrintPreviewDialog&>(modal);
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pages, nullptr);
+    previewPages = pages->pageCount();
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(pdf);
+    pages->print();
+    dialog.reject();
+  });
+  window->findChild<QAction*>("btnPrint")->trigger();
+  ASSERT_GT(previewPages, 1);
+  EXPECT_EQ(test::pdfPageCount(pdf), previewPages);
+  const QString first = test::pdfPageText(pdf, 1);
+  EXPECT_TRUE(first.contains(kRegister));
+  EXPECT_TRUE(first.contains("第1页"));
+  EXPECT_TRUE(first.contains(numbers().first()));
+  const QString last = test::pdfPageText(pdf, previewPages);
+  EXPECT_TRUE(last.contains(QString("第%1页").arg(previewPages)));
+  EXPECT_TRUE(last.contains(numbers().last()));
+}
+
+// The text of a Word document as LibreOffice Writer reads it.
+QString writerText(const QString& path, const QString& folder) {
+  QProcess convert;
+  convert.start(QStandardPaths::findExecutable("soffice"),
+                {"-env:UserInstallation=file://" + folder + "/profile", "--headless",
+                 "--convert-to", "txt:Text (encoded):UTF8", "--outdir", folder, path});
+  EXPECT_TRUE(convert.waitForFinished(180000) && convert.exitCode() == 0)
+      << convert.readAllStandardError().toStdString();
+  QFile text(folder + "/" + QFileInfo(path).completeBaseName() + ".txt");
+  EXPECT_TRUE(text.open(QIODevice::ReadOnly)) << "LibreOffice wrote no text";
+  return QString::fromUtf8(text.readAll());
+}
+
+// 导出数据... in each format LibreOffice opens: it reads the title row and the 360 records
+// in the grid's order.
+TEST_F(DemoOutput, EveryExportedFormatReadsBackWithAllItsRows) {
+  struct Case {
+    const char* file;
+    int filter;
+    const char* importFilter;  // how LibreOffice Calc is to read it; none for Writer
+  };
+  const Case cases[] = {
+      {"设备.txt", 1, "Text - txt - csv (StarCalc):9,34,76"},
+      {"设备.htm", 2, "HTML (StarCalc)"},
+      {"设备.rtf", 3, "Rich Text Format (StarCalc)"},
+      {"设备.xls", 4, ""},
+      {"设备.csv", 5, "Text - txt - csv (StarCalc):44,34,85"},  // GB18030
+      {"设备.xlsx", 8, ""},
+      {"设备.docx", 6, nullptr},
+  };
+  const QStringList expected = numbers();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = dir.file(c.file);
+    prompter.expectSaveFile("", ui::FileChoice{path, c.filter});
+    prompter.expectMessage("系统提示", path + "文件已生成!打开吗？", ui::Icon::Information,
+                           ui::Button::No);
+    window->findChild<QAction*>("DataExport")->trigger();
+    ASSERT_TRUE(prompter.done());
+    QStringList read;
+    if (c.importFilter) {
+      const QList<QStringList> rows = test::readXlsWithLibreOffice(path, c.importFilter).rows;
+      ASSERT_EQ(rows.size(), 361);
+      EXPECT_TRUE(rows.first().contains("设备编号"));
+      const int column = rows.first().indexOf("设备编号");
+      for (const QStringList& row : rows.mid(1)) read << row.value(column);
+    } else {
+      // Writer puts each cell of the table on a line of its own.
+      const QStringList lines = writerText(path, dir.path()).split('\n');
+      EXPECT_TRUE(lines.contains("设备编号"));
+      for (const QString& line : lines)
+        if (expected.contains(line.trimmed())) read << line.trimmed();
+    }
+    EXPECT_EQ(read, expected);
+  }
+}
+
+}  // namespace
