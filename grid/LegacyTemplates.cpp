@@ -31,10 +31,10 @@ QString fillableTemplate(const QString& path, const QString& format) {
   const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
   if (office.isEmpty()) return path;
   // One folder per template, so templates of the same name in other folders keep apart.
-  const QByteArray key =
+  const QString key = QString::fromLatin1(
       QCryptographicHash::hash(source.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
           .toHex()
-          .left(16);
+          .left(16));
   const QString folder = QDir(privateFolder(QStringLiteral("converted"))).filePath(key);
   QDir().mkpath(folder);
   const QString converted = QDir(folder).filePath(source.completeBaseName() + u'.' + format);
