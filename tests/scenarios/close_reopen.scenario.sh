@@ -8,9 +8,10 @@ open_register
 last=$(code_at 359)
 stored=""
 
-# Types the remark $1 into the 备注 (last) column of the last row and stores it.
+# Types the remark $1 into the 备注 column of the last row (two before the last column,
+# 卡片编号 and 设备照片 follow it) and stores it.
 remark_last_row() {
-  keys ctrl+End ctrl+e
+  keys ctrl+End Left Left ctrl+e
   type_text "$1"
   keys Return
 }
