@@ -9,72 +9,17 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "DemoLibrary.h"
-#include "core/library/AppContext.h"
-#include "core/library/LibraryFile.h"
-#include "grid/windows/GridHost.h"
-#include "grid/windows/TfrmDBGrid.h"
-#include "platform/data/Connection.h"
-#include "platform/data/Recordset.h"
-#include "platform/settings/IniFile.h"
-#include "platform/settings/LibraryPassword.h"
-#include "shell/dispatch/ApplicationRow.h"
-#include "shell/dispatch/ApplicationValues.h"
+#include "DemoRegisterFixture.h"
 #include "support/ModalDialog.h"
 #include "support/PdfTools.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
 #include "support/XlsReadBack.h"
 
 using namespace qor;
 
 namespace {
 
-const QString kRegister = "设备管理";
-
-// The demo library and admin's grid window over its register (360 items).
-class DemoOutput : public ::testing::Test {
- protected:
-  void SetUp() override {
-    settings::IniFile ini(dir.file("qor2000.ini"));
-    const QString path = dir.file(demo::kLibraryFileName);
-    demo::createDemoLibrary(path, settings::libraryPassword(ini), 360);
-    core::connectLibraryFile(connection, path, settings::libraryPassword(ini));
-    settingsFile = std::make_unique<settings::IniFile>(dir.file("qor2000.ini"));
-    context.connection = &connection;
-    context.settings = settingsFile.get();
-    context.prompter = &prompter;
-    context.user.userName = "admin";
-    context.user.level = 0;
-    const auto row = shell::findApplication(connection, kRegister);
-    ASSERT_TRUE(row);
-    shell::takeApplication(context.app, *row, connection, context.user, *settingsFile);
-    grid::GridHost host;
-    host.openUrl = [](const QUrl&) {};
-    window = std::make_unique<grid::TfrmDBGrid>(context, host);
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->show();
-    window->showApplication(row->mainTable, row->title, QString());
-    ASSERT_EQ(window->records()->recordCount(), 360);
-  }
-
-  // The register's 设备编号 in the grid's order.
-  QStringList numbers() const {
-    QStringList shown;
-    const data::Recordset& records = *window->records();
-    const int field = records.fieldIndex("设备编号");
-    for (int row = 0; row < records.recordCount(); ++row)
-      shown << records.valueAt(row, field).toString();
-    return shown;
-  }
-
-  test::TempDir dir;
-  data::Connection connection;
-  std::unique_ptr<settings::IniFile> settingsFile;
-  test::ScriptedPrompter prompter;
-  core::AppContext context;
-  std::unique_ptr<grid::TfrmDBGrid> window;
-};
+using DemoOutput = test::DemoRegisterTest;
+using test::kRegister;
 
 // 打印 previews the grid headed with the window's caption and numbered at the foot; printed
 // from the preview to a PDF, every page is there.
