@@ -52,6 +52,34 @@ QDate monthStart(const QDate& today, int monthsAhead) {
   return QDate(today.year(), today.month(), 1).addMonths(monthsAhead);
 }
 
+// Runs what the period asks for: `day` for today, `week` or `month` with the number of weeks
+// or months from the current one; false when the period cannot be named (a week outside
+// the year's numbering, or an unknown period).
+template <class Day, class Week, class Month>
+bool forPeriod(ReminderPeriod period, Day day, Week week, Month month) {
+  switch (period) {
+    case ReminderPeriod::Today:
+      day();
+      return true;
+    case ReminderPeriod::ThisWeek:
+      return week(0);
+    case ReminderPeriod::LastWeek:
+      return week(-1);
+    case ReminderPeriod::NextWeek:
+      return week(1);
+    case ReminderPeriod::ThisMonth:
+      month(0);
+      return true;
+    case ReminderPeriod::NextMonth:
+      month(1);
+      return true;
+    case ReminderPeriod::LastMonth:
+      month(-1);
+      return true;
+  }
+  return false;
+}
+
 bool addBirthdayCondition(Conditions& conditions, const data::Dialect& dialect,
                           const QString& field, ReminderPeriod period, const QDate& today) {
   const auto sameDay = [&](const QDate& day) {
@@ -70,27 +98,8 @@ bool addBirthdayCondition(Conditions& conditions, const data::Dialect& dialect,
     conditions.add(QLatin1Char('(') + anniversaryCondition(field, *days) + QLatin1Char(')'));
     return true;
   };
-  switch (period) {
-    case ReminderPeriod::Today:
-      sameDay(today);
-      return true;
-    case ReminderPeriod::ThisWeek:
-      return week(0);
-    case ReminderPeriod::LastWeek:
-      return week(-1);
-    case ReminderPeriod::NextWeek:
-      return week(1);
-    case ReminderPeriod::ThisMonth:
-      sameMonth(0);
-      return true;
-    case ReminderPeriod::NextMonth:
-      sameMonth(1);
-      return true;
-    case ReminderPeriod::LastMonth:
-      sameMonth(-1);
-      return true;
-  }
-  return false;
+  return forPeriod(
+      period, [&] { sameDay(today); }, week, sameMonth);
 }
 
 bool addDateCondition(Conditions& conditions, const QString& field, ReminderPeriod period,
@@ -110,27 +119,12 @@ bool addDateCondition(Conditions& conditions, const QString& field, ReminderPeri
     if (days) between(days->first(), days->last());
     return days.has_value();
   };
-  switch (period) {
-    case ReminderPeriod::Today:
-      conditions.add(field + QStringLiteral("=:HostD1"), {{QStringLiteral("HostD1"), today}});
-      return true;
-    case ReminderPeriod::ThisWeek:
-      return week(0);
-    case ReminderPeriod::LastWeek:
-      return week(-1);
-    case ReminderPeriod::NextWeek:
-      return week(1);
-    case ReminderPeriod::ThisMonth:
-      month(0);
-      return true;
-    case ReminderPeriod::NextMonth:
-      month(1);
-      return true;
-    case ReminderPeriod::LastMonth:
-      month(-1);
-      return true;
-  }
-  return false;
+  return forPeriod(
+      period,
+      [&] {
+        conditions.add(field + QStringLiteral("=:HostD1"), {{QStringLiteral("HostD1"), today}});
+      },
+      week, month);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "grid/ExpressionTerms.h"
 #include "platform/data/DelphiFormat.h"
+#include "platform/data/VariantTypes.h"
 
 namespace qor::grid {
 namespace {
@@ -12,25 +13,9 @@ namespace {
 // An intermediate result: a number or a text.
 using Operand = std::variant<double, QString>;
 
-bool isNumberType(const QVariant& value) {
-  switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return true;
-    default:
-      return false;
-  }
-}
-
 Operand operandOf(const QString& operand, const ColumnLookup& columnValue) {
   if (const std::optional<QVariant> column = columnValue(operand)) {
-    if (isNumberType(*column)) return column->toDouble();
+    if (data::isNumberVariant(*column)) return column->toDouble();
     return column->toString();
   }
   bool isNumber = false;
