@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/sql/LibrarySql.h"
+#include "grid/windows/GroupTree.h"
 #include "grid/windows/TfrmPromotion.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Recordset.h"
@@ -80,6 +81,13 @@ void ClassRoster::showClass(const std::optional<QString>& className) {
   list_->clear();
   if (className_) fillList();
   for (QPushButton* command : commands_) command->setEnabled(list_->topLevelItemCount() > 0);
+}
+
+void ClassRoster::followClassTree(GroupTree& tree) {
+  connect(&tree, &GroupTree::nodeChosen, this, [this](const QStringList& values) {
+    showClass(values.isEmpty() ? std::nullopt : std::optional(values.first()));
+  });
+  tree.showFixedLevel(table_.classColumn, QStringLiteral("班级分组"), 180);
 }
 
 void ClassRoster::fillList() {

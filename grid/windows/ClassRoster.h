@@ -21,6 +21,8 @@ class Prompter;
 
 namespace qor::grid {
 
+class GroupTree;
+
 // The class-roster view of a grid window on a student table: the students of the class
 // chosen in the class tree as a list with a tick box each, and the command of the window's
 // title (毕业处理, 升级处理 or 学生调班) applied to the ticked ones.
@@ -35,6 +37,8 @@ class ClassRoster : public QWidget {
   // Lists the students the records now hold (those of the class chosen); without a class
   // (the tree's root) the list is empty and the commands are off.
   void showClass(const std::optional<QString>& className);
+  // Lists the class chosen in the tree, which groups by the table's class column alone.
+  void followClassTree(GroupTree& tree);
 
   void graduateClick();
   void changeClassClick();

@@ -166,18 +166,9 @@ void TfrmDBGrid::showApplication(const QString& table, const QString& title,
 }
 
 void TfrmDBGrid::resetApplicationState() {
-  d_->mode = GridMode::Ordinary;
-  d_->birthdayColumn.clear();
-  d_->modeCondition = {};
+  leaveMode();
   d_->queryCondition = {};
   d_->queryOrder.clear();
-  delete d_->birthdayPanel;
-  d_->birthdayPanel = nullptr;
-  delete d_->roster;
-  d_->roster = nullptr;
-  menuBar()->show();
-  d_->toolBar->show();
-  d_->gridAndDetails->show();
   d_->groupTree->reset();
   d_->detailTabs->removeAll();
   // The rights of the new application take these away again where they must.
@@ -229,13 +220,13 @@ void TfrmDBGrid::readPrintHeader() {
 bool TfrmDBGrid::openRecords() {
   GridStatement statement =
       gridStatement(*d_->context.connection, d_->table, d_->app.fieldList, d_->restriction,
-                    bothConditions(d_->modeCondition, d_->queryCondition));
+                    bothConditions(modeCondition(), d_->queryCondition));
   if (!d_->queryOrder.isEmpty()) statement.sql += QStringLiteral(" order by ") + d_->queryOrder;
   auto records = std::make_shared<data::Recordset>(*d_->context.connection);
   records->setSql(statement.sql, statement.params);
   // The first rows show at once; the counter and footers follow when the rest are read.
   records->setLoadInBackground(true);
-  addCalculatedFields(*records);
+  d_->calculatedColumns.addTo(*records, *d_->context.settings, d_->app.title);
   try {
     try {
       records->open();
@@ -260,10 +251,7 @@ bool TfrmDBGrid::openRecords() {
   d_->grid->setModel(model);
   if (d_->model) d_->model->deleteLater();
   d_->model = model;
-  QHash<int, QString> expressions;
-  for (const CalculatedColumn& column : d_->calculatedColumns)
-    expressions.insert(d_->records->fieldIndex(column.fieldName), column.expression);
-  d_->model->setCalculatedExpressions(expressions);
+  d_->calculatedColumns.showIn(*d_->model, *d_->records);
   connectRecords();
   return true;
 }

@@ -20,6 +20,7 @@ struct GridPrintTexts;
 
 namespace qor::grid {
 
+struct BoundCondition;
 enum class GridFontPart;
 struct RosterTable;
 
@@ -77,8 +78,11 @@ class TfrmDBGrid : public QMainWindow {
   bool openRecords();
   void connectRecords();
   void enterBirthdayMode(const QString& dateColumn);
-  void showBirthdays(int span);
   void enterRosterMode(const RosterTable& table);
+  // Back to the ordinary grid: the panels of a special mode gone, the bars shown.
+  void leaveMode();
+  // What the window's statement adds to its where clause (the birthdays of the span shown).
+  BoundCondition modeCondition() const;
   void applyFonts();
   void chooseFont(GridFontPart part);
   void readPrintHeader();
@@ -86,9 +90,6 @@ class TfrmDBGrid : public QMainWindow {
   void applyColumnKinds();
   void placeFooters();
   void applyRightsAndCommands();
-  void addCalculatedFields(data::Recordset& records);
-  void showCalculatedColumns(QList<int>& shownFields);
-  void sizeCalculatedColumns();
   void applyRecordRules();
   void attachFinding();
   void showRecord();

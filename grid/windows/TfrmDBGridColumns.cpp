@@ -77,7 +77,7 @@ void TfrmDBGrid::buildColumns() {
     field.visible = true;
     shown.append(index);
   }
-  showCalculatedColumns(shown);
+  d_->calculatedColumns.show(*d_->records, shown);
   d_->remark->setText(remark);
   d_->model->refreshFields();
   applyColumnKinds();
@@ -94,7 +94,7 @@ void TfrmDBGrid::buildColumns() {
                                      false))
     header->setDefaultAlignment(Qt::AlignCenter);
   sizeColumnsToContents(*d_->grid, *d_->model, kMaxColumnWidth);
-  sizeCalculatedColumns();
+  d_->calculatedColumns.size(*d_->grid, *d_->model, *d_->records);
   placeFooters();
   d_->grid->fitColumnsToFooters();
 }

@@ -39,7 +39,7 @@ void TfrmDBGrid::attachFinding() {
   d_->findBar->attach(d_->records, d_->table, fields, windowFilter);
   const BoundCondition treeCondition =
       groupTreeCondition(*d_->context.connection, d_->fullFilter, d_->restriction);
-  const bool wholeTable = d_->restriction.isEmpty() && d_->modeCondition.text.isEmpty();
+  const bool wholeTable = d_->restriction.isEmpty() && modeCondition().text.isEmpty();
   d_->groupTree->attach({d_->records, d_->table, d_->app.title, d_->app.groupHint, fields,
                          treeCondition.text, treeCondition.params, windowFilter, wholeTable});
   d_->groupTree->loadGroupSettings();

@@ -9,10 +9,10 @@
 
 #include "core/library/AppContext.h"
 #include "core/records/DepartmentRestriction.h"
-#include "grid/CalculatedColumns.h"
 #include "grid/GridStatement.h"
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridContribution.h"
+#include "grid/windows/CalculatedColumnSet.h"
 #include "grid/windows/GridHost.h"
 #include "grid/windows/TfrmDBGrid.h"
 #include "platform/ui/GridPrintTexts.h"
@@ -25,6 +25,8 @@ class QVBoxLayout;
 
 namespace qor::grid {
 
+class BirthdayMode;
+class ClassRoster;
 class DetailTabs;
 class FindBar;
 class GridRecordsModel;
@@ -45,9 +47,6 @@ struct TfrmDBGrid::Parts {
   QString table;
   QString fullFilter;
   GridMode mode = GridMode::Ordinary;
-  QString birthdayColumn;
-  // What the window's statement adds to its where clause (the birthdays of the span shown).
-  BoundCondition modeCondition;
   // The query the user narrowed the rows to (查询), and its order; empty shows every row.
   BoundCondition queryCondition;
   QString queryOrder;
@@ -63,7 +62,7 @@ struct TfrmDBGrid::Parts {
   Qt::KeyboardModifiers titleClickModifiers;
   // Rows being added to or dropped from the grid's model (nested changes counted).
   int rowsChanging = 0;
-  QList<CalculatedColumn> calculatedColumns;
+  CalculatedColumnSet calculatedColumns;
   ui::GridPrintTexts printTexts;
 
   std::shared_ptr<data::Recordset> records;
@@ -74,8 +73,8 @@ struct TfrmDBGrid::Parts {
   QLabel* remark = nullptr;
   DetailTabs* detailTabs = nullptr;
   FindBar* findBar = nullptr;
-  QWidget* birthdayPanel = nullptr;
-  QWidget* roster = nullptr;  // the class roster that stands in for the grid
+  BirthdayMode* birthdays = nullptr;  // the panel of the birthday mode above the grid
+  ClassRoster* roster = nullptr;      // the class roster that stands in for the grid
   QVBoxLayout* gridArea = nullptr;
   QWidget* gridAndDetails = nullptr;  // the grid and its detail tabs, the find bar under them
   QHBoxLayout* columns = nullptr;     // the group tree beside the grid area

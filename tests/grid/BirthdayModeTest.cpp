@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolBar>
 
 #include "GridFixture.h"
@@ -52,7 +54,7 @@ TEST_P(BirthdayMode, SpansCoverTodayTheWeekFromMondayAndTheMonthAfterDecemberIsJ
   EXPECT_EQ(namesFor(BirthdaySpan::ThisWeek, QDate(2026, 12, 30)), (QStringList{"元旦", "年末"}));
 }
 
-TEST_P(BirthdayMode, FilterNamingBirthdaysOpensTheBirthdayListWithItsPanel) {
+TEST_P(BirthdayMode, FilterNamingBirthdaysOpensTheBirthdayListWithItsPanelWhoseCloseEndsTheWindow) {
   const QDate today = QDate::currentDate();
   db().exec("update 人员 set 生日=:d where 编号='6'", {{"d", today.addYears(-30)}});
   auto window = open("本周生日,生日", "生日提醒", "人员");
@@ -66,6 +68,8 @@ TEST_P(BirthdayMode, FilterNamingBirthdaysOpensTheBirthdayListWithItsPanel) {
             db().scalar("select count(*) from 人员 where " + db().dialect().monthOf("生日") + "=:m",
                         {{"m", today.month()}})
                 .toInt());
+  QTest::mouseClick(test::child<QPushButton>(*window, "btnBirthdayClose"), Qt::LeftButton);
+  EXPECT_FALSE(window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BirthdayMode, test::kLibraryKinds, test::libraryKindName);
