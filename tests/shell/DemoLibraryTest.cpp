@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include "DemoLibrary.h"
 #include "EquipmentRegister.h"
@@ -145,8 +146,9 @@ TEST(DemoSettings, CaptionAndLoginUserOfTheRegister) {
 }
 
 // The program started in the demo's folder without arguments opens the one library there
-// and offers admin, who logs in with an empty password.
-TEST(DemoLibrary, OpensFromItsFolderAndLogsInAdmin) {
+// and offers admin, who logs in with an empty password and is reminded of the register's
+// purchase dates.
+TEST(DemoLibrary, OpensFromItsFolderLogsInAdminAndReminds) {
   qor::test::TempDir dir;
   qor::settings::IniFile ini(dir.file("qor2000.ini"));
   qor::demo::createDemoLibrary(dir.file(qor::demo::kLibraryFileName),
@@ -169,7 +171,13 @@ TEST(DemoLibrary, OpensFromItsFolderAndLogsInAdmin) {
       offered = dialog->findChild<QComboBox*>("ComboUser")->currentText();
       dialog->findChild<QPushButton*>("btnOk")->click();
     });
-    window.FormActivate();
+    QStringList reminderTabs;
+    EXPECT_TRUE(qor::test::remindersShownDuring([&] { window.FormActivate(); },
+                                                [&](QDialog& reminders) {
+                                                  auto* tabs = reminders.findChild<QTabWidget*>();
+                                                  reminderTabs << tabs->tabText(0).section('(', 0, 0);
+                                                }));
+    EXPECT_EQ(reminderTabs, QStringList{"设备购置"});
     EXPECT_EQ(offered, QString("admin"));
     EXPECT_TRUE(context.state.libraryOpen);
     EXPECT_EQ(window.windowTitle(), qor::demo::kRegisterTitle);
