@@ -171,13 +171,12 @@ TEST(DemoLibrary, OpensFromItsFolderLogsInAdminAndReminds) {
       offered = dialog->findChild<QComboBox*>("ComboUser")->currentText();
       dialog->findChild<QPushButton*>("btnOk")->click();
     });
-    QStringList reminderTabs;
-    EXPECT_TRUE(qor::test::remindersShownDuring([&] { window.FormActivate(); },
-                                                [&](QDialog& reminders) {
-                                                  auto* tabs = reminders.findChild<QTabWidget*>();
-                                                  reminderTabs << tabs->tabText(0).section('(', 0, 0);
-                                                }));
-    EXPECT_EQ(reminderTabs, QStringList{"设备购置"});
+    QString reminderTab;
+    const auto readTab = [&](QDialog& reminders) {
+      reminderTab = reminders.findChild<QTabWidget*>()->tabText(0).section('(', 0, 0);
+    };
+    EXPECT_TRUE(qor::test::remindersShownDuring([&] { window.FormActivate(); }, readTab));
+    EXPECT_EQ(reminderTab, QString("设备购置"));
     EXPECT_EQ(offered, QString("admin"));
     EXPECT_TRUE(context.state.libraryOpen);
     EXPECT_EQ(window.windowTitle(), qor::demo::kRegisterTitle);

@@ -73,6 +73,30 @@ void closeMessages(qor::collab::TfrmMessage* window) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// "信息查看(&V)..." opens the unread notices at once, without waiting for the timer, and
+// says so when there are none left.
+TEST(NoticePolling, ViewingNoticesShowsTheUnreadOnesOrSaysThereAreNone) {
+  qor::test::ShellFixture f;
+  f.context.arguments = {f.libraryPath()};
+  TfrmMain window(f.context);
+  qor::test::loginWhenAsked("admin", "");
+  window.FormActivate();
+  ASSERT_TRUE(f.context.state.libraryOpen);
+  qor::collab::sendNotice(f.connection,
+                          {"通知", "下午开会", "system", QDateTime::currentDateTime()}, {});
+
+  window.action("actViewNotices")->trigger();
+  qor::collab::TfrmMessage* shown = qor::collab::recentMessageWindow();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->mode(), MessageMode::Unread);
+  EXPECT_EQ(shown->findChild<QLabel*>("lblCount")->text(), QString("共收到1条信息"));
+  closeMessages(shown);
+
+  f.prompter.expectMessage("系统提示", "没有发现新消息!", Icon::Information);
+  window.action("actViewNotices")->trigger();
+  EXPECT_EQ(qor::collab::recentMessageWindow(), nullptr);
+}
+
 // In the demo library admin adds a user and sends him a notice through "信息发布(&P)...";
 // when he logs in, the notice timer shows it within its first interval, and he finds it
 // again among his history.
