@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/dictionary/ApplicationChecks.h"
 #include "core/dictionary/CaptionServices.h"
 #include "core/library/AppContext.h"
 #include "platform/data/Recordset.h"
@@ -163,6 +164,11 @@ void showReminders(core::AppContext& context, QWidget* parent) {
   TfrmEvent window(context, parent);
   window.buildTabs();
   window.exec();
+}
+
+void showRemindersAfterOpening(core::AppContext& context, QWidget* parent) {
+  if (!context.settings->readBool(kSettingsSection, kAutoOpenKey, true)) return;
+  if (core::HasReminderFields(*context.connection)) showReminders(context, parent);
 }
 
 }  // namespace qor::collab

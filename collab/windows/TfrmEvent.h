@@ -55,5 +55,8 @@ class TfrmEvent : public QDialog {
 
 // Shows the reminder window modally.
 void showReminders(core::AppContext& context, QWidget* parent = nullptr);
+// Shows the reminder window after a library has been opened, when "自动打开" is ticked
+// (the default) and the dictionary marks any field as a reminder date.
+void showRemindersAfterOpening(core::AppContext& context, QWidget* parent = nullptr);
 
 }  // namespace qor::collab

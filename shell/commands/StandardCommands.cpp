@@ -121,6 +121,24 @@ void registerSystemCommands(MainCommands& commands) {
                 .enabledWhen = [](const MainCommandState& state) {
                   return state.systemUser() && state.takesNewTables;
                 }});
+  commands.add({.objectName = QStringLiteral("actPublishNotice"),
+                .caption = QStringLiteral("信息发布(&P)..."),
+                .hint = QStringLiteral("向全部或选定的用户发布信息"),
+                .menu = kSystem,
+                .menuPlace = {2, 0},
+                .enabledWhen = libraryOpen});
+  commands.add({.objectName = QStringLiteral("actViewNotices"),
+                .caption = QStringLiteral("信息查看(&V)..."),
+                .hint = QStringLiteral("查看尚未阅读的信息"),
+                .menu = kSystem,
+                .menuPlace = {2, 1},
+                .enabledWhen = libraryOpen});
+  commands.add({.objectName = QStringLiteral("actNoticeHistory"),
+                .caption = QStringLiteral("历史信息(&H)..."),
+                .hint = QStringLiteral("查看收到过的全部信息"),
+                .menu = kSystem,
+                .menuPlace = {2, 2},
+                .enabledWhen = libraryOpen});
 }
 
 void registerWindowCommands(MainCommands& commands) {

@@ -187,6 +187,7 @@ void TfrmMain::FormActivate() {
     openAtStart();
   }
   showDateAndTime();
+  remindAfterOpening();
   activating_ = false;
 }
 

@@ -123,6 +123,10 @@ class TfrmMain : public QMainWindow, private MainWindowControls {
   void plugApplicationTargets();
   // Plugs in the notices, reminders, weekly plan and phone look-up (TfrmMainCollab.cpp).
   void plugCollaboration();
+  // The reminder window once a library or data source is open, as the settings ask.
+  void remindAfterOpening();
+  // "信息查看(&V)...": the unread notices, or a message that there are none.
+  void showUnreadNotices();
   // "主子表": the relation window of the application in the grid window opened last.
   void openRecentGridRelations();
   void showDateAndTime();

@@ -1,5 +1,6 @@
 // The collaboration windows as the main window offers them: the notice polling and the
 // built-in titles of the notices, reminders, weekly plan and phone look-up.
+#include <QAction>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -10,6 +11,7 @@
 #include "collab/windows/TfrmWorkPlan.h"
 #include "collab/windows/TfrmpubInform.h"
 #include "core/library/AppContext.h"
+#include "platform/ui/Prompter.h"
 #include "shell/GuardedAction.h"
 #include "shell/NoticeTimer.h"
 #include "shell/dispatch/ApplicationOpener.h"
@@ -30,6 +32,13 @@ void TfrmMain::plugCollaboration() {
   };
   noticeTimer_->setShowMessages([openMessages] { openMessages(collab::MessageMode::Unread); });
 
+  connect(action(QStringLiteral("actPublishNotice")), &QAction::triggered, this,
+          [this] { opener_->openByTitle(QStringLiteral("信息发布"), QString()); });
+  connect(action(QStringLiteral("actNoticeHistory")), &QAction::triggered, this,
+          [this] { opener_->openByTitle(QStringLiteral("历史消息"), QString()); });
+  connect(action(QStringLiteral("actViewNotices")), &QAction::triggered, this,
+          &TfrmMain::showUnreadNotices);
+
   ApplicationTargets& targets = opener_->targets();
   targets.setModule(QStringLiteral("信息发布"), [this] {
     collab::showNoticeEditor(*context_.connection, *context_.prompter, this);
@@ -44,6 +53,21 @@ void TfrmMain::plugCollaboration() {
     collab::showWorkPlan(
         context_, [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         this);
+  });
+}
+
+void TfrmMain::remindAfterOpening() {
+  if (!context_.state.libraryOpen) return;
+  runGuarded(context_, [this] { collab::showRemindersAfterOpening(context_, this); });
+}
+
+void TfrmMain::showUnreadNotices() {
+  runGuarded(context_, [this] {
+    if (collab::hasUnreadNotices(*context_.connection, context_.user.userName))
+      collab::openMessageWindow(*context_.connection, *context_.prompter, context_.user,
+                                collab::MessageMode::Unread);
+    else
+      context_.prompter->inform(QStringLiteral("系统提示"), QStringLiteral("没有发现新消息!"));
   });
 }
 

@@ -163,8 +163,10 @@ void TfrmMain::actOpenExecute() {
   if (opened.outcome == core::OpenedDataSource::Outcome::LibraryFile)
     openLibraryFile(opened.path);
   else if (opened.outcome == core::OpenedDataSource::Outcome::Connected &&
-           !openConvertedAccessFile(opened.path))
+           !openConvertedAccessFile(opened.path)) {
     enterBareLibrary();
+    remindAfterOpening();
+  }
 }
 
 bool TfrmMain::openConvertedAccessFile(const QString& path) {

@@ -8,6 +8,7 @@ WAIT_SECONDS=${QOR_SCENARIO_WAIT:-20}
 
 MAIN_TITLE="办公设备管理系统"
 LOGIN_TITLE="用户登录"
+REMINDER_TITLE="系统提醒"
 GRID_TITLE="设备管理"
 PROMPT_TITLE="系统提示"
 TABLE="设备管理"
@@ -105,11 +106,15 @@ start_desk() {
 
 desk_running() { kill -0 "$(cat "$WORK/qordesk.pid")" 2>/dev/null; }
 
-# Logs in as admin with the empty password the demo library ships with.
+# Logs in as admin with the empty password the demo library ships with, and closes the
+# reminder window that follows (the demo reminds of purchase dates) with Escape.
 log_in_as_admin() {
   focus_window "$LOGIN_TITLE"
   keys Return
   window_gone "$LOGIN_TITLE"
+  focus_window "$REMINDER_TITLE"
+  keys Escape
+  window_gone "$REMINDER_TITLE"
 }
 
 # Opens the grid application 设备管理 with its button in the button bar, which is in front

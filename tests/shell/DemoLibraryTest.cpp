@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include "DemoLibrary.h"
 #include "EquipmentRegister.h"
@@ -145,8 +146,9 @@ TEST(DemoSettings, CaptionAndLoginUserOfTheRegister) {
 }
 
 // The program started in the demo's folder without arguments opens the one library there
-// and offers admin, who logs in with an empty password.
-TEST(DemoLibrary, OpensFromItsFolderAndLogsInAdmin) {
+// and offers admin, who logs in with an empty password and is reminded of the register's
+// purchase dates.
+TEST(DemoLibrary, OpensFromItsFolderLogsInAdminAndReminds) {
   qor::test::TempDir dir;
   qor::settings::IniFile ini(dir.file("qor2000.ini"));
   qor::demo::createDemoLibrary(dir.file(qor::demo::kLibraryFileName),
@@ -169,7 +171,12 @@ TEST(DemoLibrary, OpensFromItsFolderAndLogsInAdmin) {
       offered = dialog->findChild<QComboBox*>("ComboUser")->currentText();
       dialog->findChild<QPushButton*>("btnOk")->click();
     });
-    window.FormActivate();
+    QString reminderTab;
+    const auto readTab = [&](QDialog& reminders) {
+      reminderTab = reminders.findChild<QTabWidget*>()->tabText(0).section('(', 0, 0);
+    };
+    EXPECT_TRUE(qor::test::remindersShownDuring([&] { window.FormActivate(); }, readTab));
+    EXPECT_EQ(reminderTab, QString("设备购置"));
     EXPECT_EQ(offered, QString("admin"));
     EXPECT_TRUE(context.state.libraryOpen);
     EXPECT_EQ(window.windowTitle(), qor::demo::kRegisterTitle);

@@ -124,6 +124,7 @@ class ForeignSourcesScenario : public ::testing::Test {
 TEST_F(ForeignSourcesScenario, AccessDatabaseIsBrowsedImportedAndAppended) {
   const QString demo = files.file(demo::kLibraryFileName);
   demo::createDemoLibrary(demo, settings::libraryPassword(f.ini), 20);
+  f.ini.writeBool("qor2000", "Event", false);
   f.context.arguments = {demo};
   test::loginWhenAsked("admin", "");
   window.FormActivate();

@@ -22,7 +22,9 @@ struct StateCase {
 
 // Connecting, the window commands and "退出" are always there.
 const QStringList kAlways{"actConnectDb", "actOpenNetApp", "actExit", "actHideMain", "actShowMain"};
-const QStringList kLoggedIn{"actClose", "actReLogin", "actLock", "actChangePassword"};
+const QStringList kLoggedIn{"actClose",          "actReLogin",       "actLock",
+                            "actChangePassword", "actPublishNotice", "actViewNotices",
+                            "actNoticeHistory"};
 // Only system users see "主子表" (a hidden action is disabled too).
 const QStringList kSystemUser =
     kLoggedIn + QStringList{"actDictionary", "actTemplates", "actRelation"};

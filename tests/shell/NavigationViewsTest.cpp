@@ -95,6 +95,7 @@ class NavigationViews : public ::testing::Test {
 TEST_F(NavigationViews, ReminderFieldsPutTheirButtonFirstInTheSystemGroup) {
   addRow("设备台账", "0", "1");
   dict.addField("设备台账", "购置日期", {{"Event", true}});
+  f.ini.writeBool("qor2000", "Event", false);
   TfrmMain window(f.context);
   logIn(window);
   const OutlookBar& bar = *window.navigation()->bar();

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include "collab/windows/TfrmEvent.h"
 #include "platform/data/ConnectionString.h"
 #include "shell/windows/TfrmLogin.h"
 
@@ -45,6 +47,23 @@ void loginWhenAsked(const QString& name, const QString& password) {
     dialog->findChild<QLineEdit*>("Password")->setText(password);
     dialog->findChild<QPushButton*>("btnOk")->click();
   });
+}
+
+bool remindersShownDuring(const std::function<void()>& run,
+                          const std::function<void(QDialog&)>& inWindow) {
+  bool shown = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* window = qobject_cast<collab::TfrmEvent*>(QApplication::activeModalWidget());
+    if (!window) return;
+    shown = true;
+    if (inWindow) inWindow(*window);
+    QTest::mouseClick(window->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+  });
+  poll.start();
+  run();
+  return shown;
 }
 
 }  // namespace qor::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
@@ -59,5 +60,10 @@ void whenModal(std::function<void(T*)> action) {
 // Logs in through the login dialog as soon as it opens, the way a user does: picks the name
 // from the list and types the password.
 void loginWhenAsked(const QString& name, const QString& password);
+
+// Runs `run`; whenever the reminder window opens meanwhile, hands it to `inWindow` and
+// closes it through its "关闭" button. True when it opened.
+bool remindersShownDuring(const std::function<void()>& run,
+                          const std::function<void(QDialog&)>& inWindow = {});
 
 }  // namespace qor::test
