@@ -9,13 +9,13 @@
 #include <QTest>
 #include <memory>
 
-#include "FormInput.h"
 #include "forms/windows/PictureFieldMenu.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Dialect.h"
 #include "platform/text/Encoding.h"
 #include "support/DictionaryFixture.h"
 #include "support/FileContents.h"
+#include "support/FormInput.h"
 #include "support/ModalDialog.h"
 #include "support/TempDir.h"
 
