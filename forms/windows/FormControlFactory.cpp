@@ -16,6 +16,7 @@
 
 #include "forms/windows/AttachmentField.h"
 #include "forms/windows/DateEntry.h"
+#include "forms/windows/MemoFieldMenu.h"
 #include "forms/windows/PictureLabel.h"
 #include "forms/windows/RadioGroupBox.h"
 #include "forms/windows/RangeCheck.h"
@@ -64,7 +65,8 @@ QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder&
     case ControlKind::Memo: {
       auto* memo = new QPlainTextEdit(page);
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      if (bound) binder.bind(memo, plan.fieldName);
+      if (bound && binder.bind(memo, plan.fieldName))
+        new MemoFieldMenu(*memo, plan.fieldName, binder, prompter);
       return memo;
     }
     case ControlKind::AttachmentEdit: {

@@ -43,6 +43,9 @@ PictureFieldMenu::PictureFieldMenu(QLabel& picture, QString field, data::Records
           &PictureFieldMenu::savePicture);
   connect(addItem(menu_, "mnuClearPicture", QStringLiteral("清除图像")), &QAction::triggered, this,
           &PictureFieldMenu::clearPicture);
+  // No scanner is driven here: scanning opens the picture dialog, which takes camera frames.
+  connect(addItem(menu_, "mnuScanPicture", QStringLiteral("图像扫描")), &QAction::triggered, this,
+          &PictureFieldMenu::showPicture);
   picture_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&picture_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { menu_->popup(picture_.mapToGlobal(at)); });

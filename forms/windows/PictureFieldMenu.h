@@ -20,7 +20,7 @@ namespace qor::forms {
 // The pop-up menu of a data form's picture field ("PictureMenu"): 插入图像 stores a picture
 // file in the field, 显示图像 shows the picture in the picture dialog and stores the picture
 // it exports (a file or a camera frame), 保存图像 saves the shown picture as a bitmap,
-// 清除图像 empties the field.
+// 清除图像 empties the field, 图像扫描 opens the picture dialog as 显示图像 does.
 class PictureFieldMenu : public QObject {
   Q_OBJECT
 

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <utility>
 
 namespace qor::forms {
 
@@ -18,7 +20,7 @@ TypeAheadList::TypeAheadList(QComboBox& box)
   connect(box_.lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!typed_) return;
     typed_ = false;
-    narrow(text);
+    narrow(text, !std::exchange(deleting_, false));
   });
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     box_.setEditText(item->text());
@@ -27,25 +29,37 @@ TypeAheadList::TypeAheadList(QComboBox& box)
   // The box is its edit's focus proxy and hands it the focus events directly: only the box's
   // own filter hears of the focus leaving.
   box_.installEventFilter(this);
+  box_.lineEdit()->installEventFilter(this);
 }
 
 bool TypeAheadList::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && !list_->hasFocus()) list_->hide();
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    deleting_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+  }
   return QObject::eventFilter(watched, event);
 }
 
-void TypeAheadList::narrow(const QString& text) {
+void TypeAheadList::narrow(const QString& text, bool completing) {
   QStringList matches;
   for (int i = 0; i < box_.count(); ++i)
     if (box_.itemText(i).contains(text, Qt::CaseInsensitive)) matches << box_.itemText(i);
   if (!text.isEmpty() && matches.size() <= 1) {
-    if (!matches.isEmpty()) box_.setEditText(matches.first());
+    if (!matches.isEmpty() && completing) complete(text, matches.first());
     list_->hide();
     return;
   }
   list_->clear();
   list_->addItems(matches);
   place(matches.size());
+}
+
+void TypeAheadList::complete(const QString& typed, const QString& item) {
+  box_.setEditText(item);
+  // What the item adds after the typed text stays selected: typing on overwrites it.
+  const int typedEnd = int(item.indexOf(typed, 0, Qt::CaseInsensitive) + typed.size());
+  box_.lineEdit()->setSelection(typedEnd, int(item.size()) - typedEnd);
 }
 
 void TypeAheadList::place(int itemCount) {

@@ -25,6 +25,8 @@ namespace {
 const QString kTable = QStringLiteral("设备管理");
 const QString kCardTitle = QStringLiteral("设备卡片");
 const QString kModelTable = QStringLiteral("设备型号");
+// What a new item of the card starts as.
+const QString kNewItemState = QStringLiteral("在用");
 const QString kAdmin = QStringLiteral("admin");
 // The register is dated as shipped, so every build makes the same library.
 const QDate kCreated(2024, 1, 2);
@@ -161,8 +163,8 @@ void addApplicationNodes(data::Connection& connection) {
 
 // Captions of every column for both applications; value lists and statistics for the
 // classifying ones, a sum footer and a statistic (summed per group or per month bought) for
-// the price. The card numbers its items by category and picks the model from the model
-// table, which fills in name, brand and category.
+// the price. The card numbers its items by category, starts them in use and picks the model
+// from the model table, which fills in name, brand and category.
 void addDictionary(data::Connection& connection) {
   const QHash<QString, QStringList> valueLists = {{"分类", equipmentCategories()},
                                                   {"部门", equipmentDepartments()},
@@ -178,9 +180,10 @@ void addDictionary(data::Connection& connection) {
       if (picked) source = 0;
       connection.exec(
           QStringLiteral("insert into usys_dict(EField,Type,Cfield,TableName,IsDefine,Range,"
-                         "CountFlag,fvtSum,AutoAdd,FromTable,FromFieldName,choosegrid) values "
+                         "CountFlag,fvtSum,AutoAdd,FromTable,FromFieldName,choosegrid,"
+                         "DefaultValue) values "
                          "(:field,:type,:caption,:title,:source,:range,:count,:sum,:auto,"
-                         ":fromTable,:fromField,:pickList)"),
+                         ":fromTable,:fromField,:pickList,:default)"),
           {{"field", name},
            {"type", QString::fromUtf8(column.dictType)},
            {"caption", QString::fromUtf8(column.caption)},
@@ -192,7 +195,9 @@ void addDictionary(data::Connection& connection) {
            {"auto", card && name == QStringLiteral("卡片编号")},
            {"fromTable", picked ? QVariant(kModelTable) : QVariant()},
            {"fromField", picked ? QVariant(name) : QVariant()},
-           {"pickList", picked}});
+           {"pickList", picked},
+           {"default",
+            card && name == QStringLiteral("使用状况") ? QVariant(kNewItemState) : QVariant()}});
     }
   }
 }

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <memory>
 
-#include "FormInput.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
 #include "support/DictionaryFixture.h"
+#include "support/FormInput.h"
 #include "support/ModalDialog.h"
 
 using namespace qor;

@@ -4,16 +4,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
-#include "FormInput.h"
 #include "forms/windows/PictureFieldMenu.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Dialect.h"
+#include "platform/text/Encoding.h"
 #include "support/DictionaryFixture.h"
 #include "support/FileContents.h"
+#include "support/FormInput.h"
 #include "support/ModalDialog.h"
 #include "support/TempDir.h"
 
@@ -52,20 +54,22 @@ class OneFrameCamera final : public grid::FrameSource {
 };
 
 // The form 文档卡片 over 文档: 名称 (a document field when the test says so), the
-// attachment 文件 with its extension in 文件kzm, and the picture 照片.
+// attachment 文件 with its extension in 文件kzm, the picture 照片 and the memo 备注.
 class FormFiles : public test::DictionaryTest {
  protected:
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable("文档",
-                      {{"编号", "varchar(10) PRIMARY KEY"},
-                       {"名称", "varchar(40)"},
-                       {"文件", "image"},
-                       {"文件kzm", "varchar(10)"},
-                       {"照片", "image"}},
-                      {{"0001", "说明.doc", kReport, ".txt", png(filled({4, 3}, Qt::red))},
-                       {"0002", "张三@example.com", QVariant(), QVariant(), QVariant()}});
+    dict->createTable(
+        "文档",
+        {{"编号", "varchar(10) PRIMARY KEY"},
+         {"名称", "varchar(40)"},
+         {"文件", "image"},
+         {"文件kzm", "varchar(10)"},
+         {"照片", "image"},
+         {"备注", "text"}},
+        {{"0001", "说明.doc", kReport, ".txt", png(filled({4, 3}, Qt::red)), QVariant()},
+         {"0002", "张三@example.com", QVariant(), QVariant(), QVariant(), QVariant()}});
     const int appId = dict->addApplication(kTitle, "文档", {{"Flag", "0"}});
     dict->logIn("管理员", 0, "");
     dict->openApplication(kTitle);
@@ -133,10 +137,63 @@ TEST_P(FormFiles, PicturesComeFromAFileOrTheCameraAndAreSavedAndCleared) {
   pictureCommand(*window, "mnuSavePicture");
   EXPECT_EQ(QImage(saved + ".bmp", "BMP").size(), QSize(32, 24));
 
+  // Without a scanner, scanning opens the picture dialog.
+  test::whenModalShown([](QWidget& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "照片");
+    dialog.close();
+  });
+  pictureCommand(*window, "mnuScanPicture");
+  EXPECT_EQ(picture->pixmap().size(), QSize(32, 24));
+
   pictureCommand(*window, "mnuClearPicture");
   EXPECT_TRUE(picture->pixmap().isNull());
   test::clickButton(*window, "btnSave");
   EXPECT_TRUE(stored("照片").toByteArray().isEmpty());
+}
+
+TEST_P(FormFiles, AMemoTakesATextFileAndIsEditedInTheLargeEditor) {
+  auto window = open();
+  auto* memo = formControl<QPlainTextEdit>(*window, "DBMemo0");
+  const auto memoCommand = [memo](const QString& item) {
+    test::clickMenuItem(test::openContextMenu(memo, "MemoMenu"), item);
+  };
+  const QString minutes = files.file("纪要.txt");
+  ASSERT_TRUE(test::writeFile(minutes, text::toGb18030("开会纪要")));
+  prompter().expectOpenFile("插入文件", ui::FileChoice{minutes, 1});
+  memoCommand("mnuInsertFile");
+  EXPECT_EQ(prompter().asked().last().text, "文本(*.txt)|*.txt");
+  EXPECT_EQ(memo->toPlainText(), "开会纪要");
+
+  memoCommand("mnuEditWindow");
+  auto* panel = formControl(*window, "MemoEditorPanel");
+  auto* editor = formControl<QPlainTextEdit>(*window, "MemoEditor");
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->pos(), QPoint(0, 0));
+  EXPECT_EQ(editor->toPlainText(), "开会纪要");
+  QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+  test::typeText(editor, "，已阅");
+  const QString appendix = files.file("附录.rtf");
+  ASSERT_TRUE(test::writeFile(appendix, "附录"));
+  prompter().expectOpenFile("文件", ui::FileChoice{appendix, 2});
+  test::clickButton(*window, "btnMemoFile");
+  EXPECT_EQ(prompter().asked().last().text, "文本(*.txt)|*.txt|RTF格式(*.rtf)|*.rtf");
+  const QString saved = files.file("导出纪要");
+  prompter().expectSaveFile("保存", ui::FileChoice{saved, 1});
+  test::clickButton(*window, "btnMemoSave");
+  EXPECT_EQ(test::readFile(saved + ".txt"), QString("开会纪要，已阅附录").toUtf8());
+  test::clickButton(*window, "btnMemoOk");
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(memo->toPlainText(), "开会纪要，已阅附录");
+  test::clickButton(*window, "btnSave");
+  EXPECT_EQ(stored("备注").toString(), "开会纪要，已阅附录");
+
+  // An empty text is not saved: no file is asked for.
+  test::clickButton(*window, "btnNext");
+  memoCommand("mnuEditWindow");
+  EXPECT_TRUE(editor->toPlainText().isEmpty());
+  test::clickButton(*window, "btnMemoSave");
+  test::clickButton(*window, "btnMemoOk");
+  EXPECT_TRUE(prompter().done());
 }
 
 TEST_P(FormFiles, AttachmentsAreInsertedOpenedPrivatelyAndDeleted) {

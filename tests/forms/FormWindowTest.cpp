@@ -342,6 +342,19 @@ TEST_P(FormWindow, ValueListBoxesNarrowTheirItemsWhileTyping) {
   typeText(department->lineEdit(), "x");
   EXPECT_FALSE(list->isVisible()) << "nothing left to offer";
 
+  // Typing on overwrites what the item added; deleting it does not bring it back.
+  struct Case {
+    QString typed;
+    bool backspace;
+    QString shown;
+  };
+  for (const Case& c : {Case{"信息科", false, "信息科"}, Case{"信息", true, "信息"},
+                        Case{"后勤科室", false, "后勤科室"}}) {
+    QTest::keyClick(department->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    typeText(department->lineEdit(), c.typed);
+    if (c.backspace) QTest::keyClick(department->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(department->currentText(), c.shown) << c.typed.toStdString();
+  }
   QTest::keyClick(department->lineEdit(), Qt::Key_A, Qt::ControlModifier);
   typeText(department->lineEdit(), "信");
   EXPECT_EQ(department->currentText(), "信息科") << "the one item left is taken";

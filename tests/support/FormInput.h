@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -44,9 +45,12 @@ inline void typeOver(QLineEdit* edit, const QString& text) {
 
 // A right click's menu request on the widget; answers the pop-up menu it shows.
 inline QMenu* openContextMenu(QWidget* widget, const QString& menuName) {
-  const QPoint at = widget->rect().center();
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-  QApplication::sendEvent(widget, &event);
+  // A scrolling control hears the mouse on its viewport.
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  QWidget* clicked = area ? area->viewport() : widget;
+  const QPoint at = clicked->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, clicked->mapToGlobal(at));
+  QApplication::sendEvent(clicked, &event);
   auto* menu = widget->findChild<QMenu*>(menuName);
   EXPECT_TRUE(menu && menu->isVisible()) << menuName.toStdString();
   return menu;
