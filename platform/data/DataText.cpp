@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "platform/data/DataError.h"
 #include "platform/data/DataTextFormat.h"
@@ -46,20 +47,54 @@ QString displayName(const Field& field) {
   return field.displayLabel.isEmpty() ? field.name : field.displayLabel;
 }
 
-// A field as the file writes it: its values without the display and edit masks.
-Field plainField(const Field& field) {
-  Field plain = field;
-  plain.displayFormat.clear();
-  plain.editFormat.clear();
-  return plain;
-}
+// How the values of one field go into the file, decided once for the field rather than
+// for every cell: a memo's text as it is, the text of other kinds as formatFieldValue gives
+// it without the display and edit masks, nothing for pictures, other large objects and
+// rich-text memos.
+class ValueWriter {
+ public:
+  explicit ValueWriter(const Field& field) : plain_(field), way_(wayOf(field.kind)) {
+    plain_.displayFormat.clear();
+    plain_.editFormat.clear();
+  }
 
-// The value of a plain field as the file holds it.
-QString exportedValue(const Field& plain, const QVariant& value) {
-  if (plain.kind == FieldKind::Memo) return dataTextField(value.toString(), true);
-  if (isBlobKind(plain.kind) || plain.kind == FieldKind::FmtMemo) return {};
-  return dataTextField(formatFieldValue(plain, value, true), false);
-}
+  void append(QString& text, const QVariant& value) const {
+    switch (way_) {
+      case Way::Nothing:
+        return;
+      case Way::Memo:
+        appendDataTextField(text, value.toString(), true);
+        return;
+      case Way::Text:
+        if (!value.isNull()) appendDataTextField(text, value.toString(), false);
+        return;
+      case Way::Formatted:
+        appendDataTextField(text, formatFieldValue(plain_, value, true), false);
+        return;
+    }
+  }
+
+ private:
+  enum class Way { Nothing, Memo, Text, Formatted };
+
+  static Way wayOf(FieldKind kind) {
+    if (kind == FieldKind::Memo) return Way::Memo;
+    if (isBlobKind(kind) || kind == FieldKind::FmtMemo) return Way::Nothing;
+    if (isNumericKind(kind)) return Way::Formatted;
+    switch (kind) {
+      case FieldKind::Boolean:
+      case FieldKind::Date:
+      case FieldKind::Time:
+      case FieldKind::DateTime:
+        return Way::Formatted;
+      default:
+        return Way::Text;  // formatFieldValue gives these as their text
+    }
+  }
+
+  Field plain_;
+  Way way_;
+};
 
 bool isBlankLine(const DataTextRecord& record) {
   return record.size() == 1 && !record[0].quoted && record[0].text.isEmpty();
@@ -117,11 +152,11 @@ bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringLi
   TransferScope scope(dataset);
   if (dataset.isEmpty()) return false;
   QList<int> fields;
-  QList<Field> written;
+  std::vector<ValueWriter> writers;
   for (int i = 0; i < dataset.fieldCount(); ++i)
     if (!leftOutFields.contains(dataset.field(i).name, Qt::CaseInsensitive)) {
       fields.append(i);
-      written.append(plainField(dataset.field(i)));
+      writers.emplace_back(dataset.field(i));
     }
   QFile file(fileName);
   const auto cannotWrite = [&fileName] {
@@ -132,17 +167,18 @@ bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringLi
   QString text;
   const auto writeOut = [&] {
     if (file.write(text::toGb18030(text)) < 0) throw cannotWrite();
-    text.clear();
+    text.truncate(0);  // keeps the room for the next piece
   };
   QStringList names;
   for (int i : fields) names.append(dataTextField(displayName(dataset.field(i)), false));
   text = names.join(kSeparator) + kLineEnd;
+  text.reserve(kWriteOutSize * 2);
   // Read by row, so the dataset's current record stays where it is.
   const int count = dataset.recordCount();
   for (int row = 0; row < count; ++row) {
     for (qsizetype k = 0; k < fields.size(); ++k) {
       if (k > 0) text += kSeparator;
-      text += exportedValue(written[k], dataset.valueAt(row, fields[k]));
+      writers[size_t(k)].append(text, dataset.valueAt(row, fields[k]));
     }
     text += kLineEnd;
     if (text.size() >= kWriteOutSize) writeOut();

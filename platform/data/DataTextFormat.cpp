@@ -80,11 +80,28 @@ class RecordReader {
 QList<DataTextRecord> readDataTextRecords(const QString& text) { return RecordReader(text).read(); }
 
 QString dataTextField(const QString& value, bool memo) {
+  QString text;
+  appendDataTextField(text, value, memo);
+  return text;
+}
+
+void appendDataTextField(QString& text, QStringView value, bool memo) {
   const bool needsQuotes = value.startsWith(kQuote) || value.contains(kSeparator) ||
                            value.contains(u'\n') || value.contains(u'\r') ||
                            (memo && value.contains(u'#'));
-  if (!needsQuotes) return value;
-  return kQuote + QString(value).replace(kQuote, QStringLiteral("\"\"")) + kQuote;
+  if (!needsQuotes) {
+    text += value;
+    return;
+  }
+  text += kQuote;
+  for (qsizetype from = 0;;) {
+    const qsizetype quote = value.indexOf(kQuote, from);
+    text += value.mid(from, quote < 0 ? -1 : quote + 1 - from);
+    if (quote < 0) break;
+    text += kQuote;
+    from = quote + 1;
+  }
+  text += kQuote;
 }
 
 }  // namespace qor::data

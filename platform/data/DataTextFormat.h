@@ -24,5 +24,7 @@ QList<DataTextRecord> readDataTextRecords(const QString& text);
 // The value as a record holds it; a memo value holding "#" is quoted too, so that it does
 // not read back as line breaks.
 QString dataTextField(const QString& value, bool memo);
+// The same, appended to a text being built (no text of its own for each value).
+void appendDataTextField(QString& text, QStringView value, bool memo);
 
 }  // namespace qor::data

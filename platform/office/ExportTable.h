@@ -10,7 +10,9 @@ namespace qor::office {
 // show this in its cell.
 inline const QString kPictureCellText = QStringLiteral("图象");
 
-enum class ExportColumnKind { Value, Picture };
+// Value: a cell written by its value where the writer keeps types; Text: a text field's
+// cell, whose value is its text, so writers take its text alone; Picture: see above.
+enum class ExportColumnKind { Value, Text, Picture };
 
 struct ExportColumn {
   QString title;

@@ -8,10 +8,11 @@ QList<ExportColumn> RecordsetTable::columns() const {
   QList<ExportColumn> columns;
   for (int i = 0; i < records_.fieldCount(); ++i) {
     const data::Field& field = records_.field(i);
-    columns.append(
-        {field.name,
-         data::isBlobKind(field.kind) ? ExportColumnKind::Picture : ExportColumnKind::Value,
-         double(field.displayWidth)});
+    columns.append({field.name,
+                    data::isBlobKind(field.kind)   ? ExportColumnKind::Picture
+                    : data::isTextKind(field.kind) ? ExportColumnKind::Text
+                                                   : ExportColumnKind::Value,
+                    double(field.displayWidth)});
   }
   return columns;
 }

@@ -42,14 +42,16 @@ class Workbook {
 
   // Lines end in a line feed alone in a workbook's cells; a carriage return would show.
   void writeText(int row, int column, const QString& text) {
-    QString kept = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.isEmpty()) return;
+    // Copied only when something in it changes: most cells are written as they are.
+    QString kept = text;
+    if (kept.contains(u'\r')) kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (kept.size() > kMaxCellText) {
       ++cutTexts_;
       kept.truncate(kept.at(kMaxCellText - 1).isHighSurrogate() ? kMaxCellText - 1 : kMaxCellText);
     }
-    if (!kept.isEmpty())
-      worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), kept.toUtf8().constData(),
-                             nullptr);
+    worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), kept.toUtf8().constData(),
+                           nullptr);
   }
 
   // A number, date, time or boolean as such; false for any other value.
@@ -63,8 +65,10 @@ class Workbook {
     } else if (value.typeId() == QMetaType::QDate && inExcelRange(value.toDate())) {
       lxw_datetime when = moment(value.toDate(), QTime(0, 0));
       worksheet_write_datetime(sheet_, r, c, &when, date_);
-    } else if (value.typeId() == QMetaType::QDateTime && inExcelRange(value.toDate())) {
-      lxw_datetime when = moment(value.toDateTime().date(), value.toDateTime().time());
+    } else if (value.typeId() == QMetaType::QDateTime) {
+      const QDateTime dateTime = value.toDateTime();
+      if (!inExcelRange(dateTime.date())) return false;
+      lxw_datetime when = moment(dateTime.date(), dateTime.time());
       worksheet_write_datetime(sheet_, r, c, &when, dateTime_);
     } else if (value.typeId() == QMetaType::QTime && value.toTime().isValid()) {
       lxw_datetime when = moment(QDate(), value.toTime());

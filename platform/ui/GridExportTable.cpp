@@ -60,6 +60,18 @@ bool isPictureColumn(const QTableView& grid, const data::RecordsetModel* records
          data::isBlobKind(records->recordset().field(records->fieldIndexOfColumn(column)).kind);
 }
 
+bool isTextColumn(const data::RecordsetModel* records, int column) {
+  return records &&
+         data::isTextKind(records->recordset().field(records->fieldIndexOfColumn(column)).kind);
+}
+
+office::ExportColumnKind columnKind(const QTableView& grid, const data::RecordsetModel* records,
+                                    int column) {
+  if (isPictureColumn(grid, records, column)) return office::ExportColumnKind::Picture;
+  return isTextColumn(records, column) ? office::ExportColumnKind::Text
+                                       : office::ExportColumnKind::Value;
+}
+
 bool isRichTextColumn(const data::RecordsetModel* records, int column) {
   return records && records->recordset().field(records->fieldIndexOfColumn(column)).kind ==
                         data::FieldKind::FmtMemo;
@@ -82,8 +94,7 @@ GridExportTable::GridExportTable(const QTableView& grid, GridPart part, RichText
     if (!selected.columns.isEmpty() && !selected.columns.contains(column)) continue;
     modelColumns_.append(column);
     columns_.append({model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-                     isPictureColumn(grid, records, column) ? office::ExportColumnKind::Picture
-                                                            : office::ExportColumnKind::Value,
+                     columnKind(grid, records, column),
                      header->sectionSize(column) / kPixelsPerCharacter});
     richTextColumns_.append(richText_ && isRichTextColumn(records, column));
   }

@@ -238,6 +238,34 @@ TEST(DataTextFormat, RecordsReadAsQuotedOrAsWrittenBeforeQuoting) {
   }
 }
 
+TEST(DataTextFormat, ValuesAreQuotedOnlyWhereTheyMustBe) {
+  struct Case {
+    const char* value;
+    bool memo;
+    const char* written;
+  };
+  const QList<Case> cases = {
+      {"plain", false, "plain"},
+      {"", false, ""},
+      {"mid\"quote", false, "mid\"quote"},
+      {"\"lead", false, "\"\"\"lead\""},
+      {"\"", false, "\"\"\"\""},
+      {"a,\"b\"\"c\"", false, "\"a,\"\"b\"\"\"\"c\"\"\""},
+      {"two\r\nlines", false, "\"two\r\nlines\""},
+      {"lone\rreturn", false, "\"lone\rreturn\""},
+      {"a#b", false, "a#b"},
+      {"a#b", true, "\"a#b\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const QString value = QString::fromUtf8(c.value);
+    EXPECT_EQ(dataTextField(value, c.memo), QString::fromUtf8(c.written));
+    QString line = QStringLiteral("x,");
+    appendDataTextField(line, value, c.memo);
+    EXPECT_EQ(line, QStringLiteral("x,") + QString::fromUtf8(c.written));
+  }
+}
+
 TEST(DataTextFormat, AnyTextIsReadInOnePass) {
   // Quotes and separators in bulk: a reader that looked back over the text would take
   // minutes here.
