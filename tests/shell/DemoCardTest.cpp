@@ -57,6 +57,8 @@ class DemoCard : public ::testing::Test {
   DemoCard() {
     demo::createDemoLibrary(dir.file(demo::kLibraryFileName), settings::libraryPassword(ini), 40);
     demo::writeDemoSettings(ini);
+    // The demo's reminders would open their window at login; that is tested on its own.
+    ini.writeBool("qor2000", "Event", false);
     QDir::setCurrent(dir.path());
     context.connection = &connection;
     context.settings = &ini;
