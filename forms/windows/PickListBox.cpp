@@ -57,7 +57,8 @@ bool PickListBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PickListBox::showValue() {
-  if (writing_) return;
+  // Nothing to show in a box that is being destroyed (its combo box part already gone).
+  if (writing_ || !qobject_cast<QComboBox*>(&box_)) return;
   const bool hasRecord =
       records_.isOpen() && (!records_.isEmpty() || data::isEditing(records_.state()));
   const QString value = hasRecord ? records_.value(field_).toString() : QString();
