@@ -21,7 +21,7 @@
 namespace qor::grid {
 namespace {
 
-// A template's mapping rows: the field specification and where it goes.
+// A template's mapping rows: the field description and where it goes.
 QList<std::pair<QString, QVariant>> mappings(data::Connection& connection, const QString& table,
                                              const QString& target, int tableId) {
   QList<std::pair<QString, QVariant>> rows;
