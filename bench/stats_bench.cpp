@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   raw.scan(QStringLiteral("select * from ") + kTable);  // warm the file cache
   raw.scan(QStringLiteral("create index if not exists 设备管理分类 on 设备管理(分类)"));
 
-  grid::TfrmDBGrid& window = register_.window();
+  register_.window();  // connects and logs admin in
+
   data::Connection& connection = *register_.context().connection;
   const QDate today = QDate::currentDate();
   const auto bands = stats::parseAgeBands(QStringLiteral("5年以下\n5-10年\n10年以上"));

@@ -24,15 +24,16 @@ function(qor_include_root target)
   endif()
 endfunction()
 
-# qor_add_subsystem(<target> [PUBLIC <libs>...] [PRIVATE <libs>...])
+# qor_add_subsystem(<target> [WIDGETS] [PUBLIC <libs>...] [PRIVATE <libs>...])
 # One library per subsystem folder, static unless BUILD_SHARED_LIBS is on. Its sources are
 # every .cpp/.h below the folder, so adding a file needs no edit here; its include root
 # holds that folder alone. PUBLIC names what the folder's headers include; everything else
 # the library uses is PRIVATE, so a folder that includes a header of a library it does not
 # list fails to compile, and one that calls into it fails to link (shared build).
-# Text literals become QStrings only as QStringLiteral/QLatin1String/u""_s.
+# Text literals become QStrings only as QStringLiteral/QLatin1String/u""_s. WIDGETS marks a
+# library of windows: its precompiled headers hold Qt Widgets too.
 function(qor_add_subsystem target)
-  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} ${sources})
@@ -40,6 +41,11 @@ function(qor_add_subsystem target)
   qor_include_root(${target} ${folder})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+  if(ARG_WIDGETS)
+    qor_precompile(${target} widgets)
+  else()
+    qor_precompile(${target} core)
+  endif()
 endfunction()
 
 # qor_add_test_suite(<name> DEPENDS <libs>...)
@@ -51,6 +57,7 @@ function(qor_add_test_suite name)
        ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE qor_test_support ${ARG_DEPENDS})
+  qor_precompile(test_${name} tests)
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
 
 // Failing checks show Qt's strings as text instead of as the bytes of each character.
-// Every test source gets this header first (the test targets force-include it), so all of
+// Every test source gets this header first (the tests' precompiled headers hold it), so all of
 // them print these types the same way.
 
 #include <QByteArray>
