@@ -75,12 +75,8 @@ GridPrintPreview::GridPrintPreview(const GridPrinter& printer, QWidget* parent)
   connect(navigation.prior, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
   connect(navigation.next, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
   connect(navigation.last, &QToolButton::clicked, this, [this] {
-    {
-      WaitCursor wait;
-      pages_->layOutTo(std::numeric_limits<int>::max());
-    }
-    showPageCount();
     showPage(pageCount());
+    showLastWhenKnown_ = !pages_->complete();
   });
   connect(pageBox_, &QSpinBox::valueChanged, this, &GridPrintPreview::showPage);
   restartLayout();
@@ -117,8 +113,10 @@ void GridPrintPreview::layOutMore() {
   QElapsedTimer turn;
   turn.start();
   while (!pages_->complete() && !turn.hasExpired(kLayoutTurnMilliseconds)) pages_->layOutNext();
-  if (pages_->complete()) layout_->stop();
   showPageCount();
+  if (!pages_->complete()) return;
+  layout_->stop();
+  if (showLastWhenKnown_) showPage(pageCount());
 }
 
 void GridPrintPreview::showPageCount() {
@@ -133,6 +131,7 @@ void GridPrintPreview::showPageCount() {
 void GridPrintPreview::showPage(int page) {
   if (!pages_->hasPage(page)) return;
   page_ = page;
+  showLastWhenKnown_ = false;
   const int resolution = printer_.resolution();
   const QPageLayout paper = printer_.pageLayout();
   const QRectF full = paper.fullRectPixels(resolution);
@@ -167,19 +166,16 @@ int GridPrintPreview::printPages(QPrinter& target, int first, int last) {
   return gridPrinter_.print(target, first, last);
 }
 
+// The dialog offers the pages known so far as the range until every page is.
 void GridPrintPreview::print() {
-  {
-    WaitCursor wait;
-    pages_->layOutTo(std::numeric_limits<int>::max());
-  }
-  showPageCount();
+  const int lastPage = pages_->complete() ? pageCount() : std::numeric_limits<int>::max();
   const QPageLayout paper = printer_.pageLayout();
   const int resolution = printer_.resolution();
   QPrintDialog dialog(&printer_, this);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
-  dialog.setMinMax(1, pageCount());
+  dialog.setMinMax(1, lastPage);
   if (dialog.exec() != QDialog::Accepted) return;
-  int first = 1, last = pageCount();
+  int first = 1, last = lastPage;
   if (printer_.printRange() == QPrinter::PageRange) {
     first = printer_.fromPage();
     last = printer_.toPage();

@@ -50,6 +50,7 @@ class GridPrintPreview : public QDialog {
   std::unique_ptr<GridPages> pages_;
   int page_ = 0;
   double zoom_ = 1;
+  bool showLastWhenKnown_ = false;  // 最后一页 was pressed before every page was known
 
   QTimer* layout_ = nullptr;
   QLabel* pageImage_ = nullptr;

@@ -140,11 +140,14 @@ TEST_F(GridPrinting, PreviewShowsTheFirstPageAtOnceAndCountsThePagesItPrints) {
   EXPECT_EQ(preview.currentPage(), 1);
   EXPECT_FALSE(preview.findChild<QLabel*>("PageImage")->pixmap().isNull());
   EXPECT_EQ(preview.pageCount(), 1) << "no page but the one shown is laid out yet";
+  click(preview, "btnLast");
   QTRY_VERIFY(preview.allPagesKnown());
   const int pages = preview.pageCount();
   ASSERT_GE(pages, 4);
   EXPECT_EQ(preview.findChild<QLabel*>("PageCountLabel")->text(), QString("共%1页").arg(pages));
+  EXPECT_EQ(preview.currentPage(), pages) << "最后一页 goes there once the last page is known";
 
+  click(preview, "btnFirst");
   click(preview, "btnNext");
   EXPECT_EQ(preview.findChild<QSpinBox*>("PageBox")->value(), 2);
   click(preview, "btnLast");
