@@ -25,6 +25,7 @@ namespace qor::ui {
 // the first pages can be drawn long before the last is known.
 class GridPages {
  public:
+  // The grid and the printer must outlive the pages.
   GridPages(const QTableView& grid, const GridPrintTexts& texts, const QPrinter& printer);
   ~GridPages();
   GridPages(const GridPages&) = delete;
