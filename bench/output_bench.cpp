@@ -5,16 +5,19 @@
 // (b) the .xlsx export of the grid beside a libxlsxwriter constant-memory loop fed straight
 //     from sqlite3_step;
 // both with the peak memory each export adds to the open window.
-// With "preview", the grid's print preview: the time until its first page can be shown,
-// and a PDF of every page (run with 10,000 and 100,000 rows to see how it grows).
+// With "preview", the grid window's print preview and the grid report's preview: the time
+// from the command until the first page is painted and until every page is known, and a PDF
+// of every page (run with 10,000, 100,000 and 1,000,000 rows to see how they grow).
 // Runs on the offscreen platform. Usage: output_bench [rows] [preview]
 #include <iconv.h>
 #include <xlsxwriter.h>
+#include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "RegisterGrid.h"
@@ -23,7 +26,9 @@
 #include "platform/data/Recordset.h"
 #include "platform/office/XlsxTableWriter.h"
 #include "platform/ui/GridExportTable.h"
-#include "platform/ui/GridPrinter.h"
+#include "platform/ui/GridPrintPreview.h"
+#include "platform/ui/TDBExpress.h"
+#include "platform/ui/TfrmPreviewDbGrid.h"
 
 using namespace qor;
 using bench::secondsOf;
@@ -214,37 +219,72 @@ int compareExports(bench::RegisterGrid& register_) {
   return 0;
 }
 
+// Runs `command`, which opens a modal window, and `work` on that window once it is shown.
+void onModal(const std::function<void()>& command, const std::function<void(QWidget&)>& work) {
+  QTimer::singleShot(0, [work] { work(*QApplication::activeModalWidget()); });
+  command();
+}
+
+void waitUntil(const std::function<bool()>& done) {
+  while (!done()) QCoreApplication::processEvents();
+}
+
+// The grid window's 打印预览 and the grid report's preview, each timed from the command until
+// its first page is painted, and until every page is known; then a PDF of every page.
 int measurePrinting(bench::RegisterGrid& register_) {
   register_.showApplication();
   grid::TfrmDBGrid& window = register_.window();
   const int rows = window.records()->recordCount();
-  ui::GridPrinter printer(*window.grid());
-  printer.texts.footer.centre = QStringLiteral("第&[page]页");
+  QElapsedTimer clock;
 
-  QPrinter target(QPrinter::HighResolution);
-  printer.setUpPrinter(target);
-  QPrintPreviewWidget preview(&target);
-  QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview,
-                   [&printer](QPrinter* on) { printer.print(*on); });
-  preview.resize(1000, 800);
-  const double firstPage = secondsOf([&] {
-    preview.show();
-    preview.updatePreview();
-    preview.grab();
-  });
-  std::printf(
-      "%d rows: preview's first page shown after %.3f s (%d pages laid out), target "
-      "< 0.5 s\n",
-      rows, firstPage, preview.pageCount());
+  onModal(
+      [&] {
+        clock.start();
+        window.findChild<QAction*>(QStringLiteral("printview"))->trigger();
+      },
+      [&](QWidget& modal) {
+        auto& preview = dynamic_cast<ui::GridPrintPreview&>(modal);
+        waitUntil([&] { return preview.currentPage() == 1; });
+        preview.grab();
+        const double firstPage = clock.nsecsElapsed() / 1e9;
+        waitUntil([&] { return preview.allPagesKnown(); });
+        std::printf(
+            "%d rows: grid preview's first page painted after %.3f s (target < 0.5 s), "
+            "all %d pages known after %.3f s\n",
+            rows, firstPage, preview.pageCount(), clock.nsecsElapsed() / 1e9);
+        QTemporaryDir out;
+        const QString pdfPath = out.filePath(QStringLiteral("grid.pdf"));
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(pdfPath);
+        pdf.setPageLayout(preview.printer().pageLayout());
+        int printed = 0;
+        const double pdfSeconds =
+            secondsOf([&] { printed = preview.printPages(pdf, 1, preview.pageCount()); });
+        std::printf("%d rows: PDF of every page (%d) in one job in %.3f s, %.1f MB\n", rows,
+                    printed, pdfSeconds, megabytes(pdfPath));
+        preview.close();
+      });
 
-  QTemporaryDir out;
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setOutputFileName(out.filePath(QStringLiteral("grid.pdf")));
-  printer.setUpPrinter(pdf);
-  const double pdfSeconds = secondsOf([&] { printer.print(pdf); });
-  std::printf("%d rows: PDF of every page in %.3f s, %.1f MB\n", rows, pdfSeconds,
-              megabytes(out.filePath(QStringLiteral("grid.pdf"))));
+  ui::TDBExpress report(&window, *register_.context().prompter);
+  report.setActiveDbGrid(window.grid());
+  onModal(
+      [&] {
+        clock.start();
+        report.preview();
+      },
+      [&](QWidget& modal) {
+        auto& preview = dynamic_cast<ui::TfrmPreviewDbGrid&>(modal);
+        waitUntil([&] { return preview.currentPage() == 1; });
+        preview.grab();
+        const double firstPage = clock.nsecsElapsed() / 1e9;
+        waitUntil([&] { return preview.layoutEnded(); });
+        std::printf(
+            "%d rows: report preview's first page painted after %.3f s, all %d pages known "
+            "after %.3f s\n",
+            rows, firstPage, preview.pageCount(), clock.nsecsElapsed() / 1e9);
+        preview.close();
+      });
   return 0;
 }
 

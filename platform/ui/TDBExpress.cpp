@@ -94,14 +94,13 @@ int TDBExpress::recordCount() const {
   return grid.model()->rowCount();
 }
 
-ReportLines TDBExpress::layOut(const std::function<bool(int record)>& advance) const {
+ReportLines TDBExpress::headerLines() const {
   const QTableView& grid = *activeDbGrid();
   const QAbstractItemModel& model = *grid.model();
-  const QVector<int> columns = shownColumns(*grid.horizontalHeader());
   const Qt::Alignment titleAlignment =
       horizontalPart(int(grid.horizontalHeader()->defaultAlignment()));
   QVector<ReportColumn> shapes;
-  for (int column : columns) {
+  for (int column : shownColumns(*grid.horizontalHeader())) {
     ReportColumn shape;
     shape.title = model.headerData(column, Qt::Horizontal).toString();
     shape.width = grid.columnWidth(column);
@@ -112,14 +111,18 @@ ReportLines TDBExpress::layOut(const std::function<bool(int record)>& advance) c
   }
   ReportLines lines(shapes, grid.font());
   lines.addHeader();
-  const int records = recordCount();
-  for (int row = 0; row < records; ++row) {
+  return lines;
+}
+
+void TDBExpress::layOutRecords(ReportLines& lines, int first, int end) const {
+  const QTableView& grid = *activeDbGrid();
+  const QAbstractItemModel& model = *grid.model();
+  const QVector<int> columns = shownColumns(*grid.horizontalHeader());
+  for (int row = first; row < end; ++row) {
     QStringList cells;
     for (int column : columns) cells.append(model.index(row, column).data().toString());
     lines.addRecord(cells);
-    if (!advance(row + 1)) break;
   }
-  return lines;
 }
 
 }  // namespace qor::ui

@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 #include "platform/ui/ReportPage.h"
 
@@ -47,11 +46,13 @@ class TDBExpress : public QObject {
   // Checks the grid and shows the preview window modally.
   void preview();
 
-  // For the preview window: the report's look and its lines, laid out from the grid's rows.
-  // `advance` is told each record laid out and returns false to stop there.
+  // For the preview window: the report's look and its lines, laid out from the grid's rows
+  // in runs: the columns and header lines first, then the records a run at a time.
   ReportLook look(int linesPerPage) const;
   int recordCount() const;
-  ReportLines layOut(const std::function<bool(int record)>& advance) const;
+  ReportLines headerLines() const;
+  // Adds records `first` up to (not including) `end` to `lines`.
+  void layOutRecords(ReportLines& lines, int first, int end) const;
   Prompter& prompter() const { return prompter_; }
 
  private:

@@ -1,6 +1,6 @@
 #include "platform/ui/TfrmPreviewDbGrid.h"
 
-#include <QApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,25 +16,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/Named.h"
+#include "platform/ui/PreviewButtons.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/ReportPrinter.h"
 #include "platform/ui/TDBExpress.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace qor::ui {
 namespace {
 
-// The layout moves the gauge and lets "取消" be pressed once per this many records rather
-// than after each, so a long table is laid out in chunks, not one event-loop turn a row.
-constexpr int kRecordsPerTurn = 200;
-
-QToolButton* toolButton(QWidget* parent, const char* name, const QString& hint,
-                        QStyle::StandardPixmap icon) {
-  auto* button = named(new QToolButton(parent), name);
-  button->setToolTip(hint);
-  button->setIcon(parent->style()->standardIcon(icon));
-  return button;
-}
+// Each turn of the event loop lays out records for about this long, checking the clock
+// after every run of records.
+constexpr int kLayoutTurnMilliseconds = 20;
+constexpr int kRecordsPerRun = 50;
 
 // The paper's frame on a preview page: a border along the left and top, a shadow along the
 // right and bottom, and grey corner marks 20 pixels in from each corner.
@@ -64,29 +58,27 @@ TfrmPreviewDbGrid::TfrmPreviewDbGrid(TDBExpress& report, QWidget* parent)
   setWindowState(Qt::WindowMaximized);
 
   auto* bar = new QHBoxLayout;
-  auto* print = toolButton(this, "PrintBtn", QStringLiteral("打印"), QStyle::SP_DialogSaveButton);
-  auto* setup = toolButton(this, "PrinterSetupBtn", QStringLiteral("打印机设置"),
-                           QStyle::SP_FileDialogDetailedView);
-  auto* zoomIn = toolButton(this, "ZoomInBtn", QStringLiteral("放大显示"), QStyle::SP_ArrowUp);
-  auto* zoomOut = toolButton(this, "ZoomOutBtn", QStringLiteral("缩小显示"), QStyle::SP_ArrowDown);
+  auto* print =
+      hintedToolButton(this, "PrintBtn", QStringLiteral("打印"), QStyle::SP_DialogSaveButton);
+  auto* setup = hintedToolButton(this, "PrinterSetupBtn", QStringLiteral("打印机设置"),
+                                 QStyle::SP_FileDialogDetailedView);
+  auto* zoomIn =
+      hintedToolButton(this, "ZoomInBtn", QStringLiteral("放大显示"), QStyle::SP_ArrowUp);
+  auto* zoomOut =
+      hintedToolButton(this, "ZoomOutBtn", QStringLiteral("缩小显示"), QStyle::SP_ArrowDown);
   auto* save =
-      toolButton(this, "SaveToFileBtn", QStringLiteral("保存"), QStyle::SP_DialogSaveButton);
+      hintedToolButton(this, "SaveToFileBtn", QStringLiteral("保存"), QStyle::SP_DialogSaveButton);
   for (QWidget* hidden : {static_cast<QWidget*>(setup), static_cast<QWidget*>(zoomIn),
                           static_cast<QWidget*>(zoomOut), static_cast<QWidget*>(save)})
     hidden->hide();
-  auto* first =
-      toolButton(this, "btnFirst", QStringLiteral("第一页"), QStyle::SP_MediaSkipBackward);
-  auto* prior =
-      toolButton(this, "btnPrior", QStringLiteral("上一页"), QStyle::SP_MediaSeekBackward);
-  auto* next = toolButton(this, "btnNext", QStringLiteral("下一页"), QStyle::SP_MediaSeekForward);
-  auto* last = toolButton(this, "btnLast", QStringLiteral("最后一页"), QStyle::SP_MediaSkipForward);
-  auto* close =
-      toolButton(this, "CloseBtn", QStringLiteral("关闭预览窗口"), QStyle::SP_DialogCloseButton);
+  const PageButtons navigation = pageButtons(this);
+  auto* close = closePreviewButton(this);
   firstPage_ = named(new QSpinBox(this), "SpinEdit1");
   lastPage_ = named(new QSpinBox(this), "SpinEdit2");
   for (QSpinBox* box : {firstPage_, lastPage_}) box->setRange(1, 1);
-  for (QWidget* widget : std::initializer_list<QWidget*>{print, setup, zoomIn, zoomOut, save, first,
-                                                         prior, next, last})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{print, setup, zoomIn, zoomOut, save, navigation.first,
+                                       navigation.prior, navigation.next, navigation.last})
     bar->addWidget(widget);
   bar->addWidget(new QLabel(QStringLiteral("起始页"), this));
   bar->addWidget(firstPage_);
@@ -124,48 +116,77 @@ TfrmPreviewDbGrid::TfrmPreviewDbGrid(TDBExpress& report, QWidget* parent)
 
   connect(print, &QToolButton::clicked, this, &TfrmPreviewDbGrid::printPages);
   connect(close, &QToolButton::clicked, this, &TfrmPreviewDbGrid::reject);
-  connect(cancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });
-  connect(first, &QToolButton::clicked, this, [this] { showPage(1); });
-  connect(prior, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
-  connect(next, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
-  connect(last, &QToolButton::clicked, this, [this] { showPage(pageCount_); });
+  connect(cancel, &QPushButton::clicked, this, &TfrmPreviewDbGrid::endLayout);
+  connect(navigation.first, &QToolButton::clicked, this, [this] { showPage(1); });
+  connect(navigation.prior, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
+  connect(navigation.next, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
+  connect(navigation.last, &QToolButton::clicked, this, [this] { showPage(pageCount_); });
+  layout_ = new QTimer(this);
+  connect(layout_, &QTimer::timeout, this, &TfrmPreviewDbGrid::layOutMore);
 }
 
 TfrmPreviewDbGrid::~TfrmPreviewDbGrid() = default;
 
 void TfrmPreviewDbGrid::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (laidOut_) return;
-  laidOut_ = true;
-  QTimer::singleShot(0, this, &TfrmPreviewDbGrid::layOut);
+  if (layoutStarted_) return;
+  layoutStarted_ = true;
+  QTimer::singleShot(0, this, &TfrmPreviewDbGrid::startLayout);
 }
 
 void TfrmPreviewDbGrid::reject() {
-  cancelled_ = true;
+  layout_->stop();
   QDialog::reject();
 }
 
-void TfrmPreviewDbGrid::layOut() {
+void TfrmPreviewDbGrid::startLayout() {
   const QPageLayout paper = reportPageLayout(report_.orientation);
   pageSize_ = paper.fullRectPixels(logicalDpiX()).size();
   const int linesPerPage = report_.pageRecord == TDBExpress::kLinesFromPaper
                                ? linesPerPageOf(pageSize_.height(), report_.activeDbGrid()->font())
                                : report_.pageRecord;
   look_ = report_.look(linesPerPage);
+  records_ = report_.recordCount();
+  gauge_->setRange(0, records_);
   progressPanel_->show();
-  gauge_->setRange(0, report_.recordCount());
-  lines_.emplace(report_.layOut([this](int record) {
-    if (record % kRecordsPerTurn != 0) return true;
-    gauge_->setValue(record);
-    QApplication::processEvents();
-    return !cancelled_;
-  }));
+  lines_.emplace(report_.headerLines());
+  pageTab_->addTab(QString());
+  layout_->start(0);
+}
+
+// One turn of the layout: the next records, then the pages they complete.
+void TfrmPreviewDbGrid::layOutMore() {
+  QElapsedTimer turn;
+  turn.start();
+  while (laidRecords_ < records_ && !turn.hasExpired(kLayoutTurnMilliseconds)) {
+    const int end = std::min(records_, laidRecords_ + kRecordsPerRun);
+    report_.layOutRecords(*lines_, laidRecords_, end);
+    laidRecords_ = end;
+  }
+  if (laidRecords_ >= records_) {
+    endLayout();
+    return;
+  }
+  gauge_->setValue(laidRecords_);
+  // Only full pages until the last record: a page still filling is not shown.
+  pageCount_ = lines_->bodyLineCount() / look_.linesPerPage;
+  if (pageCount_ == 0) return;
+  for (QSpinBox* box : {firstPage_, lastPage_}) box->setMaximum(pageCount_);
+  lastPage_->setValue(pageCount_);
+  if (page_ == 0) showPage(1);
+}
+
+// Ends the layout, at the last record or when 取消 stops it: the pages laid out so far are
+// the report's.
+void TfrmPreviewDbGrid::endLayout() {
+  if (!lines_ || layoutEnded_) return;
+  layout_->stop();
+  layoutEnded_ = true;
   progressPanel_->hide();
   pageCount_ = lines_->pageCount(look_.linesPerPage);
   for (QSpinBox* box : {firstPage_, lastPage_}) box->setRange(1, pageCount_);
   lastPage_->setValue(pageCount_);
-  pageTab_->addTab(QString());
-  showPage(1);
+  showPage(page_ == 0 ? 1 : page_);
 }
 
 void TfrmPreviewDbGrid::showPage(int page) {
@@ -189,6 +210,13 @@ void TfrmPreviewDbGrid::printPages() {
                                Icon::Warning);
     lastPage_->setFocus();
     return;
+  }
+  if (!layoutEnded_) {
+    // The pages asked for may not all be laid out yet.
+    WaitCursor wait;
+    report_.layOutRecords(*lines_, laidRecords_, records_);
+    laidRecords_ = records_;
+    endLayout();
   }
   const std::unique_ptr<QPrinter> printer =
       openReportPrinter(report_.prompter(), report_.orientation);

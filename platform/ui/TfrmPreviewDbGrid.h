@@ -12,15 +12,18 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabBar;
+class QTimer;
 class QWidget;
 
 namespace qor::ui {
 
 class TDBExpress;
 
-// The grid report's preview, "打印预览": lays the report out once it has appeared (with a
-// progress panel whose 取消 stops the layout), shows one page at a time with page
-// navigation, and prints the pages from 起始页 to 结束页.
+// The grid report's preview, "打印预览": lays the report out once it has appeared, in short
+// turns of the event loop over the records there were when it started (with a progress
+// panel whose 取消 stops the layout), shows the first page as soon as its lines are laid
+// out and then one page at a time with page navigation, and prints the pages from 起始页 to
+// 结束页 as one job.
 class TfrmPreviewDbGrid : public QDialog {
   Q_OBJECT
 
@@ -28,7 +31,9 @@ class TfrmPreviewDbGrid : public QDialog {
   TfrmPreviewDbGrid(TDBExpress& report, QWidget* parent = nullptr);
   ~TfrmPreviewDbGrid() override;
 
+  // The pages laid out so far: every page once the layout has ended.
   int pageCount() const { return pageCount_; }
+  bool layoutEnded() const { return layoutEnded_; }
   int currentPage() const { return page_; }
 
  protected:
@@ -36,7 +41,9 @@ class TfrmPreviewDbGrid : public QDialog {
   void reject() override;
 
  private:
-  void layOut();
+  void startLayout();
+  void layOutMore();
+  void endLayout();
   void showPage(int page);
   void printPages();
 
@@ -46,9 +53,12 @@ class TfrmPreviewDbGrid : public QDialog {
   ReportLook look_;
   int pageCount_ = 0;
   int page_ = 0;
-  bool laidOut_ = false;
-  bool cancelled_ = false;
+  int records_ = 0;      // to lay out, counted when the layout starts
+  int laidRecords_ = 0;  // laid out so far
+  bool layoutStarted_ = false;
+  bool layoutEnded_ = false;
 
+  QTimer* layout_ = nullptr;
   QLabel* pageImage_ = nullptr;
   QTabBar* pageTab_ = nullptr;
   QSpinBox* firstPage_ = nullptr;

@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "DictionaryEditorFixture.h"
@@ -16,6 +16,7 @@
 #include "core/dictionary/FieldListServices.h"
 #include "core/dictionary/StatisticsServices.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridPrintPreview.h"
 #include "support/ModalDialog.h"
 
 using namespace qor;
@@ -349,10 +350,11 @@ TEST_P(DictionaryEditor, AnEditThatCannotBeSavedKeepsTheNodeShown) {
 TEST_P(DictionaryEditor, PrintPreviewsTheRowsShown) {
   auto window = openEditor();
   test::whenModalShown([](QWidget& modal) {
-    auto* pages = modal.findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(pages, nullptr);
-    EXPECT_GE(pages->pageCount(), 1);
-    static_cast<QDialog&>(modal).reject();
+    auto& preview = dynamic_cast<ui::GridPrintPreview&>(modal);
+    EXPECT_EQ(preview.currentPage(), 1);
+    QTRY_VERIFY(preview.allPagesKnown());
+    EXPECT_GE(preview.pageCount(), 1);
+    preview.reject();
   });
   window->findChild<QAction*>("Print1")->trigger();
 }

@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QTest>
 
 #include "GridFixture.h"
 #include "platform/data/Connection.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/GridPrintPreview.h"
 #include "support/ModalDialog.h"
 
 using namespace qor;
@@ -236,10 +236,11 @@ TEST_P(GridWindow, CommandsOfLaterWindowsSayTheyAreNotThereYet) {
 TEST_P(GridWindow, PrintPreviewsTheGridAndExportWritesTheChosenFile) {
   auto window = open();
   test::whenModalShown([](QWidget& modal) {
-    auto* pages = modal.findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(pages, nullptr);
-    EXPECT_GE(pages->pageCount(), 1);
-    static_cast<QDialog&>(modal).reject();
+    auto& preview = dynamic_cast<ui::GridPrintPreview&>(modal);
+    EXPECT_EQ(preview.currentPage(), 1);
+    QTRY_VERIFY(preview.allPagesKnown());
+    EXPECT_GE(preview.pageCount(), 1);
+    preview.reject();
   });
   window->findChild<QAction*>("printview")->trigger();
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -65,6 +66,7 @@ TEST(ChineseQtTexts, QuestionsFileDialogsAndEditMenusSpeakChineseWhileInstalled)
 
     QPrinter printer;
     EXPECT_EQ(QPrintPreviewDialog(&printer).windowTitle(), QString("打印预览"));
+    EXPECT_EQ(QPrintDialog(&printer).windowTitle(), QString("打印"));
 
     QLineEdit edit;
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());

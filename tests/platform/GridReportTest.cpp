@@ -104,6 +104,7 @@ TEST_F(GridReport, PreviewPagesThroughAndPrintsTheChosenPagesToPdfWithoutAPrinte
   test::TempDir dir;
   const QString pdf = dir.path() + "/report.pdf";
   inPreview(report, [&](ui::TfrmPreviewDbGrid& preview) {
+    QTRY_VERIFY(preview.layoutEnded());
     EXPECT_EQ(preview.windowTitle(), "打印预览");
     EXPECT_EQ(preview.pageCount(), 3);
     auto* tab = preview.findChild<QTabBar*>("TabSet1");
@@ -137,6 +138,36 @@ TEST_F(GridReport, PreviewPagesThroughAndPrintsTheChosenPagesToPdfWithoutAPrinte
   for (const char* expected : {"设备清单", "编号", "BG0011", "设备25", "-2-", "-3-"})
     EXPECT_TRUE(printed.contains(expected)) << expected;
   EXPECT_FALSE(printed.contains("BG0010")) << "page 1 was not asked for";
+}
+
+// The first pages show while later records are still being laid out; 打印 then lays out the
+// rest first and prints the chosen pages as one job.
+TEST_F(GridReport, FirstPagesShowWhileTheRestIsLaidOutAndPrintingWaitsForIt) {
+  constexpr int kRecords = 30000;
+  for (int i = 26; i <= kRecords; ++i)
+    model.appendRow({new QStandardItem(QString("BG%1").arg(i, 5, 10, QChar('0'))),
+                     new QStandardItem(QString("设备%1").arg(i))});
+  ui::TDBExpress report(nullptr, prompter);
+  report.setActiveDbGrid(&grid);
+  report.pageRecord = 100;
+  test::TempDir dir;
+  const QString pdf = dir.path() + "/report.pdf";
+  inPreview(report, [&](ui::TfrmPreviewDbGrid& preview) {
+    QTRY_VERIFY(preview.pageCount() >= 3);
+    EXPECT_EQ(preview.currentPage(), 1);
+    EXPECT_FALSE(preview.layoutEnded());
+    EXPECT_LT(preview.pageCount(), kRecords / 100);
+    preview.findChild<QSpinBox*>("SpinEdit1")->setValue(2);
+    preview.findChild<QSpinBox*>("SpinEdit2")->setValue(3);
+    prompter.expectSaveFile("没有安装打印机，打印到PDF文件", ui::FileChoice{pdf, 1});
+    click(preview, "PrintBtn");
+    EXPECT_TRUE(preview.layoutEnded());
+    EXPECT_EQ(preview.pageCount(), kRecords / 100);
+  });
+  EXPECT_TRUE(prompter.done());
+  ASSERT_EQ(test::pdfPageCount(pdf), 2);
+  EXPECT_TRUE(test::pdfPageText(pdf, 1).contains("BG00101"));
+  EXPECT_TRUE(test::pdfPageText(pdf, 2).contains("BG00201"));
 }
 
 TEST_F(GridReport, APreviewNeedsAGridWithOpenData) {

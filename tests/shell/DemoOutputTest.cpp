@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "DemoRegisterFixture.h"
+#include "platform/ui/GridPrintPreview.h"
 #include "support/ModalDialog.h"
 #include "support/PdfTools.h"
 #include "support/XlsReadBack.h"
@@ -27,14 +27,13 @@ TEST_F(DemoOutput, PrintPreviewsThePagesAndPrintsEveryOneToPdf) {
   const QString pdf = dir.file("设备管理.pdf");
   int previewPages = 0;
   test::whenModalShown([&](QWidget& modal) {
-    auto& dialog = dynamic_cast<QPrintPreviewDialog&>(modal);
-    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(pages, nullptr);
-    previewPages = pages->pageCount();
-    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
-    dialog.printer()->setOutputFileName(pdf);
-    pages->print();
-    dialog.reject();
+    auto& preview = dynamic_cast<ui::GridPrintPreview&>(modal);
+    QTRY_VERIFY(preview.allPagesKnown());
+    previewPages = preview.pageCount();
+    preview.printer().setOutputFormat(QPrinter::PdfFormat);
+    preview.printer().setOutputFileName(pdf);
+    EXPECT_EQ(preview.printPages(preview.printer(), 1, previewPages), previewPages);
+    preview.reject();
   });
   window->findChild<QAction*>("btnPrint")->trigger();
   ASSERT_GT(previewPages, 1);
