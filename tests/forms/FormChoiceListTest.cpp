@@ -109,6 +109,35 @@ TEST_P(FormChoiceLists, ATypedItemFillsTheFieldsOfItsRecordAndOtherTextEmptiesTh
   EXPECT_TRUE(stored("负责人").isNull()) << "emptied, not an empty text";
 }
 
+TEST_P(FormChoiceLists, EnteringAPickListDropsItsListAndTypingGoesOnInTheBox) {
+  pickDepartmentByName();
+  auto window = open();
+  auto* department = formControl<QComboBox>(*window, "DBComboBox0");
+  int widest = 0;
+  for (int i = 0; i < department->count(); ++i)
+    widest = qMax(widest, department->fontMetrics().horizontalAdvance(department->itemText(i)));
+
+  // Tab from 部门编号 moves into 部门.
+  auto* code = formControl<QLineEdit>(*window, "DBEdit1");
+  code->setFocus();
+  QTest::keyClick(code, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([department] { return department->view()->isVisible(); }));
+  EXPECT_GE(department->view()->width(), widest + 2);
+
+  test::typeText(QApplication::focusWidget(), "信");
+  EXPECT_FALSE(department->view()->isVisible());
+  EXPECT_EQ(department->currentText(), "信息科");
+  QTest::qWait(20);
+  EXPECT_FALSE(department->view()->isVisible()) << "the focus coming back drops nothing";
+  test::clickButton(*window, "btnSave");
+  expectStored({"02", "信息科", "赵六", "8802"});
+
+  // Placed there by the form, the box keeps its list closed.
+  department->setFocus();
+  QTest::qWait(20);
+  EXPECT_FALSE(department->view()->isVisible());
+}
+
 TEST_P(FormChoiceLists, ACodedListStoresTheCodeAndShowsTheName) {
   dict->addField(kTitle, "部门编号",
                  {{"IsDefine", 0},

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -240,6 +241,40 @@ TEST_P(FormFiles, AnAttachmentThatCouldRunIsNeverHandedToTheDesktop) {
     QTest::mouseDClick(formControl(*window, "Edit0"), Qt::LeftButton);
     EXPECT_TRUE(desktop.opened.isEmpty()) << extension;
   }
+}
+
+TEST_P(FormFiles, AnOleContainerKeepsAFileThroughTheMenuOfALeftClick) {
+  if (GetParam() != test::LibraryFixture::Kind::SQLite)
+    GTEST_SKIP() << "OLE objects are kept in library files only";
+  db().exec("alter table 文档 add column 对象 ole");
+  db().exec("alter table 文档 add column 对象kzm varchar(10)");
+  auto window = open();
+  auto* container = formControl<QLabel>(*window, "OleContainer0");
+  const auto command = [container](const QString& item) {
+    QTest::mouseClick(container, Qt::LeftButton);
+    test::clickMenuItem(test::formControl<QMenu>(*container, "AttachmentMenu"), item);
+  };
+  EXPECT_EQ(container->text(), "");
+
+  const QString sheet = files.file("预算.xls");
+  ASSERT_TRUE(test::writeFile(sheet, "预算表"));
+  prompter().expectOpenFile("插入文件", ui::FileChoice{sheet, 2});
+  command("mnuInsertFile");
+  EXPECT_EQ(container->text(), "包含附件(.xls)");
+  test::clickButton(*window, "btnSave");
+  EXPECT_EQ(stored("对象").toByteArray(), QByteArray("预算表"));
+  EXPECT_EQ(stored("对象kzm").toString(), ".xls");
+
+  command("mnuOpenFile");
+  ASSERT_EQ(desktop.opened.size(), 1);
+  EXPECT_EQ(QFileInfo(desktop.opened[0].toLocalFile()).fileName(), "tmp.xls");
+  EXPECT_EQ(test::readFile(desktop.opened[0].toLocalFile()), QByteArray("预算表"));
+
+  command("mnuDeleteFile");
+  test::clickButton(*window, "btnSave");
+  EXPECT_TRUE(stored("对象").toByteArray().isEmpty());
+  EXPECT_TRUE(stored("对象kzm").isNull());
+  EXPECT_EQ(container->text(), "");
 }
 
 TEST_P(FormFiles, ADocumentFieldOpensItsAddressOrAsksForItsFile) {
