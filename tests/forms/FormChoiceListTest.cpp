@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "FormFixture.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
@@ -46,10 +47,8 @@ class FormChoiceLists : public test::DictionaryTest {
                        {"负责人", "varchar(20)"},
                        {"电话", "varchar(20)"}},
                       {{"0001", "01", "财务科", "王五", "8801"}});
-    const int appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
-    dict->logIn("管理员", 0, "");
-    dict->openApplication(kTitle);
-    dict->context().app.number = appId;
+    dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
+    dict->enterApplication(kTitle, "管理员", 0, "");
   }
 
   // 部门 offers the departments of 部门表 after "列表选择...".
@@ -63,10 +62,7 @@ class FormChoiceLists : public test::DictionaryTest {
   }
 
   std::unique_ptr<TfrmMdiChildNew> open() {
-    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, QString(),
-                                                    QString(), nullptr);
-    EXPECT_TRUE(window->isReady());
-    window->show();
+    auto window = test::openDataForm(dict->context(), "设备", kTitle);
     // Leaving a box is a focus change, which only an active window hears of.
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -74,11 +70,7 @@ class FormChoiceLists : public test::DictionaryTest {
   }
 
   QVariant stored(const QString& column, const QString& number = "0001") {
-    const data::Dialect& dialect = db().dialect();
-    return db().scalar(
-        QStringLiteral("select %1 from %2 where %3 = :number")
-            .arg(dialect.quote(column), dialect.quote("设备"), dialect.quote("编号")),
-        {{"number", number}});
+    return test::storedValue(db(), "设备", column, number);
   }
 
   void expectStored(const QVariantList& departmentHeadPhone, const QString& number = "0001") {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "FormFixture.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Recordset.h"
 #include "support/DictionaryFixture.h"
@@ -35,19 +36,14 @@ class FormQuery : public test::DictionaryTest {
                        {"0002", "针式打印机", "信息科", 800, QDate(2021, 3, 1)},
                        {"0003", "扫描仪", "财务科", 500, QDate(2022, 6, 30)},
                        {"0004", "O'Neil 电脑", "信息科", 3000, QDate(2023, 1, 1)}});
-    const int appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
+    dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
     dict->addField(kTitle, "名称", {{"Cfield", "设备名称"}});
-    dict->logIn("管理员", 0, "");
-    dict->openApplication(kTitle);
-    dict->context().app.number = appId;
+    dict->enterApplication(kTitle, "管理员", 0, "");
     dict->context().app.deptField = "部门";
   }
 
   std::unique_ptr<TfrmMdiChildNew> openWithQueryPanel() {
-    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, QString(),
-                                                    QString(), nullptr);
-    EXPECT_TRUE(window->isReady());
-    window->show();
+    auto window = test::openDataForm(dict->context(), "设备", kTitle);
     test::clickButton(*window, "ToolButton7");
     EXPECT_TRUE(formControl(*window, "QueryPanel")->isVisible());
     return window;
