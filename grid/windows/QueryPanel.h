@@ -30,8 +30,6 @@ class QueryPanel : public QWidget {
   QueryPanel(data::Connection& connection, ui::Prompter& prompter, ValueSource values,
              const QList<QueryField>& fields, QWidget* parent = nullptr);
 
-  QList<PanelEntry> entries() const;
-
  signals:
   void queryRequested(const QList<qor::grid::PanelEntry>& entries);
   void queryCancelled();
@@ -43,6 +41,7 @@ class QueryPanel : public QWidget {
     QLineEdit* to = nullptr;
   };
 
+  QList<PanelEntry> entries() const;
   QLineEdit* addBox(const QString& name, const QString& hint);
   void checkNumber(QLineEdit* box);
   void browse(const Boxes& boxes);
