@@ -5,16 +5,13 @@
 #include <QStringList>
 
 #include "grid/GridStatement.h"
+#include "grid/QueryPanelFields.h"
 #include "stats/QueryTerms.h"
 
 namespace qor::stats {
 
-// A field the query dialog offers: its name, dictionary caption and kind.
-struct QueryField {
-  QString name;
-  QString caption;
-  data::FieldKind kind = data::FieldKind::String;
-};
+// A field the query dialog offers.
+using grid::QueryField;
 
 // How a condition joins those before it ("多条件查询间的关系").
 enum class Joiner { And, Or };

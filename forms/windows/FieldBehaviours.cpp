@@ -10,6 +10,7 @@
 #include "forms/windows/AttachmentField.h"
 #include "forms/windows/CascadeLinks.h"
 #include "forms/windows/DocumentOpener.h"
+#include "forms/windows/OleContainer.h"
 #include "forms/windows/PickListBox.h"
 #include "forms/windows/PictureFieldMenu.h"
 
@@ -38,6 +39,10 @@ void attachFieldBehaviours(const FormPlan& plan, const QList<QWidget*>& controls
       case ControlKind::AttachmentEdit:
         new AttachmentField(*qobject_cast<QLineEdit*>(widget), control.fieldName, context.records,
                             context.prompter);
+        break;
+      case ControlKind::OleContainer:
+        new AttachmentField(*qobject_cast<OleContainer*>(widget), control.fieldName,
+                            context.records, context.prompter);
         break;
       case ControlKind::Edit:
         if (control.documentField)

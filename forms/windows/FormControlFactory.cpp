@@ -17,6 +17,7 @@
 #include "forms/windows/AttachmentField.h"
 #include "forms/windows/DateEntry.h"
 #include "forms/windows/MemoFieldMenu.h"
+#include "forms/windows/OleContainer.h"
 #include "forms/windows/PictureLabel.h"
 #include "forms/windows/RadioGroupBox.h"
 #include "forms/windows/RangeCheck.h"
@@ -78,11 +79,8 @@ QWidget* createControl(const ControlPlan& plan, QWidget* page, ui::RecordBinder&
     case ControlKind::Image:
       if (bound) return new PictureLabel(records, plan.fieldName, page);
       return new QLabel(page);
-    case ControlKind::OleContainer: {
-      auto* frame = new QFrame(page);
-      frame->setFrameShape(QFrame::StyledPanel);
-      return frame;
-    }
+    case ControlKind::OleContainer:
+      return new OleContainer(page);
   }
   return nullptr;
 }
@@ -169,6 +167,8 @@ void makeReadOnly(QWidget& control) {
     memo->setReadOnly(true);
   else if (auto* group = qobject_cast<RadioGroupBox*>(&control))
     group->setReadOnly(true);
+  else if (auto* container = qobject_cast<OleContainer*>(&control))
+    container->setReadOnly(true);
   else
     control.setEnabled(false);
   QPalette palette = control.palette();

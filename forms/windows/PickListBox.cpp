@@ -1,7 +1,9 @@
 #include "forms/windows/PickListBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 
@@ -12,6 +14,23 @@
 #include "platform/ui/CommandErrors.h"
 
 namespace qor::forms {
+namespace {
+
+// The user moved into the box; the focus coming back from its list or from another window
+// is no entry.
+bool enteredByUser(Qt::FocusReason reason) {
+  return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+         reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+// Keys that write into a text; those that move through a list stay with the list.
+bool typesText(const QKeyEvent& key) {
+  if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) return true;
+  return !key.text().isEmpty() && key.text().front().isPrint() &&
+         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+}  // namespace
 
 PickListBox::PickListBox(QComboBox& box, QString field, data::Recordset& records,
                          data::Connection& connection, ui::Prompter& prompter,
@@ -38,8 +57,9 @@ PickListBox::PickListBox(QComboBox& box, QString field, data::Recordset& records
   connect(&box_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (!showing_) takeText(text);
   });
-  // The box is its edit's focus proxy: it hears of the focus leaving.
+  // The box is its edit's focus proxy: it hears of the focus coming and leaving.
   box_.installEventFilter(this);
+  box_.view()->installEventFilter(this);
   showValue();
 }
 
@@ -50,10 +70,36 @@ QStringList PickListBox::items() const {
   return texts;
 }
 
-// Leaving the box shows the name of the item typed or chosen.
 bool PickListBox::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) showValue();
+  if (watched == box_.view()) {
+    if (event->type() == QEvent::KeyPress && typesText(*static_cast<QKeyEvent*>(event))) {
+      // Typing goes on in the box, not in the dropped list.
+      box_.hidePopup();
+      QApplication::sendEvent(box_.lineEdit() ? static_cast<QObject*>(box_.lineEdit()) : &box_,
+                              event);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::FocusIn && enteredByUser(static_cast<QFocusEvent*>(event)->reason()))
+    // Once the box has the focus and its text is selected.
+    QMetaObject::invokeMethod(this, &PickListBox::dropDown, Qt::QueuedConnection);
+  // Leaving the box shows the name of the item typed or chosen; its own list opening
+  // leaves the text as typed.
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    showValue();
   return QObject::eventFilter(watched, event);
+}
+
+void PickListBox::dropDown() {
+  if (!box_.hasFocus() || box_.view()->isVisible()) return;
+  // The list opening takes the edit's selection; what the entry selected is typed over.
+  QLineEdit* edit = box_.lineEdit();
+  const int start = edit ? edit->selectionStart() : -1;
+  const int length = edit ? int(edit->selectedText().size()) : 0;
+  box_.showPopup();
+  if (start >= 0) edit->setSelection(start, length);
 }
 
 void PickListBox::showValue() {

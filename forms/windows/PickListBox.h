@@ -24,7 +24,9 @@ namespace qor::forms {
 // fills the form's fields of the same names, and a text that is no item's empties them.
 // "列表选择..." opens the look-up table's records in the record chooser, whose chosen record
 // fills the fields. While a record is shown, a coded item shows its name and the hint names
-// field and code. A list without a look-up table only stores its codes.
+// field and code. A list without a look-up table only stores its codes. Moving into the
+// box drops its list, as wide as its widest item; typing closes the list and goes on in the
+// box.
 class PickListBox : public QObject {
   Q_OBJECT
 
@@ -35,6 +37,7 @@ class PickListBox : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void dropDown();
   void showValue();
   void takeText(const QString& text);
   void chooseFromRecords();

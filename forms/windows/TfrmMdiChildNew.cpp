@@ -19,11 +19,12 @@
 #include "forms/windows/FormCalculatedFields.h"
 #include "forms/windows/FormControlFactory.h"
 #include "forms/windows/FormFields.h"
+#include "forms/windows/FormQueryPanel.h"
 #include "forms/windows/FormRecords.h"
 #include "forms/windows/FormWindowOptions.h"
-#include "forms/windows/QueryPanel.h"
 #include "forms/windows/TypingShortcuts.h"
 #include "grid/RecordRules.h"
+#include "grid/windows/QueryPanel.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Recordset.h"
 #include "platform/settings/IniFile.h"
@@ -357,9 +358,9 @@ void TfrmMdiChildNew::queryClick() {
                       : field;
   };
   ui::runCommand(*context_.prompter, windowTitle(), [&] {
-    queryPanel_ = new QueryPanel({*context_.connection, *context_.prompter, *records_, table_,
-                                  restriction_, context_.app.queryFields},
-                                 captionOf, this);
+    queryPanel_ = createQueryPanel({*context_.connection, *context_.prompter, *records_, table_,
+                                    restriction_, context_.app.queryFields},
+                                   captionOf, this);
   });
   if (!queryPanel_) return;
   layout_->insertWidget(layout_->indexOf(toolBar_) == 0 ? 1 : 0, queryPanel_);

@@ -7,10 +7,11 @@
 #include "grid/commands/GridCommands.h"
 #include "grid/commands/GridContribution.h"
 #include "grid/commands/GridSurface.h"
+#include "grid/windows/QueryPanel.h"
 #include "platform/data/DataError.h"
 #include "platform/ui/Prompter.h"
+#include "stats/PanelConditions.h"
 #include "stats/StatisticFields.h"
-#include "stats/windows/QueryPanel.h"
 #include "stats/windows/TfrmQuery.h"
 #include "stats/windows/TfrmQueryFiled.h"
 #include "stats/windows/TfrmTJWizard.h"
@@ -45,11 +46,12 @@ class StatisticsContribution : public grid::GridContribution {
  private:
   QList<QueryField> queryFields() const;
   void showQueryRows(const grid::BoundCondition& condition, const QString& order);
+  void queryPanelRows(const QList<PanelEntry>& entries);
 
   GridSurface& surface_;
   GridCommands& commands_;
   QString table_;
-  QPointer<QueryPanel> panel_;
+  QPointer<grid::QueryPanel> panel_;
   std::unique_ptr<TfrmQuery> query_;
   bool queryShown_ = false;
 };
@@ -75,16 +77,28 @@ void StatisticsContribution::showQueryRows(const grid::BoundCondition& condition
     action->setChecked(queryShown_);
 }
 
+void StatisticsContribution::queryPanelRows(const QList<PanelEntry>& entries) {
+  core::AppContext& context = surface_.context();
+  const auto condition = panelCondition(*context.connection, entries);
+  if (!condition) {
+    context.prompter->message(QStringLiteral("系统提示"), QStringLiteral("输入的查询条件错误!"),
+                              ui::Icon::Error);
+    return;
+  }
+  showQueryRows(*condition, {});
+}
+
 void StatisticsContribution::togglePanel() {
   if (!panel_) {
     core::AppContext& context = surface_.context();
-    panel_ = new QueryPanel(*context.connection, *context.prompter, surface_.table(),
-                            surface_.windowCondition(),
-                            panelFields(queryFields(), context.app.queryFields));
-    QObject::connect(
-        panel_, &QueryPanel::queryRequested, panel_,
-        [this](const grid::BoundCondition& condition) { showQueryRows(condition, {}); });
-    QObject::connect(panel_, &QueryPanel::queryCancelled, panel_,
+    const grid::BoundCondition windowCondition = surface_.windowCondition();
+    panel_ =
+        new grid::QueryPanel(*context.connection, *context.prompter,
+                             {surface_.table(), {}, windowCondition.text, windowCondition.params},
+                             grid::panelFields(queryFields(), context.app.queryFields));
+    QObject::connect(panel_, &grid::QueryPanel::queryRequested, panel_,
+                     [this](const QList<PanelEntry>& entries) { queryPanelRows(entries); });
+    QObject::connect(panel_, &grid::QueryPanel::queryCancelled, panel_,
                      [this] { showQueryRows({}, {}); });
     surface_.placePanel(panel_);
     panel_->show();

@@ -17,9 +17,7 @@ TEST_P(FormCalculatedFields, ShowTheirValueForTheRecordAndFollowTyping) {
   dict->createTable("物品", {{"编号", "varchar(10)"}, {"数量", "integer"}, {"单价", "float"}},
                     {{"01", 4, 6.0}, {"02", 0, 2.5}});
   const int appId = dict->addApplication("物品卡片", "物品", {{"Flag", "0"}});
-  dict->logIn("admin", 0, QString());
-  dict->openApplication("物品卡片");
-  library->context().app.number = appId;
+  dict->enterApplication("物品卡片", "admin", 0, QString());
   forms::FormLayout::save(
       db(), appId,
       QStringLiteral("[物品-%1]\r\nCalcField1_Left=300\r\nCalcField1_Top=40\r\n"
@@ -38,8 +36,8 @@ TEST_P(FormCalculatedFields, ShowTheirValueForTheRecordAndFollowTyping) {
 
   test::typeIntoEdit(window, "DBEdit1", "6");
   EXPECT_EQ(amount->text(), "24");
-  test::clickFormButton(window, "btnSave");
-  test::clickFormButton(window, "btnNext");
+  test::clickButton(window, "btnSave");
+  test::clickButton(window, "btnNext");
   EXPECT_EQ(amount->text(), "5");
   EXPECT_EQ(ratio->text(), "") << "a division by zero shows nothing";
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "FormFixture.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Dialect.h"
 #include "platform/data/Recordset.h"
@@ -46,10 +47,8 @@ class FormChoiceLists : public test::DictionaryTest {
                        {"负责人", "varchar(20)"},
                        {"电话", "varchar(20)"}},
                       {{"0001", "01", "财务科", "王五", "8801"}});
-    const int appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
-    dict->logIn("管理员", 0, "");
-    dict->openApplication(kTitle);
-    dict->context().app.number = appId;
+    dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
+    dict->enterApplication(kTitle, "管理员", 0, "");
   }
 
   // 部门 offers the departments of 部门表 after "列表选择...".
@@ -63,10 +62,7 @@ class FormChoiceLists : public test::DictionaryTest {
   }
 
   std::unique_ptr<TfrmMdiChildNew> open() {
-    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, QString(),
-                                                    QString(), nullptr);
-    EXPECT_TRUE(window->isReady());
-    window->show();
+    auto window = test::openDataForm(dict->context(), "设备", kTitle);
     // Leaving a box is a focus change, which only an active window hears of.
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -74,11 +70,7 @@ class FormChoiceLists : public test::DictionaryTest {
   }
 
   QVariant stored(const QString& column, const QString& number = "0001") {
-    const data::Dialect& dialect = db().dialect();
-    return db().scalar(
-        QStringLiteral("select %1 from %2 where %3 = :number")
-            .arg(dialect.quote(column), dialect.quote("设备"), dialect.quote("编号")),
-        {{"number", number}});
+    return test::storedValue(db(), "设备", column, number);
   }
 
   void expectStored(const QVariantList& departmentHeadPhone, const QString& number = "0001") {
@@ -107,6 +99,35 @@ TEST_P(FormChoiceLists, ATypedItemFillsTheFieldsOfItsRecordAndOtherTextEmptiesTh
   test::clickButton(*window, "btnSave");
   expectStored({"", "后勤科", "", ""});
   EXPECT_TRUE(stored("负责人").isNull()) << "emptied, not an empty text";
+}
+
+TEST_P(FormChoiceLists, EnteringAPickListDropsItsListAndTypingGoesOnInTheBox) {
+  pickDepartmentByName();
+  auto window = open();
+  auto* department = formControl<QComboBox>(*window, "DBComboBox0");
+  int widest = 0;
+  for (int i = 0; i < department->count(); ++i)
+    widest = qMax(widest, department->fontMetrics().horizontalAdvance(department->itemText(i)));
+
+  // Tab from 部门编号 moves into 部门.
+  auto* code = formControl<QLineEdit>(*window, "DBEdit1");
+  code->setFocus();
+  QTest::keyClick(code, Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([department] { return department->view()->isVisible(); }));
+  EXPECT_GE(department->view()->width(), widest + 2);
+
+  test::typeText(QApplication::focusWidget(), "信");
+  EXPECT_FALSE(department->view()->isVisible());
+  EXPECT_EQ(department->currentText(), "信息科");
+  QTest::qWait(20);
+  EXPECT_FALSE(department->view()->isVisible()) << "the focus coming back drops nothing";
+  test::clickButton(*window, "btnSave");
+  expectStored({"02", "信息科", "赵六", "8802"});
+
+  // Placed there by the form, the box keeps its list closed.
+  department->setFocus();
+  QTest::qWait(20);
+  EXPECT_FALSE(department->view()->isVisible());
 }
 
 TEST_P(FormChoiceLists, ACodedListStoresTheCodeAndShowsTheName) {

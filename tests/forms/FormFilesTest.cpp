@@ -1,22 +1,25 @@
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 
+#include "FormFixture.h"
 #include "forms/windows/PictureFieldMenu.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Dialect.h"
 #include "platform/text/Encoding.h"
 #include "support/DictionaryFixture.h"
+#include "support/DocumentTable.h"
 #include "support/FileContents.h"
 #include "support/FormInput.h"
 #include "support/ModalDialog.h"
+#include "support/OneFrameCamera.h"
 #include "support/TempDir.h"
 
 using namespace qor;
@@ -26,32 +29,6 @@ using test::formControl;
 namespace {
 
 const QString kTitle = "文档卡片";
-const QByteArray kReport("报告正文");
-
-QImage filled(const QSize& size, Qt::GlobalColor colour) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
-
-QByteArray png(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
-// A camera that shows one frame as soon as it starts.
-class OneFrameCamera final : public grid::FrameSource {
- public:
-  explicit OneFrameCamera(QImage frame) : frame_(std::move(frame)) {}
-  void start() override { emit frameArrived(frame_); }
-  void stop() override {}
-
- private:
-  QImage frame_;
-};
 
 // The form 文档卡片 over 文档: 名称 (a document field when the test says so), the
 // attachment 文件 with its extension in 文件kzm, the picture 照片 and the memo 备注.
@@ -60,37 +37,18 @@ class FormFiles : public test::DictionaryTest {
   void SetUp() override {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable(
-        "文档",
-        {{"编号", "varchar(10) PRIMARY KEY"},
-         {"名称", "varchar(40)"},
-         {"文件", "image"},
-         {"文件kzm", "varchar(10)"},
-         {"照片", "image"},
-         {"备注", "text"}},
-        {{"0001", "说明.doc", kReport, ".txt", png(filled({4, 3}, Qt::red)), QVariant()},
-         {"0002", "张三@example.com", QVariant(), QVariant(), QVariant(), QVariant()}});
-    const int appId = dict->addApplication(kTitle, "文档", {{"Flag", "0"}});
-    dict->logIn("管理员", 0, "");
-    dict->openApplication(kTitle);
-    dict->context().app.number = appId;
+    test::createDocumentTable(*dict);
+    dict->addApplication(kTitle, "文档", {{"Flag", "0"}});
+    dict->enterApplication(kTitle, "管理员", 0, "");
     dict->context().user.programFolder = files.path();
   }
 
   std::unique_ptr<TfrmMdiChildNew> open() {
-    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "文档", kTitle, QString(),
-                                                    QString(), nullptr);
-    EXPECT_TRUE(window->isReady());
-    window->show();
-    return window;
+    return test::openDataForm(dict->context(), "文档", kTitle);
   }
 
   QVariant stored(const QString& column, const QString& number = "0001") {
-    const data::Dialect& dialect = db().dialect();
-    return db().scalar(
-        QStringLiteral("select %1 from %2 where %3 = :number")
-            .arg(dialect.quote(column), dialect.quote("文档"), dialect.quote("编号")),
-        {{"number", number}});
+    return test::storedValue(db(), "文档", column, number);
   }
   QImage storedPicture(const QString& number = "0001") {
     return QImage::fromData(stored("照片", number).toByteArray());
@@ -111,7 +69,7 @@ TEST_P(FormFiles, PicturesComeFromAFileOrTheCameraAndAreSavedAndCleared) {
   EXPECT_EQ(picture->pixmap().size(), QSize(4, 3));
 
   const QString file = files.file("设备.png");
-  ASSERT_TRUE(filled({6, 5}, Qt::blue).save(file));
+  ASSERT_TRUE(test::filledImage({6, 5}, Qt::blue).save(file));
   prompter().expectOpenFile("插入图像", ui::FileChoice{file, 1});
   pictureCommand(*window, "mnuInsertPicture");
   EXPECT_EQ(prompter().asked().last().text, "All Picture Files|*.bmp;*.jpg;*.jpge");
@@ -120,7 +78,7 @@ TEST_P(FormFiles, PicturesComeFromAFileOrTheCameraAndAreSavedAndCleared) {
   EXPECT_EQ(stored("照片").toByteArray(), test::readFile(file));
 
   window->findChild<forms::PictureFieldMenu*>()->setCameraOpener([] {
-    return std::make_unique<OneFrameCamera>(filled({32, 24}, Qt::green));
+    return std::make_unique<test::OneFrameCamera>(test::filledImage({32, 24}, Qt::green));
   });
   test::whenModalShown([](QWidget& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "照片");
@@ -204,7 +162,7 @@ TEST_P(FormFiles, AttachmentsAreInsertedOpenedPrivatelyAndDeleted) {
   ASSERT_EQ(desktop.opened.size(), 1);
   const QFileInfo opened(desktop.opened[0].toLocalFile());
   EXPECT_EQ(opened.fileName(), "tmp.txt");
-  EXPECT_EQ(test::readFile(opened.filePath()), kReport);
+  EXPECT_EQ(test::readFile(opened.filePath()), test::kDocumentReport);
   EXPECT_NE(opened.absolutePath(), files.path()) << "never the shared program folder";
   EXPECT_EQ(opened.permissions() & (QFile::ExeOwner | QFile::ExeUser | QFile::ReadOther),
             QFile::Permissions());
@@ -231,7 +189,7 @@ TEST_P(FormFiles, AnAttachmentThatCouldRunIsNeverHandedToTheDesktop) {
   for (const char* extension : {".sh", ".desktop", "/../../x"}) {
     // Every record holds it, whichever the form shows first.
     db().exec("update 文档 set 文件=:c, 文件kzm=:e",
-              {{"c", kReport}, {"e", QString::fromUtf8(extension)}});
+              {{"c", test::kDocumentReport}, {"e", QString::fromUtf8(extension)}});
     auto window = open();
     prompter().expectMessage("系统提示",
                              "附件“tmp" + QString::fromUtf8(extension) +
@@ -240,6 +198,40 @@ TEST_P(FormFiles, AnAttachmentThatCouldRunIsNeverHandedToTheDesktop) {
     QTest::mouseDClick(formControl(*window, "Edit0"), Qt::LeftButton);
     EXPECT_TRUE(desktop.opened.isEmpty()) << extension;
   }
+}
+
+TEST_P(FormFiles, AnOleContainerKeepsAFileThroughTheMenuOfALeftClick) {
+  if (GetParam() != test::LibraryFixture::Kind::SQLite)
+    GTEST_SKIP() << "OLE objects are kept in library files only";
+  db().exec("alter table 文档 add column 对象 ole");
+  db().exec("alter table 文档 add column 对象kzm varchar(10)");
+  auto window = open();
+  auto* container = formControl<QLabel>(*window, "OleContainer0");
+  const auto command = [container](const QString& item) {
+    QTest::mouseClick(container, Qt::LeftButton);
+    test::clickMenuItem(test::formControl<QMenu>(*container, "AttachmentMenu"), item);
+  };
+  EXPECT_EQ(container->text(), "");
+
+  const QString sheet = files.file("预算.xls");
+  ASSERT_TRUE(test::writeFile(sheet, "预算表"));
+  prompter().expectOpenFile("插入文件", ui::FileChoice{sheet, 2});
+  command("mnuInsertFile");
+  EXPECT_EQ(container->text(), "包含附件(.xls)");
+  test::clickButton(*window, "btnSave");
+  EXPECT_EQ(stored("对象").toByteArray(), QByteArray("预算表"));
+  EXPECT_EQ(stored("对象kzm").toString(), ".xls");
+
+  command("mnuOpenFile");
+  ASSERT_EQ(desktop.opened.size(), 1);
+  EXPECT_EQ(QFileInfo(desktop.opened[0].toLocalFile()).fileName(), "tmp.xls");
+  EXPECT_EQ(test::readFile(desktop.opened[0].toLocalFile()), QByteArray("预算表"));
+
+  command("mnuDeleteFile");
+  test::clickButton(*window, "btnSave");
+  EXPECT_TRUE(stored("对象").toByteArray().isEmpty());
+  EXPECT_TRUE(stored("对象kzm").isNull());
+  EXPECT_EQ(container->text(), "");
 }
 
 TEST_P(FormFiles, ADocumentFieldOpensItsAddressOrAsksForItsFile) {

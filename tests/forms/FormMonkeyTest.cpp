@@ -33,10 +33,8 @@ class FormMonkey : public test::DictionaryTest {
                                {"日期", "date"},
                                {"备注", "text"}});
     resetRows();
-    const int appId = dict->addApplication(kTitle, "台账", {{"Flag", "0"}});
-    dict->logIn("admin", 0, QString());
-    dict->openApplication(kTitle);
-    library->context().app.number = appId;
+    dict->addApplication(kTitle, "台账", {{"Flag", "0"}});
+    dict->enterApplication(kTitle, "admin", 0, QString());
   }
 
   void resetRows() {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <memory>
 
+#include "FormFixture.h"
 #include "forms/windows/TfrmMdiChildNew.h"
 #include "platform/data/Recordset.h"
 #include "support/DictionaryFixture.h"
@@ -18,8 +19,8 @@ namespace {
 
 const QString kTitle = "设备卡片";
 
-// The form 设备卡片 over 设备, its query panel asking about 编号 (QueryEdit0), 名称 (1),
-// 部门 (2), 价格 from and up to (3, 4) and 购置日期 from and up to (5, 6).
+// The form 设备卡片 over 设备, its query panel asking about 编号 (QueryEdit1), 名称 (2),
+// 部门 (3), 价格 from and up to (QueryEdit4, QueryEditTo4) and 购置日期 from and up to (5).
 class FormQuery : public test::DictionaryTest {
  protected:
   void SetUp() override {
@@ -35,19 +36,14 @@ class FormQuery : public test::DictionaryTest {
                        {"0002", "针式打印机", "信息科", 800, QDate(2021, 3, 1)},
                        {"0003", "扫描仪", "财务科", 500, QDate(2022, 6, 30)},
                        {"0004", "O'Neil 电脑", "信息科", 3000, QDate(2023, 1, 1)}});
-    const int appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
+    dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
     dict->addField(kTitle, "名称", {{"Cfield", "设备名称"}});
-    dict->logIn("管理员", 0, "");
-    dict->openApplication(kTitle);
-    dict->context().app.number = appId;
+    dict->enterApplication(kTitle, "管理员", 0, "");
     dict->context().app.deptField = "部门";
   }
 
   std::unique_ptr<TfrmMdiChildNew> openWithQueryPanel() {
-    auto window = std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, QString(),
-                                                    QString(), nullptr);
-    EXPECT_TRUE(window->isReady());
-    window->show();
+    auto window = test::openDataForm(dict->context(), "设备", kTitle);
     test::clickButton(*window, "ToolButton7");
     EXPECT_TRUE(formControl(*window, "QueryPanel")->isVisible());
     return window;
@@ -62,41 +58,40 @@ class FormQuery : public test::DictionaryTest {
     return numbers;
   }
 
-  static QLineEdit* entry(const QWidget& window, int n) {
-    return formControl<QLineEdit>(window, "QueryEdit" + QString::number(n));
+  static QLineEdit* entry(const QWidget& window, const QString& name) {
+    return formControl<QLineEdit>(window, name);
   }
 };
 
 TEST_P(FormQuery, TheRecordsShownMatchEveryFilledEntry) {
   auto window = openWithQueryPanel();
   struct Case {
-    QList<QPair<int, QString>> entries;
+    QList<QPair<QString, QString>> entries;
     QStringList shown;
   };
   const Case cases[] = {
-      {{{1, "打印"}}, {"0001", "0002"}},
-      {{{1, "O'Neil"}}, {"0004"}},
-      {{{3, "800"}}, {"0002"}},
-      {{{3, "600"}, {4, "1500"}}, {"0001", "0002"}},
-      {{{4, "600"}}, {"0003"}},
-      {{{5, "2021-01-01"}, {6, "2022-12-31"}}, {"0002", "0003"}},
-      {{{2, "财务"}, {4, "1000"}}, {"0003"}},
+      {{{"QueryEdit2", "打印"}}, {"0001", "0002"}},
+      {{{"QueryEdit2", "O'Neil"}}, {"0004"}},
+      {{{"QueryEdit4", "800"}}, {"0002"}},
+      {{{"QueryEdit4", "600"}, {"QueryEditTo4", "1500"}}, {"0001", "0002"}},
+      {{{"QueryEditTo4", "600"}}, {"0003"}},
+      {{{"QueryEdit5", "2021-01-01"}, {"QueryEditTo5", "2022-12-31"}}, {"0002", "0003"}},
+      {{{"QueryEdit3", "财务"}, {"QueryEditTo4", "1000"}}, {"0003"}},
   };
   for (const Case& c : cases) {
-    test::clickButton(*window, "btnClearQuery");
+    test::clickButton(*window, "btnPanelClear");
     for (const auto& [n, text] : c.entries) test::typeOver(entry(*window, n), text);
-    test::clickButton(*window, "btnQuery");
+    test::clickButton(*window, "btnPanelQuery");
     EXPECT_EQ(shownNumbers(*window), c.shown) << c.entries.first().second.toStdString();
   }
-  test::clickButton(*window, "btnCancelQuery");
+  test::clickButton(*window, "btnPanelCancel");
   EXPECT_EQ(shownNumbers(*window), QStringList({"0001", "0002", "0003", "0004"}));
 
   prompter().expectMessage("系统提示", "输入非法的数值！", ui::Icon::Warning);
-  test::typeOver(entry(*window, 3), "abc");
-  QTest::keyClick(entry(*window, 3), Qt::Key_Return);
-  EXPECT_EQ(entry(*window, 3)->text(), "");
+  test::typeOver(entry(*window, "QueryEdit4"), "x");
+  EXPECT_EQ(entry(*window, "QueryEdit4")->text(), "");
 
-  test::clickButton(*window, "btnCloseQuery");
+  test::clickButton(*window, "btnPanelClose");
   EXPECT_FALSE(formControl(*window, "QueryPanel")->isVisible());
 }
 
@@ -115,9 +110,9 @@ TEST_P(FormQuery, BrowsingOffersTheValuesOfTheUsersOwnRecords) {
                         values->visualItemRect(scanner).center());
     test::clickButton(chooser, "btnOK");
   });
-  test::clickButton(*window, "btnBrowse1");
-  EXPECT_EQ(entry(*window, 1)->text(), "扫描仪");
-  test::clickButton(*window, "btnQuery");
+  test::clickButton(*window, "btnBrowse2");
+  EXPECT_EQ(entry(*window, "QueryEdit2")->text(), "扫描仪");
+  test::clickButton(*window, "btnPanelQuery");
   EXPECT_EQ(shownNumbers(*window), QStringList({"0003"}));
 }
 

@@ -25,11 +25,9 @@ class FormRecordRules : public test::DictionaryTest {
     DictionaryTest::SetUp();
     if (IsSkipped()) return;
     dict->createTable("物品", {{"编号", "varchar(10)"}, {"名称", "varchar(20)"}});
-    const int appId = dict->addApplication(kTitle, "物品", {{"Flag", "0"}});
+    dict->addApplication(kTitle, "物品", {{"Flag", "0"}});
     dict->addField(kTitle, "编号", {{"AutoAdd", true}});
-    dict->logIn("admin", 0, QString());
-    dict->openApplication(kTitle);
-    library->context().app.number = appId;
+    dict->enterApplication(kTitle, "admin", 0, QString());
   }
 
   QString quoted(const QString& name) { return db().dialect().quote(name); }
@@ -79,10 +77,10 @@ TEST_P(FormRecordRules, ANewRecordTakesTheCodeAfterTheHighestKeepingItsWidth) {
     forms::TfrmMdiChildNew window(library->context(), "物品", kTitle, {}, {}, nullptr);
     ASSERT_TRUE(window.isReady());
     window.show();
-    test::clickFormButton(window, "btnAdd");
+    test::clickButton(window, "btnAdd");
     EXPECT_EQ(test::formControl<QLineEdit>(window, "DBEdit0")->text(), c.next);
     test::typeIntoEdit(window, "DBEdit1", "新");
-    test::clickFormButton(window, "btnSave");
+    test::clickButton(window, "btnSave");
     EXPECT_TRUE(storedCodes().contains(c.next)) << c.next.toStdString();
   }
 }
@@ -96,10 +94,10 @@ TEST_P(FormRecordRules, EditingFillsEmptyFieldsWithTheirDefaults) {
   window.show();
   auto* name = test::formControl<QLineEdit>(window, "DBEdit1");
   for (const QString& shown : {QString("待定"), QString("扫描仪")}) {
-    test::clickFormButton(window, "btnEdit");
+    test::clickButton(window, "btnEdit");
     EXPECT_EQ(name->text(), shown);
-    test::clickFormButton(window, "btnSave");
-    test::clickFormButton(window, "btnNext");
+    test::clickButton(window, "btnSave");
+    test::clickButton(window, "btnNext");
   }
   EXPECT_EQ(db().scalar("select " + quoted("名称") + " from " + quoted("物品") + " where " +
                         quoted("编号") + " = 'A001'")

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,6 +13,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "FormFixture.h"
 #include "FormTyping.h"
 #include "forms/FormLayout.h"
 #include "forms/windows/OpenDataForm.h"
@@ -22,6 +22,7 @@
 #include "platform/data/Recordset.h"
 #include "support/DictionaryFixture.h"
 #include "support/ModalDialog.h"
+#include "support/Pictures.h"
 
 using namespace qor;
 using forms::TfrmMdiChildNew;
@@ -53,9 +54,7 @@ class FormWindow : public test::DictionaryTest {
     appId = dict->addApplication(kTitle, "设备", {{"Flag", "0"}});
     dict->addField(kTitle, "名称", {{"Cfield", "设备名称"}});
     dict->addField(kTitle, "状态", {{"IsDefine", 1}, {"Range", "在用\r\n报废"}, {"Radio", true}});
-    dict->logIn("管理员", 0, "");
-    dict->openApplication(kTitle);
-    dict->context().app.number = appId;
+    dict->enterApplication(kTitle, "管理员", 0, "");
     dict->context().app.deptField = "部门";
   }
 
@@ -65,11 +64,7 @@ class FormWindow : public test::DictionaryTest {
   }
 
   std::unique_ptr<TfrmMdiChildNew> open(const QString& mode = {}, const QString& filter = {}) {
-    auto window =
-        std::make_unique<TfrmMdiChildNew>(dict->context(), "设备", kTitle, mode, filter, nullptr);
-    EXPECT_TRUE(window->isReady());
-    window->show();
-    return window;
+    return test::openDataForm(dict->context(), "设备", kTitle, mode, filter);
   }
 
   template <typename W = QWidget>
@@ -77,7 +72,7 @@ class FormWindow : public test::DictionaryTest {
     return test::formControl<W>(window, name);
   }
   static void click(const QWidget& window, const QString& button) {
-    test::clickFormButton(window, button);
+    test::clickButton(window, button);
   }
   static void typeInto(const QWidget& window, const QString& edit, const QString& text) {
     test::typeIntoEdit(window, edit, text);
@@ -85,11 +80,7 @@ class FormWindow : public test::DictionaryTest {
 
   // A column of the stored row with this 编号; null when there is none.
   QVariant stored(const QString& column, const QString& number) {
-    const data::Dialect& dialect = db().dialect();
-    return db().scalar(
-        QStringLiteral("select %1 from %2 where %3 = :number")
-            .arg(dialect.quote(column), dialect.quote("设备"), dialect.quote("编号")),
-        {{"number", number}});
+    return test::storedValue(db(), "设备", column, number);
   }
   QVariant storedName(const QString& number) { return stored("名称", number); }
   int appId = 0;
@@ -518,13 +509,9 @@ TEST_P(FormWindow, AGridsRecordsGetTheNewRecordOfTheModalForm) {
 }
 
 TEST_P(FormWindow, PictureFieldsShowTheirPicture) {
-  QImage image(4, 3, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray png;
-  QBuffer buffer(&png);
-  image.save(&buffer, "PNG");
-  dict->createTable("资料", {{"编号", "varchar(10) PRIMARY KEY"}, {"照片", "image"}},
-                    {{"01", png}, {"02", QVariant()}});
+  dict->createTable(
+      "资料", {{"编号", "varchar(10) PRIMARY KEY"}, {"照片", "image"}},
+      {{"01", test::imageBytes(test::filledImage({4, 3}, Qt::red))}, {"02", QVariant()}});
   appId = dict->addApplication("资料卡片", "资料", {{"Flag", "0"}});
   dict->openApplication("资料卡片");
   dict->context().app.number = appId;

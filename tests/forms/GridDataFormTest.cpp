@@ -4,6 +4,7 @@
 #include <QToolBar>
 #include <memory>
 
+#include "FormFixture.h"
 #include "FormTyping.h"
 #include "forms/windows/GridDataForms.h"
 #include "grid/windows/GridHost.h"
@@ -26,10 +27,8 @@ class GridDataForm : public test::DictionaryTest {
     if (IsSkipped()) return;
     dict->createTable("设备", {{"编号", "varchar(10) PRIMARY KEY"}, {"名称", "varchar(20)"}},
                       {{"0001", "打印机"}, {"0002", "电脑"}});
-    const int appId = dict->addApplication("设备管理", "设备");
-    dict->logIn("admin", 0, QString());
-    dict->openApplication("设备管理");
-    library->context().app.number = appId;
+    dict->addApplication("设备管理", "设备");
+    dict->enterApplication("设备管理", "admin", 0, QString());
     library->context().app.formOrGrid = true;
     forms::plugDataFormsIntoGrids();
     window = std::make_unique<grid::TfrmDBGrid>(library->context(), grid::GridHost{});
@@ -51,11 +50,7 @@ class GridDataForm : public test::DictionaryTest {
   }
 
   QVariant storedName(const QString& number) {
-    const data::Dialect& dialect = db().dialect();
-    return db().scalar(
-        QStringLiteral("select %1 from %2 where %3 = :number")
-            .arg(dialect.quote("名称"), dialect.quote("设备"), dialect.quote("编号")),
-        {{"number", number}});
+    return test::storedValue(db(), "设备", "名称", number);
   }
 
   QString gridName(int row) const {
@@ -95,9 +90,9 @@ TEST_P(GridDataForm, TheGridsButtonsOpenItsCurrentRecordInTheForm) {
       if (c.editable) {
         if (c.shownName.isEmpty()) test::typeIntoEdit(form, "DBEdit0", c.number);
         test::typeIntoEdit(form, "DBEdit1", c.typedName);
-        test::clickFormButton(form, "btnSave");
+        test::clickButton(form, "btnSave");
       }
-      test::clickFormButton(form, "btnClose");
+      test::clickButton(form, "btnClose");
     });
     const QString before = storedName(c.number).toString();
     clickRowThenButton(1, c.button);

@@ -18,10 +18,8 @@ class TypingShortcuts : public test::DictionaryTest {};
 TEST_P(TypingShortcuts, TypeTheUserAndTheDateIntoTheFocusedControl) {
   dict->createTable("物品", {{"编号", "varchar(10)"}, {"名称", "varchar(20)"}, {"备注", "text"}},
                     {{"01", "甲", QVariant()}});
-  const int appId = dict->addApplication("物品卡片", "物品", {{"Flag", "0"}});
-  dict->logIn("张三", 0, QString());
-  dict->openApplication("物品卡片");
-  library->context().app.number = appId;
+  dict->addApplication("物品卡片", "物品", {{"Flag", "0"}});
+  dict->enterApplication("物品卡片", "张三", 0, QString());
   forms::TfrmMdiChildNew window(library->context(), "物品", "物品卡片", {}, {}, nullptr);
   ASSERT_TRUE(window.isReady());
   window.show();
@@ -38,7 +36,7 @@ TEST_P(TypingShortcuts, TypeTheUserAndTheDateIntoTheFocusedControl) {
   QTest::keyClick(note, Qt::Key_D, Qt::ControlModifier);
   const QString today = QDate::currentDate().toString("yyyy-MM-dd");
   EXPECT_EQ(note->toPlainText(), today);
-  test::clickFormButton(window, "btnSave");
+  test::clickButton(window, "btnSave");
   EXPECT_EQ(db().scalar("select " + db().dialect().quote("备注") + " from " +
                         db().dialect().quote("物品"))
                 .toString(),

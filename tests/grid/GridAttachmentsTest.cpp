@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +12,9 @@
 #include "GridFixture.h"
 #include "grid/windows/TfrmPicture.h"
 #include "platform/data/Connection.h"
+#include "support/DocumentTable.h"
 #include "support/FileContents.h"
+#include "support/Pictures.h"
 #include "support/TempDir.h"
 
 using namespace qor;
@@ -21,34 +22,14 @@ using test::GridTest;
 
 namespace {
 
-const QByteArray kReport("报告正文", 12);
-
-QByteArray bitmap(const QSize& size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::red);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return bytes;
-}
-
-// The table 文档 with an attachment column 文件 (extension in 文件kzm) and a picture column
-// 照片, shown by the application 文档管理.
+// The table 文档 (its attachment column 文件, picture column 照片), shown by the application
+// 文档管理.
 class GridAttachments : public GridTest {
  protected:
   void SetUp() override {
     GridTest::SetUp();
     if (IsSkipped()) return;
-    dict->createTable(
-        "文档",
-        {{"编号", "varchar(10) PRIMARY KEY"},
-         {"名称", "varchar(40)"},
-         {"文件", "image"},
-         {"文件kzm", "varchar(10)"},
-         {"照片", "image"}},
-        {{"0001", "说明.doc", kReport, ".txt", bitmap({4, 3})},
-         {"0002", "张三@example.com", QVariant(), QVariant(), QByteArray("不是图片")}});
+    test::createDocumentTable(*dict);
     dict->addApplication("文档管理", "文档");
     context().user.programFolder = files.path();
   }
@@ -147,7 +128,7 @@ TEST_P(GridAttachments, ReadOnlyGridOpensTheClickedAttachmentFromAPrivateFolder)
   ASSERT_EQ(openedUrls.size(), 1);
   const QFileInfo opened(openedUrls[0].toLocalFile());
   EXPECT_EQ(opened.fileName(), "t.txt");
-  EXPECT_EQ(test::readFile(opened.filePath()), kReport);
+  EXPECT_EQ(test::readFile(opened.filePath()), test::kDocumentReport);
   EXPECT_NE(opened.absolutePath(), files.path());
   EXPECT_EQ(QFileInfo(opened.absolutePath()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
             QFile::Permissions());
@@ -203,7 +184,7 @@ TEST_P(GridAttachments, EditableGridInsertsOpensAndDeletesAttachmentsFromItsMenu
 
 TEST_P(GridAttachments, PictureDialogShowsThePictureAndStoresTheOneItExports) {
   const QString replacement = files.file("新照片.bmp");
-  ASSERT_TRUE(test::writeFile(replacement, bitmap({8, 5})));
+  ASSERT_TRUE(test::filledImage({8, 5}, Qt::red).save(replacement, "BMP"));
   auto window = openDocuments();
   setEditMode(*window, true);
   prompter().expectOpenFile("导入文件", ui::FileChoice{replacement, 1});
@@ -224,7 +205,7 @@ TEST_P(GridAttachments, PictureDialogShowsThePictureAndStoresTheOneItExports) {
 
 TEST_P(GridAttachments, PictureMenuCommandsLoadAndClearTheClickedPicture) {
   const QString picture = files.file("照片.bmp");
-  ASSERT_TRUE(test::writeFile(picture, bitmap({6, 2})));
+  ASSERT_TRUE(test::filledImage({6, 2}, Qt::red).save(picture, "BMP"));
   auto window = openDocuments();
   setEditMode(*window, true);
   click(*window, 1, "照片");  // no picture there: the menu opens instead of the dialog

@@ -7,33 +7,17 @@
 #include "grid/PictureFiles.h"
 #include "grid/windows/TfrmPicture.h"
 #include "support/Child.h"
+#include "support/OneFrameCamera.h"
+#include "support/Pictures.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
 using namespace qor;
-using grid::FrameSource;
 using grid::PictureSources;
 using grid::TfrmPicture;
 using test::child;
 
 namespace {
-
-// A camera that shows one frame as soon as it starts.
-class OneFrameCamera final : public FrameSource {
- public:
-  explicit OneFrameCamera(QImage frame) : frame_(std::move(frame)) {}
-  void start() override { emit frameArrived(frame_); }
-  void stop() override {}
-
- private:
-  QImage frame_;
-};
-
-QImage filled(int width, int height, Qt::GlobalColor colour) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(colour);
-  return image;
-}
 
 class PictureDialog : public ::testing::Test {
  protected:
@@ -50,9 +34,9 @@ class PictureDialog : public ::testing::Test {
 };
 
 TEST_F(PictureDialog, ExportingACameraFrameWritesTheCaptureFileAndLeavesThePathEmpty) {
-  const QImage frame = filled(32, 24, Qt::red);
-  TfrmPicture dialog(filled(8, 8, Qt::white), "照片", prompter,
-                     sources([frame] { return std::make_unique<OneFrameCamera>(frame); }));
+  const QImage frame = test::filledImage({32, 24}, Qt::red);
+  TfrmPicture dialog(test::filledImage({8, 8}, Qt::white), "照片", prompter,
+                     sources([frame] { return std::make_unique<test::OneFrameCamera>(frame); }));
   EXPECT_EQ(dialog.windowTitle(), "照片");
   click(dialog, "btnCamera");
   EXPECT_EQ(imageSize(dialog), QSize(640, 480));
@@ -76,7 +60,7 @@ TEST_F(PictureDialog, WithoutACameraTheDialogSaysSoAndExportStaysOff) {
 
 TEST_F(PictureDialog, ExportingAnImportedFileAnswersItsPath) {
   const QString file = folder.file("设备.bmp");
-  ASSERT_TRUE(filled(50, 40, Qt::blue).save(file, "BMP"));
+  ASSERT_TRUE(test::filledImage({50, 40}, Qt::blue).save(file, "BMP"));
   prompter.expectOpenFile("导入文件", ui::FileChoice{file, 1});
   TfrmPicture dialog(QImage(), {}, prompter, sources());
   EXPECT_FALSE(child<QPushButton>(dialog, "btnExport")->isEnabled());
@@ -91,7 +75,7 @@ TEST_F(PictureDialog, ExportingAnImportedFileAnswersItsPath) {
 }
 
 TEST_F(PictureDialog, ZoomScalesTheNaturalSizeAndIgnoresTextThatIsNotANumber) {
-  TfrmPicture dialog(filled(200, 100, Qt::green), {}, prompter, sources());
+  TfrmPicture dialog(test::filledImage({200, 100}, Qt::green), {}, prompter, sources());
   EXPECT_EQ(imageSize(dialog), QSize(640, 480));
   auto* zoom = child<QComboBox>(dialog, "cbZoom");
   EXPECT_EQ(zoom->currentText(), "100");
@@ -108,7 +92,7 @@ TEST_F(PictureDialog, ZoomScalesTheNaturalSizeAndIgnoresTextThatIsNotANumber) {
 
 TEST_F(PictureDialog, ANameSavedWithoutExtensionBecomesABitmap) {
   prompter.expectSaveFile("保存", ui::FileChoice{folder.file("照片"), 1});
-  TfrmPicture dialog(filled(20, 10, Qt::black), {}, prompter, sources());
+  TfrmPicture dialog(test::filledImage({20, 10}, Qt::black), {}, prompter, sources());
   click(dialog, "btnSave");
   EXPECT_EQ(prompter.asked().last().text,
             "All (*.jpg;*.jpeg;*.bmp|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|"

@@ -39,9 +39,7 @@ class StatsTest : public DictionaryTest {
   }
 
   void logIn(const QString& user, int level, const QString& group) {
-    dict->logIn(user, level, group);
-    dict->openApplication("设备管理");
-    context().app.number = appId;
+    dict->enterApplication("设备管理", user, level, group);
     context().app.deptField = "部门";
   }
 

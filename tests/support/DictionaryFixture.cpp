@@ -71,6 +71,10 @@ int DictionaryFixture::addApplication(const QString& title, const QString& table
   QVariantMap row{{"AppTitle", title}, {"FirstTable", table}, {"Flag", "1"}, {"parent", "0"}};
   row.insert(columns);
   insertRow(QStringLiteral("usys_system"), row);
+  return applicationId(title);
+}
+
+int DictionaryFixture::applicationId(const QString& title) {
   const data::Dialect& dialect = connection().dialect();
   return connection()
       .scalar(
@@ -114,6 +118,13 @@ void DictionaryFixture::openApplication(const QString& title) {
                            dialect.quote("AppTitle")),
                   {{QStringLiteral("title"), title}})
           .toString();
+}
+
+void DictionaryFixture::enterApplication(const QString& title, const QString& user, int level,
+                                         const QString& group) {
+  logIn(user, level, group);
+  openApplication(title);
+  context().app.number = applicationId(title);
 }
 
 void DictionaryTest::SetUp() {

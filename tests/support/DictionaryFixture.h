@@ -51,8 +51,11 @@ class DictionaryFixture {
   // The current-user and current-application parts of the context.
   void logIn(const QString& user, int level, const QString& group);
   void openApplication(const QString& title);
+  // Both, with the application's number (its usys_system id) in the context.
+  void enterApplication(const QString& title, const QString& user, int level, const QString& group);
 
  private:
+  int applicationId(const QString& title);
   void addDictionaryRow(const QVariant& title, const QString& field, const QVariantMap& columns);
 
   LibraryFixture& library_;

@@ -1,4 +1,4 @@
-#include "stats/windows/QueryPanel.h"
+#include "grid/windows/QueryPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,28 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "grid/windows/TfrmBrowseFieldList.h"
+#include "grid/windows/DatePicker.h"
 #include "platform/ui/Prompter.h"
-#include "stats/windows/DatePicker.h"
 
-namespace qor::stats {
-namespace {
+namespace qor::grid {
 
-const QString kCaption = QStringLiteral("系统提示");
-
-bool isNumberField(data::FieldKind kind) { return data::isNumericKind(kind); }
-bool isDateField(data::FieldKind kind) { return data::isDateKind(kind); }
-
-}  // namespace
-
-QueryPanel::QueryPanel(data::Connection& connection, ui::Prompter& prompter, QString table,
-                       grid::BoundCondition windowCondition, const QList<QueryField>& fields,
-                       QWidget* parent)
-    : QWidget(parent),
-      connection_(connection),
-      prompter_(prompter),
-      table_(std::move(table)),
-      windowCondition_(std::move(windowCondition)) {
+QueryPanel::QueryPanel(data::Connection& connection, ui::Prompter& prompter, ValueSource values,
+                       const QList<QueryField>& fields, QWidget* parent)
+    : QWidget(parent), connection_(connection), prompter_(prompter), values_(std::move(values)) {
   setObjectName(QStringLiteral("QueryPanel"));
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
@@ -40,7 +26,7 @@ QueryPanel::QueryPanel(data::Connection& connection, ui::Prompter& prompter, QSt
     Boxes boxes{field};
     boxes.from = addBox(QStringLiteral("QueryEdit%1").arg(number + 1), field.name);
     auto* caption = new QLabel(field.caption + QLatin1Char(':'), this);
-    if (!isNumberField(field.kind) && !isDateField(field.kind)) {
+    if (!hasUpperBound(field.kind)) {
       auto* browseButton = new QPushButton(QStringLiteral("浏览"), this);
       browseButton->setObjectName(QStringLiteral("btnBrowse%1").arg(number + 1));
       browseButton->setFixedWidth(48);
@@ -65,7 +51,7 @@ QueryPanel::QueryPanel(data::Connection& connection, ui::Prompter& prompter, QSt
       grid->addWidget(new QLabel(second, this), row, 3);
       grid->addWidget(boxes.to, row, 4);
       for (QLineEdit* box : {boxes.from, boxes.to}) {
-        if (isNumberField(field.kind))
+        if (data::isNumericKind(field.kind))
           connect(box, &QLineEdit::textChanged, this, [this, box] { checkNumber(box); });
         else if (field.kind == data::FieldKind::Date || field.kind == data::FieldKind::DateTime)
           new DatePicker(box);
@@ -83,7 +69,8 @@ QueryPanel::QueryPanel(data::Connection& connection, ui::Prompter& prompter, QSt
     connect(pushButton, &QPushButton::clicked, this, slot);
     buttons->addWidget(pushButton);
   };
-  button(QStringLiteral("查询"), QStringLiteral("btnPanelQuery"), [this] { runQuery(); });
+  button(QStringLiteral("查询"), QStringLiteral("btnPanelQuery"),
+         [this] { emit queryRequested(entries()); });
   button(QStringLiteral("清除"), QStringLiteral("btnPanelClear"), [this] { clearBoxes(); });
   button(QStringLiteral("取消查询"), QStringLiteral("btnPanelCancel"),
          [this] { emit queryCancelled(); });
@@ -102,15 +89,14 @@ void QueryPanel::checkNumber(QLineEdit* box) {
   bool number = true;
   if (!box->text().isEmpty()) box->text().toDouble(&number);
   if (number) return;
-  prompter_.warn(kCaption, QStringLiteral("输入非法的数值！"));
+  prompter_.warn(QStringLiteral("系统提示"), QStringLiteral("输入非法的数值！"));
   box->clear();
 }
 
 void QueryPanel::browse(const Boxes& boxes) {
-  const QString value =
-      grid::chooseValue(connection_, prompter_,
-                        {table_, boxes.field.name, windowCondition_.text, windowCondition_.params},
-                        QStringLiteral("选择:") + boxes.field.caption, this);
+  ValueSource values = values_;
+  values.field = boxes.field.name;
+  const QString value = chooseValue(connection_, prompter_, values, boxes.field.caption, window());
   if (!value.isEmpty()) boxes.from->setText(value);
 }
 
@@ -122,15 +108,6 @@ QList<PanelEntry> QueryPanel::entries() const {
   return entries;
 }
 
-void QueryPanel::runQuery() {
-  const auto condition = panelCondition(connection_, entries());
-  if (!condition) {
-    prompter_.message(kCaption, QStringLiteral("输入的查询条件错误!"), ui::Icon::Error);
-    return;
-  }
-  emit queryRequested(*condition);
-}
-
 void QueryPanel::clearBoxes() {
   for (const Boxes& boxes : boxes_) {
     boxes.from->clear();
@@ -138,4 +115,4 @@ void QueryPanel::clearBoxes() {
   }
 }
 
-}  // namespace qor::stats
+}  // namespace qor::grid

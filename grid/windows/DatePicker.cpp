@@ -1,10 +1,10 @@
-#include "stats/windows/DatePicker.h"
+#include "grid/windows/DatePicker.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QLineEdit>
 
-namespace qor::stats {
+namespace qor::grid {
 
 DatePicker::DatePicker(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
 
@@ -34,4 +34,4 @@ void DatePicker::showCalendar() {
   calendar_->show();
 }
 
-}  // namespace qor::stats
+}  // namespace qor::grid

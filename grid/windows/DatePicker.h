@@ -6,7 +6,7 @@
 class QCalendarWidget;
 class QLineEdit;
 
-namespace qor::stats {
+namespace qor::grid {
 
 // A calendar under a date box while the box has the focus: a day clicked is written into the
 // box as "yyyy-MM-dd". Typing in the box stays possible; the calendar never takes the focus.
@@ -25,4 +25,4 @@ class DatePicker : public QObject {
   QPointer<QCalendarWidget> calendar_;
 };
 
-}  // namespace qor::stats
+}  // namespace qor::grid
