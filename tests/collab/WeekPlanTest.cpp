@@ -205,7 +205,8 @@ TEST_P(WeekPlanWindow, PrintsThePlanThroughTheReportPreview) {
   const QString file = dir.path() + "/plan.pdf";
   test::whenModalShown([&](QWidget& preview) {
     EXPECT_EQ(preview.windowTitle(), "打印预览");
-    QTRY_VERIFY(dynamic_cast<ui::TfrmPreviewDbGrid&>(preview).pageCount() > 0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dynamic_cast<ui::TfrmPreviewDbGrid&>(preview).pageCount() > 0; }));
     prompter().expectSaveFile("没有安装打印机，打印到PDF文件", ui::FileChoice{file, 1});
     QTest::mouseClick(child<QToolButton>(preview, "PrintBtn"), Qt::LeftButton);
     QTest::mouseClick(child<QToolButton>(preview, "CloseBtn"), Qt::LeftButton);

@@ -107,7 +107,7 @@ TEST_P(CodeTableWindow, PrintPreviewsThePageInFrontAsAReport) {
   child<QTabWidget>(*window, "PageControl1")->setCurrentIndex(1);
   test::whenModalShown([](QWidget& modal) {
     auto& preview = dynamic_cast<ui::TfrmPreviewDbGrid&>(modal);
-    QTRY_COMPARE(preview.pageCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() == 1; }));
     preview.findChild<QToolButton*>("CloseBtn")->click();
   });
   window->findChild<QAction*>("btnPrint")->trigger();

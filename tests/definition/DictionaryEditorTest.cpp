@@ -352,7 +352,7 @@ TEST_P(DictionaryEditor, PrintPreviewsTheRowsShown) {
   test::whenModalShown([](QWidget& modal) {
     auto& preview = dynamic_cast<ui::GridPrintPreview&>(modal);
     EXPECT_EQ(preview.currentPage(), 1);
-    QTRY_VERIFY(preview.allPagesKnown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.allPagesKnown(); }));
     EXPECT_GE(preview.pageCount(), 1);
     preview.reject();
   });

@@ -238,7 +238,7 @@ TEST_P(GridWindow, PrintPreviewsTheGridAndExportWritesTheChosenFile) {
   test::whenModalShown([](QWidget& modal) {
     auto& preview = dynamic_cast<ui::GridPrintPreview&>(modal);
     EXPECT_EQ(preview.currentPage(), 1);
-    QTRY_VERIFY(preview.allPagesKnown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.allPagesKnown(); }));
     EXPECT_GE(preview.pageCount(), 1);
     preview.reject();
   });

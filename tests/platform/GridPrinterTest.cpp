@@ -141,7 +141,7 @@ TEST_F(GridPrinting, PreviewShowsTheFirstPageAtOnceAndCountsThePagesItPrints) {
   EXPECT_FALSE(preview.findChild<QLabel*>("PageImage")->pixmap().isNull());
   EXPECT_EQ(preview.pageCount(), 1) << "no page but the one shown is laid out yet";
   click(preview, "btnLast");
-  QTRY_VERIFY(preview.allPagesKnown());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview.allPagesKnown(); }));
   const int pages = preview.pageCount();
   ASSERT_GE(pages, 4);
   EXPECT_EQ(preview.findChild<QLabel*>("PageCountLabel")->text(), QString("共%1页").arg(pages));
@@ -177,7 +177,7 @@ TEST_F(GridPrinting, PrintFromThePreviewPrintsTheChosenPagesAsOneJob) {
   printer.texts.footer.centre = "第&[page]页";
   ui::GridPrintPreview preview(printer);
   preview.show();
-  QTRY_VERIFY(preview.allPagesKnown());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview.allPagesKnown(); }));
   ASSERT_GE(preview.pageCount(), 3);
   test::TempDir dir;
   const QString pdf = dir.file("range.pdf");

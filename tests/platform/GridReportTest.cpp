@@ -84,7 +84,7 @@ class GridReport : public ::testing::Test {
   void inPreview(ui::TDBExpress& report, std::function<void(ui::TfrmPreviewDbGrid&)> action) {
     test::whenModalShown([action](QWidget& modal) {
       auto& preview = dynamic_cast<ui::TfrmPreviewDbGrid&>(modal);
-      QTRY_VERIFY(preview.pageCount() > 0);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() > 0; }));
       action(preview);
       click(preview, "CloseBtn");
     });
@@ -104,7 +104,7 @@ TEST_F(GridReport, PreviewPagesThroughAndPrintsTheChosenPagesToPdfWithoutAPrinte
   test::TempDir dir;
   const QString pdf = dir.path() + "/report.pdf";
   inPreview(report, [&](ui::TfrmPreviewDbGrid& preview) {
-    QTRY_VERIFY(preview.layoutEnded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.layoutEnded(); }));
     EXPECT_EQ(preview.windowTitle(), "打印预览");
     EXPECT_EQ(preview.pageCount(), 3);
     auto* tab = preview.findChild<QTabBar*>("TabSet1");
@@ -153,7 +153,7 @@ TEST_F(GridReport, FirstPagesShowWhileTheRestIsLaidOutAndPrintingWaitsForIt) {
   test::TempDir dir;
   const QString pdf = dir.path() + "/report.pdf";
   inPreview(report, [&](ui::TfrmPreviewDbGrid& preview) {
-    QTRY_VERIFY(preview.pageCount() >= 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() >= 3; }));
     EXPECT_EQ(preview.currentPage(), 1);
     EXPECT_FALSE(preview.layoutEnded());
     EXPECT_LT(preview.pageCount(), kRecords / 100);

@@ -28,7 +28,7 @@ TEST_F(DemoOutput, PrintPreviewsThePagesAndPrintsEveryOneToPdf) {
   int previewPages = 0;
   test::whenModalShown([&](QWidget& modal) {
     auto& preview = dynamic_cast<ui::GridPrintPreview&>(modal);
-    QTRY_VERIFY(preview.allPagesKnown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.allPagesKnown(); }));
     previewPages = preview.pageCount();
     preview.printer().setOutputFormat(QPrinter::PdfFormat);
     preview.printer().setOutputFileName(pdf);

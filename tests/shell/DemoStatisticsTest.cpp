@@ -75,7 +75,7 @@ TEST_F(DemoStatistics, CountsPerCategorySumsPricePerMonthPrintsAndExports) {
     statistics.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
     test::whenModalShown([](QWidget& preview) {
       auto& report = dynamic_cast<ui::TfrmPreviewDbGrid&>(preview);
-      QTRY_VERIFY(report.pageCount() > 0);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return report.pageCount() > 0; }));
       QTest::mouseClick(report.findChild<QToolButton*>("CloseBtn"), Qt::LeftButton);
     });
     QTest::mouseClick(statistics.findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
@@ -109,14 +109,14 @@ TEST_F(DemoStatistics, QueryFindsADepartmentsYearAndCancellingRestoresTheRegiste
   box("QueryEdit", "购置日期")->setText("2016-01-01");
   box("QueryEditTo", "购置日期")->setText("2016-12-31");
   QTest::mouseClick(panel->findChild<QPushButton*>("btnPanelQuery"), Qt::LeftButton);
-  QTRY_VERIFY(!window->records()->isLoading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->records()->isLoading(); }));
   const int found = window->records()->recordCount();
   EXPECT_GT(found, 0);
   EXPECT_EQ(found, scalar("select count(*) from 设备管理 where 部门 = '技术部' and 购置日期 >= "
                           "'2016-01-01' and 购置日期 < '2017-01-01'"));
 
   QTest::mouseClick(panel->findChild<QPushButton*>("btnPanelCancel"), Qt::LeftButton);
-  QTRY_VERIFY(!window->records()->isLoading());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window->records()->isLoading(); }));
   EXPECT_EQ(window->records()->recordCount(), 360);
 }
 

@@ -135,7 +135,7 @@ TEST(NoticePolling, AdminsNoticeReachesASecondUserAfterHisLogin) {
   qor::test::loginWhenAsked("张三", "");
   window.action("actReLogin")->trigger();
   ASSERT_EQ(f.context.user.userName, "张三");
-  QTRY_VERIFY_WITH_TIMEOUT(qor::collab::recentMessageWindow() != nullptr, 3000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return qor::collab::recentMessageWindow() != nullptr; }, 3000));
   qor::collab::TfrmMessage* popped = qor::collab::recentMessageWindow();
   EXPECT_EQ(popped->mode(), MessageMode::Unread);
   EXPECT_EQ(noticeTitles(*popped), QStringList{"meeting"});

@@ -40,7 +40,8 @@ class GridQuery : public StatsTest {
   }
 
   static void waitForRows(grid::TfrmDBGrid& window) {
-    QTRY_VERIFY(window.records() && !window.records()->isLoading());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.records() && !window.records()->isLoading(); }));
   }
 
   // The numbers of the equipment the window shows, in the order shown.
@@ -144,7 +145,7 @@ TEST_P(GridQuery, DateBoxesShowACalendarWhileFocusedThatWritesTheDay) {
   bought->setFocus();
   auto* calendar = window->findChild<QCalendarWidget*>("DatePicker");
   ASSERT_NE(calendar, nullptr);
-  QTRY_VERIFY(calendar->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calendar->isVisible(); }));
   // The 15th of the month shown, clicked where the calendar draws it.
   auto* days = calendar->findChild<QTableView*>();
   QModelIndex fifteenth;

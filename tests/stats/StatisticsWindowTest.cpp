@@ -124,12 +124,14 @@ TEST_P(StatisticsWindow, QueryToggleNarrowsTheCountedRows) {
   EXPECT_TRUE(query->isChecked());
   EXPECT_EQ(resultRows(*window), (QStringList{"打印机|1", "电脑|2"}));
   window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
-  QTRY_COMPARE(window->findChild<QTableView*>("grdData")->model()->rowCount(), 3);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window->findChild<QTableView*>("grdData")->model()->rowCount() == 3; }));
 
   QTest::mouseClick(query, Qt::LeftButton);
   EXPECT_FALSE(query->isChecked());
   EXPECT_EQ(resultRows(*window), (QStringList{"打印机|1", "电脑|3", "电话|1"}));
-  QTRY_COMPARE(window->findChild<QTableView*>("grdData")->model()->rowCount(), 5);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return window->findChild<QTableView*>("grdData")->model()->rowCount() == 5; }));
 }
 
 TEST_P(StatisticsWindow, PrintsTheResultThroughTheReportPreview) {
@@ -137,7 +139,7 @@ TEST_P(StatisticsWindow, PrintsTheResultThroughTheReportPreview) {
   window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
   whenModalShown([](QWidget& modal) {
     auto& preview = dynamic_cast<ui::TfrmPreviewDbGrid&>(modal);
-    QTRY_VERIFY(preview.pageCount() > 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview.pageCount() > 0; }));
     QTest::mouseClick(preview.findChild<QToolButton*>("CloseBtn"), Qt::LeftButton);
   });
   QTest::mouseClick(window->findChild<QPushButton*>("btnPrint"), Qt::LeftButton);
