@@ -16,7 +16,7 @@ namespace qor::data {
 
 namespace {
 
-constexpr qint64 msPerDay = 86400000;
+constexpr qint64 msPerDay = ColumnValues::kMsPerDay;
 
 char16_t unit(char c) { return static_cast<unsigned char>(c); }
 char16_t unit(QChar c) { return c.unicode(); }
@@ -82,9 +82,9 @@ qint64 encodeDateTime(const QDateTime& dateTime) {
 }
 
 QDateTime decodeDateTime(qint64 value, Qt::TimeSpec spec = Qt::LocalTime) {
-  const qint64 day = value >= 0 ? value / msPerDay : (value - msPerDay + 1) / msPerDay;
-  return QDateTime(QDate::fromJulianDay(day),
-                   QTime::fromMSecsSinceStartOfDay(static_cast<int>(value - day * msPerDay)), spec);
+  const ColumnValues::DayAndTime parts = ColumnValues::splitMoment(value);
+  return QDateTime(QDate::fromJulianDay(parts.julianDay),
+                   QTime::fromMSecsSinceStartOfDay(parts.msOfDay), spec);
 }
 
 template <typename T>
@@ -441,11 +441,6 @@ void ColumnValues::setValue(int row, const QVariant& value) {
   state_[row] = Null;
   if (value.isNull()) return;
   if (!storeVariant(row, value)) storeForeign(row, value);
-}
-
-QStringView ColumnValues::textAt(int row) const {
-  const TextRef ref = texts_[row];
-  return QStringView(pool_.data() + ref.offset, ref.length);
 }
 
 QVariant ColumnValues::value(int row) const {

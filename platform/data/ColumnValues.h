@@ -41,7 +41,30 @@ class ColumnValues {
   void appendDateTime(qint64 moment);
   void append(const QVariant& value);
 
+  static constexpr qint64 kMsPerDay = 86400000;
+  // A moment as kept here, split into its Julian day and milliseconds of the day.
+  struct DayAndTime {
+    qint64 julianDay;
+    int msOfDay;
+  };
+  static DayAndTime splitMoment(qint64 moment) {
+    const qint64 day = moment >= 0 ? moment / kMsPerDay : (moment - kMsPerDay + 1) / kMsPerDay;
+    return {day, static_cast<int>(moment - day * kMsPerDay)};
+  }
+
+  // How a row's cell is held: Present cells are read by the column's kind with the typed
+  // readers below (no QVariant); Foreign ones, kept aside as they came, only by value().
+  enum State : quint8 { Present, Null, Foreign };
+  State state(int row) const { return state_[row]; }
   bool isNull(int row) const { return state_[row] == Null; }
+  // Int, LongLong, Bool (0 or 1), Date (Julian day), Time (ms of the day), DateTime (moment).
+  qint64 integerAt(int row) const { return integers_[row]; }
+  double realAt(int row) const { return reals_[row]; }  // Double
+  QStringView textAt(int row) const {                   // Text
+    const TextRef ref = texts_[row];
+    return QStringView(pool_.data() + ref.offset, ref.length);
+  }
+
   QVariant value(int row) const;
   // As value(), but a moment comes as a UTC QDateTime of the same date and time of day. For
   // handing values on to a statement, where only those count: a local moment costs a
@@ -63,7 +86,6 @@ class ColumnValues {
   OrderKey orderKey(int row) const;
 
  private:
-  enum State : quint8 { Present, Null, Foreign };
   struct TextRef {
     quint32 offset;
     quint32 length;
@@ -76,7 +98,6 @@ class ColumnValues {
   bool storeReal(int row, double value);
   bool storeText(int row, QStringView text);
   bool storeVariant(int row, const QVariant& value);
-  QStringView textAt(int row) const;
 
   CellType type_;
   std::vector<State> state_;

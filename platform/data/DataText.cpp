@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/data/ColumnValues.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataTextFormat.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldValueText.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/StoredCellText.h"
 #include "platform/text/Encoding.h"
 
 namespace qor::data {
@@ -21,7 +23,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 const QChar kSeparator = u',';
 const QChar kMemoLineBreak = u'#';
 constexpr int kMaxColumns = 1023;
-constexpr qsizetype kWriteOutSize = 1 << 16;  // characters
+constexpr qsizetype kWriteOutSize = 1 << 18;  // characters
 
 // Opens the dataset for the time of a transfer when it was closed, and holds its bound
 // controls; both are undone on leaving, also when the transfer fails.
@@ -50,28 +52,29 @@ QString displayName(const Field& field) {
 // How the values of one field go into the file, decided once for the field rather than
 // for every cell: a memo's text as it is, the text of other kinds as formatFieldValue gives
 // it without the display and edit masks, nothing for pictures, other large objects and
-// rich-text memos.
+// rich-text memos. Cells are read from the dataset's column store where it holds them by
+// their kind, from their value otherwise.
 class ValueWriter {
  public:
-  explicit ValueWriter(const Field& field) : plain_(field), way_(wayOf(field.kind)) {
+  ValueWriter(const Recordset& dataset, int field)
+      : dataset_(dataset),
+        field_(field),
+        column_(dataset.storedValues(field)),
+        plain_(dataset.field(field)),
+        way_(wayOf(plain_.kind)) {
     plain_.displayFormat.clear();
     plain_.editFormat.clear();
   }
 
-  void append(QString& text, const QVariant& value) const {
-    switch (way_) {
-      case Way::Nothing:
+  // The cell of a visible row at its stored row (Recordset::storedRowAt).
+  void append(QString& text, int row, int storedRow) {
+    if (way_ == Way::Nothing) return;
+    if (storedRow >= 0)
+      if (const auto shown = plainCellText(column_, storedRow, plain_.kind, scratch_)) {
+        appendDataTextField(text, *shown, way_ == Way::Memo);
         return;
-      case Way::Memo:
-        appendDataTextField(text, value.toString(), true);
-        return;
-      case Way::Text:
-        if (!value.isNull()) appendDataTextField(text, value.toString(), false);
-        return;
-      case Way::Formatted:
-        appendDataTextField(text, formatFieldValue(plain_, value, true), false);
-        return;
-    }
+      }
+    appendValue(text, dataset_.valueAt(row, field_));
   }
 
  private:
@@ -92,8 +95,28 @@ class ValueWriter {
     }
   }
 
+  void appendValue(QString& text, const QVariant& value) const {
+    switch (way_) {
+      case Way::Nothing:
+        return;
+      case Way::Memo:
+        appendDataTextField(text, value.toString(), true);
+        return;
+      case Way::Text:
+        if (!value.isNull()) appendDataTextField(text, value.toString(), false);
+        return;
+      case Way::Formatted:
+        appendDataTextField(text, formatFieldValue(plain_, value, true), false);
+        return;
+    }
+  }
+
+  const Recordset& dataset_;
+  int field_;
+  const ColumnValues& column_;
   Field plain_;
   Way way_;
+  QString scratch_;
 };
 
 bool isBlankLine(const DataTextRecord& record) {
@@ -156,7 +179,7 @@ bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringLi
   for (int i = 0; i < dataset.fieldCount(); ++i)
     if (!leftOutFields.contains(dataset.field(i).name, Qt::CaseInsensitive)) {
       fields.append(i);
-      writers.emplace_back(dataset.field(i));
+      writers.emplace_back(dataset, i);
     }
   QFile file(fileName);
   const auto cannotWrite = [&fileName] {
@@ -165,8 +188,10 @@ bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringLi
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw cannotWrite();
   // The text goes out in pieces, so a large table never stands in memory twice over.
   QString text;
+  text::Gb18030Encoder encoder;
   const auto writeOut = [&] {
-    if (file.write(text::toGb18030(text)) < 0) throw cannotWrite();
+    const QByteArrayView bytes = encoder.encode(text);
+    if (file.write(bytes.data(), bytes.size()) < 0) throw cannotWrite();
     text.truncate(0);  // keeps the room for the next piece
   };
   QStringList names;
@@ -176,9 +201,10 @@ bool ExportDataText(Recordset& dataset, const QString& fileName, const QStringLi
   // Read by row, so the dataset's current record stays where it is.
   const int count = dataset.recordCount();
   for (int row = 0; row < count; ++row) {
-    for (qsizetype k = 0; k < fields.size(); ++k) {
+    const int storedRow = dataset.storedRowAt(row);
+    for (size_t k = 0; k < writers.size(); ++k) {
       if (k > 0) text += kSeparator;
-      writers[size_t(k)].append(text, dataset.valueAt(row, fields[k]));
+      writers[k].append(text, row, storedRow);
     }
     text += kLineEnd;
     if (text.size() >= kWriteOutSize) writeOut();

@@ -617,6 +617,16 @@ QVariant Recordset::storedValueAt(int visibleRow, int field) const {
   return d->columns[field].value(d->view.rowAt(visibleRow));
 }
 
+const ColumnValues& Recordset::storedValues(int field) const {
+  d->requireField(field);
+  return d->columns[field];
+}
+
+int Recordset::storedRowAt(int visibleRow) const {
+  if (isEditing(d->state) && visibleRow == d->cursor) return -1;
+  return static_cast<int>(bookmarkAt(visibleRow));
+}
+
 Bookmark Recordset::bookmarkAt(int visibleRow) const {
   if (visibleRow >= d->view.size()) d->finishLoading();
   return visibleRow >= 0 && visibleRow < d->view.size() ? d->view.rowAt(visibleRow) : -1;

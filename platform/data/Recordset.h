@@ -12,6 +12,7 @@
 
 namespace qor::data {
 
+class ColumnValues;
 class Connection;
 
 enum class RecordState { Inactive, Browse, Edit, Insert };
@@ -97,6 +98,11 @@ class Recordset : public QObject {
   // the edited value); null for a new record not yet posted.
   QVariant storedValueAt(int visibleRow, int field) const;
   Bookmark bookmarkAt(int visibleRow) const;
+  // For readers that walk every row (exports): a field's values as stored, by the column's
+  // own kind rather than a QVariant per cell, and the row of a visible row in them; -1 for
+  // the record being edited (whose edited values only valueAt gives) and for no row.
+  const ColumnValues& storedValues(int field) const;
+  int storedRowAt(int visibleRow) const;
 
   // editing, written back to the base table (see RowWriter). A post or delete whose row
   // another user changed or deleted since it was read throws DataError of kind RowChanged

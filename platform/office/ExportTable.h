@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace qor::office {
 
@@ -21,6 +22,16 @@ struct ExportColumn {
   double widthInCharacters = 0;
 };
 
+// A cell's value as the writers that keep types take it, without a QVariant: dates and
+// moments as the wall-clock values they are, no time zone being looked at.
+struct TypedCell {
+  enum class Type { Number, Boolean, Date, Time, DateTime };
+  Type type = Type::Number;
+  double number = 0;     // Number; Boolean: 0 or 1
+  qint64 julianDay = 0;  // Date, DateTime
+  int msOfDay = 0;       // Time, DateTime
+};
+
 // What the export writers write: the columns of a table in the order shown, with their
 // titles, and its rows, each cell both as shown and as a value. Rows and columns count
 // from 0 in the order they are written.
@@ -34,6 +45,14 @@ class ExportTable {
   virtual QString text(int row, int column) const = 0;
   // The cell's value: numbers, dates, times and booleans keep their type; null when empty.
   virtual QVariant value(int row, int column) const = 0;
+
+  // For writers of many rows, the same cells read more cheaply where a table can (from a
+  // column store, without a QVariant or a text of their own per cell); by default from
+  // value() and text(). The cell's value when it is a number, boolean, date, time or
+  // moment, nothing otherwise:
+  virtual std::optional<TypedCell> typedValue(int row, int column) const;
+  // The cell as the user sees it, made in `scratch` where the table keeps no such text.
+  virtual QStringView shownText(int row, int column, QString& scratch) const;
 };
 
 // The text a document shows for a cell: kPictureCellText for a picture column, the

@@ -1,6 +1,9 @@
 #include "platform/office/RecordsetTable.h"
 
+#include "platform/data/ColumnValues.h"
 #include "platform/data/Recordset.h"
+#include "platform/data/StoredCellText.h"
+#include "platform/office/StoredTypedCell.h"
 
 namespace qor::office {
 
@@ -27,6 +30,23 @@ QString RecordsetTable::text(int row, int column) const {
 }
 
 QVariant RecordsetTable::value(int row, int column) const { return records_.valueAt(row, column); }
+
+std::optional<TypedCell> RecordsetTable::typedValue(int row, int column) const {
+  const data::ColumnValues& stored = records_.storedValues(column);
+  const int at = records_.storedRowAt(row);
+  if (at >= 0 && stored.state(at) != data::ColumnValues::Foreign)
+    return storedTypedCell(stored, at);
+  return ExportTable::typedValue(row, column);
+}
+
+QStringView RecordsetTable::shownText(int row, int column, QString& scratch) const {
+  const int at = records_.storedRowAt(row);
+  if (at >= 0)
+    if (const auto shown = data::plainCellText(records_.storedValues(column), at,
+                                               records_.field(column).kind, scratch))
+      return *shown;
+  return ExportTable::shownText(row, column, scratch);
+}
 
 QString writeRecordsetWorkbook(const data::Recordset& records, const QString& path,
                                XlsxCells cells) {

@@ -21,6 +21,9 @@ class RecordsetTable final : public ExportTable {
   int rowCount() const override;
   QString text(int row, int column) const override;
   QVariant value(int row, int column) const override;
+  // Straight from the Recordset's column store, but for the record being edited.
+  std::optional<TypedCell> typedValue(int row, int column) const override;
+  QStringView shownText(int row, int column, QString& scratch) const override;
 
  private:
   const data::Recordset& records_;

@@ -3,9 +3,9 @@
 #include <xlsxwriter.h>
 #include <QDateTime>
 #include <QFile>
+#include <QStringEncoder>
 
 #include "platform/data/DataError.h"
-#include "platform/data/VariantTypes.h"
 #include "platform/office/ExportFile.h"
 #include "platform/office/ExportTable.h"
 
@@ -41,42 +41,59 @@ class Workbook {
   }
 
   // Lines end in a line feed alone in a workbook's cells; a carriage return would show.
-  void writeText(int row, int column, const QString& text) {
+  void writeText(int row, int column, QStringView text) {
     if (text.isEmpty()) return;
     // Copied only when something in it changes: most cells are written as they are.
-    QString kept = text;
-    if (kept.contains(u'\r')) kept.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (kept.size() > kMaxCellText) {
-      ++cutTexts_;
-      kept.truncate(kept.at(kMaxCellText - 1).isHighSurrogate() ? kMaxCellText - 1 : kMaxCellText);
+    QString changed;
+    if (text.contains(u'\r')) {
+      changed = text.toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      text = changed;
     }
-    worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), kept.toUtf8().constData(),
-                           nullptr);
+    if (text.size() > kMaxCellText) {
+      ++cutTexts_;
+      text.truncate(text.at(kMaxCellText - 1).isHighSurrogate() ? kMaxCellText - 1 : kMaxCellText);
+    }
+    // Into one buffer kept for every cell (a QByteArray ends in a zero byte); a lone
+    // surrogate gives "?" as QString::toUtf8 writes it.
+    utf8_.resize(text.size() * 3);
+    const char* end = toUtf8_.appendToBuffer(utf8_.data(), text);
+    if (toUtf8_.hasError()) {
+      toUtf8_.resetState();
+      utf8_ = text.toUtf8();
+    } else {
+      utf8_.truncate(end - utf8_.constData());
+    }
+    worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), utf8_.constData(), nullptr);
   }
 
-  // A number, date, time or boolean as such; false for any other value.
-  bool writeTyped(int row, int column, const QVariant& value) {
+  // A number, date, time or boolean as such; false for a date before 1900, which a workbook
+  // cannot hold.
+  bool writeTyped(int row, int column, const TypedCell& cell) {
     const auto r = lxw_row_t(row);
     const auto c = lxw_col_t(column);
-    if (data::isNumberVariant(value)) {
-      worksheet_write_number(sheet_, r, c, value.toDouble(), nullptr);
-    } else if (value.typeId() == QMetaType::Bool) {
-      worksheet_write_boolean(sheet_, r, c, value.toBool(), nullptr);
-    } else if (value.typeId() == QMetaType::QDate && inExcelRange(value.toDate())) {
-      lxw_datetime when = moment(value.toDate(), QTime(0, 0));
-      worksheet_write_datetime(sheet_, r, c, &when, date_);
-    } else if (value.typeId() == QMetaType::QDateTime) {
-      const QDateTime dateTime = value.toDateTime();
-      if (!inExcelRange(dateTime.date())) return false;
-      lxw_datetime when = moment(dateTime.date(), dateTime.time());
-      worksheet_write_datetime(sheet_, r, c, &when, dateTime_);
-    } else if (value.typeId() == QMetaType::QTime && value.toTime().isValid()) {
-      lxw_datetime when = moment(QDate(), value.toTime());
-      worksheet_write_datetime(sheet_, r, c, &when, time_);
-    } else {
-      return false;
+    switch (cell.type) {
+      case TypedCell::Type::Number:
+        worksheet_write_number(sheet_, r, c, cell.number, nullptr);
+        return true;
+      case TypedCell::Type::Boolean:
+        worksheet_write_boolean(sheet_, r, c, cell.number != 0, nullptr);
+        return true;
+      case TypedCell::Type::Time: {
+        lxw_datetime when = moment(QDate(), cell.msOfDay);
+        worksheet_write_datetime(sheet_, r, c, &when, time_);
+        return true;
+      }
+      case TypedCell::Type::Date:
+      case TypedCell::Type::DateTime: {
+        const QDate date = QDate::fromJulianDay(cell.julianDay);
+        if (!inExcelRange(date)) return false;
+        lxw_datetime when = moment(date, cell.msOfDay);
+        worksheet_write_datetime(sheet_, r, c, &when,
+                                 cell.type == TypedCell::Type::Date ? date_ : dateTime_);
+        return true;
+      }
     }
-    return true;
+    return false;
   }
 
   // Writes the file; the warning about cut texts, or nothing.
@@ -94,16 +111,16 @@ class Workbook {
   static bool inExcelRange(const QDate& date) { return date.isValid() && date.year() >= 1900; }
 
   // A time alone has no date part: libxlsxwriter takes year, month and day 0 for that.
-  static lxw_datetime moment(const QDate& date, const QTime& time) {
+  static lxw_datetime moment(const QDate& date, int msOfDay) {
     lxw_datetime when = {};
     if (date.isValid()) {
       when.year = date.year();
       when.month = date.month();
       when.day = date.day();
     }
-    when.hour = time.hour();
-    when.min = time.minute();
-    when.sec = time.second() + time.msec() / 1000.0;
+    when.hour = msOfDay / 3600000;
+    when.min = msOfDay / 60000 % 60;
+    when.sec = msOfDay / 1000 % 60 + msOfDay % 1000 / 1000.0;
     return when;
   }
 
@@ -124,6 +141,8 @@ class Workbook {
   lxw_format* time_ = nullptr;
   lxw_format* dateTime_ = nullptr;
   int cutTexts_ = 0;
+  QStringEncoder toUtf8_{QStringConverter::Utf8, QStringConverter::Flag::Stateless};
+  QByteArray utf8_;
 };
 
 }  // namespace
@@ -145,12 +164,19 @@ QString writeXlsxTable(const ExportTable& table, const QString& path, XlsxCells 
       workbook.setWidth(column, columns[column].widthInCharacters);
     workbook.writeText(0, column, columns[column].title);
   }
+  QString scratch;
   for (int row = 0; row < table.rowCount(); ++row) {
     for (int column = 0; column < columns.size(); ++column) {
-      const ExportColumn& kind = columns[column];
-      const bool typed = cells == XlsxCells::Typed && kind.kind == ExportColumnKind::Value &&
-                         workbook.writeTyped(row + 1, column, table.value(row, column));
-      if (!typed) workbook.writeText(row + 1, column, documentText(table, kind, row, column));
+      const ExportColumnKind kind = columns[column].kind;
+      if (kind == ExportColumnKind::Picture) {
+        workbook.writeText(row + 1, column, kPictureCellText);
+        continue;
+      }
+      if (cells == XlsxCells::Typed && kind == ExportColumnKind::Value)
+        if (const auto typed = table.typedValue(row, column);
+            typed && workbook.writeTyped(row + 1, column, *typed))
+          continue;
+      workbook.writeText(row + 1, column, table.shownText(row, column, scratch));
     }
   }
   return workbook.close();

@@ -2,18 +2,20 @@
 
 #include <iconv.h>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 
 namespace qor::text {
 
 namespace {
 
-// Runs iconv over the whole input; characters it cannot convert are skipped so that a
-// damaged byte never stops the rest of a file from being read.
-QByteArray convertWith(iconv_t cd, const QByteArray& input) {
+// Runs iconv over the whole input into `output`, which grows as needed; characters it
+// cannot convert are skipped so that a damaged byte never stops the rest of a file from
+// being read.
+void convertInto(iconv_t cd, QByteArrayView input, QByteArray& output) {
   iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial shift state
-  QByteArray output(input.size() * 4 + 16, Qt::Uninitialized);
-  char* in = const_cast<char*>(input.constData());
+  output.resize(std::max(output.size(), input.size() * 4 + 16));
+  char* in = const_cast<char*>(input.data());
   size_t inLeft = size_t(input.size());
   char* out = output.data();
   size_t outLeft = size_t(output.size());
@@ -30,6 +32,11 @@ QByteArray convertWith(iconv_t cd, const QByteArray& input) {
     }
   }
   output.truncate(out - output.data());
+}
+
+QByteArray convertWith(iconv_t cd, const QByteArray& input) {
+  QByteArray output;
+  convertInto(cd, input, output);
   return output;
 }
 
@@ -56,6 +63,15 @@ QString decodeUtf8OrGb18030(const QByteArray& bytes) {
   const QString text = utf8.decode(bytes);
   if (!utf8.hasError()) return text;
   return fromGb18030(bytes);
+}
+
+Gb18030Encoder::Gb18030Encoder() : cd_(iconv_open("GB18030", "UTF-8")) {}
+
+Gb18030Encoder::~Gb18030Encoder() { iconv_close(static_cast<iconv_t>(cd_)); }
+
+QByteArrayView Gb18030Encoder::encode(QStringView text) {
+  convertInto(static_cast<iconv_t>(cd_), text.toUtf8(), encoded_);
+  return encoded_;
 }
 
 CodePageDecoder::CodePageDecoder(const QByteArray& codePage)

@@ -11,6 +11,23 @@ namespace qor::text {
 QByteArray toGb18030(const QString& text);
 QString fromGb18030(const QByteArray& bytes);
 
+// Encodes a long text piece by piece into GB18030, as toGb18030 does, without setting up
+// the conversion or taking a new output buffer again for each piece.
+class Gb18030Encoder {
+ public:
+  Gb18030Encoder();
+  ~Gb18030Encoder();
+  Gb18030Encoder(const Gb18030Encoder&) = delete;
+  Gb18030Encoder& operator=(const Gb18030Encoder&) = delete;
+
+  // The bytes of the piece, valid until the next call.
+  QByteArrayView encode(QStringView text);
+
+ private:
+  void* cd_;
+  QByteArray encoded_;
+};
+
 // Decodes bytes of a text file that may be UTF-8 (with or without a byte-order mark) or
 // GB18030: valid UTF-8 is taken as UTF-8, anything else as GB18030.
 QString decodeUtf8OrGb18030(const QByteArray& bytes);

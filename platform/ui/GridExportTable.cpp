@@ -6,8 +6,10 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "platform/data/ColumnValues.h"
 #include "platform/data/Recordset.h"
 #include "platform/data/RecordsetModel.h"
+#include "platform/office/StoredTypedCell.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ShownColumns.h"
 
@@ -77,6 +79,13 @@ bool isRichTextColumn(const data::RecordsetModel* records, int column) {
                         data::FieldKind::FmtMemo;
 }
 
+const data::ColumnValues* storedValues(const data::RecordsetModel* records, int column) {
+  if (!records) return nullptr;
+  const int field = records->fieldIndexOfColumn(column);
+  if (field < 0 || records->recordset().field(field).calculated) return nullptr;
+  return &records->recordset().storedValues(field);
+}
+
 }  // namespace
 
 GridExportTable::GridExportTable(const QTableView& grid, GridPart part, RichTextReader richText)
@@ -89,6 +98,7 @@ GridExportTable::GridExportTable(const QTableView& grid, GridPart part, RichText
     rows_ = selected.rows;
   }
   const auto* records = qobject_cast<const data::RecordsetModel*>(model_);
+  if (records) records_ = &records->recordset();
   const QHeaderView* header = grid.horizontalHeader();
   for (int column : shownColumns(*header)) {
     if (!selected.columns.isEmpty() && !selected.columns.contains(column)) continue;
@@ -97,6 +107,7 @@ GridExportTable::GridExportTable(const QTableView& grid, GridPart part, RichText
                      columnKind(grid, records, column),
                      header->sectionSize(column) / kPixelsPerCharacter});
     richTextColumns_.append(richText_ && isRichTextColumn(records, column));
+    storedColumns_.append(richTextColumns_.last() ? nullptr : storedValues(records, column));
   }
 }
 
@@ -109,6 +120,29 @@ QString GridExportTable::text(int row, int column) const {
 QVariant GridExportTable::value(int row, int column) const {
   if (columns_[column].kind == office::ExportColumnKind::Picture) return {};
   return model_->data(model_->index(rows_[row], modelColumns_[column]), Qt::EditRole);
+}
+
+int GridExportTable::storedRow(int row) const { return records_->storedRowAt(rows_[row]); }
+
+std::optional<office::TypedCell> GridExportTable::typedValue(int row, int column) const {
+  if (const data::ColumnValues* stored = storedColumns_[column]) {
+    const int at = storedRow(row);
+    if (at >= 0 && stored->state(at) != data::ColumnValues::Foreign)
+      return office::storedTypedCell(*stored, at);
+  }
+  return ExportTable::typedValue(row, column);
+}
+
+// A null cell shows nothing and a text cell its text; other cells show their display text.
+QStringView GridExportTable::shownText(int row, int column, QString& scratch) const {
+  if (const data::ColumnValues* stored = storedColumns_[column]) {
+    const int at = storedRow(row);
+    if (at >= 0 && stored->state(at) == data::ColumnValues::Null) return {};
+    if (at >= 0 && stored->state(at) == data::ColumnValues::Present &&
+        stored->cellType() == data::ColumnValues::CellType::Text)
+      return stored->textAt(at);
+  }
+  return ExportTable::shownText(row, column, scratch);
 }
 
 }  // namespace qor::ui

@@ -8,6 +8,11 @@
 class QAbstractItemModel;
 class QTableView;
 
+namespace qor::data {
+class ColumnValues;
+class Recordset;
+}  // namespace qor::data
+
 namespace qor::ui {
 
 // Which rows and columns of a grid are exported.
@@ -37,11 +42,21 @@ class GridExportTable final : public office::ExportTable {
   int rowCount() const override { return int(rows_.size()); }
   QString text(int row, int column) const override;
   QVariant value(int row, int column) const override;
+  // The fields of a RecordsetModel straight from the Recordset's column store, apart from
+  // calculated fields (whose text a window may compute in its model), rich-text memos read
+  // through the RichTextReader, and the record being edited.
+  std::optional<office::TypedCell> typedValue(int row, int column) const override;
+  QStringView shownText(int row, int column, QString& scratch) const override;
 
  private:
+  // The row of the column store that a table row reads, or -1.
+  int storedRow(int row) const;
+
   const QAbstractItemModel* model_;
-  QList<int> rows_;          // model rows
-  QList<int> modelColumns_;  // model column of each exported column
+  const data::Recordset* records_ = nullptr;
+  QList<const data::ColumnValues*> storedColumns_;  // per column, nullptr for none
+  QList<int> rows_;                                 // model rows
+  QList<int> modelColumns_;                         // model column of each exported column
   QList<office::ExportColumn> columns_;
   QList<bool> richTextColumns_;
   RichTextReader richText_;

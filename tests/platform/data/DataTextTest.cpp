@@ -281,3 +281,25 @@ TEST_F(DataText, EmptyDatasetWritesNoFile) {
   EXPECT_FALSE(QFile::exists(dir.file("none.csv")));
   EXPECT_FALSE(source.isOpen());
 }
+
+// The rows go out as the dataset shows them (sorted here), the record being edited with its
+// edited values, and a value its column's kind does not take as it was read.
+TEST_F(DataText, ExportWritesTheRowsAsShownWithTheRecordBeingEditedAsEdited) {
+  db.exec("insert into 设备 (名称, 数量, 购入) values ('甲', 1, '2006-03-04 08:30:00')");
+  db.exec("insert into 设备 (名称, 数量, 购入) values ('乙', 'x', '2006-03-05')");
+  db.exec("insert into 设备 (名称, 数量, 购入) values ('丙', 3, '2006-03-06')");
+  Recordset source(db);
+  source.setSql("select 名称, 数量, 购入 from 设备");
+  source.open();
+  source.setSort("名称 DESC");
+  source.locate("名称", "丙");
+  source.edit();
+  source.setValue("名称", "丙改");
+  const QString path = dir.file("设备.csv");
+  ASSERT_TRUE(ExportDataText(source, path));
+  EXPECT_EQ(readFile(path), qor::text::toGb18030("名称,数量,购入\r\n"
+                                                 "甲,1,2006-03-04\r\n"
+                                                 "乙,x,2006-03-05\r\n"
+                                                 "丙改,3,2006-03-06\r\n"));
+  EXPECT_EQ(source.state(), RecordState::Edit);
+}

@@ -154,6 +154,20 @@ TEST(ExportWriters, XlsxHoldsNumbersDatesAndTextsAsSuch) {
   EXPECT_EQ(rows[2][2], QVariant(QDateTime(QDate(2024, 1, 2), QTime(8, 30, 15))));
 }
 
+// A lone surrogate at a text's end is written as "?" and takes nothing from the next cell.
+TEST(ExportWriters, XlsxWritesALoneSurrogateAsAQuestionMark) {
+  qor::test::TempDir dir;
+  ListTable table = equipment();
+  const QString next = table.rows[1][0].toString();
+  table.rows[0][0] = QStringLiteral("甲") + QChar(0xD83D);
+  table.rows[0][3] = QChar(0xDE00) + QStringLiteral("乙");
+  writeXlsxTable(table, dir.file("a.xlsx"));
+  const auto rows = qor::data::readXlsxSheets(dir.file("a.xlsx"))[0].rows;
+  EXPECT_EQ(rows[1][0], QVariant(QStringLiteral("甲?")));
+  EXPECT_EQ(rows[1][3], QVariant(QStringLiteral("?乙")));
+  EXPECT_EQ(rows[2][0], QVariant(next));
+}
+
 TEST(ExportWriters, XlsxTextOnlyWritesEveryValueAsText) {
   qor::test::TempDir dir;
   writeXlsxTable(equipment(), dir.file("a.xlsx"), XlsxCells::TextOnly);
