@@ -57,7 +57,18 @@ function(qor_add_test_suite name)
        ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.h)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE qor_test_support ${ARG_DEPENDS})
-  qor_precompile(test_${name} tests)
+  qor_compile_as_test(test_${name})
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# qor_compile_as_test(<target>)
+# Test code (the suites and their support libraries) is compiled with the tests' precompiled
+# headers, with line tables only (-g1) and, outside Debug builds, light optimisation (-O1):
+# failures, backtraces and sanitizer reports still name file and line, and the suites, more
+# than half of all sources, compile in about half the time. The code under test keeps the
+# build's own flags.
+function(qor_compile_as_test target)
+  target_compile_options(${target} PRIVATE ${qor_test_compile_options})
+  qor_precompile(${target} tests)
 endfunction()

@@ -85,9 +85,11 @@ QLineEdit* QueryPanel::addBox(const QString& name, const QString& hint) {
   return box;
 }
 
+// A number being typed may lack its digits yet ("-", ".", "1e"): it counts as a number when a
+// digit typed next would make it one, so negative and fractional values can be entered.
 void QueryPanel::checkNumber(QLineEdit* box) {
   bool number = true;
-  if (!box->text().isEmpty()) box->text().toDouble(&number);
+  if (!box->text().isEmpty()) (box->text() + u'0').toDouble(&number);
   if (number) return;
   prompter_.warn(QStringLiteral("系统提示"), QStringLiteral("输入非法的数值！"));
   box->clear();

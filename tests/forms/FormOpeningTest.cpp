@@ -28,7 +28,7 @@ class FormOpening : public test::DictionaryTest {
 TEST_P(FormOpening, OpeningAndClosingAFormWritesNothingToItsApplication) {
   dict->createTable("设备", {{"编号", "varchar(10)"}, {"名称", "varchar(20)"}},
                     {{"0001", "打印机"}});
-  const int appId = dict->addApplication("设备卡片", "设备", {{"Flag", "0"}});
+  dict->addApplication("设备卡片", "设备", {{"Flag", "0"}});
   dict->enterApplication("设备卡片", "admin", 0, QString());
   forms::FormLayout::save(db(), appId,
                           QStringLiteral("[设备-%1]\r\nFormwidth=700\r\nMasterDetail=编号\r\n"
@@ -49,7 +49,7 @@ TEST_P(FormOpening, DatesShowAsTheyAreTyped) {
   dict->createTable("设备", {{"编号", "varchar(10)"}, {"购置日期", "DateTime"}},
                     {{"0001", QDateTime(QDate(2016, 2, 5), QTime(0, 0))},
                      {"0002", QDateTime(QDate(2016, 2, 6), QTime(8, 30))}});
-  const int appId = dict->addApplication("设备卡片", "设备", {{"Flag", "0"}});
+  dict->addApplication("设备卡片", "设备", {{"Flag", "0"}});
   dict->enterApplication("设备卡片", "admin", 0, QString());
   forms::TfrmMdiChildNew window(library->context(), "设备", "设备卡片", {}, {}, nullptr);
   ASSERT_TRUE(window.isReady());

@@ -27,8 +27,9 @@ void expectCellsAsTheirValuesAndTexts(const office::ExportTable& table) {
       SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
       EXPECT_TRUE(sameCell(table.typedValue(row, column),
                            table.office::ExportTable::typedValue(row, column)));
-      if (table.columns()[column].kind != office::ExportColumnKind::Picture)
+      if (table.columns()[column].kind != office::ExportColumnKind::Picture) {
         EXPECT_EQ(table.shownText(row, column, scratch).toString(), table.text(row, column));
+      }
     }
 }
 

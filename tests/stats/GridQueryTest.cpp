@@ -109,6 +109,13 @@ TEST_P(GridQuery, PanelQueriesWithinTheWindowFilterAndCancellingRestoresIt) {
   atMost->clear();
   type(atMost, "x");
   EXPECT_TRUE(atMost->text().isEmpty());
+  // Signs and points come before the digits they belong to.
+  for (const char* typed : {"-12.5", ".5", "1e3"}) {
+    atMost->clear();
+    type(atMost, typed);
+    EXPECT_EQ(atMost->text(), typed);
+  }
+  EXPECT_TRUE(prompter().done());
 
   click(*panel, "btnPanelClose");
   EXPECT_FALSE(panel->isVisible());
