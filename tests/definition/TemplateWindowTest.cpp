@@ -15,6 +15,7 @@
 #include "platform/ui/DataGrid.h"
 #include "support/Child.h"
 #include "support/DictionaryFixture.h"
+#include "support/FormInput.h"
 
 using namespace qor;
 using definition::TfrmTemplate;
@@ -57,19 +58,11 @@ class TemplateWindow : public test::DictionaryTest {
     return QStringList{root->text(0)} + titles;
   }
 
-  // A double click as the window system delivers it: a click, then a press that is a
-  // double click.
-  static void doubleClick(QAbstractItemView& view, QPoint position) {
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, position);
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, position);
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, position);
-  }
-
   static void doubleClickNode(TfrmTemplate& window, const QString& text) {
     auto* tree = child<QTreeWidget>(window, "TreeView1");
     const auto items = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(items.size(), 1) << text.toStdString();
-    doubleClick(*tree, tree->visualItemRect(items.first()).center());
+    test::doubleClickCell(*tree, tree->visualItemRect(items.first()).center());
   }
 
   static void click(TfrmTemplate& window, const char* button) {
@@ -217,10 +210,10 @@ TEST_P(TemplateWindow, ADoubleClickedTemplateOpensFromTheProgramFolderAfterTheQu
   prompter()
       .expectMessage(kPrompt, "确认打开当前选择的模板文件吗？", Icon::Question, Button::No)
       .offering(Button::Yes | Button::No);
-  doubleClick(*grid, cell);
+  test::doubleClickCell(*grid, cell);
   EXPECT_TRUE(opened.isEmpty());
   prompter().expectMessage(kPrompt, "确认打开当前选择的模板文件吗？", Icon::Question, Button::Yes);
-  doubleClick(*grid, cell);
+  test::doubleClickCell(*grid, cell);
   EXPECT_EQ(opened, QStringList{QDir(library->folder()).filePath("模板/卡.docx")});
 }
 

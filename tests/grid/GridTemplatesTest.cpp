@@ -21,21 +21,6 @@ using test::GridTest;
 
 namespace {
 
-// One paragraph per bookmark: "编号:" then the bookmark, and so on.
-QByteArray documentWithBookmarks(const QStringList& bookmarks) {
-  QByteArray body;
-  for (int i = 0; i < bookmarks.size(); ++i)
-    body += QString(
-                "<w:p><w:r><w:t>%1:</w:t></w:r><w:bookmarkStart w:id=\"%2\" w:name=\"%1\"/>"
-                "<w:bookmarkEnd w:id=\"%2\"/></w:p>")
-                .arg(bookmarks[i])
-                .arg(i)
-                .toUtf8();
-  return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-         body + R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
-}
-
 // The texts of the document's paragraphs that are not empty, in order.
 QStringList paragraphs(const QString& path) {
   pugi::xml_document document;
@@ -58,7 +43,7 @@ class GridTemplates : public GridTest {
     // The filled copies go to the test's own data folder.
     QStandardPaths::setTestModeEnabled(true);
     test::writeWordTemplate(files.file("设备卡片.docx"),
-                            documentWithBookmarks({"编号", "名称", "价格"}));
+                            test::documentWithBookmarks({"编号", "名称", "价格"}));
   }
   void TearDown() override {
     for (const QUrl& url : openedUrls) QFile::remove(url.toLocalFile());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QList>
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 #include "DemoLibrary.h"
@@ -39,13 +41,23 @@ class DemoRegisterTest : public ::testing::Test {
     const auto row = shell::findApplication(connection, kRegister);
     ASSERT_TRUE(row);
     shell::takeApplication(context.app, *row, connection, context.user, *settingsFile);
+    // Templates named inside the program's folder are stored relative to it.
+    context.user.programFolder = dir.path();
+    openRegister();
+    ASSERT_EQ(window->records()->recordCount(), 360);
+  }
+
+  // A new grid window over the register, reading what is defined for it now; what it hands
+  // the desktop to open is kept in openedUrls.
+  void openRegister() {
+    const auto row = shell::findApplication(connection, kRegister);
+    ASSERT_TRUE(row);
     grid::GridHost host;
-    host.openUrl = [](const QUrl&) {};
+    host.openUrl = [this](const QUrl& url) { openedUrls << url; };
     window = std::make_unique<grid::TfrmDBGrid>(context, host);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     window->showApplication(row->mainTable, row->title, QString());
-    ASSERT_EQ(window->records()->recordCount(), 360);
   }
 
   // The register's 设备编号 in the grid's order.
@@ -63,6 +75,7 @@ class DemoRegisterTest : public ::testing::Test {
   std::unique_ptr<settings::IniFile> settingsFile;
   ScriptedPrompter prompter;
   core::AppContext context;
+  QList<QUrl> openedUrls;
   std::unique_ptr<grid::TfrmDBGrid> window;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,14 @@ inline void typeOver(QLineEdit* edit, const QString& text) {
   edit->setFocus();
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   typeText(edit, text);
+}
+
+// A double click on a list's, tree's or grid's cell as the window system delivers it: a
+// click, then a press that is a double click.
+inline void doubleClickCell(QAbstractItemView& view, QPoint position) {
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, position);
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, position);
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, position);
 }
 
 // A right click's menu request on the widget; answers the pop-up menu it shows.

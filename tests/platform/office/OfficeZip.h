@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <pugixml.hpp>
 
@@ -58,6 +59,21 @@ inline void writeWordTemplate(const QString& path, const QByteArray& document) {
                   {QStringLiteral("word/_rels/document.xml.rels"),
                    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)"}});
+}
+
+// A document of one paragraph per bookmark: "编号:" then the bookmark, and so on.
+inline QByteArray documentWithBookmarks(const QStringList& bookmarks) {
+  QByteArray body;
+  for (int i = 0; i < bookmarks.size(); ++i)
+    body += QString(
+                "<w:p><w:r><w:t>%1:</w:t></w:r><w:bookmarkStart w:id=\"%2\" w:name=\"%1\"/>"
+                "<w:bookmarkEnd w:id=\"%2\"/></w:p>")
+                .arg(bookmarks[i])
+                .arg(i)
+                .toUtf8();
+  return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+         body + R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
 }
 
 inline void loadPart(pugi::xml_document& document, const QString& path, const QString& name) {
