@@ -28,7 +28,7 @@ class FormOpening : public test::DictionaryTest {
 TEST_P(FormOpening, OpeningAndClosingAFormWritesNothingToItsApplication) {
   dict->createTable("设备", {{"编号", "varchar(10)"}, {"名称", "varchar(20)"}},
                     {{"0001", "打印机"}});
-  dict->addApplication("设备卡片", "设备", {{"Flag", "0"}});
+  const int appId = dict->addApplication("设备卡片", "设备", {{"Flag", "0"}});
   dict->enterApplication("设备卡片", "admin", 0, QString());
   forms::FormLayout::save(db(), appId,
                           QStringLiteral("[设备-%1]\r\nFormwidth=700\r\nMasterDetail=编号\r\n"
