@@ -71,6 +71,8 @@ QStringList PickListBox::items() const {
 }
 
 bool PickListBox::eventFilter(QObject* watched, QEvent* event) {
+  // A box being destroyed (its combo box part already gone) still hears of losing the focus.
+  if (!qobject_cast<QComboBox*>(&box_)) return false;
   if (watched == box_.view()) {
     if (event->type() == QEvent::KeyPress && typesText(*static_cast<QKeyEvent*>(event))) {
       // Typing goes on in the box, not in the dropped list.
